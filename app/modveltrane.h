@@ -1,0 +1,50 @@
+#pragma once
+// Program-wide state shared by the forms and the models, and the small
+// number helpers every form uses. No Qt Widgets here.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class clsR;
+class clsB;
+class clsC;
+class clsF;
+class clsIW;
+class clsP;
+class clsW;
+class clsPavimento; // common interface of clsGF and clsSF
+class clsClima;
+
+namespace modVeltrane {
+
+inline constexpr int nCategorie = 8;
+
+// Material category codes, index = position in the category list of the input forms.
+extern std::array<QString, 12> codiciCat;
+// Report titles, index = categoriaPonte; 8 = floor over an unheated space.
+extern std::array<QString, 9> nomiPonti;
+
+// Model objects, one per category. Shared pointers: a running calculation keeps
+// its own reference, so replacing the global never destroys a model in use.
+extern std::shared_ptr<clsR> ponteR;
+extern std::shared_ptr<clsB> ponteB;
+extern std::shared_ptr<clsC> ponteC;
+extern std::shared_ptr<clsF> ponteF;
+extern std::shared_ptr<clsIW> ponteIW;
+extern std::shared_ptr<clsP> ponteP;
+extern std::shared_ptr<clsPavimento> ponteGF;
+extern std::shared_ptr<clsW> ponteW;
+
+extern QSqlDatabase cnDati;   // reference database (provinces, materials)
+extern QSqlDatabase cnUtente; // user database (saved bridges)
+extern std::unique_ptr<clsClima> clima;
+
+extern std::int16_t nReport;
+extern std::int16_t categoriaPonte; // 0..7
+extern std::int16_t variantePonte;  // 1..18, 0 = none chosen
+extern QString descrCorrente;
+
+} // namespace modVeltrane

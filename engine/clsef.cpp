@@ -1,0 +1,3 @@
+#include "engine/clsef.h"
+
+clsEF::clsEF() = default;

@@ -1,0 +1,7 @@
+#pragma once
+// The conduction engine. Standard library only.
+
+class clsEF {
+public:
+    clsEF();
+};

@@ -1,0 +1,4 @@
+#include "engine/clsef.h"
+#include <gtest/gtest.h>
+
+TEST(clsEF, constructs) { clsEF ef; SUCCEED(); }
