@@ -1,0 +1,71 @@
+#include "app/disegno.h"
+
+#include "app/esiti.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace disegno {
+
+Asse asse(double origine, const std::vector<double>& misure, double scala, int verso) {
+    Asse a;
+    a.verso = verso;
+    a.bordi.reserve(misure.size());
+    a.bordi.push_back(int(esiti::arrotondaPari(origine)));
+    for (std::size_t k = 1; k < misure.size(); ++k)
+        a.bordi.push_back(int(esiti::arrotondaPari(a.bordi.back() + verso * misure[k] * scala)));
+    return a;
+}
+
+int indice(const Asse& a, double coordinata) {
+    const int n = a.celle();
+    int k = 1;
+    if (a.verso > 0)
+        while (k <= n && !(coordinata < a.bordi[std::size_t(k)]))
+            ++k;
+    else
+        while (k <= n && !(coordinata > a.bordi[std::size_t(k)]))
+            ++k;
+    return std::clamp(k, 1, std::max(n, 1));
+}
+
+QRect Griglia::cella(int i, int j) const {
+    const int x1 = colonne.bordi[std::size_t(j - 1)], x2 = colonne.bordi[std::size_t(j)];
+    const int y1 = righe.bordi[std::size_t(i - 1)], y2 = righe.bordi[std::size_t(i)];
+    return QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+}
+
+bool Griglia::dentro(double x, double y) const {
+    return x >= riquadro.left() && x <= riquadro.right() && y >= riquadro.top() &&
+           y <= riquadro.bottom();
+}
+
+std::vector<QPoint> tracciaLinea(const Griglia& g, const Campo& campo, QPoint p, int i, int j,
+                                 const std::function<bool(QPoint)>& prosegui, int segnoX,
+                                 int segnoY) {
+    // A line longer than four times the drawing's perimeter is going nowhere.
+    const double perimetro = 2 * (g.riquadro.width() + g.riquadro.height());
+    const int passiMassimi = int(4 * perimetro / passoLinea) + 1;
+    std::vector<QPoint> punti{p};
+    for (int passo = 0; passo < passiMassimi; ++passo) {
+        if (!prosegui(p) || !g.dentro(p.x(), p.y()))
+            break;
+        const double q = campo.Q(i, j);
+        if (q == 0)
+            break;
+        const QPoint prossimo(
+            int(esiti::arrotondaPari(p.x() + segnoX * passoLinea * campo.Qx(i, j) / q)),
+            int(esiti::arrotondaPari(p.y() + segnoY * passoLinea * campo.Qy(i, j) / q)));
+        // Back on the last point or the one before: the line turns on itself.
+        const auto n = punti.size();
+        if (prossimo == p || (n >= 2 && prossimo == punti[n - 2]))
+            break;
+        punti.push_back(prossimo);
+        p = prossimo;
+        i = g.indiceRiga(p.y());
+        j = g.indiceColonna(p.x());
+    }
+    return punti;
+}
+
+} // namespace disegno

@@ -1,0 +1,73 @@
+#include "app/esiti.h"
+
+#include <QLocale>
+#include <array>
+#include <cmath>
+
+namespace esiti {
+
+namespace {
+const QColor verde(0, 255, 0);
+const QColor giallo(255, 255, 0);
+const QColor rosso(255, 0, 0);
+
+// Legend colours from red (top) to purple (bottom).
+const std::array<QColor, righeLegenda> colori = {{
+    {255, 0, 0},   {255, 32, 0},  {255, 64, 0},   {255, 96, 0},   {255, 128, 0},
+    {255, 160, 0}, {255, 192, 0}, {255, 224, 0},  {255, 255, 0},  {192, 224, 0},
+    {128, 192, 0}, {32, 160, 0},  {0, 128, 0},    {0, 128, 64},   {0, 128, 128},
+    {0, 128, 192}, {0, 128, 255}, {0, 96, 255},   {0, 64, 255},   {0, 32, 255},
+    {0, 0, 255},   {32, 0, 224},  {64, 0, 192},   {96, 0, 160},   {128, 0, 128},
+}};
+
+// Value of legend row i on a scale from top (row 1) to bottom (last row).
+double valoreLegenda(int riga, double alto, double basso) {
+    return alto - (alto - basso) * double(riga - 1) / double(righeLegenda - 1);
+}
+} // namespace
+
+QColor coloreU(double U, double limite2008, double limite2010) {
+    if (U < 0 || U > limite2008)
+        return rosso;
+    return U <= limite2010 ? verde : giallo;
+}
+
+QColor coloreVerifica(double TsiProg, double TsiMin) {
+    return TsiProg > TsiMin ? verde : rosso;
+}
+
+QColor coloreLegenda(int riga) {
+    return colori.at(std::size_t(riga - 1));
+}
+
+double temperaturaLegenda(int riga) {
+    return valoreLegenda(riga, TmaxMappa, TminMappa);
+}
+
+double flussoLegenda(int riga, double qMax) {
+    return valoreLegenda(riga, qMax, 0);
+}
+
+QString testoTemperaturaLegenda(double t) {
+    // The rows fall on quarters of a degree; two decimals show them exactly.
+    QString s = QLocale().toString(t, 'f', 2);
+    const QChar virgola = QLocale().decimalPoint().at(0);
+    while (s.contains(virgola) && (s.endsWith('0') || s.endsWith(virgola)))
+        s.chop(1);
+    return s;
+}
+
+QString testoNumero(double valore, int decimali) {
+    return QLocale().toString(valore, 'f', decimali);
+}
+
+long long arrotondaPari(double x) {
+    const double giu = std::floor(x);
+    const double resto = x - giu;
+    long long n = static_cast<long long>(giu);
+    if (resto > 0.5 || (resto == 0.5 && n % 2 != 0))
+        ++n;
+    return n;
+}
+
+} // namespace esiti

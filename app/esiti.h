@@ -1,0 +1,46 @@
+#pragma once
+// How the forms judge and label what a calculation gives: the colour of a U
+// value against the zone's limits, the verdict of the surface check, the
+// labels of the map legend. Pure functions, shared by every category.
+
+#include <QColor>
+#include <QString>
+
+namespace esiti {
+
+// Colour of a U value (W/m²K) against the "dal 2008" and "dal 2010" limits:
+// green up to the 2010 limit, yellow up to the 2008 limit, red above it or
+// below 0. The limits themselves belong to the milder colour.
+QColor coloreU(double U, double limite2008, double limite2010);
+
+// Verdict of the surface check: green only when the bridge's lowest internal
+// surface temperature is above the minimum, red otherwise (equal is red).
+QColor coloreVerifica(double TsiProg, double TsiMin);
+
+// Rows of the map legend, 1 at the top.
+inline constexpr int righeLegenda = 25;
+// Fixed scale of the temperature map, °C.
+inline constexpr double TmaxMappa = 25;
+inline constexpr double TminMappa = -5;
+
+// Fixed colour of legend row i (1..25): every fourth row is a stop of the
+// colour scale, the rows between are steps towards the next stop.
+QColor coloreLegenda(int riga);
+// Temperature that the map paints in the colour of legend row i: 25 °C at
+// the top down to −5 °C at the bottom.
+double temperaturaLegenda(int riga);
+// Flux that the map paints in the colour of legend row i: qMax at the top, 0 at the bottom.
+double flussoLegenda(int riga, double qMax);
+
+// Text of a legend temperature: whole degrees without decimals, otherwise
+// as many decimals as the value needs (23,75), in the user's number format.
+QString testoTemperaturaLegenda(double t);
+
+// A number with a fixed count of decimals in the user's number format
+// (Format(x, "0.0000") of the forms).
+QString testoNumero(double valore, int decimali);
+
+// Nearest whole number, an exact half going to the even one.
+long long arrotondaPari(double x);
+
+} // namespace esiti

@@ -1,0 +1,78 @@
+#include "app/disegno.h"
+
+#include <gtest/gtest.h>
+
+using namespace disegno;
+
+TEST(asse, edgesBuildOnThePreviousRoundedEdge) {
+    // Three cells of 0.1 m at 3050 twips/m: 305 each, exactly.
+    const Asse a = asse(500, {0, 0.1, 0.1, 0.1}, 3050, 1);
+    EXPECT_EQ(a.bordi, (std::vector<int>{500, 805, 1110, 1415}));
+    // 1/3 of 0.1 m: 101.67 twips rounds each step from the last rounded edge.
+    const Asse b = asse(500, {0, 0.1 / 3, 0.1 / 3, 0.1 / 3}, 3050, 1);
+    EXPECT_EQ(b.bordi, (std::vector<int>{500, 602, 704, 806}));
+    const Asse c = asse(4465, {0, 0.1, 0.1}, 3050, -1);
+    EXPECT_EQ(c.bordi, (std::vector<int>{4465, 4160, 3855}));
+}
+
+TEST(indice, findsTheCellAndClampsToTheGrid) {
+    const Asse a = asse(500, {0, 0.1, 0.1, 0.1}, 3050, 1);
+    struct Caso { double x; int i; };
+    const Caso casi[] = {{0, 1}, {499.9, 1}, {500, 1}, {804.9, 1}, {805, 2}, {1414, 3}, {1415, 3}, {9000, 3}};
+    for (const auto& c : casi)
+        EXPECT_EQ(indice(a, c.x), c.i) << c.x;
+    const Asse r = asse(4465, {0, 0.1, 0.1, 0.1}, 3050, -1);
+    const Caso inverso[] = {{5000, 1}, {4465, 1}, {4160.5, 1}, {4160, 2}, {3000, 3}};
+    for (const auto& c : inverso)
+        EXPECT_EQ(indice(r, c.x), c.i) << c.x;
+}
+
+namespace {
+// A 10 × 10 grid of 100-twip cells from (0, 0).
+Griglia grigliaUniforme() {
+    std::vector<double> m(11, 1.0);
+    Griglia g{asse(0, m, 100, 1), asse(0, m, 100, 1), QRectF(0, 0, 1000, 1000)};
+    return g;
+}
+const auto sempre = [](QPoint) { return true; };
+} // namespace
+
+TEST(tracciaLinea, followsAUniformFieldToTheFace) {
+    const Griglia g = grigliaUniforme();
+    const Campo campo{[](int, int) { return 5.0; }, [](int, int) { return -3.0; },
+                      [](int, int) { return -4.0; }};
+    const auto punti = tracciaLinea(g, campo, QPoint(900, 900), 10, 10,
+                                    [](QPoint p) { return p.x() >= 0 && p.y() >= 0; });
+    ASSERT_GE(punti.size(), 2u);
+    EXPECT_EQ(punti[1], QPoint(888, 884));
+    // Every step is 20 twips long (rounded), and the last point lies beyond the face.
+    EXPECT_LT(punti.back().y(), 0);
+    EXPECT_GE(punti[punti.size() - 2].y(), 0);
+}
+
+TEST(tracciaLinea, endsWhenTheFieldTurnsItBack) {
+    const Griglia g = grigliaUniforme();
+    // Left half pushes right, right half pushes left: the line would bounce forever.
+    const Campo campo{[](int, int) { return 1.0; },
+                      [](int, int j) { return j <= 5 ? 1.0 : -1.0; }, [](int, int) { return 0.0; }};
+    const auto punti = tracciaLinea(g, campo, QPoint(450, 450), 5, 5, sempre);
+    EXPECT_LE(punti.size(), 10u);
+}
+
+TEST(tracciaLinea, endsInACircularField) {
+    const Griglia g = grigliaUniforme();
+    // Flux turning round the centre: a closed path that never meets a face.
+    const Campo campo{[](int, int) { return 1.0; },
+                      [](int i, int) { return i <= 5 ? 1.0 : -1.0; },
+                      [](int, int j) { return j <= 5 ? -1.0 : 1.0; }};
+    const auto punti = tracciaLinea(g, campo, QPoint(300, 300), 4, 4, sempre);
+    EXPECT_GT(punti.size(), 2u);
+    EXPECT_LE(punti.size(), std::size_t(4 * 4000 / 20 + 2));
+}
+
+TEST(tracciaLinea, stopsAtOnceWithoutFlux) {
+    const Griglia g = grigliaUniforme();
+    const Campo campo{[](int, int) { return 0.0; }, [](int, int) { return 0.0; },
+                      [](int, int) { return 0.0; }};
+    EXPECT_EQ(tracciaLinea(g, campo, QPoint(300, 300), 4, 4, sempre).size(), 1u);
+}

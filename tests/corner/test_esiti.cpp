@@ -1,0 +1,67 @@
+#include "app/esiti.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace esiti;
+
+namespace {
+const QColor verde(0, 255, 0), giallo(255, 255, 0), rosso(255, 0, 0);
+}
+
+TEST(coloreU, limitsBelongToTheMilderColour) {
+    struct Caso { double U; QColor atteso; };
+    // Zone E walls: 0.37 from 2008, 0.34 from 2010.
+    const Caso casi[] = {
+        {0.0, verde},    {0.2, verde},   {0.34, verde},  {0.3401, giallo},
+        {0.3425, giallo}, {0.37, giallo}, {0.3701, rosso}, {-0.0001, rosso},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(coloreU(c.U, 0.37, 0.34), c.atteso) << c.U;
+}
+
+TEST(coloreVerifica, equalTemperaturesFail) {
+    EXPECT_EQ(coloreVerifica(17.49, 16.69), verde);
+    EXPECT_EQ(coloreVerifica(16.69, 16.69), rosso);
+    EXPECT_EQ(coloreVerifica(12.0, 16.69), rosso);
+}
+
+TEST(legenda, rowsCarryTheTemperaturesTheMapPaints) {
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    struct Caso { int riga; double T; QString testo; QColor colore; };
+    const Caso casi[] = {
+        {1, 25, "25", {255, 0, 0}},      {2, 23.75, "23,75", {255, 32, 0}},
+        {5, 20, "20", {255, 128, 0}},    {9, 15, "15", {255, 255, 0}},
+        {11, 12.5, "12,5", {128, 192, 0}}, {13, 10, "10", {0, 128, 0}},
+        {17, 5, "5", {0, 128, 255}},     {21, 0, "0", {0, 0, 255}},
+        {25, -5, "-5", {128, 0, 128}},
+    };
+    for (const auto& c : casi) {
+        EXPECT_DOUBLE_EQ(temperaturaLegenda(c.riga), c.T) << c.riga;
+        EXPECT_EQ(testoTemperaturaLegenda(temperaturaLegenda(c.riga)), c.testo) << c.riga;
+        EXPECT_EQ(coloreLegenda(c.riga), c.colore) << c.riga;
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(legenda, fluxRunsFromTheLargestToZero) {
+    for (int riga = 1; riga <= righeLegenda; ++riga)
+        EXPECT_EQ(testoNumero(flussoLegenda(riga, 24), 0), QString::number(25 - riga));
+    EXPECT_EQ(flussoLegenda(1, 0), 0);
+    EXPECT_EQ(flussoLegenda(25, 0), 0);
+}
+
+TEST(arrotondaPari, halvesGoToTheEvenNeighbour) {
+    struct Caso { double x; long long n; };
+    const Caso casi[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {6.67, 7}, {2.49, 2}, {0.5, 0}, {1.5, 2}};
+    for (const auto& c : casi)
+        EXPECT_EQ(arrotondaPari(c.x), c.n) << c.x;
+}
+
+TEST(testoNumero, usesTheUsersDecimalSeparator) {
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_EQ(testoNumero(-0.08204, 4), "-0,0820");
+    EXPECT_EQ(testoNumero(17.49, 2), "17,49");
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(testoNumero(0.12345678, 4), "0.1235");
+}
