@@ -1,0 +1,48 @@
+#pragma once
+// The catalogue of variants: eighteen picture slots, the highlight of the
+// chosen one and "Avanti", which creates the model of the chosen variant and
+// opens the category's input form.
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QFrame;
+
+class frmCatPonti : public QWidget {
+    Q_OBJECT
+public:
+    inline static constexpr int nSlot = 18;
+
+    explicit frmCatPonti(QWidget* parent = nullptr);
+
+    // Activation: the slots of categoriaPonte, no highlight, no variant.
+    void attiva();
+    // Click of slot k (0..17); empty slots do not react.
+    void imgPonti_Click(int k);
+    // "Avanti".
+    void cmdCalc_Click();
+
+    bool slotAttivo(int k) const;
+    bool evidenziato() const;
+    QRect rettangoloEvidenziato() const; // in the form's coordinates
+    QRect rettangoloSlot(int k) const;
+    QPushButton* cmdCalc() const { return cmdCalc_; }
+
+signals:
+    // The frame shows the category's input form (as a maximised child).
+    void mostraForm(QWidget* form);
+    // "Avanti" has created the model: the frame enables "Salva", shows the
+    // letter and variant on the navigation strip and hides the catalogue.
+    void avanzato(int categoria, int variante);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    std::array<QLabel*, nSlot> imgPonti{};
+    QFrame* shpSfondo;
+    QPushButton* cmdCalc_;
+};

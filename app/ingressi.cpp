@@ -1,0 +1,36 @@
+#include "app/ingressi.h"
+
+#include "app/categorie.h"
+
+#include <array>
+#include <optional>
+
+namespace categorie {
+
+namespace {
+std::array<std::optional<Ingresso>, nCategorie>& ingressi() {
+    static std::array<std::optional<Ingresso>, nCategorie> tabella;
+    return tabella;
+}
+} // namespace
+
+void registraIngresso(int k, Ingresso nuovo) {
+    if (!valida(k)) return;
+    ingressi()[static_cast<std::size_t>(k)] = std::move(nuovo);
+}
+
+const Ingresso* ingresso(int k) {
+    if (!valida(k)) return nullptr;
+    const auto& voce = ingressi()[static_cast<std::size_t>(k)];
+    return voce ? &*voce : nullptr;
+}
+
+void cancellaIngressi() {
+    for (auto& voce : ingressi()) voce.reset();
+}
+
+// Each built category adds its registration call here.
+void registraCategorie() {
+}
+
+} // namespace categorie
