@@ -169,7 +169,9 @@ private:
     double campo(const std::vector<double>& a, int i, int j) const;
     double temperatura(int riga, int colonna) const;
     bool descrizioneValida(const geometriaPonte& g) const;
-    EsitoCalcolo calcolaPonte(int categoriaAttesa, const geometriaPonte& g);
+    // Assembles, solves and evaluates; refuses a writer called on a grid of another category.
+    EsitoCalcolo calcolaPonte(bool categoriaGiusta, const geometriaPonte& g);
+    EsitoCalcolo concludi(EsitoCalcolo esito);
     EsitoCalcolo risolvi();
     void calcolaFlussi(const DatiValutazione& d);
     void calcolaCampoFlusso();
