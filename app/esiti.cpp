@@ -57,7 +57,7 @@ QString testoTemperaturaLegenda(double t) {
     return s;
 }
 
-QString testoNumero(double valore, int decimali) {
+QString formatoNumero(double valore, int decimali) {
     return QLocale().toString(valore, 'f', decimali);
 }
 

@@ -38,7 +38,7 @@ QString testoTemperaturaLegenda(double t);
 
 // A number with a fixed count of decimals in the user's number format
 // (Format(x, "0.0000") of the forms).
-QString testoNumero(double valore, int decimali);
+QString formatoNumero(double valore, int decimali);
 
 // Nearest whole number, an exact half going to the even one.
 long long arrotondaPari(double x);

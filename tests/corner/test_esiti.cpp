@@ -46,7 +46,7 @@ TEST(legenda, rowsCarryTheTemperaturesTheMapPaints) {
 
 TEST(legenda, fluxRunsFromTheLargestToZero) {
     for (int riga = 1; riga <= righeLegenda; ++riga)
-        EXPECT_EQ(testoNumero(flussoLegenda(riga, 24), 0), QString::number(25 - riga));
+        EXPECT_EQ(formatoNumero(flussoLegenda(riga, 24), 0), QString::number(25 - riga));
     EXPECT_EQ(flussoLegenda(1, 0), 0);
     EXPECT_EQ(flussoLegenda(25, 0), 0);
 }
@@ -58,10 +58,10 @@ TEST(arrotondaPari, halvesGoToTheEvenNeighbour) {
         EXPECT_EQ(arrotondaPari(c.x), c.n) << c.x;
 }
 
-TEST(testoNumero, usesTheUsersDecimalSeparator) {
+TEST(formatoNumero, usesTheUsersDecimalSeparator) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    EXPECT_EQ(testoNumero(-0.08204, 4), "-0,0820");
-    EXPECT_EQ(testoNumero(17.49, 2), "17,49");
+    EXPECT_EQ(formatoNumero(-0.08204, 4), "-0,0820");
+    EXPECT_EQ(formatoNumero(17.49, 2), "17,49");
     QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(testoNumero(0.12345678, 4), "0.1235");
+    EXPECT_EQ(formatoNumero(0.12345678, 4), "0.1235");
 }

@@ -1,0 +1,72 @@
+#include "bridges/corner/clsc.h"
+
+#include "app/esiti.h"
+
+#include <array>
+
+void clsC::calcU() {
+    double R = 1 / elFin.hi() + 1 / elFin.he(); // m²K/W
+    spessParete_ = isolante.spess() + muroEst.spess() + muroInt.spess();
+    for (const clsMat* m : {&muroEst, &muroInt, &isolante})
+        if (m->lambda() > 0)
+            R += m->spess() / m->lambda();
+    if (R > 0)
+        U_ = 1 / R;
+}
+
+void clsC::calcDelta() {
+    nDiv_ = nDivBase;
+    for (clsMat* m : {&muroEst, &muroInt, &isolante})
+        m->nY = 0;
+    // The two leaves take their share of the ten cells; the insulation the rest.
+    for (clsMat* m : {&muroInt, &muroEst}) {
+        if (m->spess() > 0) {
+            const long long n = esiti::arrotondaPari(nDiv_ * m->spess() / spessParete_);
+            m->nY = std::int16_t(n < 1 ? 1 : n);
+            m->DeltaY = m->spess() / m->nY;
+        }
+    }
+    if (isolante.spess() > 0) {
+        const int n = nDiv_ - muroEst.nY - muroInt.nY;
+        isolante.nY = std::int16_t(n < 1 ? 1 : n);
+        isolante.DeltaY = isolante.spess() / isolante.nY;
+    }
+}
+
+double clsC::misuraGamba(int k) {
+    // Sizes grow linearly from d0 to rapportoCelle·d0 and add up to the leg's length.
+    const double d0 = lunghezzaGamba / (celleGamba * (rapportoCelle - 1) / 2 + celleGamba);
+    return d0 + k * (rapportoCelle - 1) * d0 / (celleGamba - 1);
+}
+
+EsitoCalcolo clsC::calcTemp() {
+    preparaGriglia();
+    return elFin.scriviMatC();
+}
+
+void clsC::preparaGriglia() {
+    calcDelta();
+    elFin.ridimensiona(categoria::C, tipo_, muroEst.nY, isolante.nY, muroInt.nY, celleGamba, 0, 0,
+                       0, 0);
+    const int N = elFin.N(), N1 = elFin.N1();
+    // Bands across the thickness from the outer perimeter: muroEst, isolante, muroInt.
+    const std::array<const clsMat*, 3> bande{&muroEst, &isolante, &muroInt};
+    std::vector<const clsMat*> strato(std::size_t(N + N1 + 1), nullptr); // layer of each index 1..N
+    int k = 1;
+    for (const clsMat* m : bande)
+        for (int c = 0; c < m->nY; ++c, ++k) {
+            strato[std::size_t(k)] = m;
+            elFin.DeltaY(k) = m->DeltaY;
+        }
+    for (int g = 0; g < N1; ++g)
+        elFin.DeltaY(N + 1 + g) = misuraGamba(g);
+    for (int i = 1; i <= N + N1; ++i)
+        elFin.DeltaX(i) = elFin.DeltaY(i);
+    // Each layer turns the corner: a cell takes the layer of the smaller of its row and column.
+    int cella = 1;
+    for (int i = 1; i <= N + N1; ++i) {
+        const int colonne = i <= N ? N + N1 : N;
+        for (int j = 1; j <= colonne; ++j, ++cella)
+            elFin.lambda(cella) = strato[std::size_t(std::min(i, j))]->lambda();
+    }
+}

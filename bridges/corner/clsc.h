@@ -1,0 +1,46 @@
+#pragma once
+// The corner junction: two walls of one build-up meeting at a right angle,
+// seen in a horizontal section. Variants 1-4 have the room on the re-entrant
+// side of the L, variants 5-8 on its outer perimeter side.
+
+#include "app/clsmat.h"
+#include "app/clsponte.h"
+
+#include <cstdint>
+
+class clsC : public clsPonte {
+public:
+    static constexpr int nDivBase = 10;       // cells across the wall thickness
+    static constexpr int celleGamba = 2 * nDivBase; // graded cells along each leg
+    static constexpr double lunghezzaGamba = 1.0;   // m, each leg runs 1 m past the corner square
+    static constexpr double rapportoCelle = 5.0;    // largest leg cell / smallest
+
+    clsMat muroEst;  // masonry leaf on the outer perimeter side
+    clsMat muroInt;  // masonry leaf on the re-entrant side
+    clsMat isolante; // insulation between them, or the light structure
+
+    std::int16_t tipo() const { return tipo_; }
+    void setTipo(std::int16_t t) { tipo_ = t; }
+
+    void calcU() override;
+    double U() const { return U_; }                     // W/m²K, plain wall section
+    double spessParete() const { return spessParete_; } // m, set by calcU
+
+    // Cell counts and sizes of the three layers across the wall.
+    void calcDelta();
+    std::int16_t nDiv() const { return nDiv_; }
+
+    // Sizes elFin for the corner and sets every row, column and cell conductivity.
+    void preparaGriglia();
+    EsitoCalcolo calcTemp() override;
+
+    // Size k (0 next to the corner square … 19 at the leg's end) of the graded leg cells, m.
+    static double misuraGamba(int k);
+
+private:
+
+    std::int16_t tipo_ = 0;
+    double spessParete_ = 0; // m
+    double U_ = 0;           // W/m²K
+    std::int16_t nDiv_ = 0;
+};
