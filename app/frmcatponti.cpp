@@ -29,7 +29,9 @@ QRect inPixel(int x, int y, int w, int h) { return {twipPx(x), twipPx(y), twipPx
 frmCatPonti::frmCatPonti(QWidget* parent)
     : QWidget(parent), shpSfondo(new QFrame(this)), cmdCalc_(new QPushButton("Avanti", this)) {
     setWindowTitle(QStringLiteral("Catalogo dei ponti termici secondo la norma ISO 14683"));
-    setMinimumSize(twipPx(15240), twipPx(11010) - 40);
+    // The last column of slots and "Avanti" must stay in view.
+    const QRect ultimo = rettangoloSlot(nSlot - 1);
+    setMinimumSize(ultimo.right() + twipPx(margineSlot), twipPx(8040 + 615 + margineSlot));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, coloreSfondo);
