@@ -3,6 +3,7 @@
 #include "app/avviso.h"
 #include "app/griglia.h"
 #include "app/modveltrane.h"
+#include "app/twips.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -58,6 +59,8 @@ SfogliaMateriali::SfogliaMateriali(QWidget* parent)
     grdMat_->setColWidth(1, larghezzaNome);
     grdMat_->setColWidth(2, larghezzaValore);
     grdMat_->setTextMatrix(0, 1, QStringLiteral("Materiale"));
+    constexpr int spazioBarra = 24; // px, the vertical scroll bar and the frame
+    grdMat_->setMinimumWidth(twipPx(larghezzaInd + larghezzaNome + larghezzaValore) + spazioBarra);
 
     connect(cboCat_, &QComboBox::activated, this, [this] { cboCat_Click(); });
     connect(grdMat_, &GrigliaFlex::clicked, this, [this] { grdMat_Click(); });
