@@ -1,6 +1,7 @@
 #include "app/ingressi.h"
 
 #include "app/categorie.h"
+#include "bridges/corner/registrazione.h"
 
 #include <array>
 #include <optional>
@@ -31,6 +32,7 @@ void cancellaIngressi() {
 
 // Each built category adds its registration call here.
 void registraCategorie() {
+    angolo::registraAngolo();
 }
 
 } // namespace categorie

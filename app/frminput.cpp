@@ -1,0 +1,329 @@
+#include "app/frminput.h"
+
+#include "app/avvisi.h"
+#include "app/clsclima.h"
+#include "app/clsponte.h"
+#include "app/esiti.h"
+#include "app/frmrisultati.h"
+#include "app/frmmainveltrane.h"
+#include "app/griglia.h"
+#include "app/modveltrane.h"
+#include "app/sfogliamateriali.h"
+#include "app/tema.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// How often a running solve lets the window breathe, ms.
+constexpr int intervalloEventi = 30;
+
+QLabel* etichetta(const QString& testo, QWidget* parent) {
+    return new QLabel(testo, parent);
+}
+} // namespace
+
+FrmInput::FrmInput(const QString& caption, int nStrati, const QStringList& didascalieU,
+                   QWidget* parent)
+    : QWidget(parent) {
+    setWindowTitle(caption);
+    picPonte = new QLabel(this);
+    picPonte->setFixedSize(300, 300);
+    picPonte->setScaledContents(true);
+    sfoglia = new SfogliaMateriali(this);
+
+    cmdCalc = new QPushButton(QStringLiteral("Calcola"), this);
+    cmdAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    cmdAvanti = new QPushButton(QStringLiteral("Avanti"), this);
+    for (QPushButton* b : {cmdCalc, cmdAnnulla, cmdAvanti})
+        b->setMinimumSize(110, 40);
+    cmdAnnulla->hide();
+    cmdAvanti->hide();
+    connect(cmdCalc, &QPushButton::clicked, this, &FrmInput::cmdCalc_Click);
+    connect(cmdAnnulla, &QPushButton::clicked, this, &FrmInput::cmdAnnulla_Click);
+    connect(cmdAvanti, &QPushButton::clicked, this, &FrmInput::cmdAvanti_Click);
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(cmdCalc);
+    pulsanti->addWidget(cmdAnnulla);
+    pulsanti->addWidget(cmdAvanti);
+
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(creaTemperature());
+    destra->addWidget(creaTrasmittanza(didascalieU));
+    destra->addStretch();
+    destra->addLayout(pulsanti);
+
+    auto* alto = new QHBoxLayout;
+    alto->addWidget(picPonte, 0, Qt::AlignTop);
+    alto->addWidget(sfoglia, 1);
+    alto->addLayout(destra);
+
+    auto* basso = new QHBoxLayout;
+    for (int i = 0; i < nStrati; ++i)
+        basso->addWidget(creaStrato(i));
+    basso->addStretch();
+
+    auto* tutto = new QVBoxLayout(this);
+    tutto->addLayout(alto, 1);
+    tutto->addLayout(basso);
+
+    for (int i = 0; i < nStrati; ++i)
+        sfoglia->collegaStrato(i, strati[std::size_t(i)].cmdMat,
+                               {strati[std::size_t(i)].txtMat, strati[std::size_t(i)].txtLambda,
+                                strati[std::size_t(i)].txtSpess});
+    sfoglia->setLeggiDati([this] { leggiDati(); });
+    modVeltrane::applicaColori(this);
+    sfoglia->selezionaCategoria(SfogliaMateriali::posizioneIsolanti);
+}
+
+QWidget* FrmInput::creaTemperature() {
+    auto* fra = new QGroupBox(QStringLiteral("Temperature"), this);
+    auto* g = new QGridLayout(fra);
+    txtTe = new QLineEdit(QStringLiteral("-5"), fra);
+    txtTi = new QLineEdit(QStringLiteral("20"), fra);
+    int r = 0;
+    for (auto [box, testo] : {std::pair{txtTe, "Temperatura esterna"}, std::pair{txtTi, "Temperatura interna"}}) {
+        box->setFixedWidth(60);
+        modVeltrane::FiltroTasti::installa(box);
+        g->addWidget(etichetta(QString::fromUtf8(testo), fra), r, 0);
+        g->addWidget(box, r, 1);
+        g->addWidget(etichetta(QStringLiteral("°C"), fra), r++, 2);
+    }
+    return fra;
+}
+
+QWidget* FrmInput::creaTrasmittanza(const QStringList& didascalieU) {
+    auto* fra = new QGroupBox(QStringLiteral("Trasmittanza"), this);
+    auto* g = new QGridLayout(fra);
+    grdUlim = new GrigliaFlex(3, 2, 1, 1, fra);
+    grdUlim->setColWidth(0, 750);
+    grdUlim->setColWidth(1, 750);
+    grdUlim->setRowHeight(0, 500);
+    grdUlim->setTextMatrix(1, 0, QStringLiteral("dal 2008"));
+    grdUlim->setTextMatrix(2, 0, QStringLiteral("dal 2010"));
+    grdUlim->setFixedSize(104, 76);
+    g->addWidget(grdUlim, 0, 0, 1, 3);
+    int r = 1;
+    for (const QString& d : didascalieU) {
+        auto* lbl = new QLabel(fra);
+        lbl->setFrameShape(QFrame::Box);
+        lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lbl->setFixedWidth(70);
+        lblU.push_back(lbl);
+        g->addWidget(etichetta(d, fra), r, 0);
+        g->addWidget(lbl, r, 1);
+        g->addWidget(etichetta(QStringLiteral("W/m²K"), fra), r++, 2);
+    }
+    return fra;
+}
+
+QWidget* FrmInput::creaStrato(int i) {
+    Strato s;
+    s.fraMat = new QGroupBox(this);
+    auto* g = new QGridLayout(s.fraMat);
+    s.txtMat = new QLineEdit(s.fraMat);
+    s.txtMat->setMinimumWidth(260);
+    s.cmdMat = new QPushButton(QStringLiteral("Inserisci materiale"), s.fraMat);
+    s.txtLambda = new QLineEdit(s.fraMat);
+    s.txtSpess = new QLineEdit(s.fraMat);
+    g->addWidget(etichetta(QStringLiteral("Materiale"), s.fraMat), 0, 0, 1, 3);
+    g->addWidget(s.txtMat, 1, 0, 1, 3);
+    g->addWidget(s.cmdMat, 2, 0, 1, 3);
+    int r = 3;
+    for (auto [box, simbolo, unita] : {std::tuple{s.txtLambda, "λ", "W/m K"}, std::tuple{s.txtSpess, "s", "m"}}) {
+        box->setFixedWidth(80);
+        modVeltrane::FiltroTasti::installa(box);
+        connect(box, &QLineEdit::textChanged, this, [this] { leggiDati(); });
+        g->addWidget(etichetta(QString::fromUtf8(simbolo), s.fraMat), r, 0, Qt::AlignRight);
+        g->addWidget(box, r, 1);
+        g->addWidget(etichetta(QString::fromUtf8(unita), s.fraMat), r++, 2);
+    }
+    strati.push_back(s);
+    Q_UNUSED(i);
+    return s.fraMat;
+}
+
+void FrmInput::showEvent(QShowEvent* e) {
+    aggiornaLimiti();
+    QWidget::showEvent(e);
+}
+
+void FrmInput::aggiornaLimiti() {
+    if (!modVeltrane::clima)
+        return;
+    const clsClima& c = *modVeltrane::clima;
+    grdUlim->setTextMatrix(0, 1, QStringLiteral("U limite zona ") + c.zona());
+    for (int periodo = 0; periodo < 2; ++periodo)
+        grdUlim->setTextMatrix(periodo + 1, 1,
+                               modVeltrane::testoNumero(c.Ulim(elementoLimiti(), periodo)));
+}
+
+void FrmInput::mostraU(int k, double U, int elemento) {
+    QLabel* lbl = lblU.at(std::size_t(k));
+    lbl->setText(esiti::formatoNumero(U, 4));
+    const QColor colore = modVeltrane::clima
+        ? esiti::coloreU(U, modVeltrane::clima->Ulim(elemento, 0), modVeltrane::clima->Ulim(elemento, 1))
+        : QColor(Qt::white);
+    lbl->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(colore.name()));
+}
+
+void FrmInput::mostraStrati(const QStringList& didascalie) {
+    for (std::size_t i = 0; i < strati.size(); ++i) {
+        const bool visibile = int(i) < didascalie.size();
+        strati[i].fraMat->setVisible(visibile);
+        if (visibile)
+            strati[i].fraMat->setTitle(didascalie[int(i)]);
+    }
+}
+
+void FrmInput::scriviNumero(QLineEdit* box, double valore) {
+    box->setText(modVeltrane::testoNumero(valore));
+}
+
+double FrmInput::leggi(const QLineEdit* box) {
+    return modVeltrane::leggiNumero(box->text());
+}
+
+QString FrmInput::verificaDati(QWidget** focus) const {
+    if (leggi(txtTi) == leggi(txtTe)) {
+        *focus = txtTi;
+        return QStringLiteral("La temperatura interna deve essere diversa da quella esterna.");
+    }
+    double totale = 0; // m
+    for (const Strato& s : strati) {
+        if (s.fraMat->isHidden())
+            continue;
+        const double spess = leggi(s.txtSpess), lambda = leggi(s.txtLambda);
+        const QString nome = s.fraMat->title();
+        if (spess < 0) {
+            *focus = s.txtSpess;
+            return QStringLiteral("Lo spessore dello strato \"%1\" non può essere negativo.").arg(nome);
+        }
+        if (spess > 0 && lambda <= 0) {
+            *focus = s.txtLambda;
+            return QStringLiteral("Inserire una conduttività maggiore di zero per lo strato \"%1\".").arg(nome);
+        }
+        totale += spess;
+    }
+    if (totale <= 0 && !strati.empty()) {
+        *focus = strati.front().txtSpess;
+        return QStringLiteral("Lo spessore totale della struttura è nullo: inserire lo spessore degli strati.");
+    }
+    return {};
+}
+
+void FrmInput::cmdCalc_Click() {
+    if (calcoloAttivo() || modVeltrane::calcoloInCorso)
+        return;
+    const std::shared_ptr<clsPonte> m = modello();
+    if (!m)
+        return;
+    QWidget* focus = nullptr;
+    const QString rifiuto = verificaDati(&focus);
+    if (!rifiuto.isEmpty()) {
+        modVeltrane::avviso(this, rifiuto, modVeltrane::TipoAvviso::Attenzione);
+        if (focus)
+            focus->setFocus();
+        return;
+    }
+    emit calcoloAvviato();
+    m->elFin.setTe(leggi(txtTe));
+    m->elFin.setTi(leggi(txtTi));
+    leggiDati();
+    consegnaU(*m);
+    m->elFin.annulla = 0;
+    cmdCalc->hide();
+    cmdAnnulla->show();
+    fineCalcolo(eseguiCalcolo(*m));
+}
+
+EsitoCalcolo FrmInput::eseguiCalcolo(clsPonte& m) {
+    // The model stays alive, whatever replaces the category's global meanwhile.
+    modelloInCalcolo = modello();
+    modVeltrane::calcoloInCorso = true;
+    QElapsedTimer orologio;
+    orologio.start();
+    int ultimo = -1;
+    m.elFin.avanzamento = [this, &ultimo](float p) {
+        if (int(p) != ultimo)
+            emit avanzamento(ultimo = int(p));
+    };
+    m.elFin.cedi = [&orologio] {
+        if (orologio.elapsed() >= intervalloEventi) {
+            QCoreApplication::processEvents();
+            orologio.restart();
+        }
+    };
+    EsitoCalcolo esito = EsitoCalcolo::annullato;
+    try {
+        esito = m.calcTemp();
+    } catch (const ErroreDimensioni& e) {
+        modVeltrane::avviso(this, QString::fromUtf8(ErroreDimensioni::messaggio(e.motivo())),
+                            modVeltrane::TipoAvviso::Errore);
+        m.elFin.annulla = 1;
+    }
+    m.elFin.avanzamento = nullptr;
+    m.elFin.cedi = nullptr;
+    modVeltrane::calcoloInCorso = false;
+    return esito;
+}
+
+void FrmInput::fineCalcolo(EsitoCalcolo esito) {
+    cmdCalc->show();
+    cmdAnnulla->hide();
+    emit calcoloTerminato();
+    const std::shared_ptr<clsPonte> m = std::move(modelloInCalcolo);
+    if (esito != EsitoCalcolo::completato) {
+        if (esito != EsitoCalcolo::annullato)
+            modVeltrane::avviso(this, QString::fromUtf8(messaggioEsito(esito)),
+                                modVeltrane::TipoAvviso::Errore);
+        return;
+    }
+    nascondi();
+    FrmRisultati* r = risultati();
+    emit mostraForm(r);
+    r->aggiorna(m);
+    cmdAvanti->show();
+}
+
+void FrmInput::cmdAnnulla_Click() {
+    if (modelloInCalcolo)
+        modelloInCalcolo->elFin.annulla = 1;
+}
+
+void FrmInput::nascondi() {
+    hide();
+    emit nascosto(this);
+}
+
+void FrmInput::cmdAvanti_Click() {
+    nascondi();
+    emit mostraForm(risultati());
+}
+
+void collegaForms(int categoria, FrmInput* dati, FrmRisultati* risultati) {
+    frmMainVeltrane* w = frmMainVeltrane::istanza();
+    if (!w)
+        return;
+    w->aggiungiForm(risultati);
+    w->aggiungiForm(dati);
+    w->registraFormInput(categoria, dati);
+    const auto mostra = [w](QWidget* f) { w->mostraForm(f); };
+    QObject::connect(dati, &FrmInput::mostraForm, w, mostra);
+    QObject::connect(risultati, &FrmRisultati::mostraForm, w, mostra);
+    const auto nascondi = [w](QWidget* f) { w->nascondiForm(f); };
+    QObject::connect(dati, &FrmInput::nascosto, w, nascondi);
+    QObject::connect(risultati, &FrmRisultati::nascosto, w, nascondi);
+    QObject::connect(dati, &FrmInput::calcoloAvviato, w, &frmMainVeltrane::iniziaCalcolo);
+    QObject::connect(dati, &FrmInput::avanzamento, w, &frmMainVeltrane::impostaProgresso);
+    QObject::connect(dati, &FrmInput::calcoloTerminato, w, &frmMainVeltrane::fineCalcolo);
+}

@@ -1,0 +1,113 @@
+#pragma once
+// What every input form shares: the temperature boxes, the limit table and
+// the section U labels, the layer frames with the material browser, and the
+// Calcola / Annulla / Avanti protocol that hands the model to its engine and
+// opens the results form. A category adds its picture, its layer frames'
+// captions and defaults (nuovo), its leggiDati and its hand-over of U values.
+
+#include "engine/risolvi.h"
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class FrmInput;
+class FrmRisultati;
+class GrigliaFlex;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SfogliaMateriali;
+class clsPonte;
+
+// Makes the category's two forms children of the main window and routes
+// their requests (show a form, the calculation's timer and progress) to it.
+void collegaForms(int categoria, FrmInput* dati, FrmRisultati* risultati);
+
+class FrmInput : public QWidget {
+    Q_OBJECT
+public:
+    // The boxes of one layer frame fraMat(i).
+    struct Strato {
+        QGroupBox* fraMat = nullptr;
+        QLineEdit* txtMat = nullptr;
+        QLineEdit* txtLambda = nullptr; // W/mK
+        QLineEdit* txtSpess = nullptr;  // m
+        QPushButton* cmdMat = nullptr;
+    };
+
+    // didascalieU: the captions of the section U labels lblU(0..).
+    FrmInput(const QString& caption, int nStrati, const QStringList& didascalieU,
+             QWidget* parent = nullptr);
+
+    // Prepares the form for a new model of the category's current variant.
+    virtual void nuovo() = 0;
+    // The form's results form.
+    virtual FrmRisultati* risultati() = 0;
+
+    // Calcola protocol, Annulla and Avanti.
+    void cmdCalc_Click();
+    void cmdAnnulla_Click();
+    void cmdAvanti_Click();
+    bool calcoloAttivo() const { return modelloInCalcolo != nullptr; }
+
+    // Controls.
+    QLabel* picPonte;
+    QLineEdit* txtTe; // °C
+    QLineEdit* txtTi; // °C
+    GrigliaFlex* grdUlim;
+    std::vector<QLabel*> lblU; // W/m²K
+    std::vector<Strato> strati;
+    SfogliaMateriali* sfoglia;
+    QPushButton* cmdCalc;
+    QPushButton* cmdAnnulla;
+    QPushButton* cmdAvanti;
+
+signals:
+    // The form asks the main window to show another form (its results form).
+    void mostraForm(QWidget* form);
+    // The form has hidden itself (the main window hides its child window too).
+    void nascosto(QWidget* form);
+    // A calculation starts (the main window starts its elapsed-time counter
+    // and shows the progress strip), progresses (percent) and ends.
+    void calcoloAvviato();
+    void avanzamento(int percentuale);
+    void calcoloTerminato();
+
+protected:
+    // Copies every layer box into the model, runs calcU and shows the U labels.
+    virtual void leggiDati() = 0;
+    // The category's current model (its module global); nullptr if none yet.
+    virtual std::shared_ptr<clsPonte> modello() const = 0;
+    // Copies the model's section U values into its engine (step 5 of Calcola).
+    virtual void consegnaU(clsPonte& m) = 0;
+    // Input that cannot be solved: an Italian message and the box to focus,
+    // or an empty message. The default checks the temperatures and every
+    // shown layer frame; a category adds its own checks.
+    virtual QString verificaDati(QWidget** focus) const;
+    // Limit element of the table (0 walls, 1 roofs).
+    virtual int elementoLimiti() const { return 0; }
+
+    // Writes U into lblU(k) with four decimals, coloured against the zone's
+    // limits of the element (0 walls, 1 roofs).
+    void mostraU(int k, double U, int elemento = 0);
+    // Shows only the first n layer frames, with their captions.
+    void mostraStrati(const QStringList& didascalie);
+    // Writes a number into a box as plain text in the user's format.
+    static void scriviNumero(QLineEdit* box, double valore);
+    static double leggi(const QLineEdit* box);
+
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QWidget* creaTemperature();
+    QWidget* creaTrasmittanza(const QStringList& didascalieU);
+    QWidget* creaStrato(int i);
+    void aggiornaLimiti();
+    void nascondi();
+    EsitoCalcolo eseguiCalcolo(clsPonte& m);
+    void fineCalcolo(EsitoCalcolo esito);
+
+    std::shared_ptr<clsPonte> modelloInCalcolo; // kept alive until calcTemp returns
+};

@@ -1,0 +1,130 @@
+#pragma once
+// What every results form shares: the temperature and flux maps with their
+// legend, the flows and linear transmittances, the mean-U table, the indoor
+// humidity with the surface-condensation check, the length boxes, "Modifica
+// dati" and "Visualizza relazione". A category adds where its grid lies on
+// the pictures (disegno), its outlines and flow-line seeds, and aggiornaUm.
+
+#include "app/disegno.h"
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class FrmInput;
+class GrigliaFlex;
+class Mappa;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class clsEF;
+class clsPonte;
+
+class FrmRisultati : public QWidget {
+    Q_OBJECT
+public:
+    struct Opzioni {
+        QString caption;
+        QString didascaliaLpar;           // caption of txtLpar
+        QString testoLpar = "2";          // its designer value
+        QString didascaliaLsol;           // non-empty: the form also has txtLsol
+        bool conGrdQ = true;              // flows split in grdQ instead of lblQi/lblQe
+        QString colonnaSolaio = "attraverso solaio";
+        QRect rettRis{120, 360, 4965, 5880}; // twips, picRis
+        QRect rettQ{5160, 360, 4965, 5880};  // twips, picQ
+    };
+
+    // The drawing of one calculation on both pictures.
+    struct Disegno {
+        disegno::Griglia griglia;
+        std::function<bool(int, int)> inRegione;  // cells of the section
+        std::vector<std::vector<QPoint>> contorni; // black outlines over the temperature map
+        struct Seme {
+            QPoint punto;
+            int riga, colonna;
+            std::function<bool(QPoint)> prosegui;
+        };
+        std::vector<Seme> semi; // flow-line starts
+    };
+
+    explicit FrmRisultati(const Opzioni& opzioni, QWidget* parent = nullptr);
+
+    // Shows the results of the model's last completed calculation.
+    void aggiorna(std::shared_ptr<clsPonte> modello);
+    // The form's input form, which "Modifica dati" shows again.
+    void setFormDati(FrmInput* f) { formDati = f; }
+
+    // Mean-U values and lengths, recomputed from the length boxes.
+    virtual void aggiornaUm() = 0;
+
+    // The model whose results are shown (nullptr before the first aggiorna).
+    const std::shared_ptr<clsPonte>& mostrato() const { return modelloMostrato; }
+    // Indoor relative humidity of the box, fraction.
+    double umidita() const;
+
+    // Controls.
+    Mappa* picRis;
+    Mappa* picQ;
+    GrigliaFlex* grdLeg;
+    GrigliaFlex* grdQ = nullptr;
+    GrigliaFlex* grdUm;
+    QLabel* lblQi;
+    QLabel* lblQe;
+    QLabel* lblPsiI;
+    QLabel* lblPsiE;
+    QLabel* lblTsiMin;
+    QLabel* lblTsiProg;
+    QLineEdit* txtLpar;
+    QLineEdit* txtLsol = nullptr;
+    QLineEdit* txtUR;
+    QPushButton* cmdDati;
+    QPushButton* cmdRel;
+
+    // Where the shown calculation's grid lies on the pictures.
+    const disegno::Griglia& grigliaPubblica() const { return grigliaMostrata; }
+
+    // Mouse read-outs at a point of a picture, twips.
+    void letturaTemperatura(double x, double y, QPoint globale = {});
+    void letturaFlusso(double x, double y, QPoint globale = {});
+
+    // Opens a new report window with the given number; set by the report
+    // window's module. While unset, "Visualizza relazione" says so.
+    static inline std::function<void(int numero)> apriRelazione;
+
+signals:
+    void mostraForm(QWidget* form);
+    // The form has hidden itself (the main window hides its child window too).
+    void nascosto(QWidget* form);
+
+protected:
+    // The category's current model (its module global).
+    virtual std::shared_ptr<clsPonte> modello() const = 0;
+    // Where the grid of the shown calculation lies on a picture of the given size.
+    virtual Disegno disegno(const clsPonte& m, int larghezza, int altezza) const = 0;
+
+    void verificaTsi();
+    // Writes a mean U into grdUm(r, c), four decimals, coloured against the
+    // limits of the element (0 walls, 1 roofs).
+    void scriviUm(int r, int c, double U, int elemento = 0);
+    static double leggi(const QLineEdit* box);
+
+    void disegnaTemp();
+    void disegnaFlusso();
+    int indiceColonna(double x) const { return grigliaMostrata.indiceColonna(x); }
+    int indiceRiga(double y) const { return grigliaMostrata.indiceRiga(y); }
+
+private:
+    void creaControlli(const Opzioni& o);
+    void scriviFlussi(const clsEF& ef);
+    void scriviLegenda(double qMax);
+    void impostaUmidita();
+    void lettura(Mappa* pic, double x, double y, QPoint globale, bool temperatura);
+    void nascondi();
+    void cmdDati_Click();
+    void cmdRel_Click();
+
+    FrmInput* formDati = nullptr;
+    std::shared_ptr<clsPonte> modelloMostrato;
+    Disegno disegnoMostrato;
+    disegno::Griglia& grigliaMostrata = disegnoMostrato.griglia;
+};

@@ -1,0 +1,102 @@
+#include "bridges/corner/frmc.h"
+
+#include "app/clsclima.h"
+#include "app/disegnoponti.h"
+#include "app/modveltrane.h"
+#include "bridges/corner/clsc.h"
+#include "bridges/corner/frmcris.h"
+#include "engine/griglia.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+namespace {
+// One layer frame of a variant: its caption, defaults and the model's layer it fills.
+struct Casella {
+    const char* didascalia;
+    double lambda; // W/mK
+    double spess;  // m
+    clsMat clsC::*strato;
+};
+
+// Frames by variant (variants 5-8 as 1-4 with the room on the other side).
+const std::vector<Casella>& caselle(int tipo) {
+    static const std::array<std::vector<Casella>, 4> tabella{{
+        {{"1 - Muratura", 0.8, 0.2, &clsC::muroInt}, {"2 - Isolante", 0.04, 0.1, &clsC::isolante}},
+        {{"1 - Muratura interna", 0.8, 0.1, &clsC::muroInt},
+         {"2 - Isolante", 0.04, 0.1, &clsC::isolante},
+         {"3 - Muratura esterna", 0.8, 0.1, &clsC::muroEst}},
+        {{"1 - Muratura", 0.8, 0.2, &clsC::muroEst}, {"2 - Isolante", 0.04, 0.1, &clsC::isolante}},
+        {{"1 - Struttura leggera", 0.12, 0.3, &clsC::isolante}},
+    }};
+    // Variant 5 mirrors 3 and 7 mirrors 1: the masonry of box 0 faces the room.
+    static const std::array<int, 8> riga{0, 1, 2, 3, 2, 1, 0, 3};
+    return tabella[std::size_t(riga[std::size_t(std::clamp(tipo, 1, 8) - 1)])];
+}
+} // namespace
+
+frmC::frmC(frmCris* risultati, QWidget* parent)
+    : FrmInput(QStringLiteral("C"), 3, {QStringLiteral("U sezione corrente")}, parent), frmRis(risultati) {
+    const char* iniziali[3][3] = {{"1 - Muratura interna", "1.4", "0.15"},
+                                  {"2 - Isolante", "0.8", "0.1"},
+                                  {"3 - Muratura esterna ", "0.04", "0.1"}};
+    for (std::size_t i = 0; i < strati.size(); ++i) {
+        strati[i].fraMat->setTitle(QString::fromUtf8(iniziali[i][0]));
+        strati[i].txtLambda->setText(QString::fromUtf8(iniziali[i][1]));
+        strati[i].txtSpess->setText(QString::fromUtf8(iniziali[i][2]));
+    }
+    frmRis->setFormDati(this);
+}
+
+FrmRisultati* frmC::risultati() {
+    return frmRis;
+}
+
+std::shared_ptr<clsPonte> frmC::modello() const {
+    return modVeltrane::ponteC;
+}
+
+void frmC::nuovo() {
+    const std::shared_ptr<clsC> m = modVeltrane::ponteC;
+    if (!m)
+        return;
+    cmdAvanti->hide();
+    for (const Strato& s : strati)
+        s.txtMat->clear();
+    picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria::C).immagine(m->tipo())));
+    const auto& lista = caselle(m->tipo());
+    QStringList didascalie;
+    for (const Casella& c : lista)
+        didascalie << QString::fromUtf8(c.didascalia);
+    mostraStrati(didascalie);
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        scriviNumero(strati[i].txtLambda, lista[i].lambda);
+        scriviNumero(strati[i].txtSpess, lista[i].spess);
+    }
+    leggiDati();
+    if (modVeltrane::clima)
+        scriviNumero(txtTe, modVeltrane::clima->Tmin);
+}
+
+void frmC::leggiDati() {
+    const std::shared_ptr<clsC> m = modVeltrane::ponteC;
+    if (!m)
+        return;
+    const auto& lista = caselle(m->tipo());
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        clsMat& strato = (*m).*(lista[i].strato);
+        strato.nome = strati[i].txtMat->text();
+        strato.setLambda(leggi(strati[i].txtLambda));
+        strato.setSpess(leggi(strati[i].txtSpess));
+    }
+    m->calcU();
+    mostraU(0, m->U());
+}
+
+void frmC::consegnaU(clsPonte& m) {
+    auto& c = static_cast<clsC&>(m);
+    c.elFin.setU(c.U());
+}

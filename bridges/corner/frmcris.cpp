@@ -1,0 +1,96 @@
+#include "bridges/corner/frmcris.h"
+
+#include "app/esiti.h"
+#include "app/modveltrane.h"
+#include "bridges/corner/clsc.h"
+
+#include <QLineEdit>
+
+namespace {
+constexpr int margine = 500;          // twips, from the picture's side to the drawing
+constexpr double primoSeme = 0.02;    // m from the re-entrant corner
+constexpr double passoSemi = 0.04;    // m between flow-line seeds
+constexpr double lunghezzaMuro = 2.0; // m of plain wall that the modelled corner holds (two legs)
+
+QPoint arrotonda(double x, double y) {
+    return QPoint(int(esiti::arrotondaPari(x)), int(esiti::arrotondaPari(y)));
+}
+} // namespace
+
+frmCris::frmCris(QWidget* parent)
+    : FrmRisultati({QStringLiteral("C"), QStringLiteral("Lunghezza totale parete (misura interna)"),
+                    QStringLiteral("2"), QString(), false},
+                   parent) {}
+
+std::shared_ptr<clsPonte> frmCris::modello() const {
+    return modVeltrane::ponteC;
+}
+
+FrmRisultati::Disegno frmCris::disegno(const clsPonte& modello, int W, int H) const {
+    const auto& c = static_cast<const clsC&>(modello);
+    const clsEF& ef = c.elFin;
+    const int N = ef.N(), n = N + ef.N1();
+    const double t = c.isolante.spess() + c.muroEst.spess() + c.muroInt.spess(); // m
+    const double e = c.muroEst.spess(), iso = c.isolante.spess();                 // m
+    const double lato = W - 2 * margine;                                          // twips
+    const double s = lato / (t + clsC::lunghezzaGamba);                           // twips/m
+    const double top = (H - lato) / 2, bottom = (H + lato) / 2, right = W - margine;
+    const bool girato = c.tipo() >= 5; // drawn turned by a half turn
+
+    std::vector<double> misureX(std::size_t(n + 1)), misureY(std::size_t(n + 1));
+    for (int k = 1; k <= n; ++k) {
+        misureX[std::size_t(k)] = ef.DeltaX(k);
+        misureY[std::size_t(k)] = ef.DeltaY(k);
+    }
+    Disegno d;
+    d.griglia.colonne = disegno::asse(girato ? right : margine, misureX, s, girato ? -1 : 1);
+    d.griglia.righe = disegno::asse(girato ? bottom : top, misureY, s, girato ? -1 : 1);
+    d.griglia.riquadro = QRectF(margine, top, lato, lato);
+    d.inRegione = [N](int i, int j) { return i <= N || j <= N; };
+
+    // Points are stated for the upright drawing and turned where needed.
+    const auto punto = [&](double x, double y) {
+        return girato ? arrotonda(W - x, H - y) : arrotonda(x, y);
+    };
+    const double x0 = margine;
+    d.contorni.push_back({punto(x0, top), punto(right, top), punto(right, top + t * s),
+                          punto(x0 + t * s, top + t * s), punto(x0 + t * s, bottom),
+                          punto(x0, bottom), punto(x0, top)});
+    for (double p : {e, e + iso})
+        d.contorni.push_back({punto(x0 + p * s, bottom), punto(x0 + p * s, top + p * s),
+                              punto(right, top + p * s)});
+
+    for (int k = 0; primoSeme + k * passoSemi <= clsC::lunghezzaGamba; ++k) {
+        const double dist = (primoSeme + k * passoSemi) * s;
+        const QPoint a = punto(x0 + t * s, top + t * s + dist); // on the leg along the rows
+        const QPoint b = punto(x0 + t * s + dist, top + t * s); // on the leg along the columns
+        const disegno::Griglia& g = d.griglia;
+        if (girato) {
+            d.semi.push_back({a, g.indiceRiga(a.y()), N, [right](QPoint p) { return p.x() <= right; }});
+            d.semi.push_back({b, N, g.indiceColonna(b.x()), [bottom](QPoint p) { return p.y() <= bottom; }});
+        } else {
+            d.semi.push_back({a, g.indiceRiga(a.y()), N, [](QPoint p) { return p.x() >= margine; }});
+            d.semi.push_back({b, N, g.indiceColonna(b.x()), [top](QPoint p) { return p.y() >= top; }});
+        }
+    }
+    return d;
+}
+
+void frmCris::aggiornaUm() {
+    L = leggi(txtLpar);
+    const std::shared_ptr<clsPonte> m = modello();
+    if (L > 0 && m) {
+        const auto& c = static_cast<const clsC&>(*m);
+        const clsEF& ef = c.elFin;
+        const double dT = ef.Ti() - ef.Te(); // K
+        const double t = c.isolante.spess() + c.muroEst.spess() + c.muroInt.spess();
+        if (dT != 0) {
+            UmInt = (ef.Qi() / dT + (L - lunghezzaMuro) * c.U()) / L;
+            Le = L + 2 * t;
+            if (Le > 0)
+                UmEst = (ef.Qe() / dT + (L - lunghezzaMuro) * c.U()) / Le;
+        }
+    }
+    scriviUm(1, 1, UmInt);
+    scriviUm(2, 1, UmEst);
+}

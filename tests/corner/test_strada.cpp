@@ -1,0 +1,239 @@
+// The corner from "Avanti" to the results form, as the user walks it.
+
+#include "app/avvisi.h"
+#include "app/avviso.h"
+#include "app/database.h"
+#include "app/clsclima.h"
+#include "app/esiti.h"
+#include "app/griglia.h"
+#include "app/ingressi.h"
+#include "app/mappa.h"
+#include "app/modveltrane.h"
+#include "bridges/corner/clsc.h"
+#include "bridges/corner/frmc.h"
+#include "bridges/corner/frmcris.h"
+#include "bridges/corner/registrazione.h"
+#include "engine/griglia.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+using namespace modVeltrane;
+
+class TestStrada : public QObject {
+    Q_OBJECT
+
+    QStringList avvisi;
+    frmC* dati = nullptr;
+    frmCris* ris = nullptr;
+
+    // "Avanti" of the catalogue on corner variant v.
+    void avanti(int v) {
+        const categorie::Ingresso* in = categorie::ingresso(categoria::C);
+        QVERIFY(in);
+        in->form()->show();
+        in->creaModello(std::int16_t(v));
+        in->nuovo();
+    }
+    static QColor sfondo(const QLabel* l) {
+        const QString s = l->styleSheet();
+        const int k = s.indexOf('#');
+        return k < 0 ? QColor() : QColor(s.mid(k, 7));
+    }
+    // Centre of cell (i, j) of the shown drawing, twips.
+    QPointF centro(int i, int j) {
+        const auto& g = ris->grigliaPubblica();
+        return QRectF(g.cella(i, j)).center();
+    }
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        impostaGestoreAvvisi([this](const QString& t, TipoAvviso) { avvisi << t; });
+        intercettaAvvisi([this](const QString& t) { avvisi << t; });
+        QString errore;
+        QVERIFY2(apriDatabase(QCoreApplication::applicationDirPath(), &errore), qPrintable(errore));
+        clima = std::make_unique<clsClima>();
+        clima->Tmin = -5;
+        clima->setGG(2404); // zone E: walls 0.37 / 0.34
+        angolo::registraAngolo();
+        dati = angolo::formDati();
+        ris = angolo::formRisultati();
+        connect(dati, &FrmInput::mostraForm, this, [](QWidget* f) { f->show(); });
+        connect(ris, &FrmRisultati::mostraForm, this, [](QWidget* f) { f->show(); });
+    }
+    void init() { avvisi.clear(); }
+
+    void referenceResults_data() {
+        QTest::addColumn<int>("variante");
+        QTest::addColumn<QString>("psiI");
+        QTest::addColumn<QString>("psiE");
+        QTest::addColumn<QString>("flusso");
+        QTest::addColumn<QString>("tsiProg");
+        QTest::newRow("C1") << 1 << "0,1235" << "-0,0820" << "20,2111" << "17,49";
+        QTest::newRow("C5") << 5 << "-0,1788" << "0,0266" << "17,7894" << "19,83";
+    }
+    void referenceResults() {
+        QFETCH(int, variante);
+        avanti(variante);
+        QCOMPARE(dati->lblU[0]->text(), QString("0,3425"));
+        QCOMPARE(sfondo(dati->lblU[0]), QColor(255, 255, 0)); // between the two wall limits
+        dati->cmdCalc->click();
+        QVERIFY(avvisi.isEmpty());
+        QVERIFY(ris->isVisible());
+        QVERIFY(!dati->isVisible());
+        QVERIFY(dati->cmdAvanti->isVisibleTo(dati));
+        QTEST(ris->lblPsiI->text(), "psiI");
+        QTEST(ris->lblPsiE->text(), "psiE");
+        QTEST(ris->lblQi->text(), "flusso");
+        QTEST(ris->lblQe->text(), "flusso");
+        QTEST(ris->lblTsiProg->text(), "tsiProg");
+        QCOMPARE(ris->lblTsiMin->text(), QString("16,69"));
+        QCOMPARE(sfondo(ris->lblTsiProg), QColor(0, 255, 0));
+        // Humidity 80 %: the minimum reaches the room temperature and the check fails.
+        ris->txtUR->setText("80");
+        QCOMPARE(ris->lblTsiMin->text(), QString("20,00"));
+        QCOMPARE(sfondo(ris->lblTsiMin), QColor(255, 0, 0));
+        ris->txtUR->setText("65");
+    }
+
+    void mapsFollowTheColourScale() {
+        avanti(1);
+        dati->cmdCalc->click();
+        const clsEF& ef = ponteC->elFin;
+        const int N = ef.N(), n = N + ef.N1();
+        double qMax = 0;
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                qMax = std::max(qMax, ef.Q(i, j));
+        for (auto [i, j] : {std::pair{3, 25}, {10, 10}, {25, 5}, {12, 4}}) {
+            const QPoint c = centro(i, j).toPoint();
+            QCOMPARE(ris->picRis->colore(c), scalaColori(ef.T(i, j), 25, -5));
+            QCOMPARE(ris->picQ->colore(c), scalaColori(ef.Q(i, j), qMax, 0));
+        }
+        // The empty quadrant stays blank on both maps.
+        const QPoint vuoto = centro(25, 25).toPoint();
+        QCOMPARE(ris->picRis->colore(vuoto), QColor(Qt::white));
+        // Legend: the temperatures the map paints, the flux from its largest value to 0.
+        QCOMPARE(ris->grdLeg->textMatrix(1, 0), QString("25"));
+        QCOMPARE(ris->grdLeg->textMatrix(5, 0), QString("20"));
+        QCOMPARE(ris->grdLeg->textMatrix(25, 0), QString("-5"));
+        QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, 0));
+        QCOMPARE(ris->grdLeg->textMatrix(25, 1), QString("0"));
+        // Flow lines are drawn in black over the flux map.
+        int neri = 0;
+        const QImage& img = ris->picQ->immagine();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                neri += img.pixelColor(x, y) == QColor(Qt::black);
+        QVERIFY(neri > 200);
+    }
+
+    void readOuts() {
+        avanti(1);
+        dati->cmdCalc->click();
+        const clsEF& ef = ponteC->elFin;
+        const QPointF c = centro(4, 20);
+        ris->letturaTemperatura(c.x(), c.y());
+        QCOMPARE(ris->picRis->toolTip(), esiti::formatoNumero(ef.T(4, 20), 4));
+        ris->letturaFlusso(c.x(), c.y());
+        QCOMPARE(ris->picQ->toolTip(), esiti::formatoNumero(ef.Q(4, 20), 2));
+        const QPointF vuoto = centro(25, 25);
+        ris->letturaTemperatura(vuoto.x(), vuoto.y());
+        QCOMPARE(ris->picRis->toolTip(), QString());
+        ris->letturaFlusso(c.x(), c.y());
+        ris->letturaFlusso(100, 100); // outside the drawing
+        QCOMPARE(ris->picQ->toolTip(), QString());
+    }
+
+    void meanU() {
+        avanti(1);
+        dati->cmdCalc->click();
+        const clsEF& ef = ponteC->elFin;
+        const double dT = 25, U = ponteC->U();
+        ris->txtLpar->setText("4");
+        QCOMPARE(ris->UmInt, (ef.Qi() / dT + 2 * U) / 4);
+        QCOMPARE(ris->UmEst, (ef.Qe() / dT + 2 * U) / (4 + 2 * 0.3));
+        const double prima = ris->UmEst;
+        for (const char* t : {"0", "-3", "abc", ""}) {
+            ris->txtLpar->setText(t);
+            QCOMPARE(ris->UmEst, prima);
+            QCOMPARE(ris->grdUm->textMatrix(2, 1), esiti::formatoNumero(prima, 4));
+        }
+        ris->txtLpar->setText("2");
+        QCOMPARE(ris->UmInt, ef.Qi() / dT / 2);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<int>("variante");
+        QTest::addColumn<int>("casella"); // layer box, -1: temperatures
+        QTest::addColumn<QString>("lambda");
+        QTest::addColumn<QString>("spess");
+        QTest::newRow("equal temperatures") << 1 << -1 << "" << "";
+        QTest::newRow("negative thickness") << 1 << 0 << "0.8" << "-0.1";
+        QTest::newRow("no conductivity") << 2 << 2 << "0" << "0.1";
+        QTest::newRow("no thickness") << 4 << 0 << "0.12" << "0";
+    }
+    void refusals() {
+        QFETCH(int, variante);
+        QFETCH(int, casella);
+        QFETCH(QString, lambda);
+        QFETCH(QString, spess);
+        avanti(variante);
+        dati->show();
+        if (casella < 0) {
+            dati->txtTe->setText("20");
+        } else {
+            dati->strati[std::size_t(casella)].txtLambda->setText(lambda);
+            dati->strati[std::size_t(casella)].txtSpess->setText(spess);
+        }
+        dati->cmdCalc->click();
+        QCOMPARE(avvisi.size(), 1);
+        QVERIFY(!ponteC->elFin.dimensionato()); // nothing ran
+        QVERIFY(dati->cmdCalc->isVisibleTo(dati));
+        QVERIFY(!dati->calcoloAttivo());
+        dati->txtTe->setText("-5");
+    }
+
+    void cancelKeepsTheForm() {
+        avanti(2);
+        dati->show();
+        const QString primaPsi = ris->lblPsiI->text();
+        auto c = connect(dati, &FrmInput::avanzamento, this, [this](int) {
+            QVERIFY(dati->cmdAnnulla->isVisibleTo(dati));
+            QVERIFY(!dati->cmdCalc->isVisibleTo(dati));
+            dati->cmdAnnulla->click();
+        });
+        dati->cmdCalc->click();
+        disconnect(c);
+        QVERIFY(avvisi.isEmpty());
+        QCOMPARE(ponteC->elFin.annulla, std::uint8_t(1));
+        QVERIFY(dati->isVisible());
+        QVERIFY(dati->cmdCalc->isVisibleTo(dati));
+        QVERIFY(!dati->cmdAvanti->isVisibleTo(dati)); // no completed run since nuovo
+        QCOMPARE(ris->lblPsiI->text(), primaPsi);
+    }
+
+    void runningModelSurvivesReplacement() {
+        avanti(1);
+        dati->show();
+        std::weak_ptr<clsC> inCalcolo = ponteC;
+        bool fatto = false;
+        auto c = connect(dati, &FrmInput::avanzamento, this, [&](int) {
+            if (fatto) return;
+            fatto = true;
+            ponteC = std::make_shared<clsC>(); // what a new "Avanti" would do
+        });
+        dati->cmdCalc->click();
+        disconnect(c);
+        QVERIFY(!inCalcolo.expired()); // the results form shows it
+        QCOMPARE(ris->lblPsiI->text(), QString("0,1235"));
+    }
+};
+
+QTEST_MAIN(TestStrada)
+#include "test_strada.moc"
