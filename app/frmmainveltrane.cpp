@@ -1,4 +1,5 @@
 #include "app/frmmainveltrane.h"
+#include "app/sceltaponte.h"
 #include "app/avvisi.h"
 #include "app/clsclima.h"
 #include "app/database.h"
@@ -97,6 +98,7 @@ bool frmMainVeltrane::carica() {
     w->showMaximized();
     w->ponti = new frmPonti;
     w->aggiungiForm(w->ponti);
+    sceltaPonte::collega(w);
     w->mostraForm(w->ponti);
     return true;
 }

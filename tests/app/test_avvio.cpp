@@ -1,6 +1,7 @@
 // Start screen, main window navigation and the province choice, on a small
 // reference database in a temporary folder.
 #include "app/avvisi.h"
+#include "app/casa.h"
 #include "app/clsclima.h"
 #include "app/database.h"
 #include "app/frmmainveltrane.h"
@@ -322,7 +323,7 @@ void TestAvvio::provinceThatCannotBeLoaded() {
 void TestAvvio::houseSlot() {
     QVERIFY(avvia());
     frmPonti* f = frmMainVeltrane::istanza()->formPonti();
-    QVERIFY(!f->casa());
+    QVERIFY(qobject_cast<Casa*>(f->casa())); // the house picture is in its place
     auto* casa = new QWidget;
     casa->setFixedSize(504, 276);
     f->impostaCasa(casa);
