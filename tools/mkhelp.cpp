@@ -21,9 +21,10 @@ namespace {
 constexpr int kDpi = 300;                // resolution of the PDF device, dots per inch
 constexpr qreal kMarginMm = 20.0;        // page margins, mm
 constexpr qreal kBandMm = 9.0;           // room kept for the running header and footer, mm
-constexpr qreal kEdgeDots = 4.0;        // kept clear at the foot of the body, dots
+constexpr qreal kEdgeDots = 4.0;         // kept clear at the foot of the body, dots
 constexpr qreal kBodyPt = 10.0;          // body text size, pt
-constexpr qreal kBorderPx = 0.8;      // table rules, px at 96 dpi
+constexpr qreal kBorderPx = 0.8;         // table rules, px at 96 dpi
+constexpr int kFullWidthColumns = 4;     // tables this wide span the page
 constexpr int kMaxKeepPasses = 12;       // relayouts allowed to keep headings with their text
 const QString kFont = QStringLiteral("DejaVu Sans");
 const QString kMonoFont = QStringLiteral("DejaVu Sans Mono");
@@ -125,6 +126,9 @@ void styleTable(QTextTable* t) {
     tf.setTopMargin(4);
     tf.setBottomMargin(10);
     tf.setHeaderRowCount(1);
+    // Wide tables get the full width; narrow ones keep to their content.
+    if (t->columns() >= kFullWidthColumns)
+        tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     t->setFormat(tf);
     // With collapsed borders every cell draws its own edges.
     for (int row = 0; row < t->rows(); ++row) {
@@ -251,6 +255,9 @@ bool render(const QString& mdPath, const QString& pdfPath) {
     base.setPointSizeF(kBodyPt);
     doc.setDefaultFont(base);
     doc.setDocumentMargin(0);
+    QTextOption words = doc.defaultTextOption();
+    words.setWrapMode(QTextOption::WordWrap); // never split a word across lines
+    doc.setDefaultTextOption(words);
     doc.setMarkdown(markdown);
     bindUnits(doc);
     styleBlocks(doc);
