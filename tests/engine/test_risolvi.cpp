@@ -193,6 +193,23 @@ TEST(Annulla, aCancelledCornerKeepsThePreviousResultsAndAnEmptyField) {
         for (int j = 0; j <= 30; ++j) EXPECT_EQ(ef.Q(i, j), 0);
 }
 
+TEST(Annulla, theRunningEngineCannotBeResizedOrRestartedFromAYield) {
+    clsEF ef;
+    preparaAngolo(ef, 1, stratiVariante1);
+    bool provato = false;
+    ef.cedi = [&] {
+        if (provato) return;
+        provato = true;
+        EXPECT_TRUE(ef.inCalcolo());
+        EXPECT_THROW(ef.ridimensiona(categoria::C, 1, 3, 4, 3, 20, 0, 0, 0, 0), std::logic_error);
+        EXPECT_THROW(ef.scriviMatC(), std::logic_error);
+    };
+    EXPECT_EQ(ef.scriviMatC(), EsitoCalcolo::completato);
+    EXPECT_TRUE(provato);
+    EXPECT_FALSE(ef.inCalcolo());
+    EXPECT_NEAR(ef.Qi(), 20.2111, 5e-5);
+}
+
 TEST(Annulla, aSingularCornerEndsAsACancelWithItsOwnOutcome) {
     clsEF ef;
     preparaAngolo(ef, 1, stratiVariante1);
