@@ -6,6 +6,12 @@ namespace modVeltrane {
 std::array<QString, 12> codiciCat;
 std::array<QString, 9> nomiPonti;
 
+QColor coloreSfondo;
+QColor coloreControlli;
+QColor coloreEtichette;
+QColor coloreTestoChiaro;
+QColor coloreTestoScuro;
+
 std::shared_ptr<clsR> ponteR;
 std::shared_ptr<clsB> ponteB;
 std::shared_ptr<clsC> ponteC;
@@ -23,5 +29,20 @@ std::int16_t nReport = 0;
 std::int16_t categoriaPonte = 0;
 std::int16_t variantePonte = 0;
 QString descrCorrente;
+bool calcoloInCorso = false;
+
+void caricaTabelle() {
+    codiciCat = {"CLS", "IMP", "INA", "INT", "ISO", "LEG",
+                 "MET", "MUR", "PLA", "ROC", "SOL", "VAR"};
+    nomiPonti = {"Giunto parete-copertura",
+                 "Balcone",
+                 "Angolo",
+                 "Solaip interpiano",
+                 "Parete interna",
+                 "Pilastro",
+                 "Serramento",
+                 "Solaio su terreno",
+                 "Solaio su ambiente non riscaldato"};
+}
 
 } // namespace modVeltrane

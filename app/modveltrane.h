@@ -1,12 +1,15 @@
 #pragma once
-// Program-wide state shared by the forms and the models, and the small
-// number helpers every form uses. No Qt Widgets here.
+// Program-wide state shared by the forms and the models. The number helpers
+// every form uses are in numeri.h. No Qt Widgets here.
 
+#include <QColor>
 #include <QSqlDatabase>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
+
+#include "app/numeri.h"
 
 class clsR;
 class clsB;
@@ -27,6 +30,13 @@ extern std::array<QString, 12> codiciCat;
 // Report titles, index = categoriaPonte; 8 = floor over an unheated space.
 extern std::array<QString, 9> nomiPonti;
 
+// Colour theme of the forms, set by applicaColori.
+extern QColor coloreSfondo;      // form and frame background
+extern QColor coloreControlli;   // command buttons, fixed cells of grids
+extern QColor coloreEtichette;   // background of bordered labels
+extern QColor coloreTestoChiaro; // light text
+extern QColor coloreTestoScuro;  // dark text
+
 // Model objects, one per category. Shared pointers: a running calculation keeps
 // its own reference, so replacing the global never destroys a model in use.
 extern std::shared_ptr<clsR> ponteR;
@@ -46,5 +56,12 @@ extern std::int16_t nReport;
 extern std::int16_t categoriaPonte; // 0..7
 extern std::int16_t variantePonte;  // 1..18, 0 = none chosen
 extern QString descrCorrente;
+
+// True while "Calcola" runs: navigation, "Nuovo", "Apri" and "Esci" must
+// not replace or release the model being computed meanwhile.
+extern bool calcoloInCorso;
+
+// Fills codiciCat and nomiPonti (first step of the start procedure).
+void caricaTabelle();
 
 } // namespace modVeltrane

@@ -1,0 +1,13 @@
+#include "app/avvio.h"
+#include "app/frmsplashveltrane.h"
+#include "app/modveltrane.h"
+
+namespace modVeltrane {
+
+void Main() {
+    caricaTabelle();
+    auto* splash = new frmSplashVeltrane;
+    splash->show();
+}
+
+} // namespace modVeltrane

@@ -1,0 +1,21 @@
+#pragma once
+// The one channel through which forms tell the user something: a message box
+// with the program's title and an OK button. Tests replace the box with a
+// recorder so that a message never blocks them.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace modVeltrane {
+
+enum class TipoAvviso { Informazione, Attenzione, Errore };
+
+void avviso(QWidget* parent, const QString& testo, TipoAvviso tipo = TipoAvviso::Informazione);
+
+// Replaces the message box (nullptr restores it).
+using GestoreAvvisi = std::function<void(const QString& testo, TipoAvviso tipo)>;
+void impostaGestoreAvvisi(GestoreAvvisi gestore);
+
+} // namespace modVeltrane

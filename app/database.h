@@ -1,0 +1,31 @@
+#pragma once
+// The two databases beside the program: the reference database VL.db
+// (provinces, materials; read only) and the user database VLu.db (saved
+// bridges; created with its tables when missing). They are reached through
+// the connections modVeltrane::cnDati and modVeltrane::cnUtente.
+
+#include <QString>
+
+class QSqlDatabase;
+
+namespace modVeltrane {
+
+inline const QString nomeFileDati = QStringLiteral("VL.db");
+inline const QString nomeFileUtente = QStringLiteral("VLu.db");
+
+// Folder holding the databases and the help documents: the executable's
+// folder, unless a test has chosen another one.
+QString cartellaProgramma();
+void impostaCartellaProgramma(const QString& cartella); // empty = executable's folder
+
+// Opens both databases of the folder into cnDati and cnUtente. On failure
+// neither connection is left open and errore holds an Italian message that
+// names the file.
+bool apriDatabase(const QString& cartella, QString* errore);
+// Closes and releases both connections.
+void chiudiDatabase();
+
+// Creates the tables ponti and mat where they are missing.
+bool creaSchemaUtente(QSqlDatabase& db, QString* errore);
+
+} // namespace modVeltrane

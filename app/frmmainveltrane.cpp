@@ -1,0 +1,440 @@
+#include "app/frmmainveltrane.h"
+#include "app/avvisi.h"
+#include "app/clsclima.h"
+#include "app/database.h"
+#include "app/frmponti.h"
+#include "app/immagini.h"
+#include "app/modveltrane.h"
+#include "app/twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <chrono>
+
+using namespace modVeltrane;
+
+namespace {
+
+frmMainVeltrane* unica = nullptr;
+
+const QColor bluNav(0, 67, 134);
+const QColor giallo(247, 179, 34);
+constexpr int intervalloTimerMs = 200;
+const char* const proprietaRelazione = "veltraneRelazione";
+
+QWidget* striscia(QWidget* parent, int altezzaTwips, const QColor& colore) {
+    auto* w = new QWidget(parent);
+    w->setFixedHeight(twipPx(altezzaTwips));
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colore);
+    w->setPalette(p);
+    return w;
+}
+
+QMdiSubWindow* finestraDi(QWidget* form) {
+    return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+}
+
+} // namespace
+
+EtichettaNav::EtichettaNav(const QString& testo, bool cliccabile, QWidget* parent)
+    : QLabel(testo, parent), cliccabile(cliccabile) {
+    QFont f = font();
+    f.setPointSizeF(9.75);
+    f.setUnderline(cliccabile);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, bluNav);
+    setPalette(p);
+    if (cliccabile) setCursor(Qt::PointingHandCursor);
+}
+
+void EtichettaNav::mouseReleaseEvent(QMouseEvent* e) {
+    if (cliccabile && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clic();
+    QLabel::mouseReleaseEvent(e);
+}
+
+frmMainVeltrane* frmMainVeltrane::istanza() {
+    return unica;
+}
+
+qint32 frmMainVeltrane::secondiOrologio() {
+    using namespace std::chrono;
+    const double s = duration<double>(steady_clock::now().time_since_epoch()).count();
+    return static_cast<qint32>(arrotondaPari(s));
+}
+
+bool frmMainVeltrane::carica() {
+    if (unica) return true;
+    QString errore;
+    if (!apriDatabase(cartellaProgramma(), &errore)) {
+        avviso(nullptr, errore + QStringLiteral("\nIl programma verrà chiuso."),
+               TipoAvviso::Errore);
+        return false;
+    }
+    clima = std::make_unique<clsClima>();
+    auto* w = new frmMainVeltrane;
+    // Without a window manager a maximise request is not honoured: start
+    // from the whole available screen anyway.
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        w->setGeometry(schermo->availableGeometry());
+    w->showMaximized();
+    w->ponti = new frmPonti;
+    w->aggiungiForm(w->ponti);
+    w->mostraForm(w->ponti);
+    return true;
+}
+
+frmMainVeltrane::frmMainVeltrane() {
+    unica = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("VELTRANE"));
+    setWindowIcon(iconaProgramma());
+    resize(twipPx(13860), twipPx(10710));
+
+    auto* centro = new QWidget(this);
+    auto* lay = new QVBoxLayout(centro);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    mdi = new QMdiArea(centro);
+    mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lay->addWidget(creaNavigazione());
+    lay->addWidget(mdi, 1);
+    lay->addWidget(creaBarra());
+    lay->addWidget(creaLoghi());
+    setCentralWidget(centro);
+    creaMenu();
+    connect(mdi, &QMdiArea::subWindowActivated, this, [this] { aggiornaTitolo(); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(intervalloTimerMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+frmMainVeltrane::~frmMainVeltrane() {
+    if (unica == this) unica = nullptr;
+}
+
+QWidget* frmMainVeltrane::creaNavigazione() {
+    auto* picNav = striscia(this, 375, giallo);
+    picNav->setObjectName(QStringLiteral("picNav"));
+    auto* lay = new QHBoxLayout(picNav);
+    lay->setContentsMargins(twipPx(120), 0, twipPx(120), 0);
+    lay->setSpacing(twipPx(180));
+    const QString testi[3] = {QStringLiteral("Categorie"), QString(), QString()};
+    for (int i = 0; i < 3; ++i) {
+        etichette[i] = new EtichettaNav(testi[i], true, picNav);
+        if (i > 0) {
+            frecce[i - 1] = new EtichettaNav(QStringLiteral("--->"), false, picNav);
+            lay->addWidget(frecce[i - 1]);
+            frecce[i - 1]->hide();
+            etichette[i]->hide();
+        }
+        lay->addWidget(etichette[i]);
+    }
+    lay->addStretch(1);
+    connect(etichette[0], &EtichettaNav::clic, this, [this] { lblCat_Click(); });
+    connect(etichette[1], &EtichettaNav::clic, this, [this] { lblPonti_Click(); });
+    connect(etichette[2], &EtichettaNav::clic, this, [this] { lblCalcolo_Click(); });
+    return picNav;
+}
+
+QWidget* frmMainVeltrane::creaBarra() {
+    barra = striscia(this, 495, giallo);
+    barra->setObjectName(QStringLiteral("picBarra"));
+    auto* lay = new QHBoxLayout(barra);
+    lay->setContentsMargins(twipPx(240), 0, twipPx(240), 0);
+    lay->setSpacing(twipPx(120));
+    progresso = new QProgressBar(barra);
+    progresso->setRange(0, 100);
+    progresso->setValue(0);
+    progresso->setFixedSize(twipPx(10215), twipPx(255) + 2);
+    lay->addWidget(progresso);
+    lay->addSpacing(twipPx(240));
+    lay->addWidget(new QLabel(QStringLiteral("Tempo impiegato"), barra));
+    tempoTrascorso = new QLabel(barra);
+    tempoTrascorso->setFixedSize(twipPx(735), twipPx(255) + 2);
+    tempoTrascorso->setFrameShape(QFrame::Box);
+    tempoTrascorso->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    tempoTrascorso->setAutoFillBackground(true);
+    QPalette p = tempoTrascorso->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    tempoTrascorso->setPalette(p);
+    lay->addWidget(tempoTrascorso);
+    lay->addWidget(new QLabel(QStringLiteral("sec."), barra));
+    lay->addStretch(1);
+    barra->hide();
+    return barra;
+}
+
+QWidget* frmMainVeltrane::creaLoghi() {
+    auto* picture1 = striscia(this, 1095, Qt::white);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    auto* image1 = new QLabel(picture1);
+    image1->setPixmap(immagineLogo());
+    image1->setGeometry(QRect(QPoint(0, 0), misuraLogo));
+    auto* image2 = new QLabel(picture1);
+    image2->setPixmap(immagineMotto());
+    image2->setGeometry(QRect(QPoint(twipPx(3840), twipPx(435)), misuraMotto));
+    return picture1;
+}
+
+void frmMainVeltrane::creaMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    auto voce = [this](QMenu* m, const QString& testo, const char* nome, auto azione) {
+        QAction* a = m->addAction(testo);
+        a->setObjectName(QString::fromLatin1(nome));
+        connect(a, &QAction::triggered, this, azione);
+        return a;
+    };
+    voce(file, QStringLiteral("Nuovo"), "mnuNuovo", [this] {
+        lblCat_Click();
+    })->setShortcut(QKeySequence::New);
+    voce(file, QStringLiteral("Apri"), "mnuApri", [this] {
+        mnuApri_Click();
+    })->setShortcut(QKeySequence::Open);
+    azSalva = voce(file, QStringLiteral("Salva"), "mnuSalva", [this] { mnuSalva_Click(); });
+    azSalva->setShortcut(QKeySequence::Save);
+    azSalva->setEnabled(false);
+    file->addSeparator();
+    voce(file, QStringLiteral("Esci"), "mnuEsci", [this] { mnuEsci_Click(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("mnuManuale"));
+    const struct {
+        const char* testo;
+        const char* nome;
+        const char* file;
+    } guide[] = {{"Dati generali", "mnuCat", "dati_generali.pdf"},
+                 {"Tipi di ponte", "mnuPon", "tipi_di_ponte.pdf"},
+                 {"Definizione ponte", "mnuMat", "definizione_ponte.pdf"},
+                 {"Risultati", "mnuRis", "risultati.pdf"}};
+    for (const auto& g : guide) {
+        const QString file = QString::fromLatin1(g.file);
+        voce(help, QString::fromUtf8(g.testo), g.nome, [this, file] { apriGuida(file); });
+    }
+}
+
+void frmMainVeltrane::aggiornaTitolo() {
+    QMdiSubWindow* attiva = mdi->activeSubWindow();
+    const QString figlia = attiva && attiva->isVisible() && attiva->widget()
+                               ? attiva->widget()->windowTitle()
+                               : QString();
+    setWindowTitle(figlia.isEmpty() ? QStringLiteral("VELTRANE")
+                                    : QStringLiteral("VELTRANE - [%1]").arg(figlia));
+}
+
+// --- Navigation strip ----------------------------------------------------
+
+void frmMainVeltrane::mostraCategoria(const QString& nome) {
+    etichette[1]->setText(nome);
+    frecce[0]->show();
+    etichette[1]->show();
+    frecce[1]->hide();
+    etichette[2]->hide();
+}
+
+void frmMainVeltrane::mostraCalcolo(const QString& letteraVariante) {
+    etichette[2]->setText(letteraVariante);
+    frecce[0]->show();
+    etichette[1]->show();
+    frecce[1]->show();
+    etichette[2]->show();
+}
+
+void frmMainVeltrane::abilitaSalva(bool abilita) {
+    azSalva->setEnabled(abilita);
+}
+
+bool frmMainVeltrane::salvaAbilitato() const {
+    return azSalva->isEnabled();
+}
+
+void frmMainVeltrane::lblCat_Click() {
+    if (rifiutaDuranteCalcolo()) return;
+    nascondiForms(true);
+    mostraForm(ponti);
+    for (QLabel* l : {frecce[0], frecce[1], static_cast<QLabel*>(etichette[1]),
+                      static_cast<QLabel*>(etichette[2])})
+        l->hide();
+    abilitaSalva(false);
+}
+
+void frmMainVeltrane::lblPonti_Click() {
+    if (rifiutaDuranteCalcolo()) return;
+    if (!catalogo) {
+        avviso(this, QStringLiteral("Il catalogo dei ponti termici non è disponibile."));
+        return;
+    }
+    nascondiForms(true);
+    mostraForm(catalogo);
+    frecce[1]->hide();
+    etichette[2]->hide();
+}
+
+void frmMainVeltrane::lblCalcolo_Click() {
+    if (rifiutaDuranteCalcolo()) return;
+    const auto it = formInput.find(categoriaPonte);
+    if (it == formInput.end() || !it->second) {
+        avviso(this, QStringLiteral("La finestra di calcolo di questa categoria non è "
+                                    "disponibile."));
+        return;
+    }
+    nascondiForms(false);
+    mostraForm(it->second);
+}
+
+// --- Child forms ---------------------------------------------------------
+
+QMdiSubWindow* frmMainVeltrane::aggiungiForm(QWidget* form, bool relazione) {
+    if (QMdiSubWindow* sw = finestraDi(form)) return sw;
+    // Child forms fill the area without a title bar of their own: the main
+    // window's caption names the form in front.
+    QMdiSubWindow* sw = mdi->addSubWindow(
+        form, relazione ? Qt::SubWindow : Qt::SubWindow | Qt::FramelessWindowHint);
+    sw->setProperty(proprietaRelazione, relazione);
+    sw->setWindowIcon(windowIcon());
+    connect(form, &QWidget::windowTitleChanged, this, [this] { aggiornaTitolo(); });
+    sw->hide();
+    return sw;
+}
+
+void frmMainVeltrane::mostraForm(QWidget* form, bool massimizza) {
+    QMdiSubWindow* sw = finestraDi(form);
+    if (!sw) sw = aggiungiForm(form);
+    if (massimizza)
+        sw->showMaximized();
+    else
+        sw->show();
+    form->show();
+    mdi->setActiveSubWindow(sw);
+    aggiornaTitolo();
+}
+
+void frmMainVeltrane::nascondiForm(QWidget* form) {
+    if (QMdiSubWindow* sw = finestraDi(form)) sw->hide();
+    aggiornaTitolo();
+}
+
+void frmMainVeltrane::nascondiForms(bool ancheRelazioni) {
+    for (QMdiSubWindow* sw : mdi->subWindowList())
+        if (ancheRelazioni || !sw->property(proprietaRelazione).toBool()) sw->hide();
+    aggiornaTitolo();
+}
+
+void frmMainVeltrane::registraCatalogo(QWidget* form) {
+    catalogo = form;
+    aggiungiForm(form);
+}
+
+void frmMainVeltrane::registraFormInput(int categoria, QWidget* form) {
+    formInput[categoria] = form;
+    aggiungiForm(form);
+}
+
+// --- Calculation ---------------------------------------------------------
+
+void frmMainVeltrane::iniziaCalcolo() {
+    calcoloInCorso = true;
+    tempo = secondiOrologio();
+    tempoTrascorso->setText(QStringLiteral("0"));
+    progresso->setValue(0);
+    barra->show();
+    Timer1->start();
+}
+
+void frmMainVeltrane::fineCalcolo() {
+    Timer1->stop();
+    Timer1_Timer();
+    calcoloInCorso = false;
+}
+
+void frmMainVeltrane::impostaProgresso(int percento) {
+    progresso->setValue(qBound(0, percento, 100));
+}
+
+void frmMainVeltrane::Timer1_Timer() {
+    tempoTrascorso->setText(QString::number(secondiOrologio() - tempo));
+}
+
+bool frmMainVeltrane::rifiutaDuranteCalcolo() {
+    if (!calcoloInCorso) return false;
+    avviso(this, QStringLiteral("Calcolo in corso: attendere la fine del calcolo oppure premere "
+                                "\"Annulla\"."));
+    return true;
+}
+
+// --- Menus ---------------------------------------------------------------
+
+void frmMainVeltrane::mnuApri_Click() {
+    if (rifiutaDuranteCalcolo()) return;
+    if (azioneApri)
+        azioneApri();
+    else
+        avviso(this, QStringLiteral("L'archivio dei ponti termici non è ancora disponibile."));
+}
+
+void frmMainVeltrane::mnuSalva_Click() {
+    if (!azSalva->isEnabled()) return;
+    // Back in the catalogue the variant is cleared: such a bridge could not
+    // be opened again, so it is not saved.
+    if (variantePonte == 0) {
+        avviso(this, QStringLiteral("Selezionare il tipo di ponte termico"));
+        return;
+    }
+    if (azioneSalva)
+        azioneSalva();
+    else
+        avviso(this, QStringLiteral("L'archivio dei ponti termici non è ancora disponibile."));
+}
+
+void frmMainVeltrane::mnuEsci_Click() {
+    close();
+}
+
+void frmMainVeltrane::apriGuida(const QString& file) {
+    const QString percorso = QDir(cartellaProgramma()).filePath(QStringLiteral("help/") + file);
+    const QString nome = QDir::toNativeSeparators(percorso);
+    if (!QFileInfo::exists(percorso)) {
+        avviso(this, QStringLiteral("Il documento di aiuto \"%1\" non è stato trovato.").arg(nome),
+               TipoAvviso::Attenzione);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(percorso)))
+        avviso(this,
+               QStringLiteral("Impossibile aprire il documento di aiuto \"%1\": nel sistema non "
+                              "c'è un programma per visualizzare i documenti PDF.")
+                   .arg(nome),
+               TipoAvviso::Attenzione);
+}
+
+void frmMainVeltrane::closeEvent(QCloseEvent* e) {
+    if (rifiutaDuranteCalcolo()) {
+        e->ignore();
+        return;
+    }
+    // Children first, so that each report window can tidy up as it closes.
+    mdi->closeAllSubWindows();
+    clima.reset();
+    chiudiDatabase();
+    e->accept();
+    QCoreApplication::quit();
+}

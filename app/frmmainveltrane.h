@@ -1,0 +1,128 @@
+#pragma once
+// The main window: a multiple-document parent with the navigation strip on
+// top, the progress strip and the logo strip at the bottom, and the menus
+// File and Help. Loading it opens the two databases and creates the site
+// climate; closing it releases them and ends the program.
+
+#include <QLabel>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <map>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QProgressBar;
+class QTimer;
+class frmPonti;
+
+// An underlined label of the navigation strip that reacts to a click.
+class EtichettaNav : public QLabel {
+    Q_OBJECT
+public:
+    EtichettaNav(const QString& testo, bool cliccabile, QWidget* parent);
+signals:
+    void clic();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool cliccabile;
+};
+
+class frmMainVeltrane : public QMainWindow {
+    Q_OBJECT
+public:
+    // The single instance, or nullptr before loading and after closing.
+    static frmMainVeltrane* istanza();
+
+    // Opens the databases of the program folder, creates the climate, shows
+    // the window maximised with the site form. On failure shows a message
+    // naming the file and returns false; nothing is left open.
+    static bool carica();
+
+    ~frmMainVeltrane() override;
+
+    // Whole seconds of the monotonic clock when the running calculation started.
+    qint32 tempo = 0;
+    static qint32 secondiOrologio();
+
+    // --- Navigation strip ---------------------------------------------
+    // After a category chosen on the house picture: "Categorie ---> nome".
+    void mostraCategoria(const QString& nome);
+    // After "Avanti" or an opened bridge: "... ---> R3".
+    void mostraCalcolo(const QString& letteraVariante);
+    void abilitaSalva(bool abilita);
+    bool salvaAbilitato() const;
+
+    // --- Child forms --------------------------------------------------
+    // Makes the form a child window of the main window (hidden); report
+    // windows survive a click on the letter-and-variant label.
+    QMdiSubWindow* aggiungiForm(QWidget* form, bool relazione = false);
+    void mostraForm(QWidget* form, bool massimizza = true);
+    void nascondiForm(QWidget* form);
+    void nascondiForms(bool ancheRelazioni);
+    void registraCatalogo(QWidget* catalogo);
+    void registraFormInput(int categoria, QWidget* form);
+    frmPonti* formPonti() const { return ponti; }
+
+    // --- Calculation --------------------------------------------------
+    // "Calcola": records tempo, starts Timer1, shows the progress strip.
+    void iniziaCalcolo();
+    // End or cancel of the calculation: stops Timer1.
+    void fineCalcolo();
+    void impostaProgresso(int percento);
+    // While a calculation runs: tells the user and returns true.
+    bool rifiutaDuranteCalcolo();
+
+    // --- Archive ------------------------------------------------------
+    void impostaAzioneApri(std::function<void()> azione) { azioneApri = std::move(azione); }
+    void impostaAzioneSalva(std::function<void()> azione) { azioneSalva = std::move(azione); }
+
+    // --- Handlers, public so that other forms can use the same routes ---
+    void lblCat_Click();
+    void lblPonti_Click();
+    void lblCalcolo_Click();
+    void mnuApri_Click();
+    void mnuSalva_Click();
+    void mnuEsci_Click();
+    // Opens help document file (in <program folder>/help) with the system viewer.
+    void apriGuida(const QString& file);
+
+    QLabel* lblCat() const { return etichette[0]; }
+    QLabel* lblFreccia(int i) const { return frecce[i]; }
+    QLabel* lblPonti() const { return etichette[1]; }
+    QLabel* lblCalcolo() const { return etichette[2]; }
+    QLabel* lblTime() const { return tempoTrascorso; }
+    QWidget* picBarra() const { return barra; }
+    QProgressBar* proBar() const { return progresso; }
+    QAction* mnuSalva() const { return azSalva; }
+    QMdiArea* area() const { return mdi; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    frmMainVeltrane();
+    QWidget* creaNavigazione();
+    QWidget* creaBarra();
+    QWidget* creaLoghi();
+    void creaMenu();
+    void aggiornaTitolo();
+    void Timer1_Timer();
+
+    QMdiArea* mdi = nullptr;
+    std::array<EtichettaNav*, 3> etichette{}; // lblCat, lblPonti, lblCalcolo
+    std::array<QLabel*, 2> frecce{};
+    QWidget* barra = nullptr;
+    QProgressBar* progresso = nullptr;
+    QLabel* tempoTrascorso = nullptr;
+    QTimer* Timer1 = nullptr;
+    QAction* azSalva = nullptr;
+    frmPonti* ponti = nullptr;
+    QWidget* catalogo = nullptr;
+    std::map<int, QWidget*> formInput;
+    std::function<void()> azioneApri, azioneSalva;
+};

@@ -1,0 +1,99 @@
+#include "app/tema.h"
+#include "app/griglia.h"
+#include "app/modveltrane.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace modVeltrane {
+
+namespace {
+
+void colora(QWidget* w, QPalette::ColorRole ruolo, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(ruolo, c);
+    w->setPalette(p);
+}
+
+void sfondo(QWidget* w, const QColor& c) {
+    colora(w, QPalette::Window, c);
+    w->setAutoFillBackground(true);
+}
+
+bool dentroGriglia(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const GrigliaFlex*>(p)) return true;
+    return false;
+}
+
+void coloraControllo(QWidget* w) {
+    if (auto* g = qobject_cast<GrigliaFlex*>(w)) {
+        g->setBackColorBkg(coloreSfondo);
+        g->setFixedColors(coloreControlli, coloreTestoScuro);
+    } else if (qobject_cast<QPushButton*>(w)) {
+        colora(w, QPalette::Button, coloreControlli);
+        colora(w, QPalette::ButtonText, coloreTestoScuro);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->frameShape() == QFrame::NoFrame) {
+            l->setAutoFillBackground(false);
+            colora(l, QPalette::WindowText, coloreTestoChiaro);
+        } else {
+            sfondo(l, coloreEtichette);
+            colora(l, QPalette::WindowText, coloreTestoScuro);
+        }
+    } else if (qobject_cast<QLineEdit*>(w)) {
+        colora(w, QPalette::Text, coloreTestoScuro);
+    } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+               qobject_cast<QGroupBox*>(w)) {
+        sfondo(w, coloreSfondo);
+        colora(w, QPalette::WindowText, coloreTestoChiaro);
+    }
+}
+
+} // namespace
+
+void applicaColori(QWidget* form) {
+    coloreSfondo = QColor(0, 67, 134);
+    coloreControlli = QColor(247, 179, 34);
+    coloreEtichette = QColor(247, 179, 34);
+    coloreTestoChiaro = QColor(255, 255, 255);
+    coloreTestoScuro = QColor(0, 0, 0);
+
+    sfondo(form, coloreSfondo);
+    for (QWidget* w : form->findChildren<QWidget*>())
+        if (!dentroGriglia(w)) coloraControllo(w);
+}
+
+void FiltroTasti::installa(QWidget* box) {
+    static FiltroTasti* filtro = new FiltroTasti(qApp);
+    box->installEventFilter(filtro);
+}
+
+bool FiltroTasti::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* ke = static_cast<QKeyEvent*>(event);
+    const QString testo = ke->text();
+    if (testo.isEmpty() || ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab ||
+        ke->key() == Qt::Key_Delete)
+        return false;
+    const int tasto = testo.size() == 1 ? testo.at(0).unicode() : 0;
+    const int filtrato = filtraTasto(tasto);
+    if (filtrato == tasto) return false;
+    if (filtrato == 0) {
+        QApplication::beep();
+        return true;
+    }
+    // A comma: deliver a point in its place.
+    QKeyEvent punto(QEvent::KeyPress, Qt::Key_Period, ke->modifiers(), QString(QChar(filtrato)));
+    QCoreApplication::sendEvent(watched, &punto);
+    return true;
+}
+
+} // namespace modVeltrane

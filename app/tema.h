@@ -1,0 +1,28 @@
+#pragma once
+// Shared look and behaviour of the forms: the colour theme by kind of
+// control, and the key filter of numeric boxes.
+
+#include <QObject>
+
+class QWidget;
+
+namespace modVeltrane {
+
+// Applies the colour theme to a form and to every control on it.
+void applicaColori(QWidget* form);
+
+// Key filter of a numeric box: a comma arrives as a point; digits, point,
+// minus, Backspace and Enter pass; any other character is swallowed with a
+// beep. Moving keys (arrows, Tab, Delete) are not characters and pass.
+class FiltroTasti : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // Installs one shared filter on the box.
+    static void installa(QWidget* box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace modVeltrane
