@@ -18,6 +18,12 @@ class Database : public ::testing::Test {
 protected:
     void TearDown() override { chiudiDatabase(); }
     QString percorso(const QString& nome) const { return QDir(dir.path()).filePath(nome); }
+    // A file of that name that holds no database.
+    void scriviNonDatabase(const QString& nome) {
+        QFile f(percorso(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
     QTemporaryDir dir;
 };
 
@@ -31,10 +37,7 @@ TEST_F(Database, missingReferenceDatabaseIsNamedAndNothingStaysOpen) {
 }
 
 TEST_F(Database, fileThatIsNotADatabase) {
-    QFile f(percorso("VL.db"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'x'));
-    f.close();
+    scriviNonDatabase("VL.db");
     QString errore;
     EXPECT_FALSE(apriDatabase(dir.path(), &errore));
     EXPECT_TRUE(errore.contains("VL.db") && errore.contains("non è un database"))
@@ -44,10 +47,7 @@ TEST_F(Database, fileThatIsNotADatabase) {
 
 TEST_F(Database, userDatabaseThatIsNotADatabase) {
     ASSERT_TRUE(creaDatiProva(dir.path()));
-    QFile f(percorso("VLu.db"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'y'));
-    f.close();
+    scriviNonDatabase("VLu.db");
     QString errore;
     EXPECT_FALSE(apriDatabase(dir.path(), &errore));
     EXPECT_TRUE(errore.contains("VLu.db")) << errore.toStdString();

@@ -1,0 +1,9 @@
+#pragma once
+// Geometry of the pillar: a wall strip from the pillar's axis to a cut 1 m into the wall,
+// the room on node row 0 and the outside on node row M.
+
+#include "engine/geometria.h"
+
+class clsEF;
+
+geometriaPonte geometriaPilastro(const clsEF& ef);

@@ -1,0 +1,8 @@
+#pragma once
+// Per-category data of the evaluation after a solve: flow groups, factor, transmittance
+// terms and the critical node of the surface check.
+
+#include "engine/geometria.h"
+
+// Empty data (factor 1, no groups) for an unknown category.
+DatiValutazione datiValutazione(int categoria, int variante, const Bande& bande);

@@ -1,4 +1,0 @@
-#include "engine/clsef.h"
-#include <gtest/gtest.h>
-
-TEST(clsEF, constructs) { clsEF ef; SUCCEED(); }
