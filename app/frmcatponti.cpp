@@ -1,10 +1,11 @@
 #include "app/frmcatponti.h"
 
-#include "app/avviso.h"
+#include "app/avvisi.h"
 #include "app/categorie.h"
 #include "app/disegnoponti.h"
 #include "app/ingressi.h"
 #include "app/modveltrane.h"
+#include "app/tema.h"
 #include "app/twips.h"
 
 #include <QFrame>
@@ -20,7 +21,6 @@ constexpr int margineSlot = 120;         // twips, left and top of the first slo
 constexpr int bandaEvidenziatore = 60;   // twips, the highlight's band round a picture
 constexpr int slotPerRiga = 6;
 const QColor coloreEvidenziatore{247, 179, 34};
-const QColor coloreSfondo{0, 67, 134};
 
 QRect inPixel(int x, int y, int w, int h) { return {twipPx(x), twipPx(y), twipPx(w), twipPx(h)}; }
 
@@ -32,11 +32,6 @@ frmCatPonti::frmCatPonti(QWidget* parent)
     // The last column of slots and "Avanti" must stay in view.
     const QRect ultimo = rettangoloSlot(nSlot - 1);
     setMinimumSize(ultimo.right() + twipPx(margineSlot), twipPx(8040 + 615 + margineSlot));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, coloreSfondo);
-    setPalette(pal);
-
     shpSfondo->setAutoFillBackground(true);
     QPalette palEv = shpSfondo->palette();
     palEv.setColor(QPalette::Window, coloreEvidenziatore);
@@ -55,6 +50,7 @@ frmCatPonti::frmCatPonti(QWidget* parent)
 
     cmdCalc_->setGeometry(inPixel(14040, 8040, 1095, 615));
     connect(cmdCalc_, &QPushButton::clicked, this, [this] { cmdCalc_Click(); });
+    modVeltrane::applicaColori(this);
 }
 
 QRect frmCatPonti::rettangoloSlot(int k) const {
@@ -102,12 +98,12 @@ void frmCatPonti::cmdCalc_Click() {
     const int cat = modVeltrane::categoriaPonte;
     const int variante = modVeltrane::variantePonte;
     if (variante == 0) {
-        avviso(this, QStringLiteral("Selezionare il tipo di ponte termico"));
+        modVeltrane::avviso(this, QStringLiteral("Selezionare il tipo di ponte termico"));
         return;
     }
     const categorie::Ingresso* ing = categorie::ingresso(cat);
     if (!ing || !ing->form || !ing->creaModello || !ing->nuovo) {
-        avviso(this, QStringLiteral("Il calcolo dei ponti termici \"%1\" non è ancora disponibile.")
+        modVeltrane::avviso(this, QStringLiteral("Il calcolo dei ponti termici \"%1\" non è ancora disponibile.")
                          .arg(categorie::categoria(cat).navigazione));
         return;
     }

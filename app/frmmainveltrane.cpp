@@ -1,4 +1,5 @@
 #include "app/frmmainveltrane.h"
+#include "app/sceltaponte.h"
 #include "app/avvisi.h"
 #include "app/clsclima.h"
 #include "app/database.h"
@@ -97,6 +98,7 @@ bool frmMainVeltrane::carica() {
     w->showMaximized();
     w->ponti = new frmPonti;
     w->aggiungiForm(w->ponti);
+    sceltaPonte::collega(w);
     w->mostraForm(w->ponti);
     return true;
 }
@@ -159,23 +161,27 @@ QWidget* frmMainVeltrane::creaNavigazione() {
 QWidget* frmMainVeltrane::creaBarra() {
     barra = striscia(this, 495, giallo);
     barra->setObjectName(QStringLiteral("picBarra"));
+    auto* lay = new QHBoxLayout(barra);
+    lay->setContentsMargins(twipPx(240), 0, twipPx(240), 0);
+    lay->setSpacing(twipPx(120));
     progresso = new QProgressBar(barra);
     progresso->setRange(0, 100);
     progresso->setValue(0);
-    progresso->setTextVisible(true);
-    progresso->setGeometry(twipPx(240), twipPx(120), twipPx(10215), twipPx(255));
-    auto* etichetta = new QLabel(QStringLiteral("Tempo impiegato"), barra);
-    etichetta->move(twipPx(10680), twipPx(120));
+    progresso->setFixedSize(twipPx(10215), twipPx(255) + 2);
+    lay->addWidget(progresso);
+    lay->addSpacing(twipPx(240));
+    lay->addWidget(new QLabel(QStringLiteral("Tempo impiegato"), barra));
     tempoTrascorso = new QLabel(barra);
-    tempoTrascorso->setGeometry(twipPx(12000), twipPx(120) - 1, twipPx(735), twipPx(255) + 2);
+    tempoTrascorso->setFixedSize(twipPx(735), twipPx(255) + 2);
     tempoTrascorso->setFrameShape(QFrame::Box);
     tempoTrascorso->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tempoTrascorso->setAutoFillBackground(true);
     QPalette p = tempoTrascorso->palette();
     p.setColor(QPalette::Window, Qt::white);
     tempoTrascorso->setPalette(p);
-    auto* sec = new QLabel(QStringLiteral("sec."), barra);
-    sec->move(twipPx(12840), twipPx(120));
+    lay->addWidget(tempoTrascorso);
+    lay->addWidget(new QLabel(QStringLiteral("sec."), barra));
+    lay->addStretch(1);
     barra->hide();
     return barra;
 }

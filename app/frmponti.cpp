@@ -119,7 +119,9 @@ QWidget* frmPonti::creaPostoCasa() {
 void frmPonti::impostaCasa(QWidget* casa) {
     if (immagineCasa) immagineCasa->deleteLater();
     immagineCasa = casa;
-    if (casa) postoCasa->addWidget(casa, 0, Qt::AlignLeft | Qt::AlignTop);
+    if (!casa) return;
+    postoCasa->addWidget(casa, 0, Qt::AlignLeft | Qt::AlignTop);
+    casa->show();
 }
 
 void frmPonti::cboProv_Click() {

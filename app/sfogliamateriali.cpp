@@ -1,6 +1,6 @@
 #include "app/sfogliamateriali.h"
 
-#include "app/avviso.h"
+#include "app/avvisi.h"
 #include "app/griglia.h"
 #include "app/modveltrane.h"
 #include "app/twips.h"
@@ -112,7 +112,7 @@ void SfogliaMateriali::caricaLista() {
     chiavi.clear();
     QList<QStringList> righe;
     if (!q.exec()) {
-        avviso(this, QStringLiteral("Impossibile leggere il catalogo dei materiali."));
+        modVeltrane::avviso(this, QStringLiteral("Impossibile leggere il catalogo dei materiali."));
     } else {
         const QLocale loc = formatoNumeri();
         while (q.next()) {
@@ -153,12 +153,12 @@ bool SfogliaMateriali::scegli(int riga) {
     q.addBindValue(k.cat);
     q.addBindValue(k.ind);
     if (!q.exec() || !q.next()) {
-        avviso(this, QStringLiteral("Materiale non trovato nel catalogo."));
+        modVeltrane::avviso(this, QStringLiteral("Materiale non trovato nel catalogo."));
         return false;
     }
     for (int c = 0; c < 4; ++c) {
         if (q.value(c).isNull()) {
-            avviso(this, QStringLiteral("Dati del materiale incompleti nel catalogo."));
+            modVeltrane::avviso(this, QStringLiteral("Dati del materiale incompleti nel catalogo."));
             return false;
         }
     }
@@ -182,7 +182,7 @@ void SfogliaMateriali::coloraRighe(int evidenziata) {
 
 void SfogliaMateriali::cmdMat_Click(int i) {
     if (indScelto_ == 0) {
-        avviso(this, QStringLiteral("Selezionare il materiale"));
+        modVeltrane::avviso(this, QStringLiteral("Selezionare il materiale"));
         return;
     }
     const auto it = strati.find(i);

@@ -57,6 +57,7 @@ void clsEF::calcTsiMin() {
 void clsEF::ridimensiona(int cat, int var, int nx1, int nx2, int nx3, int nx4, int my1, int my2,
                          int my3, int my4) {
     using Motivo = ErroreDimensioni::Motivo;
+    if (inCalcolo_) throw std::logic_error("clsEF: ridimensiona durante un calcolo");
     if (var < 1 || var > variantiCategoria(cat)) throw ErroreDimensioni(Motivo::categoriaNonValida);
     const std::array<long long, 8> conteggi{nx1, nx2, nx3, nx4, my1, my2, my3, my4};
     for (long long k : conteggi)
@@ -141,6 +142,13 @@ EsitoCalcolo clsEF::concludi(EsitoCalcolo esito) {
 }
 
 EsitoCalcolo clsEF::calcolaPonte(bool categoriaGiusta, const geometriaPonte& g) {
+    if (inCalcolo_) throw std::logic_error("clsEF: calcolo già in corso");
+    // The arrays must not change under the solver while it yields.
+    struct InCorso {
+        bool& flag;
+        explicit InCorso(bool& f) : flag(f) { flag = true; }
+        ~InCorso() { flag = false; }
+    } inCorso(inCalcolo_);
     if (!categoriaGiusta || !assemblaPonte(g)) return concludi(EsitoCalcolo::geometriaNonValida);
     return concludi(risolvi());
 }

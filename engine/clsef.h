@@ -143,6 +143,9 @@ public:
     int categoria() const { return categoria_; }
     int variante() const { return variante_; }
     bool dimensionato() const { return categoria_ >= 0; }
+    // True while a writer assembles, solves and evaluates: sizing the engine or starting
+    // another calculation from a yield meanwhile is refused with std::logic_error.
+    bool inCalcolo() const { return inCalcolo_; }
     const Bande& bande() const { return bande_; }
     const Griglia& griglia() const { return griglia_; }
     // How the last calculation ended.
@@ -182,6 +185,7 @@ private:
     Bande bande_;
     Griglia griglia_;
     EsitoCalcolo esito_ = EsitoCalcolo::completato;
+    bool inCalcolo_ = false;
 
     std::vector<double> DeltaX_, DeltaY_, lambda_; // m, m, W/mK
     std::vector<double> tempNodi_;                 // W/m loads, then °C

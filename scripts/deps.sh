@@ -10,7 +10,7 @@ packages=(
     fonts-dejavu-core
 )
 if [ "${1:-}" = "--gui" ]; then
-    packages+=(xdg-utils)
+    packages+=(xdg-utils qt6-translations-l10n)
 fi
 
 missing=()

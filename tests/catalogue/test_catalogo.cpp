@@ -1,5 +1,5 @@
 // House hotspots, catalogue slots and "Avanti".
-#include "app/avviso.h"
+#include "app/avvisi.h"
 #include "app/casa.h"
 #include "app/categorie.h"
 #include "app/frmcatponti.h"
@@ -37,7 +37,7 @@ private:
 };
 
 void TestCatalogo::initTestCase() {
-    intercettaAvvisi([this](const QString& t) { messaggi << t; });
+    modVeltrane::impostaGestoreAvvisi([this](const QString& t, modVeltrane::TipoAvviso) { messaggi << t; });
 }
 
 void TestCatalogo::init() {

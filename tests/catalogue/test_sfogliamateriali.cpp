@@ -1,5 +1,5 @@
 // The material catalogue browser against a small fixture catalogue.
-#include "app/avviso.h"
+#include "app/avvisi.h"
 #include "app/griglia.h"
 #include "app/modveltrane.h"
 #include "app/sfogliamateriali.h"
@@ -85,7 +85,7 @@ void TestSfogliaMateriali::initTestCase() {
     QLocale::setDefault(QLocale::c());
     modVeltrane::codiciCat = {"CLS", "IMP", "INA", "INT", "ISO", "LEG",
                               "MET", "MUR", "PLA", "ROC", "SOL", "VAR"};
-    intercettaAvvisi([this](const QString& t) { messaggi << t; });
+    modVeltrane::impostaGestoreAvvisi([this](const QString& t, modVeltrane::TipoAvviso) { messaggi << t; });
 }
 
 void TestSfogliaMateriali::init() {

@@ -1,7 +1,6 @@
 // The corner from "Avanti" to the results form, as the user walks it.
 
 #include "app/avvisi.h"
-#include "app/avviso.h"
 #include "app/database.h"
 #include "app/clsclima.h"
 #include "app/esiti.h"
@@ -54,7 +53,6 @@ private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         impostaGestoreAvvisi([this](const QString& t, TipoAvviso) { avvisi << t; });
-        intercettaAvvisi([this](const QString& t) { avvisi << t; });
         QString errore;
         QVERIFY2(apriDatabase(QCoreApplication::applicationDirPath(), &errore), qPrintable(errore));
         clima = std::make_unique<clsClima>();

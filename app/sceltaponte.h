@@ -1,0 +1,21 @@
+#pragma once
+// The road from the site form to an input form: the house picture on the
+// site form, the catalogue of variants and its "Avanti", wired to the main
+// window's navigation strip and "Salva".
+
+class frmMainVeltrane;
+class frmCatPonti;
+
+namespace sceltaPonte {
+
+// Registers the categories, puts the house picture on the site form and the
+// catalogue into the main window. Called once, when the main window loads.
+void collega(frmMainVeltrane* main);
+
+// Click of a hotspot of the house picture (k = category).
+void imgPonte_Click(int k);
+
+// The catalogue, once collega() has run.
+frmCatPonti* catalogo();
+
+} // namespace sceltaPonte

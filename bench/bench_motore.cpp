@@ -1,0 +1,98 @@
+// Engine timings: a full calculation (size, fill, assemble, solve, evaluate) of the largest
+// corner grid and of a pillar grid of 900 nodes, and the same systems solved densely.
+
+#include "tests/engine/grigliaangolo.h"
+
+#include "bridges/corner/geometriaangolo.h"
+#include "bridges/pillar/geometriapilastro.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 1 + 1 + 10 cells across the wall: N = 12, 689 nodes.
+const StratiAngolo angoloMassimo{{0.01, 1.0}, {0.03, 0.04}, {0.96, 0.4}};
+
+void preparaPilastro(clsEF& ef) {
+    ef.ridimensiona(categoria::P, 2, 10, 10, 9, 0, 29, 0, 0, 0); // 30 × 30 nodes
+    for (int j = 1; j <= ef.N(); ++j) ef.DeltaX(j) = 0.01 * (1 + j % 7);
+    for (int i = 1; i <= ef.M(); ++i) ef.DeltaY(i) = 0.01 * (1 + i % 5);
+    for (int k = 1; k <= ef.griglia().celle(); ++k) ef.lambda(k) = 0.04 + 0.1 * (k % 9);
+}
+
+void calcoloAngolo(benchmark::State& state) {
+    clsEF ef;
+    ef.setU(uParete(ef, angoloMassimo));
+    for (auto _ : state) {
+        preparaAngolo(ef, 1, angoloMassimo);
+        if (ef.scriviMatC() != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(ef.PsiI());
+    }
+    state.counters["nodi"] = ef.griglia().nodi();
+}
+
+void calcoloAngoloConAvanzamento(benchmark::State& state) {
+    clsEF ef;
+    long passi = 0;
+    float ultimo = 0;
+    ef.avanzamento = [&](float p) { ultimo = p; };
+    ef.cedi = [&] { ++passi; };
+    for (auto _ : state) {
+        preparaAngolo(ef, 1, angoloMassimo);
+        if (ef.scriviMatC() != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(ultimo);
+    }
+    state.counters["passi"] = static_cast<double>(passi) / static_cast<double>(state.iterations());
+}
+
+void calcoloPilastro(benchmark::State& state) {
+    clsEF ef;
+    for (auto _ : state) {
+        preparaPilastro(ef);
+        if (ef.scriviMatP() != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(ef.PsiI());
+    }
+    state.counters["nodi"] = ef.griglia().nodi();
+}
+
+// Solve alone of an assembled system, stored by its envelope or densely.
+template <bool denso>
+void soluzione(benchmark::State& state, MatriceProfilo A, std::vector<double> b) {
+    const MatriceProfilo iniziale = denso ? A.comeDensa() : A;
+    const ControlloCalcolo controllo{};
+    for (auto _ : state) {
+        MatriceProfilo m = iniziale;
+        std::vector<double> x = b;
+        if (risolviCholesky(m, x, controllo) != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(x.data());
+    }
+    state.counters["nodi"] = A.ordine();
+}
+
+template <bool denso>
+void soluzioneAngolo(benchmark::State& state) {
+    clsEF ef;
+    preparaAngolo(ef, 1, angoloMassimo);
+    ef.assemblaPonte(geometriaAngolo(ef));
+    soluzione<denso>(state, ef.matriceConduttanza(), ef.vettoreNodi());
+}
+
+template <bool denso>
+void soluzionePilastro(benchmark::State& state) {
+    clsEF ef;
+    preparaPilastro(ef);
+    ef.assemblaPonte(geometriaPilastro(ef));
+    soluzione<denso>(state, ef.matriceConduttanza(), ef.vettoreNodi());
+}
+
+} // namespace
+
+BENCHMARK(calcoloAngolo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloAngoloConAvanzamento)->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloPilastro)->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneAngolo<false>)->Name("soluzioneAngoloInviluppo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneAngolo<true>)->Name("soluzioneAngoloDensa")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzionePilastro<false>)->Name("soluzionePilastroInviluppo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzionePilastro<true>)->Name("soluzionePilastroDensa")->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
