@@ -1,6 +1,6 @@
 #include "app/disegno.h"
 
-#include "app/esiti.h"
+#include "app/numeri.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,9 @@ Asse asse(double origine, const std::vector<double>& misure, double scala, int v
     Asse a;
     a.verso = verso;
     a.bordi.reserve(misure.size());
-    a.bordi.push_back(int(esiti::arrotondaPari(origine)));
+    a.bordi.push_back(int(modVeltrane::arrotondaPari(origine)));
     for (std::size_t k = 1; k < misure.size(); ++k)
-        a.bordi.push_back(int(esiti::arrotondaPari(a.bordi.back() + verso * misure[k] * scala)));
+        a.bordi.push_back(int(modVeltrane::arrotondaPari(a.bordi.back() + verso * misure[k] * scala)));
     return a;
 }
 
@@ -54,8 +54,8 @@ std::vector<QPoint> tracciaLinea(const Griglia& g, const Campo& campo, QPoint p,
         if (q == 0)
             break;
         const QPoint prossimo(
-            int(esiti::arrotondaPari(p.x() + segnoX * passoLinea * campo.Qx(i, j) / q)),
-            int(esiti::arrotondaPari(p.y() + segnoY * passoLinea * campo.Qy(i, j) / q)));
+            int(modVeltrane::arrotondaPari(p.x() + segnoX * passoLinea * campo.Qx(i, j) / q)),
+            int(modVeltrane::arrotondaPari(p.y() + segnoY * passoLinea * campo.Qy(i, j) / q)));
         // Back on the last point or the one before: the line turns on itself.
         const auto n = punti.size();
         if (prossimo == p || (n >= 2 && prossimo == punti[n - 2]))

@@ -61,13 +61,5 @@ QString formatoNumero(double valore, int decimali) {
     return QLocale().toString(valore, 'f', decimali);
 }
 
-long long arrotondaPari(double x) {
-    const double giu = std::floor(x);
-    const double resto = x - giu;
-    long long n = static_cast<long long>(giu);
-    if (resto > 0.5 || (resto == 0.5 && n % 2 != 0))
-        ++n;
-    return n;
-}
 
 } // namespace esiti

@@ -40,7 +40,4 @@ QString testoTemperaturaLegenda(double t);
 // (Format(x, "0.0000") of the forms).
 QString formatoNumero(double valore, int decimali);
 
-// Nearest whole number, an exact half going to the even one.
-long long arrotondaPari(double x);
-
 } // namespace esiti

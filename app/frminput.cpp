@@ -10,6 +10,7 @@
 #include "app/modveltrane.h"
 #include "app/sfogliamateriali.h"
 #include "app/tema.h"
+#include "app/twips.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -105,19 +107,23 @@ QWidget* FrmInput::creaTrasmittanza(const QStringList& didascalieU) {
     auto* fra = new QGroupBox(QStringLiteral("Trasmittanza"), this);
     auto* g = new QGridLayout(fra);
     grdUlim = new GrigliaFlex(3, 2, 1, 1, fra);
-    grdUlim->setColWidth(0, 750);
-    grdUlim->setColWidth(1, 750);
+    grdUlim->setColWidth(0, 1050);
+    grdUlim->setColWidth(1, 1500);
     grdUlim->setRowHeight(0, 500);
+    grdUlim->setRowHeight(1, 300);
+    grdUlim->setRowHeight(2, 300);
     grdUlim->setTextMatrix(1, 0, QStringLiteral("dal 2008"));
     grdUlim->setTextMatrix(2, 0, QStringLiteral("dal 2010"));
-    grdUlim->setFixedSize(104, 76);
+    grdUlim->table()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdUlim->table()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdUlim->setFixedSize(twipPx(1050 + 1500 + 90), twipPx(500 + 2 * 300 + 90));
     g->addWidget(grdUlim, 0, 0, 1, 3);
     int r = 1;
     for (const QString& d : didascalieU) {
         auto* lbl = new QLabel(fra);
         lbl->setFrameShape(QFrame::Box);
         lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lbl->setFixedWidth(70);
+        lbl->setFixedSize(70, 20);
         lblU.push_back(lbl);
         g->addWidget(etichetta(d, fra), r, 0);
         g->addWidget(lbl, r, 1);

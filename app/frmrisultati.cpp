@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <stdexcept>
 
 namespace {
@@ -41,6 +42,12 @@ QLineEdit* casella(QWidget* parent, const QString& testo, int x, int y) {
     t->setGeometry(px(x, y, 735, 285));
     modVeltrane::FiltroTasti::installa(t);
     return t;
+}
+
+// The tables are sized to their cells: no scroll bars.
+void senzaBarre(GrigliaFlex* g) {
+    g->table()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->table()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void colora(QLabel* l, const QColor& c) {
@@ -71,15 +78,16 @@ void FrmRisultati::creaControlli(const Opzioni& o) {
     }
 
     grdLeg = new GrigliaFlex(esiti::righeLegenda + 1, 2, 1, 0, this);
-    grdLeg->setGeometry(px(10320, 120, 1935, 6375));
+    grdLeg->setGeometry(px(10320, 120, 2350, 6250));
     grdLeg->setTextMatrix(0, 0, QStringLiteral("Temperatura"));
     grdLeg->setTextMatrix(0, 1, QStringLiteral("Flusso"));
+    grdLeg->setRowHeight(0, 320);
     for (int c = 0; c < 2; ++c) {
-        grdLeg->setColWidth(c, 900);
+        grdLeg->setColWidth(c, c == 0 ? 1300 : 960);
         grdLeg->setColAlignment(c, Qt::AlignCenter);
     }
     for (int i = 1; i <= esiti::righeLegenda; ++i) {
-        grdLeg->setRowHeight(i, 240);
+        grdLeg->setRowHeight(i, 225);
         grdLeg->setTextMatrix(i, 0, esiti::testoTemperaturaLegenda(esiti::temperaturaLegenda(i)));
         for (int c = 0; c < 2; ++c) {
             grdLeg->setCellBackColor(i, c, esiti::coloreLegenda(i));
@@ -107,21 +115,27 @@ void FrmRisultati::creaControlli(const Opzioni& o) {
             l->hide();
     }
 
-    lblPsiI = valore(this, 7440, 6480, 1095);
-    lblPsiE = valore(this, 7440, 6840, 1095);
-    etichetta(this, QStringLiteral("Trasmittanza lineare interna"), 5280, 6480);
-    etichetta(this, QStringLiteral("Trasmittanza lineare esterna"), 5280, 6840);
-    etichetta(this, QStringLiteral("W/m K"), 8600, 6480, 700);
-    etichetta(this, QStringLiteral("W/m K"), 8600, 6840, 700);
+    lblPsiI = valore(this, 7740, 6480, 1095);
+    lblPsiE = valore(this, 7740, 6840, 1095);
+    etichetta(this, QStringLiteral("Trasmittanza lineare interna"), 5160, 6480, 2700);
+    etichetta(this, QStringLiteral("Trasmittanza lineare esterna"), 5160, 6840, 2700);
+    etichetta(this, QStringLiteral("W/m K"), 8900, 6480, 700);
+    etichetta(this, QStringLiteral("W/m K"), 8900, 6840, 700);
 
     grdUm = new GrigliaFlex(3, o.didascaliaLsol.isEmpty() ? 2 : 3, 1, 1, this);
-    grdUm->setGeometry(px(5280, 7440, 4335, 1095));
     grdUm->setRowHeight(0, 500);
-    grdUm->setColWidth(0, 900);
-    grdUm->setColWidth(1, 2300);
+    grdUm->setRowHeight(1, 300);
+    grdUm->setRowHeight(2, 300);
+    grdUm->setColWidth(0, 1000);
+    for (int c = 1; c < grdUm->cols(); ++c)
+        grdUm->setColWidth(c, 2900);
+    grdUm->setGeometry(px(5280, 7440, 1000 + 2900 * (grdUm->cols() - 1) + 90, 1190));
     grdUm->setTextMatrix(0, 1, QStringLiteral("Trasmittanza media[W/m²K]"));
     grdUm->setTextMatrix(1, 0, QStringLiteral("interna"));
     grdUm->setTextMatrix(2, 0, QStringLiteral("esterna"));
+
+    for (GrigliaFlex* g : {grdLeg, grdUm})
+        senzaBarre(g);
 
     txtLpar = casella(this, o.testoLpar, 3360, 7680);
     etichetta(this, o.didascaliaLpar, 240, 7560, 3000, 500)->setWordWrap(true);
@@ -134,27 +148,27 @@ void FrmRisultati::creaControlli(const Opzioni& o) {
         connect(txtLsol, &QLineEdit::textChanged, this, [this] { aggiornaUm(); });
     }
 
-    txtUR = casella(this, QStringLiteral("65"), 11040, 6840);
-    etichetta(this, QStringLiteral("Umidità relativa interna"), 10320, 6560, 2500);
-    etichetta(this, QStringLiteral("%"), 11840, 6840, 300);
+    txtUR = casella(this, QStringLiteral("65"), 11040, 7140);
+    etichetta(this, QStringLiteral("Umidità relativa interna"), 10320, 6880, 2500);
+    etichetta(this, QStringLiteral("%"), 11840, 7140, 300);
     connect(txtUR, &QLineEdit::textChanged, this, [this] {
         impostaUmidita();
         verificaTsi();
     });
 
-    lblTsiMin = valore(this, 13200, 7560, 735);
-    lblTsiProg = valore(this, 13200, 7920 + 240, 735);
+    lblTsiMin = valore(this, 13200, 7700, 735);
+    lblTsiProg = valore(this, 13200, 8300, 735);
     etichetta(this, QStringLiteral("Temperatura superficiale minima per evitare valori critici di umidità superficiale"),
-              10320, 7380, 2800, 650)->setWordWrap(true);
-    etichetta(this, QStringLiteral("Temperatura superficiale interna minima"), 10320, 8100, 2800, 400)
+              10320, 7520, 2800, 650)->setWordWrap(true);
+    etichetta(this, QStringLiteral("Temperatura superficiale interna minima"), 10320, 8240, 2800, 400)
         ->setWordWrap(true);
-    etichetta(this, QStringLiteral("°C"), 14000, 7560, 300);
-    etichetta(this, QStringLiteral("°C"), 14000, 8160, 300);
+    etichetta(this, QStringLiteral("°C"), 14000, 7700, 300);
+    etichetta(this, QStringLiteral("°C"), 14000, 8300, 300);
 
     cmdDati = new QPushButton(QStringLiteral("Modifica dati"), this);
     cmdRel = new QPushButton(QStringLiteral("Visualizza relazione"), this);
-    cmdDati->setGeometry(px(12840, 5760, 1215 + 600, 615));
-    cmdRel->setGeometry(px(12840, 6480 - 60, 1215 + 600, 615));
+    cmdDati->setGeometry(px(12840, 5760, 2100, 615));
+    cmdRel->setGeometry(px(12840, 6480, 2100, 615));
     connect(cmdDati, &QPushButton::clicked, this, &FrmRisultati::cmdDati_Click);
     connect(cmdRel, &QPushButton::clicked, this, &FrmRisultati::cmdRel_Click);
 }

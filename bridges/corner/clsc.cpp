@@ -1,6 +1,6 @@
 #include "bridges/corner/clsc.h"
 
-#include "app/esiti.h"
+#include "app/numeri.h"
 
 #include <array>
 
@@ -21,7 +21,7 @@ void clsC::calcDelta() {
     // The two leaves take their share of the ten cells; the insulation the rest.
     for (clsMat* m : {&muroInt, &muroEst}) {
         if (m->spess() > 0) {
-            const long long n = esiti::arrotondaPari(nDiv_ * m->spess() / spessParete_);
+            const long long n = modVeltrane::arrotondaPari(nDiv_ * m->spess() / spessParete_);
             m->nY = std::int16_t(n < 1 ? 1 : n);
             m->DeltaY = m->spess() / m->nY;
         }

@@ -1,6 +1,6 @@
 #include "bridges/corner/frmcris.h"
 
-#include "app/esiti.h"
+#include "app/numeri.h"
 #include "app/modveltrane.h"
 #include "bridges/corner/clsc.h"
 
@@ -13,7 +13,7 @@ constexpr double passoSemi = 0.04;    // m between flow-line seeds
 constexpr double lunghezzaMuro = 2.0; // m of plain wall that the modelled corner holds (two legs)
 
 QPoint arrotonda(double x, double y) {
-    return QPoint(int(esiti::arrotondaPari(x)), int(esiti::arrotondaPari(y)));
+    return QPoint(int(modVeltrane::arrotondaPari(x)), int(modVeltrane::arrotondaPari(y)));
 }
 } // namespace
 

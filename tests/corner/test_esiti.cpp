@@ -51,13 +51,6 @@ TEST(legenda, fluxRunsFromTheLargestToZero) {
     EXPECT_EQ(flussoLegenda(25, 0), 0);
 }
 
-TEST(arrotondaPari, halvesGoToTheEvenNeighbour) {
-    struct Caso { double x; long long n; };
-    const Caso casi[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {6.67, 7}, {2.49, 2}, {0.5, 0}, {1.5, 2}};
-    for (const auto& c : casi)
-        EXPECT_EQ(arrotondaPari(c.x), c.n) << c.x;
-}
-
 TEST(formatoNumero, usesTheUsersDecimalSeparator) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     EXPECT_EQ(formatoNumero(-0.08204, 4), "-0,0820");

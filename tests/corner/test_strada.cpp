@@ -166,6 +166,19 @@ private slots:
         QCOMPARE(ris->UmInt, ef.Qi() / dT / 2);
     }
 
+    void roomColderThanOutside() {
+        avanti(5);
+        dati->txtTi->setText("-10");
+        dati->txtTe->setText("20");
+        dati->cmdCalc->click();
+        QVERIFY(avvisi.isEmpty());
+        QVERIFY(ris->isVisible());
+        // The heat flows the other way: both flows change sign, every flow line ends.
+        QVERIFY(ponteC->elFin.Qi() < 0);
+        dati->txtTi->setText("20");
+        dati->txtTe->setText("-5");
+    }
+
     void refusals_data() {
         QTest::addColumn<int>("variante");
         QTest::addColumn<int>("casella"); // layer box, -1: temperatures
