@@ -208,6 +208,74 @@ TEST(Numerazione, floorOverUnheatedSpaceWithoutUnderSlabBandNumbersRowMFromColum
     EXPECT_GT(g.cella(20, 4), 0);
 }
 
+// Grids of every category as their models size them, with the node and cell counts and the
+// number of the critical node worked out by hand for those sizes.
+struct Esempio {
+    int categoria, variante;
+    std::array<int, 8> conteggi;
+    int nodi, celle, nodoCritico;
+};
+
+class EsempiCategorie : public testing::TestWithParam<Esempio> {};
+
+TEST_P(EsempiCategorie, countsAndCriticalNode) {
+    const Esempio& e = GetParam();
+    clsEF ef;
+    const auto& k = e.conteggi;
+    ef.ridimensiona(e.categoria, e.variante, k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7]);
+    EXPECT_EQ(ef.griglia().nodi(), e.nodi);
+    EXPECT_EQ(ef.griglia().celle(), e.celle);
+    const DatiValutazione v = datiValutazione(e.categoria, e.variante, ef.bande());
+    EXPECT_EQ(ef.griglia().nodo(v.rigaCritica, v.colonnaCritica), e.nodoCritico);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modelli, EsempiCategorie,
+    testing::Values(
+        // balcony N 10, N1 20, N2 20, M 20, M1 5; critical node M(N+1) + N1 + N
+        Esempio{categoria::B, 1, {3, 4, 3, 20, 20, 5, 0, 20}, 526, 450, 250},
+        Esempio{categoria::B, 1, {3, 4, 3, 0, 20, 5, 0, 20}, 406, 350, 230}, // no projection
+        // wall-roof N 10, N1 20, M 20, M1 10, without and with a full-width parapet of 10 rows
+        Esempio{categoria::R, 1, {3, 4, 3, 20, 20, 5, 5, 0}, 561, 500, 230},
+        Esempio{categoria::R, 5, {3, 4, 3, 20, 20, 5, 5, 10}, 671, 600, 230},
+        // intermediate floor and internal wall N 10, N1 20, M 20, M1 5
+        Esempio{categoria::IF, 1, {3, 4, 3, 20, 20, 5, 0, 0}, 406, 350, 230},
+        Esempio{categoria::IW, 2, {3, 4, 3, 20, 20, 5, 0, 0}, 406, 350, 230},
+        // pillar variant 2 with its defaults: N 30, M 21
+        Esempio{categoria::P, 2, {10, 0, 20, 0, 7, 7, 7, 0}, 682, 630, 0},
+        // window frame N 6, N1 3, N2 6, M 30, M1 8; critical node (NC+1)M + N + N1
+        Esempio{categoria::W, 7, {6, 3, 6, 0, 30, 8, 0, 0}, 528, 474, 489},
+        // floor on ground N 10, N1 10, N2 10, M 13, M1 7, M2 10
+        Esempio{categoria::pavimento, 1, {3, 4, 3, 10, 3, 7, 0, 10}, 691, 630, 570},
+        // floor over an unheated space, variant 9 and 13 with the input form's defaults
+        Esempio{categoria::pavimento, 9, {0, 3, 7, 20, 3, 7, 0, 20}, 712, 631, 471},
+        Esempio{categoria::pavimento, 13, {0, 3, 7, 20, 0, 7, 3, 20}, 721, 640, 480}));
+
+// The runs of the floor over an unheated space, node by node, with and without the band under
+// the slab (N 3, N1 7, N3 20, M 20).
+TEST(Numerazione, floorOverUnheatedSpaceRunsWithAndWithoutUnderSlabBand) {
+    clsEF ef;
+    ef.ridimensiona(categoria::pavimento, 9, 0, 3, 7, 20, 3, 7, 0, 20); // M1 3, M2 7
+    const Griglia& g = ef.griglia();
+    EXPECT_EQ(g.nodo(0, 3), 0); // first node of each block
+    EXPECT_EQ(g.nodo(20, 3), 160);
+    EXPECT_EQ(g.nodo(23, 0), 244);
+    EXPECT_EQ(g.nodo(31, 0), 492);
+    for (int j = 0; j <= 3; ++j) EXPECT_EQ(g.nodo(23, j), 244 + j); // overhang underside
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(g.nodo(i, 3), 8 * i);    // lower outer face
+    EXPECT_EQ(g.nodo(20, 3), 160);
+    EXPECT_EQ(g.nodo(21, 3), 188);
+    EXPECT_EQ(g.nodo(22, 3), 216);
+    EXPECT_EQ(g.nodo(23, 3), 247);
+
+    ef.ridimensiona(categoria::pavimento, 13, 0, 3, 7, 20, 0, 7, 3, 20); // M1 0, M2 10
+    EXPECT_EQ(g.nodo(20, 0), 160); // node row M is the slab band's first row
+    EXPECT_EQ(g.nodo(31, 0), 501);
+    for (int j = 0; j <= 3; ++j) EXPECT_EQ(g.nodo(20, j), 160 + j); // overhang underside
+    EXPECT_EQ(g.nodo(20, 10), 170);                                // foot of the unheated wall face
+    for (int j = 10; j <= 30; ++j) EXPECT_EQ(g.nodo(20, j), 160 + j); // floor underside
+}
+
 TEST(Dimensionamento, secondSizingClearsTheArraysAndKeepsTheResults) {
     clsEF ef;
     ef.ridimensiona(categoria::P, 1, 1, 0, 0, 0, 1, 0, 0, 0);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -208,6 +209,60 @@ TEST(Annulla, theRunningEngineCannotBeResizedOrRestartedFromAYield) {
     EXPECT_TRUE(provato);
     EXPECT_FALSE(ef.inCalcolo());
     EXPECT_NEAR(ef.Qi(), 20.2111, 5e-5);
+}
+
+// A pillar strip of 2 × 3 cells: 12 nodes, every step of its solve can be counted.
+void strisciaPilastro(clsEF& ef) {
+    ef.ridimensiona(categoria::P, 1, 3, 0, 0, 0, 2, 0, 0, 0);
+    for (int j = 1; j <= 3; ++j) ef.DeltaX(j) = 0.1 * j;
+    for (int i = 1; i <= 2; ++i) ef.DeltaY(i) = 0.05 * i;
+    for (int k = 1; k <= 6; ++k) ef.lambda(k) = 0.5 + 0.1 * k;
+}
+
+TEST(Annulla, isHeardAtEveryStepOfTheSolve) {
+    clsEF completo;
+    long passiTotali = 0;
+    completo.cedi = [&] { ++passiTotali; };
+    strisciaPilastro(completo);
+    ASSERT_EQ(completo.scriviMatP(), EsitoCalcolo::completato);
+    ASSERT_GT(passiTotali, 2 * 12);
+
+    // A cancel during the yield after the last step finds the solve already complete.
+    for (long k = 0; k < passiTotali; ++k) {
+        clsEF ef;
+        strisciaPilastro(ef);
+        ASSERT_EQ(ef.scriviMatP(), EsitoCalcolo::completato);
+        const double Qi = ef.Qi(), PsiI = ef.PsiI();
+        strisciaPilastro(ef);
+        long passi = 0;
+        ef.annulla = k == 0 ? 1 : 0;
+        ef.cedi = [&] {
+            if (++passi == k) ef.annulla = 1;
+        };
+        EXPECT_EQ(ef.scriviMatP(), EsitoCalcolo::annullato) << k;
+        EXPECT_EQ(passi, k) << "no step after the one that cancelled";
+        EXPECT_EQ(ef.Qi(), Qi);
+        EXPECT_EQ(ef.PsiI(), PsiI);
+        EXPECT_EQ(ef.Q(1, 1), 0);
+    }
+}
+
+TEST(Avanzamento, risesFromZeroToJustUnderAHundredDuringACalculation) {
+    clsEF ef;
+    std::vector<float> valori;
+    long passi = 0;
+    ef.avanzamento = [&](float p) { valori.push_back(p); };
+    ef.cedi = [&] { ++passi; };
+    preparaAngolo(ef, 1, stratiVariante1);
+    ASSERT_EQ(ef.scriviMatC(), EsitoCalcolo::completato);
+    const double n = ef.griglia().nodi();
+    ASSERT_FALSE(valori.empty());
+    EXPECT_EQ(valori.front(), 0.0f);
+    EXPECT_TRUE(std::is_sorted(valori.begin(), valori.end()));
+    EXPECT_LT(valori.back(), 100.0f);
+    EXPECT_EQ(valori.back(), static_cast<float>(100.0 * (n * n - n - 2) / (n * n - n - 1)));
+    // every element of the factor reports its progress before its step
+    EXPECT_EQ(static_cast<double>(passi), static_cast<double>(valori.size()) + 2 * n);
 }
 
 TEST(Annulla, aSingularCornerEndsAsACancelWithItsOwnOutcome) {
