@@ -276,6 +276,11 @@ EsitoCalcolo FrmInput::eseguiCalcolo(clsPonte& m) {
         modVeltrane::avviso(this, QString::fromUtf8(ErroreDimensioni::messaggio(e.motivo())),
                             modVeltrane::TipoAvviso::Errore);
         m.elFin.annulla = 1;
+    } catch (const std::exception&) {
+        // Memory or any other failure inside the calculation: end it as a
+        // failed solve, never with the program.
+        esito = EsitoCalcolo::nonRisolvibile;
+        m.elFin.annulla = 1;
     }
     m.elFin.avanzamento = nullptr;
     m.elFin.cedi = nullptr;
