@@ -26,6 +26,7 @@ private slots:
     void avantiCreatesModelThenNuovo_data();
     void avantiCreatesModelThenNuovo();
     void showingAgainClearsVariant();
+    void slotsGrowWithTheForm();
 
 private:
     void cliccaSlot(int k) {
@@ -205,6 +206,39 @@ void TestCatalogo::showingAgainClearsVariant() {
     QVERIFY(!cat->evidenziato());
     cat->cmdCalc()->click();
     QCOMPARE(messaggi, QStringList{"Selezionare il tipo di ponte termico"});
+}
+
+void TestCatalogo::slotsGrowWithTheForm() {
+    modVeltrane::categoriaPonte = 6; // all eighteen slots
+    cat->show();
+    const int piccolo = cat->rettangoloSlot(0).width();
+    cliccaSlot(8);
+    int prima = piccolo;
+    for (QSize misura : {QSize(1280, 690), QSize(1600, 880)}) {
+        cat->resize(misura);
+        const QRect primo = cat->rettangoloSlot(0);
+        QVERIFY(primo.width() > prima);
+        prima = primo.width();
+        for (int k = 0; k < frmCatPonti::nSlot; ++k) {
+            const QRect r = cat->rettangoloSlot(k);
+            QCOMPARE(r.size(), primo.size());
+            QVERIFY(cat->rect().contains(r));
+            QCOMPARE(r.top() == primo.top(), k < 6); // six to a row
+            // Drawn at the slot's size, not stretched.
+            const auto* slot = qobject_cast<QLabel*>(cat->childAt(r.center()));
+            QVERIFY(slot);
+            QCOMPARE(slot->pixmap().size(), r.size());
+        }
+        QVERIFY(cat->rect().contains(cat->cmdCalc()->geometry()));
+        QVERIFY(cat->cmdCalc()->geometry().top() > cat->rettangoloSlot(17).bottom());
+        // The choice stays, framed at the new size.
+        QCOMPARE(modVeltrane::variantePonte, std::int16_t(9));
+        QCOMPARE(cat->rettangoloEvidenziato().center(), cat->rettangoloSlot(8).center());
+        QVERIFY(cat->rettangoloEvidenziato().contains(cat->rettangoloSlot(8)));
+        cliccaSlot(13);
+        QCOMPARE(modVeltrane::variantePonte, std::int16_t(14));
+        cliccaSlot(8);
+    }
 }
 
 QTEST_MAIN(TestCatalogo)
