@@ -243,6 +243,11 @@ void GrigliaFlex::stretchCells() {
     tabella->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
+void GrigliaFlex::stretchColumn(int c) {
+    if (c < nFixedCols || c >= nCols) return;
+    tabella->horizontalHeader()->setSectionResizeMode(c - nFixedCols, QHeaderView::Stretch);
+}
+
 void GrigliaFlex::selectCell(int r, int c) {
     curRow = selRow = r;
     curCol = selCol = c;

@@ -60,6 +60,8 @@ public:
     // The data rows and the columns share out the grid's size, whatever it
     // is, without scroll bars (the fixed row keeps its height).
     void stretchCells();
+    // Data column c (c >= fixedCols) takes the width the other columns leave.
+    void stretchColumn(int c);
 
     // The widget under cell (r, c) and the cell's centre in it: where a
     // mouse click on that cell lands (used by tests and tooltips).
