@@ -19,7 +19,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <map>
 #include <set>
@@ -213,6 +216,25 @@ private slots:
                 QVERIFY(letti > m.width() * m.height() / 40);
             }
         }
+    }
+
+    // The limit table shows its whole heading in every zone, without scroll bars.
+    void limitTableShowsItsHeading() {
+        avanti(1);
+        dati->show();
+        QTableWidget* t = dati->grdUlim->table();
+        for (int gg : {500, 2404, 4000}) {
+            clima->setGG(gg);
+            dati->hide();
+            dati->show(); // activation refreshes the table
+            const QString titolo = dati->grdUlim->textMatrix(0, 1);
+            QVERIFY(titolo.startsWith("U limite zona "));
+            QVERIFY(t->horizontalHeader()->fontMetrics().horizontalAdvance(titolo) + 8 <= t->columnWidth(0));
+        }
+        clima->setGG(2404);
+        QVERIFY(dati->grdUlim->width() >= t->verticalHeader()->width() + t->horizontalHeader()->length());
+        QVERIFY(dati->grdUlim->height() >= t->horizontalHeader()->height() + t->verticalHeader()->length());
+        QVERIFY(!t->horizontalScrollBar()->isVisible() && !t->verticalScrollBar()->isVisible());
     }
 
     void meanU() {
