@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -140,6 +142,19 @@ QRect inPixel(const QRect& twip) {
     return {twipPx(twip.x()), twipPx(twip.y()), twipPx(twip.width()), twipPx(twip.height())};
 }
 
+constexpr double scalaMassima = 2.5; // beyond it the picture stops growing
+
+// The picture with its letter tags, drawn at a scale of its own size.
+QPixmap disegna(double scala) {
+    QPixmap pm(QSize(int(std::lround(larghezza * scala)), int(std::lround(altezza * scala))));
+    QPainter p(&pm);
+    p.scale(scala, scala);
+    disegnaCasa(p);
+    for (const auto& punto : Casa::punti())
+        etichetta(p, inPixel(punto.twip).center(), categorie::categoria(punto.categoria).lettera);
+    return pm;
+}
+
 } // namespace
 
 const std::vector<Casa::Punto>& Casa::punti() {
@@ -162,31 +177,44 @@ const std::vector<Casa::Punto>& Casa::punti() {
 }
 
 const QPixmap& Casa::immagine() {
-    static const QPixmap pix = [] {
-        QPixmap pm(larghezza, altezza);
-        QPainter p(&pm);
-        disegnaCasa(p);
-        for (const auto& punto : punti())
-            etichetta(p, inPixel(punto.twip).center(),
-                      categorie::categoria(punto.categoria).lettera);
-        return pm;
-    }();
+    static const QPixmap pix = disegna(1);
     return pix;
 }
 
 Casa::Casa(QWidget* parent) : QWidget(parent) {
-    setFixedSize(sizeHint());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    resize(sizeHint());
     for (const auto& punto : punti()) {
         auto* h = new QWidget(this);
-        h->setGeometry(inPixel(punto.twip).translated(bordo, bordo));
         h->setToolTip(punto.tooltip);
         h->setCursor(Qt::PointingHandCursor);
         h->installEventFilter(this);
         hotspot.push_back(h);
     }
+    adatta();
 }
 
 QSize Casa::sizeHint() const { return {larghezza + 2 * bordo, altezza + 2 * bordo}; }
+
+QRect Casa::rettangoloPunto(std::size_t i) const {
+    const QRectF r(inPixel(punti().at(i).twip));
+    return QRectF(r.topLeft() * fattore, r.size() * fattore).toRect().translated(bordo, bordo);
+}
+
+void Casa::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    adatta();
+}
+
+void Casa::adatta() {
+    fattore = std::clamp(std::min(double(width() - 2 * bordo) / larghezza, double(height() - 2 * bordo) / altezza),
+                         1.0, scalaMassima);
+    if (vista.width() != int(std::lround(larghezza * fattore)))
+        vista = fattore == 1 ? immagine() : disegna(fattore);
+    for (std::size_t i = 0; i < hotspot.size(); ++i)
+        hotspot[i]->setGeometry(rettangoloPunto(i));
+    update();
+}
 
 QWidget* Casa::imgPonte(int k, bool secondo) const {
     const auto& tab = punti();
@@ -196,9 +224,11 @@ QWidget* Casa::imgPonte(int k, bool secondo) const {
 }
 
 void Casa::paintEvent(QPaintEvent*) {
+    if (vista.isNull())
+        vista = immagine();
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    p.drawPixmap(bordo, bordo, immagine());
+    p.fillRect(QRect(QPoint(0, 0), vista.size() + QSize(2 * bordo, 2 * bordo)), Qt::black);
+    p.drawPixmap(bordo, bordo, vista);
 }
 
 bool Casa::eventFilter(QObject* o, QEvent* e) {

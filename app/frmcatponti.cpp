@@ -12,26 +12,33 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr int latoSlot = 2505;           // twips
-constexpr int passoSlot = 2640;          // twips, from one slot to the next
+constexpr int latoSlot = 2505;           // twips, the smallest slot
+constexpr int passoSlot = 2640;          // twips, from one slot to the next at that size
 constexpr int margineSlot = 120;         // twips, left and top of the first slot
-constexpr int bandaEvidenziatore = 60;   // twips, the highlight's band round a picture
+constexpr int bandaEvidenziatore = 60;   // twips, the highlight's band round a picture of latoSlot
 constexpr int slotPerRiga = 6;
+constexpr int righe = (frmCatPonti::nSlot + slotPerRiga - 1) / slotPerRiga;
 const QColor coloreEvidenziatore{247, 179, 34};
 
-QRect inPixel(int x, int y, int w, int h) { return {twipPx(x), twipPx(y), twipPx(w), twipPx(h)}; }
+const int minimo = twipPx(latoSlot);                    // px
+const int spazio = twipPx(passoSlot - latoSlot);        // px, between slots
+const int margine = twipPx(margineSlot);                // px
+const QSize pulsante(twipPx(1095), twipPx(615));        // px, "Avanti"
 
 } // namespace
 
 frmCatPonti::frmCatPonti(QWidget* parent)
-    : QWidget(parent), shpSfondo(new QFrame(this)), cmdCalc_(new QPushButton("Avanti", this)) {
+    : QWidget(parent), lato(minimo), origine(margine, margine), shpSfondo(new QFrame(this)),
+      cmdCalc_(new QPushButton("Avanti", this)) {
     setWindowTitle(QStringLiteral("Catalogo dei ponti termici secondo la norma ISO 14683"));
-    // The last column of slots and "Avanti" must stay in view.
-    const QRect ultimo = rettangoloSlot(nSlot - 1);
-    setMinimumSize(ultimo.right() + twipPx(margineSlot), twipPx(8040 + 615 + margineSlot));
+    // Every slot and "Avanti" must stay in view.
+    setMinimumSize(2 * margine + slotPerRiga * minimo + (slotPerRiga - 1) * spazio,
+                   2 * margine + righe * minimo + righe * spazio + pulsante.height());
     shpSfondo->setAutoFillBackground(true);
     QPalette palEv = shpSfondo->palette();
     palEv.setColor(QPalette::Window, coloreEvidenziatore);
@@ -40,7 +47,6 @@ frmCatPonti::frmCatPonti(QWidget* parent)
 
     for (int k = 0; k < nSlot; ++k) {
         auto* slot = new QLabel(this);
-        slot->setGeometry(rettangoloSlot(k));
         slot->setScaledContents(true);
         slot->setCursor(Qt::PointingHandCursor);
         slot->installEventFilter(this);
@@ -48,14 +54,15 @@ frmCatPonti::frmCatPonti(QWidget* parent)
     }
     shpSfondo->lower(); // behind the pictures
 
-    cmdCalc_->setGeometry(inPixel(14040, 8040, 1095, 615));
+    cmdCalc_->setFixedSize(pulsante);
     connect(cmdCalc_, &QPushButton::clicked, this, [this] { cmdCalc_Click(); });
     modVeltrane::applicaColori(this);
+    disponi();
 }
 
 QRect frmCatPonti::rettangoloSlot(int k) const {
-    return inPixel(margineSlot + passoSlot * (k % slotPerRiga), margineSlot + passoSlot * (k / slotPerRiga),
-                   latoSlot, latoSlot);
+    return QRect(origine + QPoint((lato + spazio) * (k % slotPerRiga), (lato + spazio) * (k / slotPerRiga)),
+                 QSize(lato, lato));
 }
 
 void frmCatPonti::showEvent(QShowEvent* e) {
@@ -63,10 +70,39 @@ void frmCatPonti::showEvent(QShowEvent* e) {
     attiva();
 }
 
+void frmCatPonti::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    disponi();
+}
+
+void frmCatPonti::disponi() {
+    const int perLarghezza = (width() - 2 * margine - (slotPerRiga - 1) * spazio) / slotPerRiga;
+    const int perAltezza = (height() - 2 * margine - righe * spazio - pulsante.height()) / righe;
+    const int nuovo = std::clamp(std::min(perLarghezza, perAltezza), minimo, disegnoPonti::latoImmagine);
+    // The slots stand in the middle of the form's width.
+    const int larghezza = slotPerRiga * nuovo + (slotPerRiga - 1) * spazio;
+    origine = QPoint(std::max(margine, (width() - larghezza) / 2), margine);
+    const bool ridisegna = nuovo != lato;
+    lato = nuovo;
+    for (int k = 0; k < nSlot; ++k)
+        imgPonti[static_cast<std::size_t>(k)]->setGeometry(rettangoloSlot(k));
+    const QRect ultimo = rettangoloSlot(nSlot - 1);
+    cmdCalc_->move(ultimo.right() + 1 - pulsante.width(), ultimo.bottom() + 1 + spazio);
+    if (ridisegna)
+        caricaImmagini();
+    evidenzia();
+}
+
 void frmCatPonti::attiva() {
+    caricaImmagini();
+    slotScelto = -1;
+    evidenzia();
+    modVeltrane::variantePonte = 0;
+}
+
+void frmCatPonti::caricaImmagini() {
     const int cat = modVeltrane::categoriaPonte;
     const int n = categorie::valida(cat) ? disegnoPonti::imlPonti(cat).conta() : 0;
-    const int lato = rettangoloSlot(0).width();
     for (int k = 0; k < nSlot; ++k) {
         QLabel* slot = imgPonti[static_cast<std::size_t>(k)];
         slot->clear();
@@ -74,8 +110,17 @@ void frmCatPonti::attiva() {
         slot->setCursor(k < n ? Qt::PointingHandCursor : Qt::ArrowCursor);
         if (k < n) slot->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(cat).immagine(k + 1, lato)));
     }
-    shpSfondo->hide();
-    modVeltrane::variantePonte = 0;
+}
+
+void frmCatPonti::evidenzia() {
+    if (slotScelto < 0) {
+        shpSfondo->hide();
+        return;
+    }
+    // The band grows with the slot.
+    const int banda = int(std::lround(double(lato) * twipPx(bandaEvidenziatore) / minimo));
+    shpSfondo->setGeometry(rettangoloSlot(slotScelto).adjusted(-banda, -banda, banda, banda));
+    shpSfondo->show();
 }
 
 bool frmCatPonti::slotAttivo(int k) const {
@@ -88,9 +133,8 @@ QRect frmCatPonti::rettangoloEvidenziato() const { return shpSfondo->geometry();
 
 void frmCatPonti::imgPonti_Click(int k) {
     if (!slotAttivo(k)) return;
-    const int banda = twipPx(bandaEvidenziatore);
-    shpSfondo->setGeometry(rettangoloSlot(k).adjusted(-banda, -banda, banda, banda));
-    shpSfondo->show();
+    slotScelto = k;
+    evidenzia();
     modVeltrane::variantePonte = static_cast<std::int16_t>(k + 1);
 }
 

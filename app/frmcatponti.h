@@ -39,10 +39,20 @@ signals:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Slots as large as the form allows, six to a row, "Avanti" below them.
+    void disponi();
+    // The pictures of categoriaPonte at the slots' size.
+    void caricaImmagini();
+    void evidenzia();
+
     std::array<QLabel*, nSlot> imgPonti{};
+    int lato;            // px, side of a slot
+    QPoint origine;      // px, top left of the first slot
+    int slotScelto = -1; // the highlighted slot
     QFrame* shpSfondo;
     QPushButton* cmdCalc_;
 };

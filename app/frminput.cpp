@@ -3,6 +3,7 @@
 #include "app/avvisi.h"
 #include "app/clsclima.h"
 #include "app/clsponte.h"
+#include "app/disegnoponti.h"
 #include "app/esiti.h"
 #include "app/frmrisultati.h"
 #include "app/frmmainveltrane.h"
@@ -22,10 +23,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // How often a running solve lets the window breathe, ms.
 constexpr int intervalloEventi = 30;
+constexpr int latoFiguraMinimo = 300; // px, the variant's picture
 
 QLabel* etichetta(const QString& testo, QWidget* parent) {
     return new QLabel(testo, parent);
@@ -37,7 +40,7 @@ FrmInput::FrmInput(const QString& caption, int nStrati, const QStringList& didas
     : QWidget(parent) {
     setWindowTitle(caption);
     picPonte = new QLabel(this);
-    picPonte->setFixedSize(300, 300);
+    picPonte->setFixedSize(latoFiguraMinimo, latoFiguraMinimo);
     picPonte->setScaledContents(true);
     sfoglia = new SfogliaMateriali(this);
 
@@ -63,16 +66,17 @@ FrmInput::FrmInput(const QString& caption, int nStrati, const QStringList& didas
     destra->addWidget(creaTrasmittanza(didascalieU));
     destra->addStretch();
     destra->addLayout(pulsanti);
+    colonnaDestra = destra;
 
     auto* alto = new QHBoxLayout;
     alto->addWidget(picPonte, 0, Qt::AlignTop);
     alto->addWidget(sfoglia, 1);
     alto->addLayout(destra);
 
+    // The layer frames share the form's width.
     auto* basso = new QHBoxLayout;
     for (int i = 0; i < nStrati; ++i)
-        basso->addWidget(creaStrato(i));
-    basso->addStretch();
+        basso->addWidget(creaStrato(i), 1);
 
     auto* tutto = new QVBoxLayout(this);
     tutto->addLayout(alto, 1);
@@ -89,6 +93,7 @@ FrmInput::FrmInput(const QString& caption, int nStrati, const QStringList& didas
 
 QWidget* FrmInput::creaTemperature() {
     auto* fra = new QGroupBox(QStringLiteral("Temperature"), this);
+    fra->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* g = new QGridLayout(fra);
     txtTe = new QLineEdit(QStringLiteral("-5"), fra);
     txtTi = new QLineEdit(QStringLiteral("20"), fra);
@@ -105,19 +110,20 @@ QWidget* FrmInput::creaTemperature() {
 
 QWidget* FrmInput::creaTrasmittanza(const QStringList& didascalieU) {
     auto* fra = new QGroupBox(QStringLiteral("Trasmittanza"), this);
+    fra->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* g = new QGridLayout(fra);
     grdUlim = new GrigliaFlex(3, 2, 1, 1, fra);
+    // Wide enough for the heading of any zone.
+    const int colonna = grdUlim->fontMetrics().horizontalAdvance(QStringLiteral("U limite zona W")) + 24; // px
     grdUlim->setColWidth(0, 1050);
-    grdUlim->setColWidth(1, 1500);
+    grdUlim->setColWidth(1, std::max(1500, colonna * twipsPerPixel));
     grdUlim->setRowHeight(0, 500);
-    grdUlim->setRowHeight(1, 300);
-    grdUlim->setRowHeight(2, 300);
+    grdUlim->setRowHeight(1, 330);
+    grdUlim->setRowHeight(2, 330);
     grdUlim->setTextMatrix(1, 0, QStringLiteral("dal 2008"));
     grdUlim->setTextMatrix(2, 0, QStringLiteral("dal 2010"));
-    grdUlim->table()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdUlim->table()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdUlim->setFixedSize(twipPx(1050 + 1500 + 90), twipPx(500 + 2 * 300 + 90));
-    g->addWidget(grdUlim, 0, 0, 1, 3);
+    grdUlim->fitToContents();
+    g->addWidget(grdUlim, 0, 0, 1, 3, Qt::AlignLeft);
     int r = 1;
     for (const QString& d : didascalieU) {
         auto* lbl = new QLabel(fra);
@@ -156,6 +162,16 @@ QWidget* FrmInput::creaStrato(int i) {
     strati.push_back(s);
     Q_UNUSED(i);
     return s.fraMat;
+}
+
+void FrmInput::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // The picture grows into the width the material grid and the side column leave.
+    const QMargins m = layout()->contentsMargins();
+    const int libero = width() - m.left() - m.right() - 2 * layout()->spacing() -
+                       sfoglia->minimumSizeHint().width() - colonnaDestra->sizeHint().width();
+    const int lato = std::clamp(libero, latoFiguraMinimo, disegnoPonti::latoImmagine);
+    picPonte->setFixedSize(lato, lato);
 }
 
 void FrmInput::showEvent(QShowEvent* e) {

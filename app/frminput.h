@@ -99,6 +99,7 @@ protected:
     static double leggi(const QLineEdit* box);
 
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QWidget* creaTemperature();
@@ -110,4 +111,5 @@ private:
     void fineCalcolo(EsitoCalcolo esito);
 
     std::shared_ptr<clsPonte> modelloInCalcolo; // kept alive until calcTemp returns
+    class QLayout* colonnaDestra = nullptr;
 };

@@ -35,8 +35,7 @@ frmPonti::frmPonti(QWidget* parent) : QWidget(parent) {
     lay->setContentsMargins(twipPx(480), twipPx(480), twipPx(480), twipPx(480));
     lay->setSpacing(twipPx(1200));
     lay->addWidget(creaSito(), 0, Qt::AlignTop);
-    lay->addWidget(creaPostoCasa(), 0, Qt::AlignTop);
-    lay->addStretch(1);
+    lay->addWidget(creaPostoCasa(), 1); // the picture grows with the form
 
     applicaColori(this);
     province->addItems(elencoProvince(cnDati));
@@ -109,8 +108,7 @@ QWidget* frmPonti::creaPostoCasa() {
     titolo->setFont(f);
     v->addWidget(titolo);
     postoCasa = new QVBoxLayout;
-    v->addLayout(postoCasa);
-    v->addStretch(1);
+    v->addLayout(postoCasa, 1);
     // The picture is 7560 × 4140 twips; keep its room even while it is missing.
     posto->setMinimumSize(twipPx(7560), twipPx(4140) + titolo->sizeHint().height());
     return posto;
@@ -120,7 +118,9 @@ void frmPonti::impostaCasa(QWidget* casa) {
     if (immagineCasa) immagineCasa->deleteLater();
     immagineCasa = casa;
     if (!casa) return;
-    postoCasa->addWidget(casa, 0, Qt::AlignLeft | Qt::AlignTop);
+    // A picture that can grow takes the whole room; a fixed one keeps its corner.
+    const bool cresce = casa->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+    postoCasa->addWidget(casa, 1, cresce ? Qt::Alignment() : Qt::AlignLeft | Qt::AlignTop);
     casa->show();
 }
 

@@ -13,41 +13,64 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <QTableWidget>
 #include <stdexcept>
 
 namespace {
 constexpr double percento = 100.0;
+constexpr int margine = 12;        // px, round the form
+constexpr int spazio = 10;         // px, between the parts of the form
+constexpr int altezzaValore = 20;  // px, the bordered value labels
+constexpr int larghezzaDestra = 280; // px, the column of the check and the buttons
+constexpr int minimoMappa = 330;   // px, the smallest width of a map
 
-QRect px(int x, int y, int w, int h) {
-    return QRect(twipPx(x), twipPx(y), twipPx(w), twipPx(h));
+QLabel* etichetta(QWidget* parent, const QString& testo) {
+    return new QLabel(testo, parent);
 }
 
-QLabel* etichetta(QWidget* parent, const QString& testo, int x, int y, int w = 2000, int h = 255) {
-    auto* l = new QLabel(testo, parent);
-    l->setGeometry(px(x, y, w, h));
-    return l;
-}
-
-QLabel* valore(QWidget* parent, int x, int y, int w, int h = 255) {
-    auto* l = etichetta(parent, QString(), x, y, w, h);
+QLabel* valore(QWidget* parent, int larghezzaTwips) {
+    auto* l = new QLabel(parent);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFixedSize(twipPx(larghezzaTwips), altezzaValore);
     return l;
 }
 
-QLineEdit* casella(QWidget* parent, const QString& testo, int x, int y) {
+QLineEdit* casella(QWidget* parent, const QString& testo) {
     auto* t = new QLineEdit(testo, parent);
-    t->setGeometry(px(x, y, 735, 285));
+    t->setFixedWidth(twipPx(735));
     modVeltrane::FiltroTasti::installa(t);
     return t;
 }
 
-// The tables are sized to their cells: no scroll bars.
-void senzaBarre(GrigliaFlex* g) {
-    g->table()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->table()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+// A caption, its value and its unit on one row of a grid.
+void riga(QGridLayout* g, int r, QLabel* didascalia, QWidget* v, const QString& unita) {
+    g->addWidget(didascalia, r, 0);
+    g->addWidget(v, r, 1);
+    g->addWidget(etichetta(v->parentWidget(), unita), r, 2);
+}
+
+QGridLayout* grigliaBlocco(QWidget* blocco) {
+    auto* g = new QGridLayout(blocco);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(4);
+    g->setColumnStretch(0, 1);
+    return g;
+}
+
+// A long caption wrapped onto the lines it needs within a width.
+QLabel* didascaliaLunga(QWidget* parent, const QString& testo, int larghezza) {
+    QLabel* l = etichetta(parent, testo);
+    l->setWordWrap(true);
+    l->setFixedWidth(larghezza);
+    return l;
 }
 
 void colora(QLabel* l, const QColor& c) {
@@ -57,120 +80,222 @@ void colora(QLabel* l, const QColor& c) {
 
 FrmRisultati::FrmRisultati(const Opzioni& o, QWidget* parent) : QWidget(parent) {
     setWindowTitle(o.caption);
-    setMinimumSize(twipPx(15240), twipPx(10305));
     creaControlli(o);
     modVeltrane::applicaColori(this);
+    const QSize fisso = ingombro();
+    const int nLarghe = impilate ? 1 : 2, nAlte = impilate ? 2 : 1;
+    const double rapporto = double(picRis->larghezza()) / picRis->altezza();
+    setMinimumSize(fisso.width() + nLarghe * minimoMappa,
+                   fisso.height() + nAlte * int(std::lround(minimoMappa / rapporto)));
 }
 
 void FrmRisultati::creaControlli(const Opzioni& o) {
     picRis = new Mappa(o.rettRis.width(), o.rettRis.height(), this);
     picQ = new Mappa(o.rettQ.width(), o.rettQ.height(), this);
-    picRis->move(twipPx(o.rettRis.x()), twipPx(o.rettRis.y()));
-    picQ->move(twipPx(o.rettQ.x()), twipPx(o.rettQ.y()));
+    impilate = o.rettQ.top() >= o.rettRis.bottom();
     connect(picRis, &Mappa::mouseMosso, this, &FrmRisultati::letturaTemperatura);
     connect(picQ, &Mappa::mouseMosso, this, &FrmRisultati::letturaFlusso);
-    for (auto [testo, x] : {std::pair{"Temperatura", o.rettRis.x() + 120}, std::pair{"Flusso", o.rettQ.x() + 120}}) {
-        QLabel* t = etichetta(this, QString::fromUtf8(testo), x, 0, 3000, 345);
-        QFont f = t->font();
+    const char* testiTitoli[2] = {"Temperatura", "Flusso"};
+    for (int k = 0; k < 2; ++k) {
+        titoli[k] = etichetta(this, QString::fromUtf8(testiTitoli[k]));
+        QFont f = titoli[k]->font();
         f.setBold(true);
         f.setPointSize(12);
-        t->setFont(f);
+        titoli[k]->setFont(f);
     }
+    creaLegenda();
+    bloccoFlussi = creaFlussi(o);
+    bloccoMedie = creaMedie(o);
+    colonnaDestra = creaVerifica();
+    disponi();
+}
 
+void FrmRisultati::creaLegenda() {
     grdLeg = new GrigliaFlex(esiti::righeLegenda + 1, 2, 1, 0, this);
-    grdLeg->setGeometry(px(10320, 120, 2350, 6250));
     grdLeg->setTextMatrix(0, 0, QStringLiteral("Temperatura"));
     grdLeg->setTextMatrix(0, 1, QStringLiteral("Flusso"));
-    grdLeg->setRowHeight(0, 320);
-    for (int c = 0; c < 2; ++c) {
-        grdLeg->setColWidth(c, c == 0 ? 1300 : 960);
+    grdLeg->setRowHeight(0, 360);
+    for (int c = 0; c < 2; ++c)
         grdLeg->setColAlignment(c, Qt::AlignCenter);
-    }
     for (int i = 1; i <= esiti::righeLegenda; ++i) {
-        grdLeg->setRowHeight(i, 225);
         grdLeg->setTextMatrix(i, 0, esiti::testoTemperaturaLegenda(esiti::temperaturaLegenda(i)));
         for (int c = 0; c < 2; ++c) {
             grdLeg->setCellBackColor(i, c, esiti::coloreLegenda(i));
             grdLeg->setCellForeColor(i, c, i >= 19 ? Qt::white : Qt::black);
         }
     }
+    // Two equal columns wide enough for the longer heading; the rows share the maps' height.
+    const int colonna = grdLeg->fontMetrics().horizontalAdvance(QStringLiteral("Temperatura")) + 20;
+    grdLeg->setFixedWidth(2 * colonna + 2);
+    grdLeg->stretchCells();
+}
 
-    lblQi = valore(this, 2400, 6480, 1215);
-    lblQe = valore(this, 2400, 6840, 1215);
-    etichetta(this, QStringLiteral("Flusso interno"), 240, 6480);
-    etichetta(this, QStringLiteral("Flusso esterno"), 240, 6840);
-    etichetta(this, QStringLiteral("W"), 3700, 6480, 300);
-    etichetta(this, QStringLiteral("W"), 3700, 6840, 300);
+QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
+    auto* blocco = new QWidget(this);
+    QGridLayout* g = grigliaBlocco(blocco);
+    lblQi = valore(blocco, 1215);
+    lblQe = valore(blocco, 1215);
+    int r = 0;
     if (o.conGrdQ) {
-        grdQ = new GrigliaFlex(3, 4, 1, 1, this);
-        grdQ->setGeometry(px(240, 6360, 4815, 1095));
+        grdQ = new GrigliaFlex(3, 4, 1, 1, blocco);
         grdQ->setRowHeight(0, 500);
-        const char* titoli[] = {"Flusso [W]", "attraverso parete", "", "totale"};
+        grdQ->setColWidth(0, 1000);
+        for (int c = 1; c < 4; ++c)
+            grdQ->setColWidth(c, 1250);
+        const char* titoliQ[] = {"Flusso [W]", "attraverso parete", "", "totale"};
         for (int c = 0; c < 4; ++c)
-            grdQ->setTextMatrix(0, c, QString::fromUtf8(titoli[c]));
+            grdQ->setTextMatrix(0, c, QString::fromUtf8(titoliQ[c]));
         grdQ->setTextMatrix(0, 2, o.colonnaSolaio);
         grdQ->setTextMatrix(1, 0, QStringLiteral("interno"));
         grdQ->setTextMatrix(2, 0, QStringLiteral("esterno"));
+        grdQ->fitToContents();
+        g->addWidget(grdQ, r++, 0, 1, 3);
         for (QLabel* l : {lblQi, lblQe})
             l->hide();
+    } else {
+        riga(g, r++, etichetta(blocco, QStringLiteral("Flusso interno")), lblQi, QStringLiteral("W"));
+        riga(g, r++, etichetta(blocco, QStringLiteral("Flusso esterno")), lblQe, QStringLiteral("W"));
     }
+    lblPsiI = valore(blocco, 1215);
+    lblPsiE = valore(blocco, 1215);
+    riga(g, r++, etichetta(blocco, QStringLiteral("Trasmittanza lineare interna")), lblPsiI,
+         QStringLiteral("W/m K"));
+    riga(g, r++, etichetta(blocco, QStringLiteral("Trasmittanza lineare esterna")), lblPsiE,
+         QStringLiteral("W/m K"));
+    return blocco;
+}
 
-    lblPsiI = valore(this, 7740, 6480, 1095);
-    lblPsiE = valore(this, 7740, 6840, 1095);
-    etichetta(this, QStringLiteral("Trasmittanza lineare interna"), 5160, 6480, 2700);
-    etichetta(this, QStringLiteral("Trasmittanza lineare esterna"), 5160, 6840, 2700);
-    etichetta(this, QStringLiteral("W/m K"), 8900, 6480, 700);
-    etichetta(this, QStringLiteral("W/m K"), 8900, 6840, 700);
-
-    grdUm = new GrigliaFlex(3, o.didascaliaLsol.isEmpty() ? 2 : 3, 1, 1, this);
-    grdUm->setRowHeight(0, 500);
-    grdUm->setRowHeight(1, 300);
-    grdUm->setRowHeight(2, 300);
-    grdUm->setColWidth(0, 1000);
-    for (int c = 1; c < grdUm->cols(); ++c)
-        grdUm->setColWidth(c, 2900);
-    grdUm->setGeometry(px(5280, 7440, 1000 + 2900 * (grdUm->cols() - 1) + 90, 1190));
-    grdUm->setTextMatrix(0, 1, QStringLiteral("Trasmittanza media[W/m²K]"));
-    grdUm->setTextMatrix(1, 0, QStringLiteral("interna"));
-    grdUm->setTextMatrix(2, 0, QStringLiteral("esterna"));
-
-    for (GrigliaFlex* g : {grdLeg, grdUm})
-        senzaBarre(g);
-
-    txtLpar = casella(this, o.testoLpar, 3360, 7680);
-    etichetta(this, o.didascaliaLpar, 240, 7560, 3000, 500)->setWordWrap(true);
-    etichetta(this, QStringLiteral("m"), 4160, 7680, 300);
+QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
+    auto* blocco = new QWidget(this);
+    QGridLayout* g = grigliaBlocco(blocco);
+    constexpr int larghezzaDidascalia = 200; // px
+    txtLpar = casella(blocco, o.testoLpar);
+    riga(g, 0, didascaliaLunga(blocco, o.didascaliaLpar, larghezzaDidascalia), txtLpar, QStringLiteral("m"));
     connect(txtLpar, &QLineEdit::textChanged, this, [this] { aggiornaUm(); });
     if (!o.didascaliaLsol.isEmpty()) {
-        txtLsol = casella(this, o.testoLpar, 3360, 7920 + 120);
-        etichetta(this, o.didascaliaLsol, 240, 8040, 3000, 500)->setWordWrap(true);
-        etichetta(this, QStringLiteral("m"), 4160, 8040, 300);
+        txtLsol = casella(blocco, o.testoLpar);
+        riga(g, 1, didascaliaLunga(blocco, o.didascaliaLsol, larghezzaDidascalia), txtLsol, QStringLiteral("m"));
         connect(txtLsol, &QLineEdit::textChanged, this, [this] { aggiornaUm(); });
     }
 
-    txtUR = casella(this, QStringLiteral("65"), 11040, 7140);
-    etichetta(this, QStringLiteral("Umidità relativa interna"), 10320, 6880, 2500);
-    etichetta(this, QStringLiteral("%"), 11840, 7140, 300);
+    grdUm = new GrigliaFlex(3, o.didascaliaLsol.isEmpty() ? 2 : 3, 1, 1, blocco);
+    grdUm->setRowHeight(0, 500);
+    grdUm->setRowHeight(1, 330);
+    grdUm->setRowHeight(2, 330);
+    grdUm->setColWidth(0, 1000);
+    const QString titolo = QStringLiteral("Trasmittanza media[W/m²K]");
+    const int colonna = (grdUm->fontMetrics().horizontalAdvance(titolo) + 24) * twipsPerPixel;
+    for (int c = 1; c < grdUm->cols(); ++c)
+        grdUm->setColWidth(c, std::max(colonna / (grdUm->cols() - 1), 1500));
+    grdUm->setTextMatrix(0, 1, titolo);
+    grdUm->setTextMatrix(1, 0, QStringLiteral("interna"));
+    grdUm->setTextMatrix(2, 0, QStringLiteral("esterna"));
+    grdUm->fitToContents();
+    g->addWidget(grdUm, 2, 0, 1, 3, Qt::AlignLeft);
+    return blocco;
+}
+
+QWidget* FrmRisultati::creaVerifica() {
+    auto* colonna = new QWidget(this);
+    colonna->setFixedWidth(larghezzaDestra);
+    auto* v = new QVBoxLayout(colonna);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* verifica = new QWidget(colonna);
+    QGridLayout* g = grigliaBlocco(verifica);
+    g->setVerticalSpacing(10);
+    txtUR = casella(verifica, QStringLiteral("65"));
+    riga(g, 0, etichetta(verifica, QStringLiteral("Umidità relativa interna")), txtUR, QStringLiteral("%"));
     connect(txtUR, &QLineEdit::textChanged, this, [this] {
         impostaUmidita();
         verificaTsi();
     });
+    constexpr int larghezzaDidascalia = 190; // px
+    lblTsiMin = valore(verifica, 735);
+    lblTsiProg = valore(verifica, 735);
+    riga(g, 1,
+         didascaliaLunga(verifica,
+                         QStringLiteral("Temperatura superficiale minima per evitare valori critici di umidità superficiale"),
+                         larghezzaDidascalia),
+         lblTsiMin, QStringLiteral("°C"));
+    riga(g, 2, didascaliaLunga(verifica, QStringLiteral("Temperatura superficiale interna minima"), larghezzaDidascalia),
+         lblTsiProg, QStringLiteral("°C"));
+    v->addWidget(verifica);
+    v->addStretch(1);
 
-    lblTsiMin = valore(this, 13200, 7700, 735);
-    lblTsiProg = valore(this, 13200, 8300, 735);
-    etichetta(this, QStringLiteral("Temperatura superficiale minima per evitare valori critici di umidità superficiale"),
-              10320, 7520, 2800, 650)->setWordWrap(true);
-    etichetta(this, QStringLiteral("Temperatura superficiale interna minima"), 10320, 8240, 2800, 400)
-        ->setWordWrap(true);
-    etichetta(this, QStringLiteral("°C"), 14000, 7700, 300);
-    etichetta(this, QStringLiteral("°C"), 14000, 8300, 300);
-
-    cmdDati = new QPushButton(QStringLiteral("Modifica dati"), this);
-    cmdRel = new QPushButton(QStringLiteral("Visualizza relazione"), this);
-    cmdDati->setGeometry(px(12840, 5760, 2100, 615));
-    cmdRel->setGeometry(px(12840, 6480, 2100, 615));
+    cmdDati = new QPushButton(QStringLiteral("Modifica dati"), colonna);
+    cmdRel = new QPushButton(QStringLiteral("Visualizza relazione"), colonna);
+    for (QPushButton* b : {cmdDati, cmdRel}) {
+        b->setMinimumHeight(twipPx(615));
+        v->addWidget(b);
+    }
     connect(cmdDati, &QPushButton::clicked, this, &FrmRisultati::cmdDati_Click);
     connect(cmdRel, &QPushButton::clicked, this, &FrmRisultati::cmdRel_Click);
+    return colonna;
+}
+
+void FrmRisultati::disponi() {
+    griglia = new QGridLayout(this);
+    griglia->setContentsMargins(margine, margine, margine, margine);
+    griglia->setSpacing(spazio);
+    // Columns: a margin that takes the spare width, maps, legend, side column, margin.
+    const int cMappe = 1, cLeg = impilate ? 2 : 3, cDestra = cLeg + 1;
+    const Qt::Alignment inAlto = Qt::AlignLeft | Qt::AlignTop;
+    int rBlocchi = 2;
+    if (impilate) {
+        griglia->addWidget(titoli[0], 0, cMappe);
+        griglia->addWidget(picRis, 1, cMappe, inAlto);
+        griglia->addWidget(titoli[1], 2, cMappe);
+        griglia->addWidget(picQ, 3, cMappe, inAlto);
+        griglia->addWidget(grdLeg, 1, cLeg, 3, 1, inAlto);
+        auto* blocchi = new QHBoxLayout;
+        blocchi->setSpacing(spazio);
+        blocchi->addWidget(bloccoFlussi, 0, Qt::AlignTop);
+        blocchi->addWidget(bloccoMedie, 0, Qt::AlignTop);
+        blocchi->addStretch(1);
+        rBlocchi = 4;
+        griglia->addLayout(blocchi, rBlocchi, cMappe);
+    } else {
+        griglia->addWidget(titoli[0], 0, cMappe);
+        griglia->addWidget(titoli[1], 0, cMappe + 1);
+        griglia->addWidget(picRis, 1, cMappe, inAlto);
+        griglia->addWidget(picQ, 1, cMappe + 1, inAlto);
+        griglia->addWidget(grdLeg, 1, cLeg, inAlto);
+        griglia->addWidget(bloccoFlussi, 2, cMappe, inAlto);
+        griglia->addWidget(bloccoMedie, 2, cMappe + 1, inAlto);
+    }
+    griglia->addWidget(colonnaDestra, 1, cDestra, rBlocchi, 1);
+    griglia->setColumnStretch(0, 1);
+    griglia->setColumnStretch(cDestra + 1, 1);
+    griglia->setRowStretch(rBlocchi + 1, 1);
+}
+
+QSize FrmRisultati::ingombro() const {
+    const int titolo = titoli[0]->sizeHint().height();
+    const int blocchi = std::max(bloccoFlussi->sizeHint().height(), bloccoMedie->sizeHint().height());
+    const int colonne = impilate ? 2 : 3; // spacings between the columns in use
+    const int righe = impilate ? 4 : 2;   // and between the rows
+    return QSize(2 * margine + grdLeg->width() + larghezzaDestra + colonne * spazio,
+                 2 * margine + (impilate ? 2 : 1) * titolo + blocchi + righe * spazio);
+}
+
+void FrmRisultati::adattaMappe() {
+    const QSize fisso = ingombro();
+    const int nLarghe = impilate ? 1 : 2, nAlte = impilate ? 2 : 1;
+    const double rapporto = double(picRis->larghezza()) / picRis->altezza(); // width / height
+    const int minimo = std::max({minimoMappa, bloccoFlussi->sizeHint().width(), bloccoMedie->sizeHint().width()});
+    const double lato = std::max<double>(
+        minimo, std::min(double(width() - fisso.width()) / nLarghe,
+                         double(height() - fisso.height()) / nAlte * rapporto));
+    const QSize misura(int(lato), int(std::lround(lato / rapporto)));
+    picRis->setFixedSize(misura);
+    picQ->setFixedSize(misura);
+    const int titolo = titoli[0]->sizeHint().height();
+    grdLeg->setFixedHeight(impilate ? 2 * misura.height() + titolo + 2 * spazio : misura.height());
+}
+
+void FrmRisultati::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    adattaMappe();
 }
 
 double FrmRisultati::leggi(const QLineEdit* box) {

@@ -14,6 +14,7 @@
 class FrmInput;
 class GrigliaFlex;
 class Mappa;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -102,6 +103,8 @@ protected:
     // Where the grid of the shown calculation lies on a picture of the given size.
     virtual Disegno disegno(const clsPonte& m, int larghezza, int altezza) const = 0;
 
+    void resizeEvent(QResizeEvent* e) override;
+
     void verificaTsi();
     // Writes a mean U into grdUm(r, c), four decimals, coloured against the
     // limits of the element (0 walls, 1 roofs).
@@ -115,6 +118,15 @@ protected:
 
 private:
     void creaControlli(const Opzioni& o);
+    void creaLegenda();
+    QWidget* creaFlussi(const Opzioni& o);
+    QWidget* creaMedie(const Opzioni& o);
+    QWidget* creaVerifica();
+    void disponi();
+    // The maps take the room the other controls leave, at their own proportions.
+    void adattaMappe();
+    // Room the maps cannot have: margins, legend, side column, titles, tables.
+    QSize ingombro() const;
     void scriviFlussi(const clsEF& ef);
     void scriviLegenda(double qMax);
     void impostaUmidita();
@@ -122,6 +134,13 @@ private:
     void nascondi();
     void cmdDati_Click();
     void cmdRel_Click();
+
+    bool impilate = false; // picQ below picRis instead of beside it
+    QLabel* titoli[2] = {};
+    QWidget* bloccoFlussi = nullptr;
+    QWidget* bloccoMedie = nullptr;
+    QWidget* colonnaDestra = nullptr;
+    QGridLayout* griglia = nullptr;
 
     FrmInput* formDati = nullptr;
     std::shared_ptr<clsPonte> modelloMostrato;

@@ -236,6 +236,18 @@ void GrigliaFlex::fitToContents() {
     setFixedSize(w, hgt);
 }
 
+void GrigliaFlex::stretchCells() {
+    tabella->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabella->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabella->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tabella->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+void GrigliaFlex::stretchColumn(int c) {
+    if (c < nFixedCols || c >= nCols) return;
+    tabella->horizontalHeader()->setSectionResizeMode(c - nFixedCols, QHeaderView::Stretch);
+}
+
 void GrigliaFlex::selectCell(int r, int c) {
     curRow = selRow = r;
     curCol = selCol = c;

@@ -57,6 +57,11 @@ public:
 
     // Sizes the grid to show every cell without scroll bars.
     void fitToContents();
+    // The data rows and the columns share out the grid's size, whatever it
+    // is, without scroll bars (the fixed row keeps its height).
+    void stretchCells();
+    // Data column c (c >= fixedCols) takes the width the other columns leave.
+    void stretchColumn(int c);
 
     // The widget under cell (r, c) and the cell's centre in it: where a
     // mouse click on that cell lands (used by tests and tooltips).

@@ -61,6 +61,7 @@ SfogliaMateriali::SfogliaMateriali(QWidget* parent)
     grdMat_->setTextMatrix(0, 1, QStringLiteral("Materiale"));
     constexpr int spazioBarra = 24; // px, the vertical scroll bar and the frame
     grdMat_->setMinimumWidth(twipPx(larghezzaInd + larghezzaNome + larghezzaValore) + spazioBarra);
+    grdMat_->stretchColumn(1); // the names take the width the grid has to spare
 
     connect(cboCat_, &QComboBox::activated, this, [this] { cboCat_Click(); });
     connect(grdMat_, &GrigliaFlex::clicked, this, [this] { grdMat_Click(); });

@@ -19,6 +19,7 @@ private slots:
     void hotspotsCarryCategoryTooltipAndHand_data();
     void hotspotsCarryCategoryTooltipAndHand();
     void slotsFollowThePictureCount();
+    void hotspotsFollowTheScaledPicture();
     void clickMovesHighlightAndSetsVariant();
     void emptySlotDoesNotReact();
     void avantiWithoutVariantRefuses();
@@ -26,6 +27,7 @@ private slots:
     void avantiCreatesModelThenNuovo_data();
     void avantiCreatesModelThenNuovo();
     void showingAgainClearsVariant();
+    void slotsGrowWithTheForm();
 
 private:
     void cliccaSlot(int k) {
@@ -82,6 +84,42 @@ void TestCatalogo::hotspotsCarryCategoryTooltipAndHand() {
     QTest::mouseClick(h, Qt::LeftButton);
     QCOMPARE(spia.size(), 1);
     QCOMPARE(spia[0][0].toInt(), k);
+}
+
+// However large the house is shown, each hotspot lies on its letter and
+// answers a click with its category.
+void TestCatalogo::hotspotsFollowTheScaledPicture() {
+    Casa casa;
+    casa.show();
+    const QColor tag(247, 179, 34);
+    double prima = 0;
+    for (QSize misura : {casa.sizeHint(), QSize(900, 700), QSize(1240, 800)}) {
+        casa.resize(misura);
+        const double s = casa.scala();
+        QVERIFY(s > prima);
+        prima = s;
+        const QImage img = casa.grab().toImage();
+        for (std::size_t i = 0; i < Casa::punti().size(); ++i) {
+            const Casa::Punto& punto = Casa::punti()[i];
+            QWidget* h = casa.imgPonte(punto.categoria, punto.secondo);
+            const QRectF atteso(QPointF(punto.twip.topLeft()) * s / 15 + QPointF(2, 2),
+                                QSizeF(punto.twip.size()) * s / 15);
+            QVERIFY(std::abs(h->x() - atteso.x()) <= 1 && std::abs(h->y() - atteso.y()) <= 1);
+            QVERIFY(std::abs(h->width() - atteso.width()) <= 1.5 && std::abs(h->height() - atteso.height()) <= 1.5);
+            const QPoint c = h->geometry().center();
+            const int r = int(5 * s);
+            int arancio = 0;
+            for (int y = c.y() - r; y <= c.y() + r; ++y)
+                for (int x = c.x() - r; x <= c.x() + r; ++x)
+                    arancio += img.pixelColor(x, y) == tag;
+            QVERIFY2(arancio > r * r, qPrintable(punto.tooltip));
+            QCOMPARE(casa.childAt(c), h);
+            QSignalSpy spia(&casa, &Casa::ponteScelto);
+            QTest::mouseClick(casa.childAt(c), Qt::LeftButton);
+            QCOMPARE(spia.size(), 1);
+            QCOMPARE(spia[0][0].toInt(), punto.categoria);
+        }
+    }
 }
 
 void TestCatalogo::slotsFollowThePictureCount() {
@@ -205,6 +243,39 @@ void TestCatalogo::showingAgainClearsVariant() {
     QVERIFY(!cat->evidenziato());
     cat->cmdCalc()->click();
     QCOMPARE(messaggi, QStringList{"Selezionare il tipo di ponte termico"});
+}
+
+void TestCatalogo::slotsGrowWithTheForm() {
+    modVeltrane::categoriaPonte = 6; // all eighteen slots
+    cat->show();
+    const int piccolo = cat->rettangoloSlot(0).width();
+    cliccaSlot(8);
+    int prima = piccolo;
+    for (QSize misura : {QSize(1280, 690), QSize(1600, 880)}) {
+        cat->resize(misura);
+        const QRect primo = cat->rettangoloSlot(0);
+        QVERIFY(primo.width() > prima);
+        prima = primo.width();
+        for (int k = 0; k < frmCatPonti::nSlot; ++k) {
+            const QRect r = cat->rettangoloSlot(k);
+            QCOMPARE(r.size(), primo.size());
+            QVERIFY(cat->rect().contains(r));
+            QCOMPARE(r.top() == primo.top(), k < 6); // six to a row
+            // Drawn at the slot's size, not stretched.
+            const auto* slot = qobject_cast<QLabel*>(cat->childAt(r.center()));
+            QVERIFY(slot);
+            QCOMPARE(slot->pixmap().size(), r.size());
+        }
+        QVERIFY(cat->rect().contains(cat->cmdCalc()->geometry()));
+        QVERIFY(cat->cmdCalc()->geometry().top() > cat->rettangoloSlot(17).bottom());
+        // The choice stays, framed at the new size.
+        QCOMPARE(modVeltrane::variantePonte, std::int16_t(9));
+        QCOMPARE(cat->rettangoloEvidenziato().center(), cat->rettangoloSlot(8).center());
+        QVERIFY(cat->rettangoloEvidenziato().contains(cat->rettangoloSlot(8)));
+        cliccaSlot(13);
+        QCOMPARE(modVeltrane::variantePonte, std::int16_t(14));
+        cliccaSlot(8);
+    }
 }
 
 QTEST_MAIN(TestCatalogo)

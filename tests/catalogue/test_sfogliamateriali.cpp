@@ -7,7 +7,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -60,6 +62,7 @@ private slots:
     void missingRecordOrEmptyCellChangesNoLayer();
     void emptyCategoryAndOneRowList();
     void everyRowOfTheReferenceCatalogueCanBePicked();
+    void namesTakeTheSpareWidth();
 
 private:
     void click(int r, int c) {
@@ -276,6 +279,22 @@ void TestSfogliaMateriali::emptyCategoryAndOneRowList() {
 
 // The reference database that the build ships: every listed row picks its own
 // material and the listing holds every row of the table.
+// Wider than its minimum, the grid shows no empty band: the names take it.
+void TestSfogliaMateriali::namesTakeTheSpareWidth() {
+    QTableWidget* t = browser->grdMat()->table();
+    for (int larghezza : {900, 1300}) {
+        browser->resize(larghezza, 500);
+        QCoreApplication::processEvents();
+        const int colonne = t->verticalHeader()->width() + t->horizontalHeader()->length();
+        QCOMPARE(colonne, t->viewport()->width() + t->verticalHeader()->width());
+        QVERIFY(t->columnWidth(0) > t->columnWidth(1)); // the names, not the values, grow
+    }
+    const int stretta = t->columnWidth(0);
+    browser->resize(900, 500);
+    QCoreApplication::processEvents();
+    QVERIFY(t->columnWidth(0) < stretta);
+}
+
 void TestSfogliaMateriali::everyRowOfTheReferenceCatalogueCanBePicked() {
     auto rif = QSqlDatabase::addDatabase("QSQLITE", "riferimento");
     rif.setDatabaseName(QStringLiteral(VELTRANE_BIN_DIR "/VL.db"));

@@ -18,8 +18,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
+#include <map>
+#include <set>
 
 using namespace modVeltrane;
 
@@ -146,6 +152,89 @@ private slots:
         ris->letturaFlusso(c.x(), c.y());
         ris->letturaFlusso(100, 100); // outside the drawing
         QCOMPARE(ris->picQ->toolTip(), QString());
+    }
+
+    // The maps grow with the form at their own proportions, and at any size
+    // the read-out under a pixel is the value of the cell painted there.
+    void mapsScaleAndReadOutsFollow() {
+        avanti(1);
+        dati->cmdCalc->click();
+        const clsEF& ef = ponteC->elFin;
+        const int n = ef.N() + ef.N1();
+        double qMax = 0;
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                qMax = std::max(qMax, ef.Q(i, j));
+        // Colours that each read-out text may show.
+        std::map<QString, std::set<QRgb>> coloriT, coloriQ;
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (ef.Q(i, j) != 0) {
+                    coloriT[esiti::formatoNumero(ef.T(i, j), 4)].insert(scalaColori(ef.T(i, j), 25, -5).rgb());
+                    coloriQ[esiti::formatoNumero(ef.Q(i, j), 2)].insert(scalaColori(ef.Q(i, j), qMax, 0).rgb());
+                }
+        const double rapporto = double(ris->picRis->larghezza()) / ris->picRis->altezza();
+        int larghezzaPrima = 0;
+        for (QSize finestra : {QSize(1150, 700), QSize(1560, 900)}) {
+            ris->resize(finestra);
+            const QSize m = ris->picRis->size();
+            QVERIFY(m.width() > larghezzaPrima + 50);
+            larghezzaPrima = m.width();
+            QCOMPARE(ris->picQ->size(), m);
+            QVERIFY(std::abs(m.height() * rapporto - m.width()) <= 1.0);
+            QCOMPARE(ris->grdLeg->height(), m.height());
+            // The drawing is the persistent image's, at the size shown.
+            const QImage vistoT = ris->picRis->grab().toImage();
+            for (auto [i, j] : {std::pair{3, 25}, {10, 10}, {25, 5}, {12, 4}}) {
+                const QPointF c = centro(i, j);
+                const QPoint p(int(c.x() * m.width() / ris->picRis->larghezza()),
+                               int(c.y() * m.height() / ris->picRis->altezza()));
+                QCOMPARE(QColor(vistoT.pixel(p)), scalaColori(ef.T(i, j), 25, -5));
+            }
+            for (auto [pic, colori] : {std::pair{ris->picRis, &coloriT}, std::pair{ris->picQ, &coloriQ}}) {
+                const QImage visto = pic->grab().toImage();
+                QCOMPARE(visto.size(), m);
+                int letti = 0;
+                for (int y = 0; y < m.height(); y += 2)
+                    for (int x = 0; x < m.width(); x += 2) {
+                        const QPoint p(x, y);
+                        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(pic->mapToGlobal(p)), Qt::NoButton,
+                                      Qt::NoButton, Qt::NoModifier);
+                        QCoreApplication::sendEvent(pic, &e);
+                        const QRgb c = visto.pixel(p);
+                        if (c == qRgb(0, 0, 0))
+                            continue; // outlines and flow lines
+                        const QString t = pic->toolTip();
+                        if (t.isEmpty()) {
+                            QCOMPARE(c, qRgb(255, 255, 255));
+                            continue;
+                        }
+                        ++letti;
+                        QVERIFY2(colori->count(t) && colori->at(t).count(c),
+                                 qPrintable(QString("%1 at %2,%3").arg(t).arg(x).arg(y)));
+                    }
+                QVERIFY(letti > m.width() * m.height() / 40);
+            }
+        }
+    }
+
+    // The limit table shows its whole heading in every zone, without scroll bars.
+    void limitTableShowsItsHeading() {
+        avanti(1);
+        dati->show();
+        QTableWidget* t = dati->grdUlim->table();
+        for (int gg : {500, 2404, 4000}) {
+            clima->setGG(gg);
+            dati->hide();
+            dati->show(); // activation refreshes the table
+            const QString titolo = dati->grdUlim->textMatrix(0, 1);
+            QVERIFY(titolo.startsWith("U limite zona "));
+            QVERIFY(t->horizontalHeader()->fontMetrics().horizontalAdvance(titolo) + 8 <= t->columnWidth(0));
+        }
+        clima->setGG(2404);
+        QVERIFY(dati->grdUlim->width() >= t->verticalHeader()->width() + t->horizontalHeader()->length());
+        QVERIFY(dati->grdUlim->height() >= t->horizontalHeader()->height() + t->verticalHeader()->length());
+        QVERIFY(!t->horizontalScrollBar()->isVisible() && !t->verticalScrollBar()->isVisible());
     }
 
     void meanU() {
