@@ -34,7 +34,10 @@ FrmRisultati::Disegno frmCris::disegno(const clsPonte& modello, int W, int H) co
     const double e = c.muroEst.spess(), iso = c.isolante.spess();                 // m
     const double lato = W - 2 * margine;                                          // twips
     const double s = lato / (t + clsC::lunghezzaGamba);                           // twips/m
+    // The stop tests compare with the exact edges; cells, outlines and seeds
+    // start from the edges rounded to whole twips.
     const double top = (H - lato) / 2, bottom = (H + lato) / 2, right = W - margine;
+    const double alto = modVeltrane::arrotondaPari(top), basso = modVeltrane::arrotondaPari(bottom);
     const bool girato = c.tipo() >= 5; // drawn turned by a half turn
 
     std::vector<double> misureX(std::size_t(n + 1)), misureY(std::size_t(n + 1));
@@ -44,26 +47,27 @@ FrmRisultati::Disegno frmCris::disegno(const clsPonte& modello, int W, int H) co
     }
     Disegno d;
     d.griglia.colonne = disegno::asse(girato ? right : margine, misureX, s, girato ? -1 : 1);
-    d.griglia.righe = disegno::asse(girato ? bottom : top, misureY, s, girato ? -1 : 1);
+    d.griglia.righe = disegno::asse(girato ? basso : alto, misureY, s, girato ? -1 : 1);
     d.griglia.riquadro = QRectF(margine, top, lato, lato);
     d.inRegione = [N](int i, int j) { return i <= N || j <= N; };
 
-    // Points are stated for the upright drawing and turned where needed.
+    // Points are stated for the upright drawing, rounded, and turned where needed.
     const auto punto = [&](double x, double y) {
-        return girato ? arrotonda(W - x, H - y) : arrotonda(x, y);
+        const QPoint p = arrotonda(x, y);
+        return girato ? QPoint(W, H) - p : p;
     };
     const double x0 = margine;
-    d.contorni.push_back({punto(x0, top), punto(right, top), punto(right, top + t * s),
-                          punto(x0 + t * s, top + t * s), punto(x0 + t * s, bottom),
-                          punto(x0, bottom), punto(x0, top)});
+    d.contorni.push_back({punto(x0, alto), punto(right, alto), punto(right, alto + t * s),
+                          punto(x0 + t * s, alto + t * s), punto(x0 + t * s, basso),
+                          punto(x0, basso), punto(x0, alto)});
     for (double p : {e, e + iso})
-        d.contorni.push_back({punto(x0 + p * s, bottom), punto(x0 + p * s, top + p * s),
-                              punto(right, top + p * s)});
+        d.contorni.push_back({punto(x0 + p * s, basso), punto(x0 + p * s, alto + p * s),
+                              punto(right, alto + p * s)});
 
     for (int k = 0; primoSeme + k * passoSemi <= clsC::lunghezzaGamba; ++k) {
         const double dist = (primoSeme + k * passoSemi) * s;
-        const QPoint a = punto(x0 + t * s, top + t * s + dist); // on the leg along the rows
-        const QPoint b = punto(x0 + t * s + dist, top + t * s); // on the leg along the columns
+        const QPoint a = punto(x0 + t * s, alto + t * s + dist); // on the leg along the rows
+        const QPoint b = punto(x0 + t * s + dist, alto + t * s); // on the leg along the columns
         const disegno::Griglia& g = d.griglia;
         if (girato) {
             d.semi.push_back({a, g.indiceRiga(a.y()), N, [right](QPoint p) { return p.x() <= right; }});
