@@ -32,7 +32,8 @@ const std::vector<Casella>& caselle(int tipo) {
         {{"1 - Muratura", 0.8, 0.2, &clsC::muroEst}, {"2 - Isolante", 0.04, 0.1, &clsC::isolante}},
         {{"1 - Struttura leggera", 0.12, 0.3, &clsC::isolante}},
     }};
-    // Variant 5 mirrors 3 and 7 mirrors 1: the masonry of box 0 faces the room.
+    // Variant 5 maps as 3 and 7 as 1; with the room on the other side, the masonry
+    // of box 0 faces the room in variants 1 and 5 and the outside in 3 and 7.
     static const std::array<int, 8> riga{0, 1, 2, 3, 2, 1, 0, 3};
     return tabella[std::size_t(riga[std::size_t(std::clamp(tipo, 1, 8) - 1)])];
 }
