@@ -105,6 +105,68 @@ private slots:
         ris->txtUR->setText("65");
     }
 
+    // Which frames each variant shows, with what, and into which layer of the model.
+    void variantsShowTheirLayers_data() {
+        QTest::addColumn<int>("variante");
+        QTest::addColumn<QStringList>("didascalie");
+        QTest::addColumn<QString>("strati"); // model layers filled, box order
+        QTest::addColumn<QString>("U");
+        QTest::addColumn<QStringList>("valori"); // λ and s of each shown box, as written
+        const QStringList due{"1 - Muratura", "2 - Isolante"};
+        const QStringList tre{"1 - Muratura interna", "2 - Isolante", "3 - Muratura esterna"};
+        const QStringList leggera{"1 - Struttura leggera"};
+        for (int v : {1, 7})
+            QTest::addRow("C%d", v) << v << due << "muroInt isolante" << "0,3425"
+                                << QStringList{"0,8", "0,2", "0,04", "0,1"};
+        for (int v : {3, 5})
+            QTest::addRow("C%d", v) << v << due << "muroEst isolante" << "0,3425"
+                                << QStringList{"0,8", "0,2", "0,04", "0,1"};
+        for (int v : {2, 6})
+            QTest::addRow("C%d", v) << v << tre << "muroInt isolante muroEst" << "0,3425"
+                                << QStringList{"0,8", "0,1", "0,04", "0,1", "0,8", "0,1"};
+        for (int v : {4, 8})
+            QTest::addRow("C%d", v) << v << leggera << "isolante" << "0,3745"
+                                << QStringList{"0,12", "0,3"};
+    }
+    void variantsShowTheirLayers() {
+        QFETCH(int, variante);
+        QFETCH(QStringList, didascalie);
+        QFETCH(QString, strati);
+        QFETCH(QString, U);
+        QFETCH(QStringList, valori);
+        avanti(2); // leaves texts in every box
+        dati->txtTi->setText("21");
+        dati->txtTe->setText("3");
+        avanti(variante);
+        const std::map<QString, const clsMat*> per{
+            {"muroEst", &ponteC->muroEst}, {"isolante", &ponteC->isolante}, {"muroInt", &ponteC->muroInt}};
+        const QStringList nomi = strati.split(' ');
+        for (std::size_t i = 0; i < dati->strati.size(); ++i) {
+            const auto& s = dati->strati[i];
+            QCOMPARE(s.fraMat->isVisibleTo(dati), int(i) < didascalie.size());
+            QCOMPARE(s.txtMat->text(), QString());
+            if (int(i) >= didascalie.size())
+                continue;
+            QCOMPARE(s.fraMat->title(), didascalie[int(i)]);
+            QCOMPARE(s.txtLambda->text(), valori[2 * int(i)]);
+            QCOMPARE(s.txtSpess->text(), valori[2 * int(i) + 1]);
+            const clsMat* m = per.at(nomi[int(i)]);
+            QCOMPARE(m->lambda(), leggiNumero(s.txtLambda->text()));
+            QCOMPARE(m->spess(), leggiNumero(s.txtSpess->text()));
+        }
+        // Layers the variant does not map stay empty.
+        for (const auto& [nome, m] : per)
+            if (!nomi.contains(nome))
+                QCOMPARE(m->spess(), 0.0);
+        QCOMPARE(dati->lblU[0]->text(), U);
+        // Zone E walls 0.37 / 0.34: the light structure is above both limits.
+        QCOMPARE(sfondo(dati->lblU[0]), U == "0,3745" ? QColor(255, 0, 0) : QColor(255, 255, 0));
+        // The indoor temperature stays, the outdoor one is the site's again.
+        QCOMPARE(dati->txtTi->text(), QString("21"));
+        QCOMPARE(dati->txtTe->text(), QString("-5"));
+        dati->txtTi->setText("20");
+    }
+
     void mapsFollowTheColourScale() {
         avanti(1);
         dati->cmdCalc->click();
