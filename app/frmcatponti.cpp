@@ -67,7 +67,10 @@ QRect frmCatPonti::rettangoloSlot(int k) const {
 
 void frmCatPonti::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    attiva();
+    // A window restored from the task bar is not a new visit of the catalogue:
+    // only a show that the program asks for clears the choice.
+    if (!e->spontaneous())
+        attiva();
 }
 
 void frmCatPonti::resizeEvent(QResizeEvent* e) {
