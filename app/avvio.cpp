@@ -1,6 +1,6 @@
 #include "app/avvio.h"
 #include "app/frmsplashveltrane.h"
-#include "app/modveltrane.h"
+#include "core/modveltrane.h"
 
 namespace modVeltrane {
 

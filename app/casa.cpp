@@ -1,7 +1,7 @@
 #include "app/casa.h"
 
-#include "app/categorie.h"
-#include "app/twips.h"
+#include "core/categorie.h"
+#include "core/twips.h"
 
 #include <QEvent>
 #include <QLinearGradient>

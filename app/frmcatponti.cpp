@@ -1,12 +1,12 @@
 #include "app/frmcatponti.h"
 
 #include "app/avvisi.h"
-#include "app/categorie.h"
-#include "app/disegnoponti.h"
+#include "core/categorie.h"
+#include "core/disegnoponti.h"
 #include "app/ingressi.h"
-#include "app/modveltrane.h"
+#include "core/modveltrane.h"
 #include "app/tema.h"
-#include "app/twips.h"
+#include "core/twips.h"
 
 #include <QFrame>
 #include <QLabel>

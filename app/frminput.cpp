@@ -1,17 +1,17 @@
 #include "app/frminput.h"
 
 #include "app/avvisi.h"
-#include "app/clsclima.h"
-#include "app/clsponte.h"
-#include "app/disegnoponti.h"
-#include "app/esiti.h"
+#include "core/clsclima.h"
+#include "core/clsponte.h"
+#include "core/disegnoponti.h"
+#include "core/esiti.h"
 #include "app/frmrisultati.h"
 #include "app/frmmainveltrane.h"
 #include "app/griglia.h"
-#include "app/modveltrane.h"
+#include "core/modveltrane.h"
 #include "app/sfogliamateriali.h"
 #include "app/tema.h"
-#include "app/twips.h"
+#include "core/twips.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 #include "app/frmmainveltrane.h"
 #include "app/sceltaponte.h"
 #include "app/avvisi.h"
-#include "app/clsclima.h"
-#include "app/database.h"
+#include "core/clsclima.h"
+#include "core/database.h"
 #include "app/frmponti.h"
 #include "app/immagini.h"
-#include "app/modveltrane.h"
-#include "app/twips.h"
+#include "core/modveltrane.h"
+#include "core/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "app/frmponti.h"
 #include "app/avvisi.h"
-#include "app/clsclima.h"
+#include "core/clsclima.h"
 #include "app/griglia.h"
-#include "app/modveltrane.h"
-#include "app/province.h"
+#include "core/modveltrane.h"
+#include "core/province.h"
 #include "app/tema.h"
-#include "app/twips.h"
+#include "core/twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>

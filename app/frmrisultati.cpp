@@ -1,15 +1,15 @@
 #include "app/frmrisultati.h"
 
 #include "app/avvisi.h"
-#include "app/clsclima.h"
-#include "app/clsponte.h"
-#include "app/esiti.h"
+#include "core/clsclima.h"
+#include "core/clsponte.h"
+#include "core/esiti.h"
 #include "app/frminput.h"
 #include "app/griglia.h"
 #include "app/mappa.h"
-#include "app/modveltrane.h"
+#include "core/modveltrane.h"
 #include "app/tema.h"
-#include "app/twips.h"
+#include "core/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

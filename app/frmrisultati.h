@@ -5,7 +5,7 @@
 // dati" and "Visualizza relazione". A category adds where its grid lies on
 // the pictures (disegno), its outlines and flow-line seeds, and aggiornaUm.
 
-#include "app/disegno.h"
+#include "core/disegno.h"
 
 #include <QWidget>
 #include <memory>

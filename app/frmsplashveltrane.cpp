@@ -1,7 +1,7 @@
 #include "app/frmsplashveltrane.h"
 #include "app/frmmainveltrane.h"
 #include "app/immagini.h"
-#include "app/twips.h"
+#include "core/twips.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

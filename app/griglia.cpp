@@ -1,5 +1,5 @@
 #include "app/griglia.h"
-#include "app/twips.h"
+#include "core/twips.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>

@@ -1,5 +1,5 @@
 #include "app/immagini.h"
-#include "app/numeri.h"
+#include "core/numeri.h"
 
 #include <QLinearGradient>
 #include <QPainter>

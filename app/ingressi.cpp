@@ -1,6 +1,6 @@
 #include "app/ingressi.h"
 
-#include "app/categorie.h"
+#include "core/categorie.h"
 #include "bridges/corner/registrazione.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "app/mappa.h"
 
-#include "app/twips.h"
+#include "core/twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>

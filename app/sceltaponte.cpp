@@ -2,12 +2,12 @@
 
 #include "app/avvisi.h"
 #include "app/casa.h"
-#include "app/categorie.h"
+#include "core/categorie.h"
 #include "app/frmcatponti.h"
 #include "app/frmmainveltrane.h"
 #include "app/frmponti.h"
 #include "app/ingressi.h"
-#include "app/modveltrane.h"
+#include "core/modveltrane.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -2,8 +2,8 @@
 
 #include "app/avvisi.h"
 #include "app/griglia.h"
-#include "app/modveltrane.h"
-#include "app/twips.h"
+#include "core/modveltrane.h"
+#include "core/twips.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 // materiale" of layer i writes the picked material into the boxes of layer i
 // and runs leggiDati.
 
-#include "app/clsmat.h"
+#include "core/clsmat.h"
 
 #include <QSqlDatabase>
 #include <QWidget>

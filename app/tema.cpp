@@ -1,6 +1,6 @@
 #include "app/tema.h"
 #include "app/griglia.h"
-#include "app/modveltrane.h"
+#include "core/modveltrane.h"
 
 #include <QAbstractButton>
 #include <QApplication>

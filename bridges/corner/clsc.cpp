@@ -1,6 +1,6 @@
 #include "bridges/corner/clsc.h"
 
-#include "app/numeri.h"
+#include "core/numeri.h"
 
 #include <array>
 

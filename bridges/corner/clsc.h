@@ -3,8 +3,8 @@
 // seen in a horizontal section. Variants 1-4 have the room on the re-entrant
 // side of the L, variants 5-8 on its outer perimeter side.
 
-#include "app/clsmat.h"
-#include "app/clsponte.h"
+#include "core/clsmat.h"
+#include "core/clsponte.h"
 
 #include <cstdint>
 

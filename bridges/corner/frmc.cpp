@@ -1,8 +1,8 @@
 #include "bridges/corner/frmc.h"
 
-#include "app/clsclima.h"
-#include "app/disegnoponti.h"
-#include "app/modveltrane.h"
+#include "core/clsclima.h"
+#include "core/disegnoponti.h"
+#include "core/modveltrane.h"
 #include "bridges/corner/clsc.h"
 #include "bridges/corner/frmcris.h"
 #include "engine/griglia.h"

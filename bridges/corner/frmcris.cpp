@@ -1,7 +1,7 @@
 #include "bridges/corner/frmcris.h"
 
-#include "app/numeri.h"
-#include "app/modveltrane.h"
+#include "core/numeri.h"
+#include "core/modveltrane.h"
 #include "bridges/corner/clsc.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "bridges/corner/registrazione.h"
 
 #include "app/ingressi.h"
-#include "app/modveltrane.h"
+#include "core/modveltrane.h"
 #include "bridges/corner/clsc.h"
 #include "bridges/corner/frmc.h"
 #include "bridges/corner/frmcris.h"

@@ -2,13 +2,13 @@
 // reference database in a temporary folder.
 #include "app/avvisi.h"
 #include "app/casa.h"
-#include "app/clsclima.h"
-#include "app/database.h"
+#include "core/clsclima.h"
+#include "core/database.h"
 #include "app/frmmainveltrane.h"
 #include "app/frmponti.h"
 #include "app/frmsplashveltrane.h"
 #include "app/griglia.h"
-#include "app/modveltrane.h"
+#include "core/modveltrane.h"
 #include "fixture.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 // Climatic zone and limit U values from the degree days.
-#include "app/clsclima.h"
+#include "core/clsclima.h"
 
 #include "qtstampa.h"
 

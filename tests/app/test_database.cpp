@@ -1,8 +1,8 @@
 // Opening the two databases and reading the provinces.
-#include "app/clsclima.h"
-#include "app/database.h"
-#include "app/modveltrane.h"
-#include "app/province.h"
+#include "core/clsclima.h"
+#include "core/database.h"
+#include "core/modveltrane.h"
+#include "core/province.h"
 #include "fixture.h"
 #include "qtstampa.h"
 

@@ -1,5 +1,5 @@
 // Reading typed numbers, the key filter and the colour scale of the maps.
-#include "app/numeri.h"
+#include "core/numeri.h"
 
 #include "qtstampa.h"
 

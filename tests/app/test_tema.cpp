@@ -1,6 +1,6 @@
 // Key filter of numeric boxes and colour theme by kind of control.
 #include "app/griglia.h"
-#include "app/modveltrane.h"
+#include "core/modveltrane.h"
 #include "app/tema.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // House hotspots, catalogue slots and "Avanti".
 #include "app/avvisi.h"
 #include "app/casa.h"
-#include "app/categorie.h"
+#include "core/categorie.h"
 #include "app/frmcatponti.h"
 #include "app/ingressi.h"
-#include "app/modveltrane.h"
+#include "core/modveltrane.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "app/categorie.h"
-#include "app/clsmat.h"
+#include "core/categorie.h"
+#include "core/clsmat.h"
 
 #include <gtest/gtest.h>
 

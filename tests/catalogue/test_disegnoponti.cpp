@@ -1,5 +1,5 @@
-#include "app/categorie.h"
-#include "app/disegnoponti.h"
+#include "core/categorie.h"
+#include "core/disegnoponti.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

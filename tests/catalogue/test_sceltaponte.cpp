@@ -2,12 +2,12 @@
 #include "../app/fixture.h"
 #include "app/avvisi.h"
 #include "app/casa.h"
-#include "app/database.h"
+#include "core/database.h"
 #include "app/frmcatponti.h"
 #include "app/frmmainveltrane.h"
 #include "app/frmponti.h"
 #include "app/ingressi.h"
-#include "app/modveltrane.h"
+#include "core/modveltrane.h"
 #include "app/sceltaponte.h"
 
 #include <QAction>

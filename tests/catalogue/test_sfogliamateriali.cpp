@@ -1,7 +1,7 @@
 // The material catalogue browser against a small fixture catalogue.
 #include "app/avvisi.h"
 #include "app/griglia.h"
-#include "app/modveltrane.h"
+#include "core/modveltrane.h"
 #include "app/sfogliamateriali.h"
 #include "fixture.h"
 

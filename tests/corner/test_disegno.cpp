@@ -1,4 +1,4 @@
-#include "app/disegno.h"
+#include "core/disegno.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/esiti.h"
+#include "core/esiti.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The corner from "Avanti" to the results form, as the user walks it.
 
 #include "app/avvisi.h"
-#include "app/database.h"
-#include "app/clsclima.h"
-#include "app/esiti.h"
+#include "core/database.h"
+#include "core/clsclima.h"
+#include "core/esiti.h"
 #include "app/griglia.h"
 #include "app/ingressi.h"
 #include "app/mappa.h"
-#include "app/modveltrane.h"
+#include "core/modveltrane.h"
 #include "bridges/corner/clsc.h"
 #include "bridges/corner/frmc.h"
 #include "bridges/corner/frmcris.h"

@@ -1,4 +1,4 @@
-#include "app/numeri.h"
+#include "core/numeri.h"
 
 #include <QLocale>
 #include <algorithm>

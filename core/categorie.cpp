@@ -1,4 +1,4 @@
-#include "app/categorie.h"
+#include "core/categorie.h"
 
 #include <array>
 

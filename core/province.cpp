@@ -1,6 +1,6 @@
-#include "app/province.h"
-#include "app/clsclima.h"
-#include "app/numeri.h"
+#include "core/province.h"
+#include "core/clsclima.h"
+#include "core/numeri.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,6 +1,6 @@
-#include "app/disegno.h"
+#include "core/disegno.h"
 
-#include "app/numeri.h"
+#include "core/numeri.h"
 
 #include <algorithm>
 #include <cmath>

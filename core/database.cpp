@@ -1,5 +1,5 @@
-#include "app/database.h"
-#include "app/modveltrane.h"
+#include "core/database.h"
+#include "core/modveltrane.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "app/modveltrane.h"
-#include "app/clsclima.h"
+#include "core/modveltrane.h"
+#include "core/clsclima.h"
 
 namespace modVeltrane {
 

@@ -1,4 +1,4 @@
-#include "app/clsclima.h"
+#include "core/clsclima.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "app/clsmat.h"
+#include "core/clsmat.h"
 
 void clsMat::setRes(double r) {
     res_ = r;

@@ -1,6 +1,6 @@
-#include "app/disegnoponti.h"
+#include "core/disegnoponti.h"
 
-#include "app/categorie.h"
+#include "core/categorie.h"
 
 #include <QFile>
 #include <QPainter>

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/numeri.h"
+#include "core/numeri.h"
 
 class clsR;
 class clsB;
