@@ -2,6 +2,7 @@
 
 #include "app/avvisi.h"
 #include "core/categorie.h"
+#include "core/clsponte.h"
 #include "core/disegnoponti.h"
 #include "app/ingressi.h"
 #include "core/modveltrane.h"
@@ -156,9 +157,10 @@ void frmCatPonti::cmdCalc_Click() {
     }
     modVeltrane::descrCorrente.clear();
     emit mostraForm(ing->form());
-    ing->creaModello(static_cast<std::int16_t>(variante));
+    const std::shared_ptr<clsPonte> m = ing->creaModello(static_cast<std::int16_t>(variante));
+    modVeltrane::ponteCorrente = m;
     ing->nuovo();
-    emit avanzato(cat, variante);
+    emit avanzato(m->categoria(), m->variante());
 }
 
 bool frmCatPonti::eventFilter(QObject* o, QEvent* e) {

@@ -1,6 +1,7 @@
 #include "app/frminput.h"
 
 #include "app/avvisi.h"
+#include "core/controlli.h"
 #include "core/clsclima.h"
 #include "core/clsponte.h"
 #include "core/disegnoponti.h"
@@ -13,6 +14,9 @@
 #include "app/tema.h"
 #include "core/twips.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -100,6 +104,7 @@ QWidget* FrmInput::creaTemperature() {
     int r = 0;
     for (auto [box, testo] : {std::pair{txtTe, "Temperatura esterna"}, std::pair{txtTi, "Temperatura interna"}}) {
         box->setFixedWidth(60);
+        box->setAccessibleName(QString::fromUtf8(testo));
         modVeltrane::FiltroTasti::installa(box);
         g->addWidget(etichetta(QString::fromUtf8(testo), fra), r, 0);
         g->addWidget(box, r, 1);
@@ -215,32 +220,91 @@ double FrmInput::leggi(const QLineEdit* box) {
     return modVeltrane::leggiNumero(box->text());
 }
 
-QString FrmInput::verificaDati(QWidget** focus) const {
-    if (leggi(txtTi) == leggi(txtTe)) {
-        *focus = txtTi;
-        return QStringLiteral("La temperatura interna deve essere diversa da quella esterna.");
-    }
-    double totale = 0; // m
+QString FrmInput::nomeCasella(const QLineEdit* box) const {
     for (const Strato& s : strati) {
-        if (s.fraMat->isHidden())
-            continue;
-        const double spess = leggi(s.txtSpess), lambda = leggi(s.txtLambda);
-        const QString nome = s.fraMat->title();
-        if (spess < 0) {
-            *focus = s.txtSpess;
-            return QStringLiteral("Lo spessore dello strato \"%1\" non può essere negativo.").arg(nome);
-        }
-        if (spess > 0 && lambda <= 0) {
-            *focus = s.txtLambda;
-            return QStringLiteral("Inserire una conduttività maggiore di zero per lo strato \"%1\".").arg(nome);
-        }
-        totale += spess;
+        if (box == s.txtLambda)
+            return s.fraMat->title().trimmed() + QStringLiteral(", conduttività");
+        if (box == s.txtSpess)
+            return s.fraMat->title().trimmed() + QStringLiteral(", spessore");
     }
-    if (totale <= 0 && !strati.empty()) {
-        *focus = strati.front().txtSpess;
-        return QStringLiteral("Lo spessore totale della struttura è nullo: inserire lo spessore degli strati.");
+    return box->accessibleName().isEmpty() ? box->toolTip() : box->accessibleName();
+}
+
+QString FrmInput::verificaNumeri(QWidget** focus) const {
+    // Every numeric box in view must hold a number: a typo read as 0 would
+    // silently take a layer away.
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (!box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool() || !box->isVisibleTo(this))
+            continue;
+        const QString rifiuto = controlli::numero(box->text(), nomeCasella(box));
+        if (!rifiuto.isEmpty()) {
+            *focus = box;
+            return rifiuto;
+        }
     }
     return {};
+}
+
+QString FrmInput::verificaStrato(const Strato& s, QWidget** focus) const {
+    const QString nome = s.fraMat->title().trimmed();
+    const double spess = leggi(s.txtSpess);
+    QString rifiuto = controlli::spessore(spess, nome);
+    if (!rifiuto.isEmpty()) {
+        *focus = s.txtSpess;
+        return rifiuto;
+    }
+    if (spess > 0) {
+        rifiuto = controlli::conduttivita(leggi(s.txtLambda), nome);
+        if (!rifiuto.isEmpty())
+            *focus = s.txtLambda;
+    }
+    return rifiuto;
+}
+
+QString FrmInput::verificaTotale(const std::vector<int>& indici, const QString& elemento,
+                                 QWidget** focus) const {
+    double totale = 0; // m
+    for (int i : indici)
+        totale += std::max(0.0, leggi(strati.at(std::size_t(i)).txtSpess));
+    const QString rifiuto = controlli::spessoreTotale(totale, elemento);
+    if (!rifiuto.isEmpty() && !indici.empty())
+        *focus = strati.at(std::size_t(indici.front())).txtSpess;
+    return rifiuto;
+}
+
+QString FrmInput::verificaDati(QWidget** focus) const {
+    QString rifiuto = verificaNumeri(focus);
+    if (!rifiuto.isEmpty())
+        return rifiuto;
+    const double Ti = leggi(txtTi), Te = leggi(txtTe);
+    for (auto [box, T, nome] : {std::tuple{txtTe, Te, "temperatura esterna"},
+                                std::tuple{txtTi, Ti, "temperatura interna"}}) {
+        if (box->text().trimmed().isEmpty())
+            rifiuto = QStringLiteral("Inserire la %1.").arg(QString::fromUtf8(nome));
+        else
+            rifiuto = controlli::temperatura(T, QString::fromUtf8(nome));
+        if (!rifiuto.isEmpty()) {
+            *focus = box;
+            return rifiuto;
+        }
+    }
+    rifiuto = controlli::differenzaTemperature(Ti, Te);
+    if (!rifiuto.isEmpty()) {
+        *focus = txtTi;
+        return rifiuto;
+    }
+    std::vector<int> mostrati;
+    for (std::size_t i = 0; i < strati.size(); ++i) {
+        if (strati[i].fraMat->isHidden())
+            continue;
+        rifiuto = verificaStrato(strati[i], focus);
+        if (!rifiuto.isEmpty())
+            return rifiuto;
+        mostrati.push_back(int(i));
+    }
+    if (mostrati.empty())
+        return {};
+    return verificaTotale(mostrati, QStringLiteral("della struttura"), focus);
 }
 
 void FrmInput::cmdCalc_Click() {
@@ -265,7 +329,40 @@ void FrmInput::cmdCalc_Click() {
     m->elFin.annulla = 0;
     cmdCalc->hide();
     cmdAnnulla->show();
+    // Until it completes, the previous results are not this form's any more.
+    cmdAvanti->hide();
+    bloccaModifiche(true);
     fineCalcolo(eseguiCalcolo(*m));
+}
+
+void FrmInput::bloccaModifiche(bool blocca) {
+    // What the user could change while the solve yields: every box, button
+    // and list of the form but "Annulla". The states before are put back.
+    if (blocca) {
+        statiBloccati.clear();
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (w == cmdAnnulla)
+                continue;
+            if (auto* box = qobject_cast<QLineEdit*>(w)) {
+                statiBloccati.push_back({box, box->isReadOnly()});
+                box->setReadOnly(true);
+            } else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                       qobject_cast<QAbstractItemView*>(w)) {
+                statiBloccati.push_back({w, w->isEnabled()});
+                w->setEnabled(false);
+            }
+        }
+        return;
+    }
+    for (const auto& [w, stato] : statiBloccati) {
+        if (!w)
+            continue;
+        if (auto* box = qobject_cast<QLineEdit*>(w.data()))
+            box->setReadOnly(stato);
+        else
+            w->setEnabled(stato);
+    }
+    statiBloccati.clear();
 }
 
 EsitoCalcolo FrmInput::eseguiCalcolo(clsPonte& m) {
@@ -305,11 +402,15 @@ EsitoCalcolo FrmInput::eseguiCalcolo(clsPonte& m) {
 }
 
 void FrmInput::fineCalcolo(EsitoCalcolo esito) {
+    bloccaModifiche(false);
     cmdCalc->show();
     cmdAnnulla->hide();
     emit calcoloTerminato();
     const std::shared_ptr<clsPonte> m = std::move(modelloInCalcolo);
+    if (esito == EsitoCalcolo::completato && !m->elFin.calcolato())
+        esito = EsitoCalcolo::geometriaNonValida; // a model that did not fill its engine
     if (esito != EsitoCalcolo::completato) {
+        // "Avanti" stays hidden: the engine holds no results to show.
         if (esito != EsitoCalcolo::annullato)
             modVeltrane::avviso(this, QString::fromUtf8(messaggioEsito(esito)),
                                 modVeltrane::TipoAvviso::Errore);
@@ -318,7 +419,9 @@ void FrmInput::fineCalcolo(EsitoCalcolo esito) {
     nascondi();
     FrmRisultati* r = risultati();
     emit mostraForm(r);
-    r->aggiorna(m);
+    // The results form keeps its own copy: edits after "Modifica dati" reach
+    // the model of the next calculation, never the one shown.
+    r->aggiorna(m->copia());
     cmdAvanti->show();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/risolvi.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -83,9 +84,20 @@ protected:
     // Copies the model's section U values into its engine (step 5 of Calcola).
     virtual void consegnaU(clsPonte& m) = 0;
     // Input that cannot be solved: an Italian message and the box to focus,
-    // or an empty message. The default checks the temperatures and every
-    // shown layer frame; a category adds its own checks.
+    // or an empty message. The default checks that every numeric box in view
+    // holds a number, the temperatures, every shown layer frame and their
+    // total; a category adds its own checks (calling this one first).
     virtual QString verificaDati(QWidget** focus) const;
+    // Parts of the default, for a category's own checks.
+    QString verificaNumeri(QWidget** focus) const;
+    QString verificaStrato(const Strato& s, QWidget** focus) const;
+    // The layers strati[indici] together make an element ("della parete")
+    // that must have a thickness.
+    QString verificaTotale(const std::vector<int>& indici, const QString& elemento,
+                           QWidget** focus) const;
+    // The name of a numeric box in a refusal: its frame and quantity, or its
+    // accessible name.
+    QString nomeCasella(const QLineEdit* box) const;
     // Limit element of the table (0 walls, 1 roofs).
     virtual int elementoLimiti() const { return 0; }
 
@@ -110,6 +122,10 @@ private:
     EsitoCalcolo eseguiCalcolo(clsPonte& m);
     void fineCalcolo(EsitoCalcolo esito);
 
+    // Makes the form read-only while a calculation runs ("Annulla" stays live).
+    void bloccaModifiche(bool blocca);
+
     std::shared_ptr<clsPonte> modelloInCalcolo; // kept alive until calcTemp returns
+    std::vector<std::pair<QPointer<QWidget>, bool>> statiBloccati;
     class QLayout* colonnaDestra = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "app/sceltaponte.h"
 #include "app/avvisi.h"
 #include "core/clsclima.h"
+#include "core/clsponte.h"
 #include "core/database.h"
 #include "app/frmponti.h"
 #include "app/immagini.h"
@@ -294,7 +295,8 @@ void frmMainVeltrane::lblPonti_Click() {
 
 void frmMainVeltrane::lblCalcolo_Click() {
     if (rifiutaDuranteCalcolo()) return;
-    const auto it = formInput.find(categoriaPonte);
+    // The form of the bridge on the strip, whatever the catalogue shows now.
+    const auto it = ponteCorrente ? formInput.find(ponteCorrente->categoria()) : formInput.end();
     if (it == formInput.end() || !it->second) {
         avviso(this, QStringLiteral("La finestra di calcolo di questa categoria non è "
                                     "disponibile."));
@@ -396,9 +398,9 @@ void frmMainVeltrane::mnuApri_Click() {
 
 void frmMainVeltrane::mnuSalva_Click() {
     if (!azSalva->isEnabled()) return;
-    // Back in the catalogue the variant is cleared: such a bridge could not
-    // be opened again, so it is not saved.
-    if (variantePonte == 0) {
+    // The bridge saved is the one on the strip, with its own category and
+    // variant: a picture clicked in the catalogue since then does not count.
+    if (!ponteCorrente) {
         avviso(this, QStringLiteral("Selezionare il tipo di ponte termico"));
         return;
     }

@@ -1,6 +1,8 @@
 #include "app/frmrisultati.h"
 
 #include "app/avvisi.h"
+#include "core/controlli.h"
+#include "core/numeri.h"
 #include "core/clsclima.h"
 #include "core/clsponte.h"
 #include "core/esiti.h"
@@ -19,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <QTableWidget>
 #include <stdexcept>
 
@@ -219,6 +222,14 @@ QWidget* FrmRisultati::creaVerifica() {
          lblTsiMin, QStringLiteral("°C"));
     riga(g, 2, didascaliaLunga(verifica, QStringLiteral("Temperatura superficiale interna minima"), larghezzaDidascalia),
          lblTsiProg, QStringLiteral("°C"));
+    lblAvvisoUR = didascaliaLunga(verifica,
+                                  QStringLiteral("Inserire un'umidità relativa maggiore di 0 e non "
+                                                 "superiore a 100 %: senza di essa la verifica "
+                                                 "superficiale non è possibile."),
+                                  larghezzaDestra);
+    lblAvvisoUR->setStyleSheet(QStringLiteral("color: #b00000;"));
+    lblAvvisoUR->hide();
+    g->addWidget(lblAvvisoUR, 3, 0, 1, 3);
     v->addWidget(verifica);
     v->addStretch(1);
 
@@ -303,7 +314,10 @@ double FrmRisultati::leggi(const QLineEdit* box) {
 }
 
 double FrmRisultati::umidita() const {
-    return leggi(txtUR) / percento;
+    if (!modVeltrane::numeroCompleto(txtUR->text()))
+        return std::numeric_limits<double>::quiet_NaN();
+    const double ur = leggi(txtUR); // %
+    return ur > 0 && ur <= controlli::URMax ? ur / percento : std::numeric_limits<double>::quiet_NaN();
 }
 
 void FrmRisultati::impostaUmidita() {
@@ -323,6 +337,7 @@ void FrmRisultati::aggiorna(std::shared_ptr<clsPonte> m) {
     disegnaTemp();
     disegnaFlusso();
     verificaTsi();
+    azzeraUm();
     aggiornaUm();
 }
 
@@ -340,20 +355,31 @@ void FrmRisultati::scriviFlussi(const clsEF& ef) {
 }
 
 void FrmRisultati::verificaTsi() {
+    const bool valida = std::isfinite(umidita());
+    lblAvvisoUR->setVisible(!valida);
     if (!modelloMostrato)
         return;
     clsEF& ef = modelloMostrato->elFin;
     ef.calcTsiMin();
+    lblTsiProg->setText(esiti::formatoNumero(ef.TsiProg(), 2));
+    if (!valida || !std::isfinite(ef.TsiMin())) {
+        // No humidity, no verdict: the lowest surface temperature alone.
+        lblTsiMin->setText(QString());
+        for (QLabel* l : {lblTsiMin, lblTsiProg})
+            l->setStyleSheet(QString());
+        return;
+    }
     const QColor verdetto = esiti::coloreVerifica(ef.TsiProg(), ef.TsiMin());
     colora(lblTsiMin, verdetto);
     colora(lblTsiProg, verdetto);
     lblTsiMin->setText(esiti::formatoNumero(ef.TsiMin(), 2));
-    lblTsiProg->setText(esiti::formatoNumero(ef.TsiProg(), 2));
 }
 
 void FrmRisultati::scriviUm(int r, int c, double U, int elemento) {
     grdUm->setTextMatrix(r, c, esiti::formatoNumero(U, 4));
-    if (modVeltrane::clima)
+    if (!std::isfinite(U))
+        grdUm->setCellBackColor(r, c, Qt::white); // not computed: no verdict
+    else if (modVeltrane::clima)
         grdUm->setCellBackColor(r, c, esiti::coloreU(U, modVeltrane::clima->Ulim(elemento, 0),
                                                      modVeltrane::clima->Ulim(elemento, 1)));
 }

@@ -55,12 +55,14 @@ public:
     // The form's input form, which "Modifica dati" shows again.
     void setFormDati(FrmInput* f) { formDati = f; }
 
-    // Mean-U values and lengths, recomputed from the length boxes.
+    // Mean-U values and lengths, recomputed from the length boxes and the
+    // calculation shown (mostrato()), never from the current model.
     virtual void aggiornaUm() = 0;
 
     // The model whose results are shown (nullptr before the first aggiorna).
     const std::shared_ptr<clsPonte>& mostrato() const { return modelloMostrato; }
-    // Indoor relative humidity of the box, fraction.
+    // Indoor relative humidity of the box, fraction; NaN when the box holds
+    // no humidity in (0, 100] %.
     double umidita() const;
 
     // Controls.
@@ -75,6 +77,7 @@ public:
     QLabel* lblPsiE;
     QLabel* lblTsiMin;
     QLabel* lblTsiProg;
+    QLabel* lblAvvisoUR; // shown while the humidity box holds no valid value
     QLineEdit* txtLpar;
     QLineEdit* txtLsol = nullptr;
     QLineEdit* txtUR;
@@ -100,6 +103,8 @@ signals:
 protected:
     // The category's current model (its module global).
     virtual std::shared_ptr<clsPonte> modello() const = 0;
+    // Forgets the mean-U values of the previous calculation (a new one is shown).
+    virtual void azzeraUm() = 0;
     // Where the grid of the shown calculation lies on a picture of the given size.
     virtual Disegno disegno(const clsPonte& m, int larghezza, int altezza) const = 0;
 

@@ -10,8 +10,10 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QWidget;
+class clsPonte;
 
 namespace categorie {
 
@@ -20,9 +22,9 @@ struct Ingresso {
     // and showing must not need the model: on the first "Avanti" the form
     // is shown before the model exists.
     std::function<QWidget*()> form;
-    // Replaces the category's model global by a new object for the variant,
-    // with its tipo set (the floor category picks its class by variant).
-    std::function<void(std::int16_t variante)> creaModello;
+    // Replaces the category's model global by a new object for the variant
+    // (the floor category picks its class by variant) and returns it.
+    std::function<std::shared_ptr<clsPonte>(std::int16_t variante)> creaModello;
     // The input form's nuovo, run once the new model is in its global.
     std::function<void()> nuovo;
 };

@@ -74,6 +74,7 @@ void applicaColori(QWidget* form) {
 void FiltroTasti::installa(QWidget* box) {
     static FiltroTasti* filtro = new FiltroTasti(qApp);
     box->installEventFilter(filtro);
+    box->setProperty(proprietaNumero, true);
 }
 
 bool FiltroTasti::eventFilter(QObject* watched, QEvent* event) {

@@ -18,8 +18,10 @@ class FiltroTasti : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    // Installs one shared filter on the box.
+    // Installs one shared filter on the box and marks it as a numeric box.
     static void installa(QWidget* box);
+    // The property of a numeric box: "Calcola" checks that each holds a number.
+    static constexpr const char* proprietaNumero = "veltraneNumero";
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,19 +1,50 @@
 #pragma once
-// What every junction model shares: its own engine and the calculation that
-// turns its layers into the engine's grid and solves it. The forms and the
-// Calcola protocol reach a model through this interface.
+// What every junction model shares: its own engine, its category and variant
+// (fixed when it is created), and the calculation that turns its layers into
+// the engine's grid and solves it. The forms, the navigation strip, "Salva"
+// and the report reach a model through this interface and ask it, never the
+// catalogue's globals, which change while the model lives on.
 
 #include "engine/clsef.h"
 
+#include <cstdint>
+#include <memory>
+
 class clsPonte {
 public:
+    clsPonte(int categoria, int variante) : categoria_(categoria), variante_(variante) {}
     virtual ~clsPonte() = default;
 
     clsEF elFin; // the engine of this model's calculations
+
+    int categoria() const { return categoria_; } // 0..7, as categoriaPonte
+    int variante() const { return variante_; }   // 1..18
+    std::int16_t tipo() const { return std::int16_t(variante_); }
 
     // Recomputes the section U values from the layers.
     virtual void calcU() = 0;
     // Builds the grid in elFin, assembles and solves it. Throws
     // ErroreDimensioni (nothing changed) when the grid cannot be made.
     virtual EsitoCalcolo calcTemp() = 0;
+    // A copy of the model with its engine: the results form keeps the copy
+    // of a completed calculation, so later edits of the layers cannot reach it.
+    virtual std::shared_ptr<clsPonte> copia() const = 0;
+
+protected:
+    clsPonte(const clsPonte&) = default;
+    clsPonte& operator=(const clsPonte&) = delete;
+
+private:
+    int categoria_;
+    int variante_;
+};
+
+// Base of a category's model class: the copy comes with the type.
+template <class Modello>
+class PonteDi : public clsPonte {
+public:
+    using clsPonte::clsPonte;
+    std::shared_ptr<clsPonte> copia() const override {
+        return std::make_shared<Modello>(static_cast<const Modello&>(*this));
+    }
 };

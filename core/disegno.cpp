@@ -11,9 +11,9 @@ Asse asse(double origine, const std::vector<double>& misure, double scala, int v
     Asse a;
     a.verso = verso;
     a.bordi.reserve(misure.size());
-    a.bordi.push_back(int(modVeltrane::arrotondaPari(origine)));
+    a.bordi.push_back(modVeltrane::interoPari(origine));
     for (std::size_t k = 1; k < misure.size(); ++k)
-        a.bordi.push_back(int(modVeltrane::arrotondaPari(a.bordi.back() + verso * misure[k] * scala)));
+        a.bordi.push_back(modVeltrane::interoPari(a.bordi.back() + verso * misure[k] * scala));
     return a;
 }
 
@@ -51,11 +51,11 @@ std::vector<QPoint> tracciaLinea(const Griglia& g, const Campo& campo, QPoint p,
         if (!prosegui(p) || !g.dentro(p.x(), p.y()))
             break;
         const double q = campo.Q(i, j);
-        if (q == 0)
+        if (q == 0 || !std::isfinite(q))
             break;
         const QPoint prossimo(
-            int(modVeltrane::arrotondaPari(p.x() + segnoX * passoLinea * campo.Qx(i, j) / q)),
-            int(modVeltrane::arrotondaPari(p.y() + segnoY * passoLinea * campo.Qy(i, j) / q)));
+            modVeltrane::interoPari(p.x() + segnoX * passoLinea * campo.Qx(i, j) / q),
+            modVeltrane::interoPari(p.y() + segnoY * passoLinea * campo.Qy(i, j) / q));
         // Back on the last point or the one before: the line turns on itself.
         const auto n = punti.size();
         if (prossimo == p || (n >= 2 && prossimo == punti[n - 2]))

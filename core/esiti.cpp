@@ -27,7 +27,7 @@ double valoreLegenda(int riga, double alto, double basso) {
 } // namespace
 
 QColor coloreU(double U, double limite2008, double limite2010) {
-    if (U < 0 || U > limite2008)
+    if (!(U >= 0) || U > limite2008)
         return rosso;
     return U <= limite2010 ? verde : giallo;
 }
@@ -58,6 +58,8 @@ QString testoTemperaturaLegenda(double t) {
 }
 
 QString formatoNumero(double valore, int decimali) {
+    if (!std::isfinite(valore))
+        return nonDisponibile;
     return QLocale().toString(valore, 'f', decimali);
 }
 

@@ -14,7 +14,8 @@ namespace esiti {
 QColor coloreU(double U, double limite2008, double limite2010);
 
 // Verdict of the surface check: green only when the bridge's lowest internal
-// surface temperature is above the minimum, red otherwise (equal is red).
+// surface temperature is above the minimum, red otherwise (equal is red, and
+// so is a value that is not a number).
 QColor coloreVerifica(double TsiProg, double TsiMin);
 
 // Rows of the map legend, 1 at the top.
@@ -37,7 +38,9 @@ double flussoLegenda(int riga, double qMax);
 QString testoTemperaturaLegenda(double t);
 
 // A number with a fixed count of decimals in the user's number format
-// (Format(x, "0.0000") of the forms).
+// (Format(x, "0.0000") of the forms); "n.d." for a value that was not computed
+// (not finite).
 QString formatoNumero(double valore, int decimali);
+inline const QString nonDisponibile = QStringLiteral("n.d.");
 
 } // namespace esiti

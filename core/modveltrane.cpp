@@ -15,6 +15,7 @@ QColor coloreTestoScuro;
 std::shared_ptr<clsR> ponteR;
 std::shared_ptr<clsB> ponteB;
 std::shared_ptr<clsC> ponteC;
+std::shared_ptr<clsPonte> ponteCorrente;
 std::shared_ptr<clsF> ponteF;
 std::shared_ptr<clsIW> ponteIW;
 std::shared_ptr<clsP> ponteP;

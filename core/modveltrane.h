@@ -20,6 +20,7 @@ class clsP;
 class clsW;
 class clsPavimento; // common interface of clsGF and clsSF
 class clsClima;
+class clsPonte;
 
 namespace modVeltrane {
 
@@ -47,6 +48,10 @@ extern std::shared_ptr<clsIW> ponteIW;
 extern std::shared_ptr<clsP> ponteP;
 extern std::shared_ptr<clsPavimento> ponteGF;
 extern std::shared_ptr<clsW> ponteW;
+// The bridge on the navigation strip: the model of the last "Avanti" or of
+// the opened bridge, whatever its category. "Salva", the letter-and-variant
+// label and the archive ask it for its category and variant.
+extern std::shared_ptr<clsPonte> ponteCorrente;
 
 extern QSqlDatabase cnDati;   // reference database (provinces, materials)
 extern QSqlDatabase cnUtente; // user database (saved bridges)

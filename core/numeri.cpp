@@ -29,11 +29,23 @@ qsizetype digitsFrom(const QString& s, qsizetype i) {
 
 } // namespace
 
-double valoreTesto(const QString& testo) {
+namespace {
+
+// The leading number of a text with its blanks removed.
+struct Lettura {
+    double valore = 0;       // 0 when nothing usable was read
+    bool finito = false;     // a number was read and it is finite
+    bool tuttoIlTesto = false; // it used every character of the text
+    bool vuoto = true;       // the text holds nothing but blanks
+};
+
+Lettura leggiTesto(const QString& testo) {
     QString s;
     s.reserve(testo.size());
     for (QChar c : testo)
         if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') s += c;
+    Lettura r;
+    r.vuoto = s.isEmpty();
 
     qsizetype i = 0;
     if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-')) ++i;
@@ -44,19 +56,36 @@ double valoreTesto(const QString& testo) {
         fracDigits = digitsFrom(s, i + 1);
         i += 1 + fracDigits;
     }
-    if (intDigits + fracDigits == 0) return 0;
+    if (intDigits + fracDigits == 0) return r;
     QString number = s.left(i);
     // An exponent counts only when it carries at least one digit.
     if (i < s.size() && QStringLiteral("EeDd").contains(s.at(i))) {
         qsizetype j = i + 1;
         if (j < s.size() && (s.at(j) == u'+' || s.at(j) == u'-')) ++j;
         const qsizetype expDigits = digitsFrom(s, j);
-        if (expDigits > 0) number = s.left(i) + u'e' + s.mid(i + 1, j + expDigits - i - 1);
+        if (expDigits > 0) {
+            number = s.left(i) + u'e' + s.mid(i + 1, j + expDigits - i - 1);
+            i = j + expDigits;
+        }
     }
     bool ok = false;
     const double v = QLocale::c().toDouble(number, &ok);
     // Out of range (1E999) is no usable number either.
-    return ok && std::isfinite(v) ? v : 0;
+    r.finito = ok && std::isfinite(v);
+    r.valore = r.finito ? v : 0;
+    r.tuttoIlTesto = i == s.size();
+    return r;
+}
+
+} // namespace
+
+double valoreTesto(const QString& testo) {
+    return leggiTesto(testo).valore;
+}
+
+bool numeroCompleto(const QString& testo) {
+    const Lettura r = leggiTesto(virgolaPunto(testo));
+    return r.vuoto || (r.finito && r.tuttoIlTesto);
 }
 
 double leggiNumero(const QString& testo) {
@@ -84,9 +113,15 @@ int filtraTasto(int tasto) {
     return 0;
 }
 
+int interoPari(double x) {
+    constexpr double limite = 1 << 30;
+    if (!std::isfinite(x)) return 0;
+    return static_cast<int>(std::clamp(arrotondaPari(x), -limite, limite));
+}
+
 QColor scalaColori(double valore, double max, double min) {
     const double step = (max - min) / 6;
-    if (step == 0) return QColor(0, 0, 0);
+    if (step == 0 || !std::isfinite(step) || !std::isfinite(valore)) return QColor(0, 0, 0);
     auto livello = [&](int k) { return min + k * step; };
     if (valore < livello(0)) return QColor(128, 0, 128);
 
@@ -113,7 +148,7 @@ QColor scalaColori(double valore, double max, double min) {
             break;
         }
     }
-    auto comp = [](double c) { return static_cast<int>(std::clamp(arrotondaPari(c), 0.0, 255.0)); };
+    auto comp = [](double c) { return std::clamp(interoPari(c), 0, 255); };
     return QColor(comp(r), comp(g), comp(b));
 }
 

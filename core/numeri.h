@@ -19,12 +19,22 @@ double valoreTesto(const QString& testo);
 // What a numeric box holds: valoreTesto(virgolaPunto(testo)).
 double leggiNumero(const QString& testo);
 
+// Whether a box holds one whole finite number (blanks aside, either decimal
+// mark) or nothing: "0..1", "-", "1e400" and "0,1 m" are not numbers, and
+// reading them leniently would silently give another value.
+bool numeroCompleto(const QString& testo);
+
 // Plain text of a number in the user's number format: shortest form, no
 // fixed decimals, no thousands separator ("0,3", "-5", "2404").
 QString testoNumero(double valore);
 
 // Rounds to the nearest whole number, an exact half to the even neighbour.
 double arrotondaPari(double x);
+
+// arrotondaPari as an int for drawing and counting: a value that is not a
+// number gives 0 and one beyond the int range is held at ±2^30, so no
+// conversion is ever undefined.
+int interoPari(double x);
 
 // Key filter of numeric boxes on a character code: a comma becomes a point;
 // digits, point, minus, Backspace and Enter pass; everything else gives 0.

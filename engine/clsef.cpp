@@ -4,6 +4,7 @@
 #include "engine/valutazione.h"
 
 #include <cmath>
+#include <limits>
 #include <new>
 
 namespace {
@@ -40,18 +41,18 @@ void clsEF::setUR(double v) {
 }
 
 void clsEF::calcTsiMin() {
+    // The critical node belongs to the calculation, whatever the humidity.
+    if (dimensionato() && bande_.N + bande_.N1 + bande_.N2 + bande_.N3 != 0) {
+        const DatiValutazione d = datiValutazione(categoria_, variante_, bande_);
+        const int nodo = griglia_.nodo(d.rigaCritica, d.colonnaCritica);
+        if (nodo >= 0) TsiProg_ = tempNodi_[static_cast<std::size_t>(nodo)];
+    }
     if (Ti_ + bMagnus == 0.0 || !(UR_ > 0.0)) return;
     const double psat = p0Saturazione * std::exp(aMagnus * Ti_ / (Ti_ + bMagnus));
     const double p = UR_ * psat / URcriticaSuperficie; // lowest saturation pressure allowed
     const double L = std::log(p / p0Saturazione);
     const double tsi = bMagnus * L / (aMagnus - L);
-    if (!std::isfinite(tsi)) return;
-    TsiMin_ = tsi;
-
-    if (!dimensionato() || bande_.N + bande_.N1 + bande_.N2 + bande_.N3 == 0) return;
-    const DatiValutazione d = datiValutazione(categoria_, variante_, bande_);
-    const int nodo = griglia_.nodo(d.rigaCritica, d.colonnaCritica);
-    if (nodo >= 0) TsiProg_ = tempNodi_[static_cast<std::size_t>(nodo)];
+    if (std::isfinite(tsi)) TsiMin_ = tsi;
 }
 
 void clsEF::ridimensiona(int cat, int var, int nx1, int nx2, int nx3, int nx4, int my1, int my2,
@@ -103,6 +104,7 @@ void clsEF::ridimensiona(int cat, int var, int nx1, int nx2, int nx3, int nx4, i
         Q_ = std::move(q);
         Qx_ = std::move(qx);
         Qy_ = std::move(qy);
+        calcolato_ = false; // the flows stay until recomputed, the arrays are new
     } catch (const std::bad_alloc&) {
         throw ErroreDimensioni(Motivo::memoria);
     }
@@ -137,6 +139,7 @@ geometriaPonte clsEF::descrizioneBase() const {
 
 EsitoCalcolo clsEF::concludi(EsitoCalcolo esito) {
     esito_ = esito;
+    calcolato_ = esito == EsitoCalcolo::completato;
     if (esito != EsitoCalcolo::completato) annulla = 1; // ends the run as a cancel does
     return esito;
 }
@@ -149,6 +152,7 @@ EsitoCalcolo clsEF::calcolaPonte(bool categoriaGiusta, const geometriaPonte& g) 
         explicit InCorso(bool& f) : flag(f) { flag = true; }
         ~InCorso() { flag = false; }
     } inCorso(inCalcolo_);
+    calcolato_ = false; // the node vector is about to hold loads
     if (!categoriaGiusta || !assemblaPonte(g)) return concludi(EsitoCalcolo::geometriaNonValida);
     return concludi(risolvi());
 }

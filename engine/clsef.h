@@ -75,7 +75,7 @@ public:
     double TsiProg() const { return TsiProg_; } // °C, computed critical surface node
 
     // Sizes the grid of a category and variant from the model's cell counts and clears every
-    // array. The engine keeps the category and variant until the next sizing. Throws
+    // array; the flows and the surface temperatures stay until recomputed. The engine keeps the category and variant until the next sizing. Throws
     // ErroreDimensioni before changing anything when the grid cannot be made.
     void ridimensiona(int categoria, int variante, int nx1, int nx2, int nx3, int nx4, int my1,
                       int my2, int my3, int my4);
@@ -108,11 +108,13 @@ public:
     double Qe() const { return Qe_; }       // W/m, leaving to the outside
     double QePar() const { return QePar_; } // W/m, through the wall's external faces
     double QeSol() const { return QeSol_; } // W/m
-    double PsiE() const { return PsiE_; }   // W/mK, on external dimensions
+    // W/mK, on external dimensions; NaN when the last evaluation could not compute it
+    // (equal Ti and Te)
+    double PsiE() const { return PsiE_; }
     double Qi() const { return Qi_; }       // W/m, entering from the room
     double QiPar() const { return QiPar_; } // W/m
     double QiSol() const { return QiSol_; } // W/m
-    double PsiI() const { return PsiI_; }   // W/mK, on internal dimensions
+    double PsiI() const { return PsiI_; }   // W/mK, on internal dimensions; NaN as PsiE
 
     double U() const { return U_; } // W/m²K, wall section
     void setU(double v) { U_ = v; }
@@ -150,6 +152,9 @@ public:
     const Griglia& griglia() const { return griglia_; }
     // How the last calculation ended.
     EsitoCalcolo esito() const { return esito_; }
+    // Whether the arrays hold a completed calculation on the present grid (false after a
+    // sizing, a cancel or a failure, while the flows of an earlier one may remain).
+    bool calcolato() const { return calcolato_; }
 
     // The assembled system, then the factor and the node temperatures (read only).
     double matCond(int p, int q) const { return matCond_(p, q); }
@@ -185,6 +190,7 @@ private:
     Bande bande_;
     Griglia griglia_;
     EsitoCalcolo esito_ = EsitoCalcolo::completato;
+    bool calcolato_ = false;
     bool inCalcolo_ = false;
 
     std::vector<double> DeltaX_, DeltaY_, lambda_; // m, m, W/mK

@@ -7,6 +7,7 @@
 #include "engine/valutazione.h"
 
 #include <cmath>
+#include <limits>
 
 SommeSuperficie sommaTratti(const Griglia& g, const std::vector<double>& DeltaX,
                             const std::vector<double>& DeltaY, const std::vector<double>& nodi,
@@ -52,6 +53,7 @@ void clsEF::calcolaFlussi(const DatiValutazione& d) {
     // Psi = Q/ΔT − Σ c·L·U; with equal temperatures there is no transmittance to compute.
     const double deltaT = Ti_ - Te_;
     auto trasmittanza = [&](double q, const std::vector<TermineTrasmittanza>& termini, double& psi) {
+        psi = std::numeric_limits<double>::quiet_NaN();
         if (deltaT == 0.0 || !std::isfinite(deltaT)) return;
         double v = q / deltaT;
         for (const TermineTrasmittanza& t : termini) v -= t.coefficiente * lunghezza(t) * valoreU(t.u);
@@ -95,5 +97,5 @@ void clsEF::calcolaCampoFlusso() {
                 Qx_[k] = ((t01 - t00) + (t11 - t10)) * (-0.5 * l) / dx;
                 Qy_[k] = ((t10 - t00) + (t11 - t01)) * (-0.5 * l) / dy;
             }
-    for (std::size_t k = 0; k < Q_.size(); ++k) Q_[k] = std::sqrt(Qx_[k] * Qx_[k] + Qy_[k] * Qy_[k]);
+    for (std::size_t k = 0; k < Q_.size(); ++k) Q_[k] = std::hypot(Qx_[k], Qy_[k]); // no overflow
 }

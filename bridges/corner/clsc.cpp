@@ -20,8 +20,8 @@ void clsC::calcDelta() {
         m->nY = 0;
     // The two leaves take their share of the ten cells; the insulation the rest.
     for (clsMat* m : {&muroInt, &muroEst}) {
-        if (m->spess() > 0) {
-            const long long n = modVeltrane::arrotondaPari(nDiv_ * m->spess() / spessParete_);
+        if (m->spess() > 0 && spessParete_ > 0) { // the form refuses a wall without thickness
+            const int n = modVeltrane::interoPari(nDiv_ * m->spess() / spessParete_);
             m->nY = std::int16_t(n < 1 ? 1 : n);
             m->DeltaY = m->spess() / m->nY;
         }
@@ -46,7 +46,7 @@ EsitoCalcolo clsC::calcTemp() {
 
 void clsC::preparaGriglia() {
     calcDelta();
-    elFin.ridimensiona(categoria::C, tipo_, muroEst.nY, isolante.nY, muroInt.nY, celleGamba, 0, 0,
+    elFin.ridimensiona(categoria(), variante(), muroEst.nY, isolante.nY, muroInt.nY, celleGamba, 0, 0,
                        0, 0);
     const int N = elFin.N(), N1 = elFin.N1();
     // Bands across the thickness from the outer perimeter: muroEst, isolante, muroInt.

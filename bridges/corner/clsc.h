@@ -5,11 +5,14 @@
 
 #include "core/clsmat.h"
 #include "core/clsponte.h"
+#include "engine/griglia.h"
 
 #include <cstdint>
 
-class clsC : public clsPonte {
+class clsC : public PonteDi<clsC> {
 public:
+    explicit clsC(int variante) : PonteDi(categoria::C, variante) {}
+
     static constexpr int nDivBase = 10;       // cells across the wall thickness
     static constexpr int celleGamba = 2 * nDivBase; // graded cells along each leg
     static constexpr double lunghezzaGamba = 1.0;   // m, each leg runs 1 m past the corner square
@@ -18,9 +21,6 @@ public:
     clsMat muroEst;  // masonry leaf on the outer perimeter side
     clsMat muroInt;  // masonry leaf on the re-entrant side
     clsMat isolante; // insulation between them, or the light structure
-
-    std::int16_t tipo() const { return tipo_; }
-    void setTipo(std::int16_t t) { tipo_ = t; }
 
     void calcU() override;
     double U() const { return U_; }                     // W/m²K, plain wall section
@@ -39,7 +39,6 @@ public:
 
 private:
 
-    std::int16_t tipo_ = 0;
     double spessParete_ = 0; // m
     double U_ = 0;           // W/m²K
     std::int16_t nDiv_ = 0;

@@ -5,6 +5,7 @@
 #include "bridges/corner/clsc.h"
 
 #include <QLineEdit>
+#include <limits>
 
 namespace {
 constexpr int margine = 500;          // twips, from the picture's side to the drawing
@@ -13,7 +14,7 @@ constexpr double passoSemi = 0.04;    // m between flow-line seeds
 constexpr double lunghezzaMuro = 2.0; // m of plain wall that the modelled corner holds (two legs)
 
 QPoint arrotonda(double x, double y) {
-    return QPoint(int(modVeltrane::arrotondaPari(x)), int(modVeltrane::arrotondaPari(y)));
+    return QPoint(modVeltrane::interoPari(x), modVeltrane::interoPari(y));
 }
 } // namespace
 
@@ -80,19 +81,25 @@ FrmRisultati::Disegno frmCris::disegno(const clsPonte& modello, int W, int H) co
     return d;
 }
 
+void frmCris::azzeraUm() {
+    UmInt = UmEst = std::numeric_limits<double>::quiet_NaN();
+}
+
 void frmCris::aggiornaUm() {
     L = leggi(txtLpar);
-    const std::shared_ptr<clsPonte> m = modello();
+    // Everything from the calculation shown: its U and its grid's thickness.
+    const std::shared_ptr<clsPonte>& m = mostrato();
     if (L > 0 && m) {
-        const auto& c = static_cast<const clsC&>(*m);
-        const clsEF& ef = c.elFin;
+        const clsEF& ef = m->elFin;
         const double dT = ef.Ti() - ef.Te(); // K
-        const double t = c.isolante.spess() + c.muroEst.spess() + c.muroInt.spess();
+        double t = 0;                        // m, the wall across the grid
+        for (int k = 1; k <= ef.N(); ++k)
+            t += ef.DeltaY(k);
         if (dT != 0) {
-            UmInt = (ef.Qi() / dT + (L - lunghezzaMuro) * c.U()) / L;
+            UmInt = (ef.Qi() / dT + (L - lunghezzaMuro) * ef.U()) / L;
             Le = L + 2 * t;
             if (Le > 0)
-                UmEst = (ef.Qe() / dT + (L - lunghezzaMuro) * c.U()) / Le;
+                UmEst = (ef.Qe() / dT + (L - lunghezzaMuro) * ef.U()) / Le;
         }
     }
     scriviUm(1, 1, UmInt);

@@ -11,12 +11,14 @@ public:
 
     void aggiornaUm() override;
 
+    // NaN until computed for the calculation shown.
     double UmInt = 0; // W/m²K, mean U of the corner walls on internal dimensions
     double UmEst = 0; // W/m²K, on external dimensions; read by the report
     double L = 0;     // m, total wall length last read (internal)
     double Le = 0;    // m, the same on external dimensions
 
 protected:
+    void azzeraUm() override;
     std::shared_ptr<clsPonte> modello() const override;
     Disegno disegno(const clsPonte& m, int larghezza, int altezza) const override;
 };

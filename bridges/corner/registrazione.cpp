@@ -33,11 +33,11 @@ void registraAngolo() {
     categorie::Ingresso ingresso;
     ingresso.form = [] { return static_cast<QWidget*>(formDati()); };
     ingresso.creaModello = [](std::int16_t variante) {
-        auto m = std::make_shared<clsC>();
-        m->setTipo(variante);
+        auto m = std::make_shared<clsC>(variante);
         // The humidity shown on the results form is the new model's.
         m->elFin.setUR(formRisultati()->umidita());
-        modVeltrane::ponteC = std::move(m);
+        modVeltrane::ponteC = m;
+        return std::shared_ptr<clsPonte>(std::move(m));
     };
     ingresso.nuovo = [] { formDati()->nuovo(); };
     categorie::registraIngresso(categoria::C, std::move(ingresso));

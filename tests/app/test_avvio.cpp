@@ -1,5 +1,6 @@
 // Start screen, main window navigation and the province choice, on a small
 // reference database in a temporary folder.
+#include "tests/ponteprova.h"
 #include "app/avvisi.h"
 #include "app/casa.h"
 #include "core/clsclima.h"
@@ -70,6 +71,7 @@ void TestAvvio::init() {
 
 void TestAvvio::cleanup() {
     chiudi();
+    ponteCorrente.reset();
 }
 
 bool TestAvvio::avvia() {
@@ -161,6 +163,7 @@ void TestAvvio::navigationStates() {
     w->mostraCategoria("Angoli");
     QCOMPARE(strip(), QString("Categorie > Angoli"));
     variantePonte = 3;
+    ponteCorrente = ponteProva(2, 3);
     w->abilitaSalva(true);
     w->mostraCalcolo("C3");
     QCOMPARE(strip(), QString("Categorie > Angoli > C3"));
@@ -238,17 +241,20 @@ void TestAvvio::archiveAndHelpEntries() {
     w->findChild<QAction*>("mnuApri")->trigger();
     QVERIFY(messaggi.last().contains("archivio"));
 
-    // Back in the catalogue the variant is cleared: nothing to save.
+    // No bridge on the strip: nothing to save.
     w->abilitaSalva(true);
-    variantePonte = 0;
+    ponteCorrente.reset();
     w->findChild<QAction*>("mnuSalva")->trigger();
     QCOMPARE(messaggi.last(), QString("Selezionare il tipo di ponte termico"));
 
+    // The bridge on the strip is saved, whatever the catalogue shows since.
     int salvati = 0;
     w->impostaAzioneSalva([&salvati] { ++salvati; });
-    variantePonte = 4;
+    ponteCorrente = ponteProva(2, 4);
+    variantePonte = 0;
     w->findChild<QAction*>("mnuSalva")->trigger();
     QCOMPARE(salvati, 1);
+    ponteCorrente.reset();
 
     // Help: a missing document is named; a present one goes to the viewer.
     messaggi.clear();

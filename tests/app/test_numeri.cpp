@@ -4,6 +4,7 @@
 #include "qtstampa.h"
 
 #include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace modVeltrane;
@@ -91,4 +92,33 @@ TEST(Numeri, plainNumberTextInTheItalianFormat) {
     // What the program writes, it reads back.
     EXPECT_DOUBLE_EQ(leggiNumero(testoNumero(0.037)), 0.037);
     QLocale::setDefault(prima);
+}
+
+// "Calcola" refuses a box that is not wholly a number: the lenient reading
+// would silently give another value.
+TEST(Numeri, wholeNumbersOnly) {
+    struct Caso {
+        const char* testo;
+        bool numero;
+    };
+    const Caso casi[] = {
+        {"", true},       {"  ", true},      {"0,1", true},    {"0.1", true},  {"-5", true},
+        {"+2", true},     {" 1 2 ", true},   {"1e3", true},    {"1,5E-2", true}, {".5", true},
+        {"5.", true},     {"1d2", true},     {"0..1", false},  {"-", false},   {"1e400", false},
+        {"0,1 m", false}, {"1,2,3", false},  {"1e", false},    {"e5", false},  {"abc", false},
+        {"--1", false},   {"1-", false},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(numeroCompleto(QString::fromUtf8(c.testo)), c.numero) << c.testo;
+}
+
+TEST(Numeri, integersFromAnyDouble) {
+    EXPECT_EQ(interoPari(2.5), 2);
+    EXPECT_EQ(interoPari(-3.5), -4);
+    EXPECT_EQ(interoPari(std::nan("")), 0);
+    EXPECT_EQ(interoPari(HUGE_VAL), 0);
+    EXPECT_EQ(interoPari(1e300), 1 << 30);
+    EXPECT_EQ(interoPari(-1e300), -(1 << 30));
+    EXPECT_EQ(scalaColori(std::nan(""), 25, -5), QColor(0, 0, 0));
+    EXPECT_EQ(scalaColori(3, HUGE_VAL, 0), QColor(0, 0, 0));
 }

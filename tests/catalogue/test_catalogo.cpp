@@ -1,4 +1,5 @@
 // House hotspots, catalogue slots and "Avanti".
+#include "tests/ponteprova.h"
 #include "app/avvisi.h"
 #include "app/casa.h"
 #include "core/categorie.h"
@@ -161,7 +162,7 @@ void TestCatalogo::emptySlotDoesNotReact() {
 
 void TestCatalogo::avantiWithoutVariantRefuses() {
     int chiamate = 0;
-    categorie::registraIngresso(2, {[&] { ++chiamate; return nullptr; }, [&](std::int16_t) { ++chiamate; },
+    categorie::registraIngresso(2, {[&] { ++chiamate; return nullptr; }, [&](std::int16_t v) { ++chiamate; return ponteProva(2, v); },
                                     [&] { ++chiamate; }});
     modVeltrane::categoriaPonte = 2;
     cat->show();
@@ -212,6 +213,7 @@ void TestCatalogo::avantiCreatesModelThenNuovo() {
                                     [&](std::int16_t v) {
                                         passi << "modello";
                                         varianteModello = v;
+                                        return ponteProva(k, v);
                                     },
                                     [&] { passi << "nuovo"; }});
     modVeltrane::categoriaPonte = static_cast<std::int16_t>(k);

@@ -1,4 +1,5 @@
 // The road in the main window: house picture -> catalogue -> "Avanti".
+#include "tests/ponteprova.h"
 #include "../app/fixture.h"
 #include "app/avvisi.h"
 #include "app/casa.h"
@@ -65,7 +66,7 @@ void TestSceltaPonte::init() {
     // A stand-in for a built floor category.
     categorie::cancellaIngressi();
     formProva = new QWidget;
-    categorie::registraIngresso(7, {[this] { return formProva; }, [](std::int16_t) {}, [] {}});
+    categorie::registraIngresso(7, {[this] { return formProva; }, [](std::int16_t v) { return ponteProva(7, v); }, [] {}});
 }
 
 void TestSceltaPonte::cleanup() {

@@ -9,8 +9,7 @@ struct Strati {
 };
 
 clsC angolo(const Strati& s, int tipo = 2) {
-    clsC c;
-    c.setTipo(std::int16_t(tipo));
+    clsC c(tipo);
     for (auto [m, spess, lambda] : {std::tuple{&c.muroEst, s.est, s.lEst},
                                     std::tuple{&c.isolante, s.iso, s.lIso},
                                     std::tuple{&c.muroInt, s.inter, s.lInt}}) {

@@ -20,8 +20,7 @@ constexpr int W = 4965, H = 5880; // twips, the designer size of both pictures
 // masonry 0.2 m at 0.8 W/mK on the re-entrant side, insulation 0.1 m at
 // 0.04 W/mK outside it.
 clsC angolo(int v) {
-    clsC c;
-    c.setTipo(std::int16_t(v));
+    clsC c(v);
     clsMat& muratura = c.muroInt;
     muratura.setLambda(0.8);
     muratura.setSpess(0.2);

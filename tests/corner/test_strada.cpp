@@ -14,6 +14,7 @@
 #include "bridges/corner/registrazione.h"
 #include "engine/griglia.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -388,12 +389,145 @@ private slots:
         auto c = connect(dati, &FrmInput::avanzamento, this, [&](int) {
             if (fatto) return;
             fatto = true;
-            ponteC = std::make_shared<clsC>(); // what a new "Avanti" would do
+            ponteC = std::make_shared<clsC>(1); // what a new "Avanti" would do
         });
         dati->cmdCalc->click();
         disconnect(c);
-        QVERIFY(!inCalcolo.expired()); // the results form shows it
+        // The results form shows the calculation of the model that ran, in its own copy.
+        QVERIFY(ris->mostrato());
+        QVERIFY(ris->mostrato() != ponteC);
+        QCOMPARE(ris->mostrato()->variante(), 1);
         QCOMPARE(ris->lblPsiI->text(), QString("0,1235"));
+    }
+
+    // While the solve yields, the form is read-only: nothing typed reaches the
+    // model being solved; "Annulla" stays live.
+    void editDuringACalculationDoesNotReachItsModel() {
+        avanti(1);
+        dati->show();
+        QLineEdit* spess = dati->strati[1].txtSpess;
+        bool visto = false;
+        auto c = connect(dati, &FrmInput::avanzamento, this, [&](int) {
+            if (visto) return;
+            visto = true;
+            QVERIFY(spess->isReadOnly());
+            QVERIFY(dati->txtTi->isReadOnly());
+            QVERIFY(!dati->strati[1].cmdMat->isEnabled());
+            QVERIFY(dati->cmdAnnulla->isEnabled());
+            QTest::keyClick(spess, Qt::Key_End);
+            QTest::keyClicks(spess, "5");
+            QTest::keyClick(spess, Qt::Key_Backspace);
+        });
+        dati->cmdCalc->click();
+        disconnect(c);
+        QVERIFY(visto);
+        QCOMPARE(spess->text(), QString("0,1"));
+        QCOMPARE(ponteC->isolante.spess(), 0.1);
+        QCOMPARE(ris->lblPsiI->text(), QString("0,1235"));
+        // Afterwards the form is editable again.
+        QVERIFY(!spess->isReadOnly());
+        QVERIFY(dati->strati[1].cmdMat->isEnabled());
+    }
+
+    // After a cancel "Avanti" cannot show results of another state.
+    void avantiHiddenAfterACancel() {
+        avanti(1);
+        dati->cmdCalc->click();
+        ris->cmdDati->click();
+        QVERIFY(dati->isVisible());
+        QVERIFY(dati->cmdAvanti->isVisibleTo(dati));
+        auto c = connect(dati, &FrmInput::avanzamento, this, [this](int) { dati->cmdAnnulla->click(); });
+        dati->cmdCalc->click();
+        disconnect(c);
+        QVERIFY(avvisi.isEmpty());
+        QVERIFY(dati->isVisible());
+        QVERIFY(!dati->cmdAvanti->isVisibleTo(dati));
+    }
+
+    // The mean U shown is the computed wall's, whatever the input form holds since.
+    void meanUBelongsToTheComputedWall() {
+        avanti(1);
+        dati->cmdCalc->click();
+        ris->txtLpar->setText("5");
+        const QString medie[2] = {ris->grdUm->textMatrix(1, 1), ris->grdUm->textMatrix(2, 1)};
+        const double UmInt = ris->UmInt;
+        ris->cmdDati->click();
+        dati->strati[1].txtSpess->setText("0,2"); // thicker insulation, not computed
+        dati->cmdAvanti->click();
+        ris->txtLpar->setText("6");
+        ris->txtLpar->setText("5");
+        QCOMPARE(ris->UmInt, UmInt);
+        QCOMPARE(ris->grdUm->textMatrix(1, 1), medie[0]);
+        QCOMPARE(ris->grdUm->textMatrix(2, 1), medie[1]);
+        // The hand-computed value of the wall that ran: U 1/2.92, 0.3 m thick.
+        const clsEF& ef = ris->mostrato()->elFin;
+        QCOMPARE(ris->UmEst, (ef.Qe() / 25 + 3 / 2.92) / (5 + 0.6));
+        ris->txtLpar->setText("2");
+    }
+
+    // A new calculation shows its own surface temperature, with or without a humidity.
+    void surfaceCheckReadsTheShownCalculation() {
+        avanti(1);
+        dati->cmdCalc->click();
+        QCOMPARE(ris->lblTsiProg->text(), QString("17,49"));
+        for (const char* ur : {"", "0", "150", "1e300", "6..5"}) {
+            ris->txtUR->setText(ur);
+            QCOMPARE(ris->lblTsiMin->text(), QString());
+            QCOMPARE(sfondo(ris->lblTsiProg), QColor()); // no verdict
+            QVERIFY(ris->lblAvvisoUR->isVisibleTo(ris));
+        }
+        ris->cmdDati->click();
+        dati->strati[1].txtSpess->setText("0,01");
+        dati->cmdCalc->click();
+        const QString nuova = esiti::formatoNumero(ris->mostrato()->elFin.TsiProg(), 2);
+        QVERIFY(nuova != "17,49");
+        QCOMPARE(ris->lblTsiProg->text(), nuova);
+        ris->txtUR->setText("65");
+        QVERIFY(!ris->lblAvvisoUR->isVisibleTo(ris));
+        QCOMPARE(ris->lblTsiMin->text(), QString("16,69"));
+        QCOMPARE(sfondo(ris->lblTsiProg), QColor(255, 0, 0)); // 0,01 m of insulation: condensation
+    }
+
+    // Input that makes no physical sense is refused, with the focus on its box.
+    void physicalRangesRefused_data() {
+        QTest::addColumn<QString>("casella"); // "Te", "Ti", "L<k>" conductivity, "S<k>" thickness
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("parola"); // in the message
+        QTest::newRow("not a number: 0..1") << "S1" << "0..1" << "numero";
+        QTest::newRow("not a number: -") << "L0" << "-" << "numero";
+        QTest::newRow("not a number: 1e400") << "S0" << "1e400" << "numero";
+        QTest::newRow("not a number: 0,1 m") << "S0" << "0,1 m" << "numero";
+        QTest::newRow("conductivity too low") << "L1" << "0,0005" << "conduttività";
+        QTest::newRow("conductivity too high") << "L0" << "20000" << "conduttività";
+        QTest::newRow("layer too thin") << "S1" << "0,00005" << "piccolo";
+        QTest::newRow("layer too thick") << "S0" << "10,5" << "grande";
+        QTest::newRow("wall too thick") << "S0" << "9,95" << "totale";
+        QTest::newRow("outside below absolute zero") << "Te" << "-300" << "temperatura esterna";
+        QTest::newRow("room above 100") << "Ti" << "150" << "temperatura interna";
+        QTest::newRow("temperatures too close") << "Ti" << "-4,95" << "diversa";
+        QTest::newRow("no outside temperature") << "Te" << "" << "temperatura esterna";
+    }
+    void physicalRangesRefused() {
+        QFETCH(QString, casella);
+        QFETCH(QString, testo);
+        QFETCH(QString, parola);
+        avanti(1);
+        dati->show();
+        dati->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dati));
+        QLineEdit* box = casella == "Te" ? dati->txtTe
+                       : casella == "Ti" ? dati->txtTi
+                       : casella[0] == 'L' ? dati->strati[std::size_t(casella.mid(1).toInt())].txtLambda
+                                           : dati->strati[std::size_t(casella.mid(1).toInt())].txtSpess;
+        box->setText(testo);
+        dati->cmdCalc->setFocus();
+        dati->cmdCalc->click();
+        QCOMPARE(avvisi.size(), 1);
+        QVERIFY2(avvisi[0].contains(parola, Qt::CaseInsensitive), qPrintable(avvisi[0]));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(!ponteC->elFin.dimensionato()); // nothing ran
+        dati->txtTe->setText("-5");
+        dati->txtTi->setText("20");
     }
 };
 

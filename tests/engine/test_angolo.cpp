@@ -106,7 +106,8 @@ TEST(Angolo, equalAirTemperaturesGiveAUniformField) {
         ASSERT_EQ(ef.scriviMatC(), EsitoCalcolo::completato);
         for (double t : ef.vettoreNodi()) EXPECT_NEAR(t, 12.5, 1e-10);
         EXPECT_NEAR(ef.Qi(), 0, 1e-9);
-        EXPECT_EQ(ef.PsiI(), 0); // not computed
+        EXPECT_TRUE(std::isnan(ef.PsiI())); // not defined without a temperature difference
+        EXPECT_TRUE(std::isnan(ef.PsiE()));
         for (int i = 1; i <= 30; ++i)
             for (int j = 1; j <= 30; ++j) EXPECT_NEAR(ef.Q(i, j), 0, 1e-8);
     }

@@ -86,13 +86,15 @@ TEST_F(ParetePiana, hasNoLinearTransmittanceAndAUniformFlux) {
     EXPECT_NEAR(ef.tempNodi(0), ef.Ti() - Uparete * deltaT * clsEF::Rsi, 1e-10);
 }
 
-TEST_F(ParetePiana, equalTemperaturesLeaveTheTransmittancesAsTheyWere) {
-    const double PsiI = ef.PsiI(), PsiE = ef.PsiE();
+// A completed calculation never reports the transmittances of an earlier one:
+// with equal temperatures they are not defined.
+TEST_F(ParetePiana, equalTemperaturesLeaveNoTransmittanceOfAnEarlierCalculation) {
+    ASSERT_TRUE(std::isfinite(ef.PsiI()));
     calcola(12, 12);
     EXPECT_NEAR(ef.Qi(), 0, 1e-10);
-    EXPECT_EQ(ef.PsiI(), PsiI);
-    EXPECT_EQ(ef.PsiE(), PsiE);
-    EXPECT_TRUE(std::isfinite(ef.PsiI()));
+    EXPECT_TRUE(std::isnan(ef.PsiI()));
+    EXPECT_TRUE(std::isnan(ef.PsiE()));
+    EXPECT_TRUE(ef.calcolato());
 }
 
 TEST_F(ParetePiana, aSecondEvaluationStoresTheSameResults) {
@@ -136,6 +138,37 @@ TEST(Condensazione, noHumidityLeavesTheValues) {
     ef.setTi(-237.3);
     ef.setUR(0.5);
     EXPECT_EQ(ef.TsiMin(), tsi);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParetePiana, onlyACompletedCalculationCountsAsComputed) {
+    ASSERT_TRUE(ef.calcolato());
+    ef.ridimensiona(categoria::P, 1, 3, 5, 4, 0, 4, 4, 4, 0);
+    EXPECT_FALSE(ef.calcolato()); // new arrays, the flows of the last calculation
+    EXPECT_EQ(ef.scriviMatP(), EsitoCalcolo::geometriaNonValida); // cells without a size
+    EXPECT_FALSE(ef.calcolato());
+    ef.annulla = 0;
+    calcola(21, -3);
+    EXPECT_TRUE(ef.calcolato());
+}
+
+// The lowest surface temperature belongs to the calculation, whatever the
+// humidity: a humidity the check cannot use must not leave an earlier one.
+TEST_F(ParetePiana, surfaceTemperatureIsReadWhateverTheHumidity) {
+    const double nodo = ef.tempNodi(0);
+    for (double ur : {0.0, -0.2, std::nan("")}) {
+        SCOPED_TRACE(ur);
+        calcola(21, -3);
+        ef.setUR(ur);
+        EXPECT_EQ(ef.TsiProg(), nodo);
+    }
+    calcola(23, -3); // another field, the same humidity
+    ef.setUR(0);
+    EXPECT_EQ(ef.TsiProg(), ef.tempNodi(0));
+    EXPECT_NE(ef.TsiProg(), nodo);
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+#include "core/controlli.h"
+
+#include "core/numeri.h"
+
+#include <cmath>
+
+namespace controlli {
+
+namespace {
+QString testo(double v) {
+    return modVeltrane::testoNumero(v);
+}
+} // namespace
+
+QString numero(const QString& t, const QString& nome) {
+    if (modVeltrane::numeroCompleto(t))
+        return {};
+    return QStringLiteral("Il valore \"%1\" di \"%2\" non è un numero: correggerlo.").arg(t.trimmed(), nome);
+}
+
+QString temperatura(double T, const QString& nome) {
+    if (T >= Tmin && T <= Tmax)
+        return {};
+    return QStringLiteral("La %1 deve essere compresa fra %2 e %3 °C.").arg(nome, testo(Tmin), testo(Tmax));
+}
+
+QString differenzaTemperature(double Ti, double Te) {
+    if (std::abs(Ti - Te) >= deltaTMin)
+        return {};
+    return QStringLiteral("La temperatura interna deve essere diversa da quella esterna "
+                          "(almeno %1 °C di differenza).")
+        .arg(testo(deltaTMin));
+}
+
+QString spessore(double s, const QString& nome) {
+    if (s < 0)
+        return QStringLiteral("Lo spessore dello strato \"%1\" non può essere negativo.").arg(nome);
+    if (s > 0 && s < spessMin)
+        return QStringLiteral("Lo spessore dello strato \"%1\" è troppo piccolo: il minimo è %2 m "
+                              "(per togliere lo strato lasciare lo spessore vuoto o 0).")
+            .arg(nome, testo(spessMin));
+    if (s > spessMax)
+        return QStringLiteral("Lo spessore dello strato \"%1\" è troppo grande: il massimo è %2 m.")
+            .arg(nome, testo(spessMax));
+    return {};
+}
+
+QString conduttivita(double l, const QString& nome) {
+    if (l <= 0)
+        return QStringLiteral("Inserire una conduttività maggiore di zero per lo strato \"%1\".").arg(nome);
+    if (l < lambdaMin || l > lambdaMax)
+        return QStringLiteral("La conduttività dello strato \"%1\" deve essere compresa fra %2 e %3 W/m K.")
+            .arg(nome, testo(lambdaMin), testo(lambdaMax));
+    return {};
+}
+
+QString spessoreTotale(double totale, const QString& elemento) {
+    if (!(totale > 0))
+        return QStringLiteral("Lo spessore totale %1 è nullo: inserire lo spessore degli strati.").arg(elemento);
+    if (totale > spessMax)
+        return QStringLiteral("Lo spessore totale %1 supera %2 m.").arg(elemento, testo(spessMax));
+    return {};
+}
+
+QString positivo(double v, const QString& nome) {
+    if (v > 0 && v <= spessMax)
+        return {};
+    if (v > spessMax)
+        return QStringLiteral("Il valore di \"%1\" supera %2 m.").arg(nome, testo(spessMax));
+    return QStringLiteral("Il valore di \"%1\" deve essere maggiore di zero.").arg(nome);
+}
+
+} // namespace controlli

@@ -1,0 +1,38 @@
+#pragma once
+// What "Calcola" accepts: the physical ranges of every category's boxes, set
+// once here, and the Italian messages of the refusals. A value outside them
+// gives no meaningful bridge (a Psi of 11 for a wall of 0,16), so the form
+// refuses it before anything runs.
+
+#include <QString>
+
+namespace controlli {
+
+inline constexpr double lambdaMin = 0.001;     // W/mK, below any real material
+inline constexpr double lambdaMax = 10000;     // W/mK, above any real material
+inline constexpr double spessMin = 0.0001;     // m, a present layer (0,1 mm)
+inline constexpr double spessMax = 10;         // m, a wall or a layer
+inline constexpr double Tmin = -273.15;        // °C, absolute zero
+inline constexpr double Tmax = 100;            // °C
+inline constexpr double deltaTMin = 0.1;       // K, between room and outside
+inline constexpr double URMax = 100;           // %, indoor relative humidity (above 0)
+
+// Each check returns the refusal's message, or an empty text when the value is
+// acceptable. nome names the box as the form shows it.
+
+// A box that is not one whole number ("0..1", "-", "1e400").
+QString numero(const QString& testo, const QString& nome);
+// A temperature of the air (room, outside, unheated space).
+QString temperatura(double T, const QString& nome);
+// Room and outside must differ enough to give a flow.
+QString differenzaTemperature(double Ti, double Te);
+// A layer's thickness: not negative, and when present at least spessMin and at most spessMax.
+QString spessore(double spess, const QString& nome);
+// A conductivity of a layer that is present: within lambdaMin … lambdaMax.
+QString conduttivita(double lambda, const QString& nome);
+// The whole thickness of a wall, slab or frame: above zero and at most spessMax.
+QString spessoreTotale(double totale, const QString& elemento);
+// A length that must be positive (a depth, a height).
+QString positivo(double valore, const QString& nome);
+
+} // namespace controlli

@@ -1,0 +1,18 @@
+#pragma once
+// A stand-in model for the tests of the road to the input forms: it keeps
+// its category and variant and computes nothing.
+
+#include "core/clsponte.h"
+
+#include <memory>
+
+class PonteProva : public PonteDi<PonteProva> {
+public:
+    using PonteDi::PonteDi;
+    void calcU() override {}
+    EsitoCalcolo calcTemp() override { return EsitoCalcolo::completato; }
+};
+
+inline std::shared_ptr<clsPonte> ponteProva(int categoria, int variante) {
+    return std::make_shared<PonteProva>(categoria, variante);
+}

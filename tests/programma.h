@@ -1,0 +1,61 @@
+#pragma once
+// The whole program in a test: the main window loaded on a copy of the
+// reference database in a temporary folder, a province chosen, every
+// category that is built registered, and the catalogue's road to a variant.
+
+#include "app/avvisi.h"
+#include "app/frmcatponti.h"
+#include "app/frmmainveltrane.h"
+#include "app/frmponti.h"
+#include "app/sceltaponte.h"
+#include "core/categorie.h"
+#include "core/database.h"
+#include "core/modveltrane.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+class Programma {
+public:
+    QStringList avvisi;
+    std::unique_ptr<QTemporaryDir> cartella;
+
+    // Loads the main window; false (with the reason in avvisi) if it cannot.
+    bool avvia(const QString& provincia = QStringLiteral("Milano")) {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        modVeltrane::caricaTabelle();
+        modVeltrane::impostaGestoreAvvisi(
+            [this](const QString& t, modVeltrane::TipoAvviso) { avvisi << t; });
+        cartella = std::make_unique<QTemporaryDir>();
+        const QString rif = QDir(QStringLiteral(VELTRANE_BIN_DIR)).filePath(QStringLiteral("VL.db"));
+        if (!QFile::copy(rif, QDir(cartella->path()).filePath(QStringLiteral("VL.db"))))
+            return false;
+        modVeltrane::impostaCartellaProgramma(cartella->path());
+        if (!frmMainVeltrane::carica() || !QTest::qWaitForWindowExposed(finestra()))
+            return false;
+        QComboBox* cbo = finestra()->formPonti()->cboProv();
+        cbo->setCurrentIndex(cbo->findText(provincia));
+        return cbo->currentIndex() >= 0;
+    }
+    void chiudi() {
+        if (frmMainVeltrane* w = finestra())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static frmMainVeltrane* finestra() { return frmMainVeltrane::istanza(); }
+
+    // House picture, catalogue picture and "Avanti" for category k, variant v.
+    void scegli(int k, int v) {
+        sceltaPonte::imgPonte_Click(k);
+        sceltaPonte::catalogo()->imgPonti_Click(v - 1);
+        sceltaPonte::catalogo()->cmdCalc()->click();
+    }
+};
