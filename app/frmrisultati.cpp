@@ -384,40 +384,65 @@ void FrmRisultati::scriviUm(int r, int c, double U, int elemento) {
                                                      modVeltrane::clima->Ulim(elemento, 1)));
 }
 
+QPoint FrmRisultati::cellaMotore(int r, int c) const {
+    return disegnoMostrato.trasposta ? QPoint(c, r) : QPoint(r, c); // (row, column) as (x, y)
+}
+
+void FrmRisultati::riempi(Mappa* pic, int r, int c, const QColor& colore) {
+    const QRect cella = grigliaMostrata.cella(r, c);
+    pic->rettangolo(cella, colore);
+    if (disegnoMostrato.specchio)
+        pic->rettangolo(disegnoMostrato.specchio->rifletti(cella), colore);
+}
+
+void FrmRisultati::traccia(Mappa* pic, const std::vector<QPoint>& punti) {
+    const auto& specchio = disegnoMostrato.specchio;
+    for (std::size_t k = 1; k < punti.size(); ++k) {
+        pic->linea(punti[k - 1], punti[k]);
+        if (specchio)
+            pic->linea(specchio->rifletti(punti[k - 1]), specchio->rifletti(punti[k]));
+    }
+}
+
 void FrmRisultati::disegnaTemp() {
     picRis->pulisci();
     const clsEF& ef = modelloMostrato->elFin;
     const disegno::Griglia& g = grigliaMostrata;
-    for (int i = 1; i <= g.righe.celle(); ++i)
-        for (int j = 1; j <= g.colonne.celle(); ++j)
-            if (disegnoMostrato.inRegione(i, j))
-                picRis->rettangolo(g.cella(i, j), modVeltrane::scalaColori(ef.T(i, j), esiti::TmaxMappa,
-                                                                         esiti::TminMappa));
+    for (int r = 1; r <= g.righe.celle(); ++r)
+        for (int c = 1; c <= g.colonne.celle(); ++c) {
+            const QPoint m = cellaMotore(r, c);
+            if (disegnoMostrato.inRegione(m.x(), m.y()))
+                riempi(picRis, r, c,
+                       modVeltrane::scalaColori(ef.T(m.x(), m.y()), esiti::TmaxMappa, esiti::TminMappa));
+        }
     for (const auto& contorno : disegnoMostrato.contorni)
-        for (std::size_t k = 1; k < contorno.size(); ++k)
-            picRis->linea(contorno[k - 1], contorno[k]);
+        traccia(picRis, contorno);
 }
 
 void FrmRisultati::disegnaFlusso() {
     const clsEF& ef = modelloMostrato->elFin;
     const disegno::Griglia& g = grigliaMostrata;
     double qMax = 0; // W/m²
-    for (int i = 1; i <= g.righe.celle(); ++i)
-        for (int j = 1; j <= g.colonne.celle(); ++j)
-            qMax = std::max(qMax, ef.Q(i, j));
+    for (int r = 1; r <= g.righe.celle(); ++r)
+        for (int c = 1; c <= g.colonne.celle(); ++c) {
+            const QPoint m = cellaMotore(r, c);
+            qMax = std::max(qMax, ef.Q(m.x(), m.y()));
+        }
     picQ->pulisci();
-    for (int i = 1; i <= g.righe.celle(); ++i)
-        for (int j = 1; j <= g.colonne.celle(); ++j)
-            if (ef.Q(i, j) > 0)
-                picQ->rettangolo(g.cella(i, j), modVeltrane::scalaColori(ef.Q(i, j), qMax, 0));
-    const disegno::Campo campo{[&ef](int i, int j) { return ef.Q(i, j); },
-                               [&ef](int i, int j) { return ef.Qx(i, j); },
-                               [&ef](int i, int j) { return ef.Qy(i, j); }};
-    for (const auto& seme : disegnoMostrato.semi) {
-        const auto punti = disegno::tracciaLinea(g, campo, seme.punto, seme.riga, seme.colonna, seme.prosegui);
-        for (std::size_t k = 1; k < punti.size(); ++k)
-            picQ->linea(punti[k - 1], punti[k]);
-    }
+    for (int r = 1; r <= g.righe.celle(); ++r)
+        for (int c = 1; c <= g.colonne.celle(); ++c) {
+            const QPoint m = cellaMotore(r, c);
+            if (ef.Q(m.x(), m.y()) > 0)
+                riempi(picQ, r, c, modVeltrane::scalaColori(ef.Q(m.x(), m.y()), qMax, 0));
+        }
+    // The field in picture terms: a lying wall swaps the cells and the components.
+    const bool t = disegnoMostrato.trasposta;
+    const disegno::Campo campo{
+        [&ef, t](int r, int c) { return t ? ef.Q(c, r) : ef.Q(r, c); },
+        [&ef, t](int r, int c) { return t ? ef.Qy(c, r) : ef.Qx(r, c); },
+        [&ef, t](int r, int c) { return t ? ef.Qx(c, r) : ef.Qy(r, c); }};
+    for (const auto& seme : disegnoMostrato.semi)
+        traccia(picQ, disegno::tracciaLinea(g, campo, seme));
     scriviLegenda(qMax);
 }
 
@@ -438,7 +463,10 @@ void FrmRisultati::lettura(Mappa* pic, double x, double y, QPoint globale, bool 
     QString testo;
     if (modelloMostrato && grigliaMostrata.dentro(x, y)) {
         const clsEF& ef = modelloMostrato->elFin;
-        const int i = indiceRiga(y), j = indiceColonna(x);
+        // A point of the mirrored half reads its mirror cell.
+        const QPointF p = disegnoMostrato.specchio ? disegnoMostrato.specchio->piega(QPointF(x, y)) : QPointF(x, y);
+        const QPoint m = cellaMotore(indiceRiga(p.y()), indiceColonna(p.x()));
+        const int i = m.x(), j = m.y();
         try {
             if (ef.Q(i, j) != 0)
                 testo = temperatura ? esiti::formatoNumero(ef.T(i, j), 4)

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FrmInput;
@@ -35,17 +36,20 @@ public:
         QRect rettQ{5160, 360, 4965, 5880};  // twips, picQ
     };
 
-    // The drawing of one calculation on both pictures.
+    // The drawing of one calculation on both pictures. The grid's axes are
+    // the picture's: its rows along y, its columns along x.
     struct Disegno {
         disegno::Griglia griglia;
-        std::function<bool(int, int)> inRegione;  // cells of the section
+        std::function<bool(int, int)> inRegione;  // cells (engine row, column) of the section
         std::vector<std::vector<QPoint>> contorni; // black outlines over the temperature map
-        struct Seme {
-            QPoint punto;
-            int riga, colonna;
-            std::function<bool(QPoint)> prosegui;
-        };
-        std::vector<Seme> semi; // flow-line starts
+        using Seme = disegno::Traccia;
+        std::vector<Seme> semi; // flow-line starts, in picture terms
+        // A half model: cells, outlines and flow lines drawn again mirrored,
+        // read-outs on the mirrored side read the mirror cell.
+        std::optional<disegno::Specchio> specchio;
+        // The engine's rows run along x and its columns along y (a wall drawn
+        // lying): the picture's row r, column c is the engine's cell (c, r).
+        bool trasposta = false;
     };
 
     explicit FrmRisultati(const Opzioni& opzioni, QWidget* parent = nullptr);
@@ -118,6 +122,8 @@ protected:
 
     void disegnaTemp();
     void disegnaFlusso();
+    // Engine cell (row, column) under picture row r, column c, and back.
+    QPoint cellaMotore(int r, int c) const;
     int indiceColonna(double x) const { return grigliaMostrata.indiceColonna(x); }
     int indiceRiga(double y) const { return grigliaMostrata.indiceRiga(y); }
 
@@ -136,6 +142,9 @@ private:
     void scriviLegenda(double qMax);
     void impostaUmidita();
     void lettura(Mappa* pic, double x, double y, QPoint globale, bool temperatura);
+    // Fills a cell, and its mirror in a half model.
+    void riempi(Mappa* pic, int r, int c, const QColor& colore);
+    void traccia(Mappa* pic, const std::vector<QPoint>& punti);
     void nascondi();
     void cmdDati_Click();
     void cmdRel_Click();

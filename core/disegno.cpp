@@ -40,22 +40,49 @@ bool Griglia::dentro(double x, double y) const {
            y <= riquadro.bottom();
 }
 
-std::vector<QPoint> tracciaLinea(const Griglia& g, const Campo& campo, QPoint p, int i, int j,
-                                 const std::function<bool(QPoint)>& prosegui, int segnoX,
-                                 int segnoY) {
+QPoint Specchio::rifletti(QPoint p) const {
+    const int a2 = modVeltrane::interoPari(2 * asse);
+    return orizzontale ? QPoint(p.x(), a2 - p.y()) : QPoint(a2 - p.x(), p.y());
+}
+
+QRect Specchio::rifletti(const QRect& r) const {
+    // The mirror of the far corner is the near one: edges stay shared.
+    const QPoint a = rifletti(r.topLeft()), b = rifletti(r.topLeft() + QPoint(r.width(), r.height()));
+    return QRect(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(b.x() - a.x()),
+                 std::abs(b.y() - a.y()));
+}
+
+QPointF Specchio::piega(QPointF p) const {
+    const double c = orizzontale ? p.y() : p.x();
+    const bool riflessa = modelloPrima ? c > asse : c < asse;
+    if (!riflessa)
+        return p;
+    return orizzontale ? QPointF(p.x(), 2 * asse - p.y()) : QPointF(2 * asse - p.x(), p.y());
+}
+
+QPoint Specchio::piega(QPoint p) const {
+    const double c = orizzontale ? p.y() : p.x();
+    return (modelloPrima ? c > asse : c < asse) ? rifletti(p) : p;
+}
+
+std::vector<QPoint> tracciaLinea(const Griglia& g, const Campo& campo, const Traccia& t) {
     // A line longer than four times the drawing's perimeter is going nowhere.
     const double perimetro = 2 * (g.riquadro.width() + g.riquadro.height());
-    const int passiMassimi = int(4 * perimetro / passoLinea) + 1;
+    const int passiMassimi = int(std::min(4 * perimetro / passoLinea, 1e6)) + 1;
+    const int sx = t.segnoX, sy = t.segnoY;
+    QPoint p = t.punto;
+    int i = t.riga, j = t.colonna;
     std::vector<QPoint> punti{p};
     for (int passo = 0; passo < passiMassimi; ++passo) {
-        if (!prosegui(p) || !g.dentro(p.x(), p.y()))
+        if ((t.prosegui && !t.prosegui(p)) || !g.dentro(p.x(), p.y()))
             break;
         const double q = campo.Q(i, j);
         if (q == 0 || !std::isfinite(q))
             break;
-        const QPoint prossimo(
-            modVeltrane::interoPari(p.x() + segnoX * passoLinea * campo.Qx(i, j) / q),
-            modVeltrane::interoPari(p.y() + segnoY * passoLinea * campo.Qy(i, j) / q));
+        QPoint prossimo(modVeltrane::interoPari(p.x() + sx * passoLinea * campo.Qx(i, j) / q),
+                        modVeltrane::interoPari(p.y() + sy * passoLinea * campo.Qy(i, j) / q));
+        if (t.piega)
+            prossimo = t.piega(prossimo);
         // Back on the last point or the one before: the line turns on itself.
         const auto n = punti.size();
         if (prossimo == p || (n >= 2 && prossimo == punti[n - 2]))

@@ -39,6 +39,22 @@ struct Griglia {
     bool dentro(double x, double y) const;
 };
 
+// A half model drawn whole: every cell, outline and flow line is drawn again
+// mirrored about a line of the picture, and a point on the mirrored side reads
+// the cell of its mirror point.
+struct Specchio {
+    bool orizzontale = true;   // about the line y = asse; otherwise x = asse
+    double asse = 0;           // twips
+    bool modelloPrima = false; // the modelled half lies before the line (y or x < asse)
+
+    QPoint rifletti(QPoint p) const;
+    QRect rifletti(const QRect& r) const;
+    // A point of the mirrored side is replaced by its mirror; the modelled
+    // side and the line itself stay. Also a flow line's fold at the mid-plane.
+    QPointF piega(QPointF p) const;
+    QPoint piega(QPoint p) const;
+};
+
 // The flux field as the tracer reads it: cell (row, column), 1-based.
 struct Campo {
     std::function<double(int, int)> Q, Qx, Qy;
@@ -47,15 +63,34 @@ struct Campo {
 // Length of one step of a flow line, twips.
 inline constexpr double passoLinea = 20;
 
-// Traces a flow line from point p in cell (i, j). Each step moves 20 twips
-// along the cell's flux direction (Qx along x times segnoX, Qy along y times
-// segnoY), rounded to whole twips. The trace stops when prosegui() fails
-// for the current point, when the current cell has no flux, when it leaves
-// the drawing's rectangle, when it stops moving (back on one of its last
-// points) or after a number of steps that would cross the drawing several
-// times. Returns the points, the start included.
-std::vector<QPoint> tracciaLinea(const Griglia& g, const Campo& campo, QPoint p, int i, int j,
-                                 const std::function<bool(QPoint)>& prosegui,
-                                 int segnoX = 1, int segnoY = 1);
+// One flow line's start and its own rules.
+struct Traccia {
+    Traccia() = default;
+    Traccia(QPoint p, int r, int c, std::function<bool(QPoint)> avanti = {},
+            std::function<QPoint(QPoint)> trasforma = {})
+        : punto(p), riga(r), colonna(c), prosegui(std::move(avanti)), piega(std::move(trasforma)) {}
+
+    QPoint punto;           // twips
+    int riga = 1, colonna = 1; // its cell
+    // Tested at every point before a step: false ends the line there.
+    std::function<bool(QPoint)> prosegui;
+    // Optional point transform after each step, before anything else looks at
+    // the point: a line of a half model that crosses the mid-plane is folded
+    // back into the modelled half and goes on from there.
+    std::function<QPoint(QPoint)> piega;
+    // Picture direction of a positive Qx (along x) and Qy (along y): −1 where
+    // the drawing lays that axis out against the picture's direction and the
+    // line must still follow the heat (rows laid upward).
+    int segnoX = 1, segnoY = 1;
+};
+
+// Traces a flow line. Each step moves 20 twips along the cell's flux
+// direction (segnoX·Qx along x, segnoY·Qy along y), rounded to whole twips,
+// and takes the cell of the new point. The trace stops when prosegui() fails for
+// the current point, when the current cell has no flux, when it leaves the
+// drawing's rectangle, when it stops moving (back on one of its last points)
+// or after a number of steps that would cross the drawing several times: it
+// always ends. Returns the points, the start included.
+std::vector<QPoint> tracciaLinea(const Griglia& g, const Campo& campo, const Traccia& t);
 
 } // namespace disegno

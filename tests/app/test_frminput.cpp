@@ -2,6 +2,7 @@
 // how a calculation that does not complete leaves the form.
 
 #include "app/avvisi.h"
+#include "formprova.h"
 #include "app/frminput.h"
 #include "app/frmrisultati.h"
 #include "core/clsponte.h"
@@ -13,73 +14,6 @@
 
 using namespace modVeltrane;
 
-namespace {
-
-// A model whose calculation ends as the test says; a completed one fills a
-// one-cell pillar grid, so the engine holds real results.
-class PonteEsito : public PonteDi<PonteEsito> {
-public:
-    PonteEsito() : PonteDi(5, 1) {}
-    EsitoCalcolo esito = EsitoCalcolo::completato;
-    bool riempi = true;
-    bool lancia = false;
-    void calcU() override {}
-    EsitoCalcolo calcTemp() override {
-        if (lancia)
-            throw std::bad_alloc();
-        if (esito != EsitoCalcolo::completato) {
-            elFin.annulla = 1;
-            return esito;
-        }
-        if (!riempi)
-            return esito;
-        elFin.ridimensiona(5, 1, 1, 0, 0, 0, 1, 0, 0, 0);
-        elFin.DeltaX(1) = elFin.DeltaY(1) = 0.1;
-        elFin.lambda(1) = 1;
-        return elFin.scriviMatP();
-    }
-};
-
-class RisProva : public FrmRisultati {
-public:
-    RisProva() : FrmRisultati(opzioni()) {}
-    static Opzioni opzioni() {
-        Opzioni o;
-        o.caption = QStringLiteral("P");
-        o.didascaliaLpar = QStringLiteral("Lunghezza");
-        return o;
-    }
-    void aggiornaUm() override {}
-
-protected:
-    void azzeraUm() override {}
-    std::shared_ptr<clsPonte> modello() const override { return nullptr; }
-    Disegno disegno(const clsPonte&, int, int) const override {
-        Disegno d;
-        d.inRegione = [](int, int) { return false; };
-        return d;
-    }
-};
-
-class FrmProva : public FrmInput {
-public:
-    explicit FrmProva(RisProva* r) : FrmInput(QStringLiteral("P"), 1, {QStringLiteral("U")}), ris(r) {
-        strati[0].fraMat->setTitle(QStringLiteral("1 - Muratura"));
-        strati[0].txtLambda->setText(QStringLiteral("1"));
-        strati[0].txtSpess->setText(QStringLiteral("0,1"));
-    }
-    std::shared_ptr<PonteEsito> m = std::make_shared<PonteEsito>();
-    RisProva* ris;
-    void nuovo() override {}
-    FrmRisultati* risultati() override { return ris; }
-
-protected:
-    void leggiDati() override {}
-    std::shared_ptr<clsPonte> modello() const override { return m; }
-    void consegnaU(clsPonte&) override {}
-};
-
-} // namespace
 
 class TestFrmInput : public QObject {
     Q_OBJECT

@@ -200,6 +200,20 @@ private slots:
         QVERIFY(neri > 200);
     }
 
+    // Flow lines cross the wall in every variant, the turned drawings too.
+    void flowLinesInEveryVariant() {
+        for (int v = 1; v <= 8; ++v) {
+            avanti(v);
+            dati->cmdCalc->click();
+            const QImage& img = ris->picQ->immagine();
+            int neri = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    neri += img.pixelColor(x, y) == QColor(Qt::black);
+            QVERIFY2(neri > 400, qPrintable(QString("C%1: %2 black pixels").arg(v).arg(neri)));
+        }
+    }
+
     void readOuts() {
         avanti(1);
         dati->cmdCalc->click();

@@ -1,0 +1,104 @@
+// What the results-form template draws for a category: mirrored half models
+// and lying walls come from the drawing's data, not from a copy of the painters.
+
+#include "app/avvisi.h"
+#include "app/mappa.h"
+#include "core/esiti.h"
+#include "core/numeri.h"
+#include "formprova.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace modVeltrane;
+
+namespace {
+constexpr double scala = 2000; // twips per metre
+
+// The pillar grid of PonteEsito laid out from a corner of the picture:
+// engine rows upward from y0 (or rightward from x0 when lying), columns
+// rightward from x0 (or downward from y0).
+FrmRisultati::Disegno disegnoProva(const clsPonte& m, int W, int H, bool specchio, bool trasposta) {
+    const clsEF& ef = m.elFin;
+    std::vector<double> righe{0}, colonne{0};
+    for (int i = 1; i <= ef.M(); ++i)
+        righe.push_back(ef.DeltaY(i));
+    for (int j = 1; j <= ef.N(); ++j)
+        colonne.push_back(ef.DeltaX(j));
+    FrmRisultati::Disegno d;
+    const double asse = H / 2.0;
+    if (trasposta) { // engine rows along x, engine columns down from the axis
+        d.griglia.colonne = disegno::asse(500, righe, scala, 1);
+        d.griglia.righe = disegno::asse(asse, colonne, scala, 1);
+    } else { // engine rows upward to the axis, columns rightward
+        double alto = 0;
+        for (double h : righe)
+            alto += h;
+        d.griglia.righe = disegno::asse(asse + alto * scala, righe, scala, -1);
+        d.griglia.colonne = disegno::asse(500, colonne, scala, 1);
+    }
+    d.griglia.riquadro = QRectF(0, 0, W, H);
+    d.inRegione = [](int, int) { return true; };
+    if (specchio)
+        d.specchio = disegno::Specchio{true, asse, false};
+    d.trasposta = trasposta;
+    return d;
+}
+} // namespace
+
+class TestFrmRisultati : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        impostaGestoreAvvisi([](const QString&, TipoAvviso) {});
+    }
+
+    void cellsAndReadOutsFollowTheDrawing_data() {
+        QTest::addColumn<bool>("specchio");
+        QTest::addColumn<bool>("trasposta");
+        QTest::newRow("plain") << false << false;
+        QTest::newRow("mirrored") << true << false;
+        QTest::newRow("lying") << false << true;
+        QTest::newRow("lying and mirrored") << true << true;
+    }
+    void cellsAndReadOutsFollowTheDrawing() {
+        QFETCH(bool, specchio);
+        QFETCH(bool, trasposta);
+        RisProva ris;
+        FrmProva f(&ris);
+        f.m->colonne = 3;
+        f.m->righe = 2;
+        ris.comeDisegnare = [=](const clsPonte& m, int W, int H) {
+            return disegnoProva(m, W, H, specchio, trasposta);
+        };
+        f.cmdCalc->click();
+        const std::shared_ptr<clsPonte>& m = ris.mostrato();
+        QVERIFY(m);
+        const clsEF& ef = m->elFin;
+        const disegno::Griglia& g = ris.grigliaPubblica();
+        QCOMPARE(g.righe.celle(), trasposta ? 3 : 2);
+        const int H = ris.picRis->altezza();
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= 3; ++j) {
+                const QRect cella = trasposta ? g.cella(j, i) : g.cella(i, j);
+                const QPoint c = cella.center();
+                const QColor colore = scalaColori(ef.T(i, j), esiti::TmaxMappa, esiti::TminMappa);
+                QCOMPARE(ris.picRis->colore(c), colore);
+                const QPoint riflesso(c.x(), H - c.y());
+                QCOMPARE(ris.picRis->colore(riflesso), specchio ? colore : QColor(Qt::white));
+                for (QPoint p : {c, riflesso}) {
+                    ris.letturaTemperatura(p.x(), p.y());
+                    const QString atteso = p == c || specchio ? esiti::formatoNumero(ef.T(i, j), 4) : QString();
+                    if (p != c && !specchio)
+                        continue; // the empty half reads whatever lies at its clamped index
+                    QCOMPARE(ris.picRis->toolTip(), atteso);
+                }
+                ris.letturaFlusso(c.x(), c.y());
+                QCOMPARE(ris.picQ->toolTip(), esiti::formatoNumero(ef.Q(i, j), 2));
+            }
+    }
+};
+
+QTEST_MAIN(TestFrmRisultati)
+#include "test_frmrisultati.moc"
