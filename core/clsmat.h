@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 
 class clsMat {
 public:
@@ -36,3 +37,28 @@ private:
     double spess_ = 0;
     double res_ = 0;
 };
+
+// What the junction models share about their layers.
+namespace strati {
+
+inline constexpr double Rsi = 0.13; // m²K/W, internal surface resistance
+inline constexpr double Rse = 0.04; // m²K/W, external surface resistance
+
+// U of a section of layers between two surface resistances [W/m²K]: the
+// layers without a positive conductivity add nothing; 0 when the total
+// resistance is not positive.
+double trasmittanza(std::initializer_list<const clsMat*> sezione, double Rint = Rsi, double Rext = Rse);
+
+// Total thickness of the layers [m].
+double spessore(std::initializer_list<const clsMat*> sezione);
+
+// Every element runs 1 m away from the junction in graded cells, the finest
+// at the junction and the largest rapporto times the smallest: size k (0 at
+// the junction … n − 1) of n cells over a length [m]. The sizes add up to it.
+inline constexpr int celleGraduate = 20;
+inline constexpr double lunghezzaGraduata = 1.0; // m
+inline constexpr double rapportoGraduato = 5.0;
+double misuraGraduata(int k, int n = celleGraduate, double lunghezza = lunghezzaGraduata,
+                      double rapporto = rapportoGraduato);
+
+} // namespace strati

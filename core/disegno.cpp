@@ -7,6 +7,10 @@
 
 namespace disegno {
 
+QPoint punto(double x, double y) {
+    return QPoint(modVeltrane::interoPari(x), modVeltrane::interoPari(y));
+}
+
 Asse asse(double origine, const std::vector<double>& misure, double scala, int verso) {
     Asse a;
     a.verso = verso;

@@ -20,6 +20,9 @@ struct Asse {
     int celle() const { return int(bordi.size()) - 1; }
 };
 
+// A point of a drawing rounded to whole twips, halves to even.
+QPoint punto(double x, double y);
+
 // misure[1 .. n] in metres (misure[0] is not used), scala in twips per metre.
 Asse asse(double origine, const std::vector<double>& misure, double scala, int verso);
 

@@ -5,13 +5,10 @@
 #include <array>
 
 void clsC::calcU() {
-    double R = 1 / elFin.hi() + 1 / elFin.he(); // m²K/W
-    spessParete_ = isolante.spess() + muroEst.spess() + muroInt.spess();
-    for (const clsMat* m : {&muroEst, &muroInt, &isolante})
-        if (m->lambda() > 0)
-            R += m->spess() / m->lambda();
-    if (R > 0)
-        U_ = 1 / R;
+    spessParete_ = strati::spessore({&isolante, &muroEst, &muroInt});
+    const double U = strati::trasmittanza({&muroEst, &muroInt, &isolante}, 1 / elFin.hi(), 1 / elFin.he());
+    if (U > 0)
+        U_ = U;
 }
 
 void clsC::calcDelta() {
@@ -34,9 +31,7 @@ void clsC::calcDelta() {
 }
 
 double clsC::misuraGamba(int k) {
-    // Sizes grow linearly from d0 to rapportoCelle·d0 and add up to the leg's length.
-    const double d0 = lunghezzaGamba / (celleGamba * (rapportoCelle - 1) / 2 + celleGamba);
-    return d0 + k * (rapportoCelle - 1) * d0 / (celleGamba - 1);
+    return strati::misuraGraduata(k, celleGamba, lunghezzaGamba, rapportoCelle);
 }
 
 EsitoCalcolo clsC::calcTemp() {

@@ -12,10 +12,6 @@ constexpr int margine = 500;          // twips, from the picture's side to the d
 constexpr double primoSeme = 0.02;    // m from the re-entrant corner
 constexpr double passoSemi = 0.04;    // m between flow-line seeds
 constexpr double lunghezzaMuro = 2.0; // m of plain wall that the modelled corner holds (two legs)
-
-QPoint arrotonda(double x, double y) {
-    return QPoint(modVeltrane::interoPari(x), modVeltrane::interoPari(y));
-}
 } // namespace
 
 frmCris::frmCris(QWidget* parent)
@@ -54,7 +50,7 @@ FrmRisultati::Disegno frmCris::disegno(const clsPonte& modello, int W, int H) co
 
     // Points are stated for the upright drawing, rounded, and turned where needed.
     const auto punto = [&](double x, double y) {
-        const QPoint p = arrotonda(x, y);
+        const QPoint p = disegno::punto(x, y);
         return girato ? QPoint(W, H) - p : p;
     };
     const double x0 = margine;
