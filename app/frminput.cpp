@@ -150,23 +150,42 @@ QWidget* FrmInput::creaStrato(int i) {
     s.txtMat = new QLineEdit(s.fraMat);
     s.txtMat->setMinimumWidth(260);
     s.cmdMat = new QPushButton(QStringLiteral("Inserisci materiale"), s.fraMat);
-    s.txtLambda = new QLineEdit(s.fraMat);
-    s.txtSpess = new QLineEdit(s.fraMat);
     g->addWidget(etichetta(QStringLiteral("Materiale"), s.fraMat), 0, 0, 1, 3);
     g->addWidget(s.txtMat, 1, 0, 1, 3);
     g->addWidget(s.cmdMat, 2, 0, 1, 3);
-    int r = 3;
-    for (auto [box, simbolo, unita] : {std::tuple{s.txtLambda, "λ", "W/m K"}, std::tuple{s.txtSpess, "s", "m"}}) {
-        box->setFixedWidth(80);
-        modVeltrane::FiltroTasti::installa(box);
-        connect(box, &QLineEdit::textChanged, this, [this] { leggiDati(); });
-        g->addWidget(etichetta(QString::fromUtf8(simbolo), s.fraMat), r, 0, Qt::AlignRight);
-        g->addWidget(box, r, 1);
-        g->addWidget(etichetta(QString::fromUtf8(unita), s.fraMat), r++, 2);
-    }
     strati.push_back(s);
-    Q_UNUSED(i);
+    s.txtLambda = aggiungiCasella(i, QStringLiteral("λ"), QStringLiteral("W/m K"));
+    s.txtSpess = aggiungiCasella(i, QStringLiteral("s"), QStringLiteral("m"));
+    strati.back() = s;
     return s.fraMat;
+}
+
+QLineEdit* FrmInput::aggiungiCasella(int strato, const QString& simbolo, const QString& unita,
+                                     const QString& nome) {
+    QGroupBox* fra = strati.at(std::size_t(strato)).fraMat;
+    auto* g = static_cast<QGridLayout*>(fra->layout());
+    const int r = g->rowCount();
+    auto* box = new QLineEdit(fra);
+    box->setFixedWidth(80);
+    box->setAccessibleName(nome);
+    modVeltrane::FiltroTasti::installa(box);
+    connect(box, &QLineEdit::textChanged, this, [this] { leggiDati(); });
+    QLabel* lblSimbolo = etichetta(simbolo, fra);
+    QLabel* lblUnita = etichetta(unita, fra);
+    g->addWidget(lblSimbolo, r, 0, Qt::AlignRight);
+    g->addWidget(box, r, 1);
+    g->addWidget(lblUnita, r, 2);
+    etichetteCasella[box] = {lblSimbolo, lblUnita};
+    mostraCasella(box, true); // also when the form is already on screen
+    return box;
+}
+
+void FrmInput::mostraCasella(QLineEdit* box, bool visibile) {
+    box->setVisible(visibile);
+    const auto it = etichetteCasella.find(box);
+    if (it != etichetteCasella.end())
+        for (QLabel* l : it->second)
+            l->setVisible(visibile);
 }
 
 void FrmInput::resizeEvent(QResizeEvent* e) {

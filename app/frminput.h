@@ -9,6 +9,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -106,6 +108,15 @@ protected:
     void mostraU(int k, double U, int elemento = 0);
     // Shows only the first n layer frames, with their captions.
     void mostraStrati(const QStringList& didascalie);
+    // A further numeric box in layer frame `strato`, below its λ and s boxes
+    // (a balcony's depth, a parapet's height, a reveal's length): key filter,
+    // leggiDati on every change, checked by "Calcola" as a number; nome names
+    // it in a refusal.
+    QLineEdit* aggiungiCasella(int strato, const QString& simbolo, const QString& unita,
+                               const QString& nome = {});
+    // Shows or hides a box of a layer frame with its symbol and unit (a layer
+    // without a thickness box, a box of some variants only).
+    void mostraCasella(QLineEdit* box, bool visibile);
     // Writes a number into a box as plain text in the user's format.
     static void scriviNumero(QLineEdit* box, double valore);
     static double leggi(const QLineEdit* box);
@@ -127,5 +138,6 @@ private:
 
     std::shared_ptr<clsPonte> modelloInCalcolo; // kept alive until calcTemp returns
     std::vector<std::pair<QPointer<QWidget>, bool>> statiBloccati;
+    std::map<const QLineEdit*, std::array<QLabel*, 2>> etichetteCasella; // symbol and unit
     class QLayout* colonnaDestra = nullptr;
 };

@@ -81,7 +81,12 @@ public:
     FrmRisultati* risultati() override { return ris; }
 
 protected:
-    void leggiDati() override {}
+    void leggiDati() override { ++letture; }
+
+public:
+    int letture = 0;
+    using FrmInput::aggiungiCasella;
+    using FrmInput::mostraCasella;
     std::shared_ptr<clsPonte> modello() const override { return m; }
     void consegnaU(clsPonte&) override {}
 };

@@ -64,6 +64,29 @@ private slots:
             QVERIFY2(avvisi[0].startsWith(messaggio), qPrintable(avvisi[0]));
         }
     }
+
+    // A box added to a layer frame behaves as the frame's own boxes.
+    void addedBoxReadsAndIsChecked() {
+        RisProva ris;
+        FrmProva f(&ris);
+        f.show();
+        QLineEdit* l = f.aggiungiCasella(0, "l", "m", "profondità del balcone");
+        QVERIFY(l->isVisibleTo(&f));
+        const int prima = f.letture;
+        l->setText("0,6");
+        QCOMPARE(f.letture, prima + 1);
+        l->setText("0..6");
+        avvisi.clear();
+        f.cmdCalc->click();
+        QCOMPARE(avvisi.size(), 1);
+        QVERIFY2(avvisi[0].contains("profondità del balcone"), qPrintable(avvisi[0]));
+        QVERIFY(!ris.mostrato());
+        f.mostraCasella(l, false); // a box out of view is not read, nor checked
+        avvisi.clear();
+        f.cmdCalc->click();
+        QVERIFY(avvisi.isEmpty());
+        QVERIFY(ris.mostrato());
+    }
 };
 
 QTEST_MAIN(TestFrmInput)
