@@ -71,6 +71,13 @@ void applicaColori(QWidget* form) {
         if (!dentroGriglia(w)) coloraControllo(w);
 }
 
+void applicaColoriDialogo(QWidget* dialogo) {
+    applicaColori(dialogo);
+    sfondo(dialogo, Qt::white);
+    for (QLabel* l : dialogo->findChildren<QLabel*>())
+        if (l->frameShape() == QFrame::NoFrame) colora(l, QPalette::WindowText, coloreTestoScuro);
+}
+
 void FiltroTasti::installa(QWidget* box) {
     static FiltroTasti* filtro = new FiltroTasti(qApp);
     box->installEventFilter(filtro);
