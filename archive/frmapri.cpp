@@ -29,6 +29,7 @@ constexpr int larghezzaDescr = 6000; // twips
 
 frmApri::frmApri(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Apri"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     cboCat = new QComboBox(this);
     for (const char* v : voci)
         cboCat->addItem(QString::fromUtf8(v));

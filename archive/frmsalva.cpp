@@ -17,6 +17,7 @@ using modVeltrane::avviso;
 
 frmSalva::frmSalva(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Salva"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(twipPx(240), twipPx(240), twipPx(240), twipPx(240));
     lay->addWidget(new QLabel(QStringLiteral("Descrizione"), this));
