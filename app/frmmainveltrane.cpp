@@ -1,5 +1,6 @@
 #include "app/frmmainveltrane.h"
 #include "app/sceltaponte.h"
+#include "archive/pontecorrente.h"
 #include "app/avvisi.h"
 #include "core/clsclima.h"
 #include "core/clsponte.h"
@@ -100,6 +101,7 @@ bool frmMainVeltrane::carica() {
     w->ponti = new frmPonti;
     w->aggiungiForm(w->ponti);
     sceltaPonte::collega(w);
+    archivio::collega(w);
     w->mostraForm(w->ponti);
     return true;
 }

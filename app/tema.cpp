@@ -71,6 +71,20 @@ void applicaColori(QWidget* form) {
         if (!dentroGriglia(w)) coloraControllo(w);
 }
 
+void applicaColoriDialogo(QWidget* dialogo) {
+    applicaColori(dialogo);
+    sfondo(dialogo, Qt::white);
+    // A button that cannot be pressed now must look so.
+    for (QPushButton* b : dialogo->findChildren<QPushButton*>()) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Disabled, QPalette::Button, coloreControlli.lighter(150));
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(150, 150, 150));
+        b->setPalette(p);
+    }
+    for (QLabel* l : dialogo->findChildren<QLabel*>())
+        if (l->frameShape() == QFrame::NoFrame) colora(l, QPalette::WindowText, coloreTestoScuro);
+}
+
 void FiltroTasti::installa(QWidget* box) {
     static FiltroTasti* filtro = new FiltroTasti(qApp);
     box->installEventFilter(filtro);

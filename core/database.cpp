@@ -1,5 +1,6 @@
 #include "core/database.h"
 #include "core/modveltrane.h"
+#include "archive/archivio.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <vector>
 
 namespace modVeltrane {
 
@@ -128,28 +130,83 @@ void chiudiDatabase() {
     rimuovi(cnUtente, connessioneUtente);
 }
 
-bool creaSchemaUtente(QSqlDatabase& db, QString* errore) {
-    static const char* const schema[] = {
-        // Descriptions compare and sort without regard to letter case; columns
-        // a category does not write read as 0 in a new row.
-        "CREATE TABLE IF NOT EXISTS ponti (ID INTEGER PRIMARY KEY, descr TEXT COLLATE NOCASE, "
-        "IDprov INTEGER DEFAULT 0, indCat INTEGER DEFAULT 0, indPon INTEGER DEFAULT 0, "
-        "UR REAL DEFAULT 0, alt REAL DEFAULT 0, Lpar REAL DEFAULT 0, Lsol REAL DEFAULT 0, "
-        "Ta REAL DEFAULT 0)",
-        "CREATE TABLE IF NOT EXISTS mat (ID INTEGER NOT NULL, nr INTEGER NOT NULL, mat TEXT, "
-        "lambda REAL, spess REAL)",
-        "CREATE INDEX IF NOT EXISTS mat_ID ON mat (ID, nr)",
+namespace {
+
+struct Colonna {
+    QString nome;
+    const char* tipo;
+};
+struct Tabella {
+    const char* nome;
+    std::vector<Colonna> colonne;
+};
+
+// The user database's tables. Columns that a category does not write read as
+// 0 in a new row; the columns added later (province name, window reveals)
+// stay empty in the rows saved before them. Descriptions compare and sort
+// without regard to letter case.
+const std::vector<Tabella>& schemaUtente() {
+    static const std::vector<Tabella> tabelle{
+        {"ponti",
+         {{"ID", "INTEGER PRIMARY KEY"}, {"descr", "TEXT COLLATE NOCASE"},
+          {"IDprov", "INTEGER DEFAULT 0"}, {"indCat", "INTEGER DEFAULT 0"},
+          {"indPon", "INTEGER DEFAULT 0"}, {"UR", "REAL DEFAULT 0"},
+          {archivio::colonna::alt, "REAL DEFAULT 0"}, {"Lpar", "REAL DEFAULT 0"},
+          {archivio::colonna::Lsol, "REAL DEFAULT 0"}, {archivio::colonna::Ta, "REAL DEFAULT 0"},
+          {"prov", "TEXT"}, {archivio::colonna::mazzL, "REAL"},
+          {archivio::colonna::mazzSi, "REAL"}, {archivio::colonna::mazzSe, "REAL"}}},
+        {"mat",
+         {{"ID", "INTEGER NOT NULL DEFAULT 0"}, {"nr", "INTEGER NOT NULL DEFAULT 0"},
+          {"mat", "TEXT"}, {"lambda", "REAL"}, {"spess", "REAL"}}},
     };
-    QSqlQuery q(db);
-    for (const char* sql : schema) {
-        if (!q.exec(QString::fromLatin1(sql))) {
-            if (errore)
-                *errore =
-                    QStringLiteral("impossibile creare le tabelle (%1)").arg(q.lastError().text());
+    return tabelle;
+}
+
+QStringList colonnePresenti(QSqlQuery& q, const char* tabella) {
+    QStringList nomi;
+    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QString::fromLatin1(tabella))))
+        while (q.next())
+            nomi << q.value(1).toString();
+    return nomi;
+}
+
+// Creates a missing table whole, and gives an older one the columns it lacks:
+// an archive written by an earlier version keeps working.
+bool aggiornaTabella(QSqlQuery& q, const Tabella& t) {
+    const QString nome = QString::fromLatin1(t.nome);
+    const QStringList presenti = colonnePresenti(q, t.nome);
+    if (presenti.isEmpty()) {
+        QStringList definizioni;
+        for (const Colonna& c : t.colonne)
+            definizioni << c.nome + u' ' + QString::fromLatin1(c.tipo);
+        return q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(nome, definizioni.join(", ")));
+    }
+    for (const Colonna& c : t.colonne) {
+        if (presenti.contains(c.nome, Qt::CaseInsensitive))
+            continue;
+        // A column added to a table cannot be its key.
+        const QString tipo = QString::fromLatin1(c.tipo).remove(QStringLiteral(" PRIMARY KEY"));
+        if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(nome, c.nome, tipo)))
             return false;
-        }
     }
     return true;
+}
+
+} // namespace
+
+bool creaSchemaUtente(QSqlDatabase& db, QString* errore) {
+    QSqlQuery q(db);
+    bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    for (const Tabella& t : schemaUtente())
+        ok = ok && aggiornaTabella(q, t);
+    ok = ok && q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS mat_ID ON mat (ID, nr)")) &&
+         q.exec(QStringLiteral("COMMIT"));
+    if (!ok) {
+        if (errore)
+            *errore = QStringLiteral("impossibile creare le tabelle (%1)").arg(q.lastError().text());
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    }
+    return ok;
 }
 
 } // namespace modVeltrane

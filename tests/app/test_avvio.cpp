@@ -2,6 +2,7 @@
 // reference database in a temporary folder.
 #include "tests/ponteprova.h"
 #include "app/avvisi.h"
+#include "archive/frmapri.h"
 #include "app/casa.h"
 #include "core/clsclima.h"
 #include "core/database.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -238,8 +240,14 @@ void TestAvvio::calculationGuard() {
 void TestAvvio::archiveAndHelpEntries() {
     QVERIFY(avvia());
     auto* w = frmMainVeltrane::istanza();
+    // "Apri" shows the open dialog over the main window.
+    const int prima = messaggi.size();
     w->findChild<QAction*>("mnuApri")->trigger();
-    QVERIFY(messaggi.last().contains("archivio"));
+    auto* apri = w->findChild<frmApri*>();
+    QVERIFY(apri && apri->isVisible() && apri->isModal());
+    QCOMPARE(messaggi.size(), prima);
+    apri->cmdAnnulla->click();
+    QVERIFY(!apri->isVisible());
 
     // No bridge on the strip: nothing to save.
     w->abilitaSalva(true);
