@@ -8,7 +8,10 @@ namespace {
 GestoreAvvisi gestoreAvvisi;
 }
 
-void avviso(QWidget* parent, const QString& testo, TipoAvviso tipo) {
+void avviso(QWidget* parent, const QString& messaggio, TipoAvviso tipo, const QString& dettagli) {
+    const QString testo = dettagli.isEmpty()
+                              ? messaggio
+                              : messaggio + QStringLiteral("\n\nDettagli: ") + dettagli;
     if (gestoreAvvisi) {
         gestoreAvvisi(testo, tipo);
         return;

@@ -83,10 +83,10 @@ qint32 frmMainVeltrane::secondiOrologio() {
 
 bool frmMainVeltrane::carica() {
     if (unica) return true;
-    QString errore;
-    if (!apriDatabase(cartellaProgramma(), &errore)) {
+    QString errore, dettagli;
+    if (!apriDatabase(cartellaProgramma(), &errore, &dettagli)) {
         avviso(nullptr, errore + QStringLiteral("\nIl programma verrà chiuso."),
-               TipoAvviso::Errore);
+               TipoAvviso::Errore, dettagli);
         return false;
     }
     clima = std::make_unique<clsClima>();

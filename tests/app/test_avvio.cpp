@@ -35,6 +35,7 @@ private slots:
     void declineEndsWithoutOpeningDatabases();
     void acceptShowsMainWindowAndSiteForm();
     void acceptWithMissingDatabaseEndsWithMessage();
+    void databaseFailureIsToldInItalianWithDetails();
     void navigationStates();
     void calculationGuard();
     void archiveAndHelpEntries();
@@ -135,6 +136,28 @@ void TestAvvio::acceptWithMissingDatabaseEndsWithMessage() {
     QCOMPARE(messaggi.size(), 1);
     QVERIFY(messaggi[0].contains("VL.db"));
     QVERIFY(!cnDati.isOpen() && !cnUtente.isOpen());
+}
+
+void TestAvvio::databaseFailureIsToldInItalianWithDetails() {
+    // A reference database without provinces, and one SQLite cannot read.
+    const QString file = QDir(dir->path()).filePath("VL.db");
+    QVERIFY(eseguiSu(file, {"DELETE FROM prov"}));
+    QVERIFY(!frmMainVeltrane::carica());
+    QCOMPARE(messaggi.size(), 1);
+    QVERIFY2(messaggi[0].contains("VL.db") && messaggi[0].contains("la tabella prov è vuota") &&
+                 messaggi[0].contains("Il programma verrà chiuso."),
+             qPrintable(messaggi[0]));
+
+    messaggi.clear();
+    QVERIFY(QFile::remove(file) && QDir().mkdir(file));
+    QVERIFY(!frmMainVeltrane::carica());
+    QVERIFY(!frmMainVeltrane::istanza());
+    QCOMPARE(messaggi.size(), 1);
+    const QStringList righe = messaggi[0].split('\n');
+    QVERIFY2(righe[0].contains("VL.db") && righe[0].contains("errore di lettura o scrittura sul disco"),
+             qPrintable(messaggi[0]));
+    QVERIFY2(!righe[0].contains("disk I/O"), qPrintable(messaggi[0]));
+    QVERIFY2(righe.last().startsWith("Dettagli: disk I/O error"), qPrintable(messaggi[0]));
 }
 
 void TestAvvio::navigationStates() {
