@@ -8,26 +8,22 @@
 #include "app/frmponti.h"
 #include "app/frmsplashveltrane.h"
 #include "app/griglia.h"
+#include "app/guida.h"
 #include "core/modveltrane.h"
 #include "fixture.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 using namespace modVeltrane;
 
 class TestAvvio : public QObject {
     Q_OBJECT
-public slots:
-    void apriUrl(const QUrl& url) { urlAperti << url; }
-
 private slots:
     void initTestCase();
     void init();
@@ -47,7 +43,7 @@ private:
     bool avvia();
     void chiudi();
     QStringList messaggi;
-    QList<QUrl> urlAperti;
+    QStringList guideAperte;
     std::unique_ptr<QTemporaryDir> dir;
 };
 
@@ -60,7 +56,7 @@ void TestAvvio::initTestCase() {
 
 void TestAvvio::init() {
     messaggi.clear();
-    urlAperti.clear();
+    guideAperte.clear();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(creaDatiProva(dir->path()));
     impostaCartellaProgramma(dir->path());
@@ -273,8 +269,9 @@ void TestAvvio::archiveAndHelpEntries() {
     w->findChild<QAction*>("mnuSalva")->trigger();
     QCOMPARE(salvati, 1);
 
-    // Help: a missing document is named; a present one goes to the viewer.
+    // Help: a missing document is named; a present one goes to the help window.
     messaggi.clear();
+    impostaGestoreGuida([this](const QString& percorso, const QString&) { guideAperte << percorso; });
     w->findChild<QAction*>("mnuCat")->trigger();
     QCOMPARE(messaggi.size(), 1);
     QVERIFY(messaggi[0].contains("dati_generali.pdf"));
@@ -283,12 +280,10 @@ void TestAvvio::archiveAndHelpEntries() {
     QVERIFY(pdf.open(QIODevice::WriteOnly));
     pdf.write("%PDF-1.4\n");
     pdf.close();
-    QDesktopServices::setUrlHandler("file", this, "apriUrl");
     w->findChild<QAction*>("mnuRis")->trigger();
-    QDesktopServices::unsetUrlHandler("file");
+    impostaGestoreGuida(nullptr);
     QCOMPARE(messaggi.size(), 1);
-    QCOMPARE(urlAperti.size(), 1);
-    QCOMPARE(urlAperti[0].toLocalFile(), pdf.fileName());
+    QCOMPARE(guideAperte, QStringList{pdf.fileName()});
 }
 
 void TestAvvio::provinceChoice() {
