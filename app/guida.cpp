@@ -173,9 +173,11 @@ int FinestraGuida::pagine() const {
 int FinestraGuida::pagina() const {
     // The page that holds the middle of the view; every page as tall as the first.
     if (pagine() <= 0) return 0;
+    // Scrolled to the end: the last page, however many more share the view.
+    const QScrollBar* barra = view->verticalScrollBar();
+    if (barra->maximum() > 0 && barra->value() == barra->maximum()) return pagine() - 1;
     const double altezza = documento->pagePointSize(0).height() * scalaEffettiva() + spazioPagine;
-    const double mezzo = view->verticalScrollBar()->value() + view->viewport()->height() / 2.0 -
-                         view->documentMargins().top();
+    const double mezzo = barra->value() + view->viewport()->height() / 2.0 - view->documentMargins().top();
     return std::clamp(int(mezzo / altezza), 0, pagine() - 1);
 }
 
