@@ -103,6 +103,14 @@ FinestraGuida::FinestraGuida(QWidget* parent)
     }
 }
 
+FinestraGuida::~FinestraGuida() {
+    // The document closes after this window's own part is gone and the view
+    // answers by scrolling: nothing of that may reach the window any more.
+    view->viewport()->removeEventFilter(this);
+    view->verticalScrollBar()->disconnect(this);
+    view->disconnect(this);
+}
+
 void FinestraGuida::creaBarra() {
     QToolBar* barra = addToolBar(QStringLiteral("Navigazione"));
     barra->setMovable(false);

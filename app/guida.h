@@ -30,6 +30,7 @@ class FinestraGuida : public QMainWindow {
     Q_OBJECT
 public:
     explicit FinestraGuida(QWidget* parent = nullptr);
+    ~FinestraGuida() override;
 
     // Loads the document; on failure an Italian message naming the file.
     bool carica(const QString& percorso, const QString& voce, QString* errore);
