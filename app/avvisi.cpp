@@ -22,7 +22,10 @@ QMessageBox::Icon icona(TipoAvviso tipo) {
 }
 } // namespace
 
-void avviso(QWidget* parent, const QString& testo, TipoAvviso tipo) {
+void avviso(QWidget* parent, const QString& messaggio, TipoAvviso tipo, const QString& dettagli) {
+    const QString testo = dettagli.isEmpty()
+                              ? messaggio
+                              : messaggio + QStringLiteral("\n\nDettagli: ") + dettagli;
     if (gestoreAvvisi) {
         gestoreAvvisi(testo, tipo);
         return;

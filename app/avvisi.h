@@ -2,9 +2,10 @@
 // The one channel through which forms tell the user something or ask a
 // question: a message box with the program's title and an OK button, or
 // with Yes and No under a title of its own. Texts are shown as plain text
-// (a text may carry the user's own words). Tests replace the boxes with
-// recorders so that a message never blocks them and a question gets the
-// answer the test gives.
+// (a text may carry the user's own words); a failure of some other layer (a
+// database driver...) keeps its own words as details under the Italian
+// message. Tests replace the boxes with recorders so that a message never
+// blocks them and a question gets the answer the test gives.
 
 #include <QString>
 #include <functional>
@@ -15,9 +16,11 @@ namespace modVeltrane {
 
 enum class TipoAvviso { Informazione, Attenzione, Errore };
 
-void avviso(QWidget* parent, const QString& testo, TipoAvviso tipo = TipoAvviso::Informazione);
+void avviso(QWidget* parent, const QString& testo, TipoAvviso tipo = TipoAvviso::Informazione,
+            const QString& dettagli = {});
 
-// Replaces the message box (nullptr restores it).
+// Replaces the message box (nullptr restores it). The recorder gets the text
+// as the box shows it: details follow on a last line "Dettagli: ...".
 using GestoreAvvisi = std::function<void(const QString& testo, TipoAvviso tipo)>;
 void impostaGestoreAvvisi(GestoreAvvisi gestore);
 
