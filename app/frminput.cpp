@@ -432,6 +432,8 @@ void FrmInput::fineCalcolo(EsitoCalcolo esito) {
     bloccaModifiche(false);
     cmdCalc->show();
     cmdAnnulla->hide();
+    if (esito == EsitoCalcolo::completato)
+        emit avanzamento(100); // the solver stops just under 100
     emit calcoloTerminato();
     const std::shared_ptr<clsPonte> m = std::move(modelloInCalcolo);
     if (esito == EsitoCalcolo::completato && !m->elFin.calcolato())
