@@ -38,6 +38,9 @@ public:
         elFin.lambda(1) = 1;
         return elFin.scriviMatP();
     }
+    std::vector<relazione::RigaStrato> righeRelazione() const override {
+        return {{QStringLiteral("1 - Pilastro"), QStringLiteral("Calcestruzzo"), 1, 0.1}};
+    }
 };
 
 class RisProva : public FrmRisultati {
@@ -59,6 +62,7 @@ protected:
         d.inRegione = [](int, int) { return false; };
         return d;
     }
+    relazione::Sezione sezioneRelazione() const override { return sezioneComune(relazione::nonCalcolato); }
 };
 
 class FrmProva : public FrmInput {
