@@ -13,18 +13,12 @@ void avviso(QWidget* parent, const QString& testo, TipoAvviso tipo) {
         gestoreAvvisi(testo, tipo);
         return;
     }
-    const QString titolo = QStringLiteral("VELTRANE");
-    switch (tipo) {
-    case TipoAvviso::Informazione:
-        QMessageBox::information(parent, titolo, testo);
-        break;
-    case TipoAvviso::Attenzione:
-        QMessageBox::warning(parent, titolo, testo);
-        break;
-    case TipoAvviso::Errore:
-        QMessageBox::critical(parent, titolo, testo);
-        break;
-    }
+    // Plain text always: a message may carry a name the user typed.
+    static const QMessageBox::Icon icone[] = {QMessageBox::Information, QMessageBox::Warning,
+                                              QMessageBox::Critical};
+    QMessageBox box(icone[int(tipo)], QStringLiteral("VELTRANE"), testo, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void impostaGestoreAvvisi(GestoreAvvisi gestore) {
