@@ -8,6 +8,7 @@
 #include "app/immagini.h"
 #include "core/modveltrane.h"
 #include "core/twips.h"
+#include "report/frmhtmreport.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -100,6 +101,7 @@ bool frmMainVeltrane::carica() {
     w->ponti = new frmPonti;
     w->aggiungiForm(w->ponti);
     sceltaPonte::collega(w);
+    frmHTMReport::collega(w);
     w->mostraForm(w->ponti);
     return true;
 }

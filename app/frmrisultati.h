@@ -99,7 +99,7 @@ public:
     // Opens the report of the calculation the form shows, with the given
     // number; false (after its own message) when it could not. Set by the
     // report window's module; while unset, "Visualizza relazione" says so.
-    static inline std::function<bool(const FrmRisultati& richiedente, int numero)> apriRelazione;
+    static inline std::function<bool(FrmRisultati& richiedente, int numero)> apriRelazione;
 
 signals:
     void mostraForm(QWidget* form);
