@@ -109,9 +109,14 @@ void frmHTMReport::carica() {
     QFile f(cartella_->file(relazione::documento));
     if (!f.open(QIODevice::ReadOnly))
         return;
-    // The pictures are found by their names, beside the document.
-    HTMrep->document()->setBaseUrl(QUrl::fromLocalFile(cartella_->percorso() + u'/'));
+    // The pictures are found by their names, beside the document; they are
+    // also the document's own resources, which its copies (printing makes
+    // one) carry with them.
+    QTextDocument* doc = HTMrep->document();
+    doc->setBaseUrl(QUrl::fromLocalFile(cartella_->percorso() + u'/'));
     HTMrep->setHtml(QString::fromUtf8(f.readAll()));
+    for (const QString& nome : {relazione::immaginePonte, relazione::immagineTemperatura, relazione::immagineFlusso})
+        doc->addResource(QTextDocument::ImageResource, QUrl(nome), QImage(cartella_->file(nome)));
 }
 
 QString frmHTMReport::cartella() const {
@@ -139,9 +144,12 @@ QString frmHTMReport::nomeProposto() const {
     const QString nome = windowTitle();
     if (QDir::isAbsolutePath(nome))
         return nome;
-    const QString cartella = ultimaCartella.isEmpty()
-                                 ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                 : ultimaCartella;
+    QString cartella = ultimaCartella;
+    if (cartella.isEmpty()) {
+        cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(cartella).isDir())
+            cartella = QDir::homePath();
+    }
     return QDir(cartella).filePath(nome);
 }
 
@@ -205,8 +213,15 @@ void frmHTMReport::collega(frmMainVeltrane* main) {
         return true;
     };
     // A report window in front is shown at its own size, never maximised.
-    QObject::connect(main->area(), &QMdiArea::subWindowActivated, main, [](QMdiSubWindow* sw) {
-        if (sw && qobject_cast<frmHTMReport*>(sw->widget()) && (sw->isMaximized() || sw->isMinimized()))
-            sw->showNormal();
+    QMdiArea* area = main->area();
+    QObject::connect(area, &QMdiArea::subWindowActivated, main, [area](QMdiSubWindow* sw) {
+        if (!sw || !qobject_cast<frmHTMReport*>(sw->widget()) || !(sw->isMaximized() || sw->isMinimized()))
+            return;
+        sw->showNormal();
+        // Restoring one window restores (and shows) every maximised one: the
+        // frames of forms that are hidden must stay hidden.
+        for (QMdiSubWindow* altra : area->subWindowList())
+            if (altra != sw && altra->widget() && altra->widget()->isHidden())
+                altra->hide();
     });
 }

@@ -115,10 +115,10 @@ void Documento::condizioni() {
 
 void Documento::mappe() {
     righe << QStringLiteral("<p>&nbsp;</p><table>")
-          << QStringLiteral("<tr><td><div align='center'><b><font size='+1'>Temperatura</font></b></div></td>"
+          << QStringLiteral("<tr><td valign='top'><b><font size='+1'>Temperatura</font></b></td>"
                             "<td><div align='center'><img src='%1' /></div></td></tr>")
                  .arg(immagineTemperatura)
-          << QStringLiteral("<tr><td><div align='center'><b><font size='+1'>Flusso</font></b></div></td>"
+          << QStringLiteral("<tr><td valign='top'><b><font size='+1'>Flusso</font></b></td>"
                             "<td><div align='center'><img src='%1' /></div></td></tr>")
                  .arg(immagineFlusso);
     chiudiTabella();

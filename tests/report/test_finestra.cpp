@@ -159,6 +159,9 @@ private slots:
         QVERIFY(f->isVisible());
         QVERIFY(!f->parentWidget()->isMaximized());
         QVERIFY(!ris->isVisible());
+        // Shown at its own size, with no empty frame of a hidden form behind it.
+        for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
+            QVERIFY2(!sw->isVisible() || !sw->widget()->isHidden(), sw->widget()->metaObject()->className());
         const QString h = html(f);
         QVERIFY(h.contains("<h2>Tipo di ponte: <br /> Angolo</h2>"));
         QVERIFY(riga(h, "1 - Muratura").contains("<td></td><td>0,8</td><td>0,2</td>"));
@@ -186,10 +189,13 @@ private slots:
         QCOMPARE(immagini(*doc), (QStringList{"ponte.png", "temper.png", "flusso.png"}));
         const QSize misure[] = {{disegnoPonti::latoImmagine, disegnoPonti::latoImmagine},
                                 ris->picRis->immagine().size(), ris->picQ->immagine().size()};
-        for (int k = 0; k < 3; ++k) {
-            const QImage i = doc->resource(QTextDocument::ImageResource, QUrl(immagini(*doc)[k])).value<QImage>();
-            QCOMPARE(i.size(), misure[k]);
-        }
+        // Printing lays out a copy of the document: the copy has the pictures too.
+        const std::unique_ptr<QTextDocument> copia(doc->clone());
+        for (QTextDocument* d : {doc, copia.get()})
+            for (int k = 0; k < 3; ++k) {
+                const QImage i = d->resource(QTextDocument::ImageResource, QUrl(immagini(*d)[k])).value<QImage>();
+                QCOMPARE(i.size(), misure[k]);
+            }
         QVERIFY(!f->HTMrep->isReadOnly());
     }
 
@@ -317,6 +323,13 @@ private slots:
         QVERIFY(estraneo.open(QIODevice::WriteOnly));
         estraneo.write("dell'utente");
         estraneo.close();
+        // A report window brought to the front is shown at its own size.
+        auto* sa = qobject_cast<QMdiSubWindow*>(a->parentWidget());
+        auto* sb = qobject_cast<QMdiSubWindow*>(b->parentWidget());
+        sb->showMaximized();
+        p.finestra()->area()->setActiveSubWindow(sa);
+        QVERIFY(!sa->isMaximized() && !sb->isMaximized());
+        QVERIFY(sa->isVisible() && sb->isVisible());
 
         a->parentWidget()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -370,7 +383,7 @@ private slots:
             return richieste == 1; // the second request is cancelled
         };
         f->cmdStampa->click();
-        QVERIFY(QFileInfo(pdf).size() > 10000);
+        QVERIFY(QFileInfo(pdf).size() > 50000); // with its pictures: some 25 kB without them
         QVERIFY(QFile::remove(pdf));
         f->cmdStampa->click();
         frmHTMReport::dialogoStampa = nullptr;
