@@ -75,19 +75,26 @@ FrmInput::FrmInput(const QString& caption, int nStrati, const QStringList& didas
     destra->addLayout(pulsanti);
     colonnaDestra = destra;
 
+    colonnaCentrale = new QVBoxLayout;
+    colonnaCentrale->addWidget(sfoglia, 1);
     auto* alto = new QHBoxLayout;
     alto->addWidget(picPonte, 0, Qt::AlignTop);
-    alto->addWidget(sfoglia, 1);
+    alto->addLayout(colonnaCentrale, 1);
     alto->addLayout(destra);
 
-    // The layer frames share the form's width.
-    auto* basso = new QHBoxLayout;
-    for (int i = 0; i < nStrati; ++i)
-        basso->addWidget(creaStrato(i), 1);
+    // The layer frames share the form's width, in one row unless the category
+    // lays them out otherwise (disponiStrati).
+    grigliaStrati = new QGridLayout;
+    std::vector<int> riga;
+    for (int i = 0; i < nStrati; ++i) {
+        creaStrato(i);
+        riga.push_back(i);
+    }
+    disponiStrati({riga});
 
     auto* tutto = new QVBoxLayout(this);
     tutto->addLayout(alto, 1);
-    tutto->addLayout(basso);
+    tutto->addLayout(grigliaStrati);
 
     for (int i = 0; i < nStrati; ++i)
         sfoglia->collegaStrato(i, strati[std::size_t(i)].cmdMat,
@@ -146,10 +153,27 @@ QWidget* FrmInput::creaTrasmittanza(const QStringList& didascalieU) {
     return fra;
 }
 
+void FrmInput::disponiStrati(const std::vector<std::vector<int>>& righe) {
+    for (const Strato& s : strati)
+        grigliaStrati->removeWidget(s.fraMat);
+    for (int c = 0; c < grigliaStrati->columnCount(); ++c)
+        grigliaStrati->setColumnStretch(c, 0);
+    for (std::size_t r = 0; r < righe.size(); ++r)
+        for (std::size_t c = 0; c < righe[r].size(); ++c) {
+            grigliaStrati->addWidget(strati.at(std::size_t(righe[r][c])).fraMat, int(r), int(c));
+            grigliaStrati->setColumnStretch(int(c), 1);
+        }
+}
+
+void FrmInput::aggiungiRiquadro(QWidget* riquadro) {
+    colonnaCentrale->addWidget(riquadro, 0, Qt::AlignLeft);
+}
+
 QWidget* FrmInput::creaStrato(int i) {
     Strato s;
     s.fraMat = new QGroupBox(this);
     auto* g = new QGridLayout(s.fraMat);
+    g->setAlignment(Qt::AlignTop); // frames of one row keep their boxes level
     s.txtMat = new QLineEdit(s.fraMat);
     s.txtMat->setMinimumWidth(260);
     s.cmdMat = new QPushButton(QStringLiteral("Inserisci materiale"), s.fraMat);
@@ -198,9 +222,7 @@ void FrmInput::resizeEvent(QResizeEvent* e) {
     const QMargins m = layout()->contentsMargins();
     const int libero = width() - m.left() - m.right() - 2 * layout()->spacing() -
                        sfoglia->minimumSizeHint().width() - colonnaDestra->sizeHint().width();
-    int altezzaStrati = 0; // px, the row of layer frames
-    for (const Strato& s : strati)
-        altezzaStrati = std::max(altezzaStrati, s.fraMat->sizeHint().height());
+    const int altezzaStrati = grigliaStrati->sizeHint().height(); // px, the rows of layer frames
     const int alto = height() - m.top() - m.bottom() - layout()->spacing() - altezzaStrati;
     const int lato = std::clamp(std::min(libero, alto), latoFiguraMinimo, disegnoPonti::latoImmagine);
     picPonte->setMaximumSize(lato, lato);
@@ -469,19 +491,22 @@ void FrmInput::cmdAvanti_Click() {
     emit mostraForm(risultati());
 }
 
-void collegaForms(int categoria, FrmInput* dati, FrmRisultati* risultati) {
+void collegaForms(int categoria, FrmInput* dati, const std::vector<FrmRisultati*>& risultati) {
     frmMainVeltrane* w = frmMainVeltrane::istanza();
     if (!w)
         return;
-    w->aggiungiForm(risultati);
+    for (FrmRisultati* r : risultati)
+        w->aggiungiForm(r);
     w->aggiungiForm(dati);
     w->registraFormInput(categoria, dati);
     const auto mostra = [w](QWidget* f) { w->mostraForm(f); };
-    QObject::connect(dati, &FrmInput::mostraForm, w, mostra);
-    QObject::connect(risultati, &FrmRisultati::mostraForm, w, mostra);
     const auto nascondi = [w](QWidget* f) { w->nascondiForm(f); };
+    QObject::connect(dati, &FrmInput::mostraForm, w, mostra);
     QObject::connect(dati, &FrmInput::nascosto, w, nascondi);
-    QObject::connect(risultati, &FrmRisultati::nascosto, w, nascondi);
+    for (FrmRisultati* r : risultati) {
+        QObject::connect(r, &FrmRisultati::mostraForm, w, mostra);
+        QObject::connect(r, &FrmRisultati::nascosto, w, nascondi);
+    }
     QObject::connect(dati, &FrmInput::calcoloAvviato, w, &frmMainVeltrane::iniziaCalcolo);
     QObject::connect(dati, &FrmInput::avanzamento, w, &frmMainVeltrane::impostaProgresso);
     QObject::connect(dati, &FrmInput::calcoloTerminato, w, &frmMainVeltrane::fineCalcolo);

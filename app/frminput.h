@@ -27,9 +27,10 @@ namespace archivio {
 struct PonteSalvato;
 }
 
-// Makes the category's two forms children of the main window and routes
-// their requests (show a form, the calculation's timer and progress) to it.
-void collegaForms(int categoria, FrmInput* dati, FrmRisultati* risultati);
+// Makes the category's forms children of the main window and routes their
+// requests (show a form, the calculation's timer and progress) to it. The
+// floor category has one input form and a results form for each kind of floor.
+void collegaForms(int categoria, FrmInput* dati, const std::vector<FrmRisultati*>& risultati);
 
 class FrmInput : public QWidget {
     Q_OBJECT
@@ -142,6 +143,12 @@ protected:
     void mostraU(int k, double U, int elemento = 0);
     // Shows only the first n layer frames, with their captions.
     void mostraStrati(const QStringList& didascalie);
+    // Lays the layer frames out in rows: righe[r] lists the frames of row r,
+    // left to right, in columns of equal width (the default is one row).
+    void disponiStrati(const std::vector<std::vector<int>>& righe);
+    // A frame of the category's own below the material browser (and below
+    // the frames added before it).
+    void aggiungiRiquadro(QWidget* riquadro);
     // A further numeric box in layer frame `strato`, below its λ and s boxes
     // (a balcony's depth, a parapet's height, a reveal's length): key filter,
     // leggiDati on every change, checked by "Calcola" as a number; nome names
@@ -174,4 +181,6 @@ private:
     std::vector<std::pair<QPointer<QWidget>, bool>> statiBloccati;
     std::map<const QLineEdit*, std::array<QLabel*, 2>> etichetteCasella; // symbol and unit
     class QLayout* colonnaDestra = nullptr;
+    class QVBoxLayout* colonnaCentrale = nullptr; // the material browser and the frames below it
+    class QGridLayout* grigliaStrati = nullptr;
 };

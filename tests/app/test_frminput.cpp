@@ -5,6 +5,7 @@
 #include "formprova.h"
 #include "app/frminput.h"
 #include "app/frmrisultati.h"
+#include "app/sfogliamateriali.h"
 #include "core/clsponte.h"
 
 #include <QGroupBox>
@@ -86,6 +87,30 @@ private slots:
         f.cmdCalc->click();
         QVERIFY(avvisi.isEmpty());
         QVERIFY(ris.mostrato());
+    }
+
+    // Layer frames in rows of equal columns, and a frame of the category's own
+    // under the material browser.
+    void framesInRows() {
+        RisProva ris;
+        FrmProva f(&ris, 5);
+        f.disponiStrati({{0, 1, 4}, {2, 3}});
+        auto* riquadro = new QGroupBox(QStringLiteral("Terreno"), &f);
+        f.aggiungiRiquadro(riquadro);
+        f.resize(1200, 760);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const auto pos = [&](int k) { return f.strati[std::size_t(k)].fraMat->geometry(); };
+        QCOMPARE(pos(1).top(), pos(0).top());
+        QCOMPARE(pos(4).top(), pos(0).top());
+        QVERIFY(pos(2).top() > pos(0).bottom());
+        QCOMPARE(pos(2).left(), pos(0).left());
+        QCOMPARE(pos(3).left(), pos(1).left());
+        QCOMPARE(pos(4).width(), pos(0).width());
+        QVERIFY(pos(1).left() < pos(4).left());
+        QVERIFY(riquadro->isVisible());
+        QCOMPARE(riquadro->geometry().left(), f.sfoglia->geometry().left());
+        QVERIFY(riquadro->geometry().top() >= f.sfoglia->geometry().bottom());
     }
 };
 
