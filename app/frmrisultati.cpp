@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <stdexcept>
 
@@ -152,6 +153,10 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
         for (int c = 0; c < 4; ++c)
             grdQ->setTextMatrix(0, c, QString::fromUtf8(titoliQ[c]));
         grdQ->setTextMatrix(0, 2, o.colonnaSolaio);
+        // A heading longer than its column goes on two lines.
+        QHeaderView* intestazione = grdQ->table()->horizontalHeader();
+        intestazione->setDefaultAlignment(intestazione->defaultAlignment() | Qt::Alignment(Qt::TextWordWrap));
+        intestazione->setTextElideMode(Qt::ElideNone);
         grdQ->setTextMatrix(1, 0, QStringLiteral("interno"));
         grdQ->setTextMatrix(2, 0, QStringLiteral("esterno"));
         grdQ->fitToContents();
