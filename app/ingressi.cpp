@@ -2,6 +2,7 @@
 
 #include "core/categorie.h"
 #include "bridges/corner/registrazione.h"
+#include "bridges/ground_floor/registrazione.h"
 
 #include <array>
 #include <optional>
@@ -45,6 +46,7 @@ void cancellaIngressi() {
 // Each built category adds its registration call here.
 void registraCategorie() {
     angolo::registraAngolo();
+    pavimento::registraPavimento();
 }
 
 } // namespace categorie

@@ -1,0 +1,47 @@
+#pragma once
+// Floor models with the input form's defaults, for the model and geometry tests.
+
+#include "bridges/ground_floor/clspavimento.h"
+
+#include <array>
+
+namespace pavimentoProva {
+
+// Conductivities all different, so a cell's layer shows in its conductivity.
+inline constexpr double lSolaio = 1.4, lIsoSol = 0.041, lMuroEst = 0.81, lIsoPar = 0.042,
+                        lMuroInt = 0.8, lMuroTerra = 0.9, lTerra = 2.0; // W/mK
+
+// The wall layers the input form shows for variant v, with its default thicknesses [m].
+struct Parete {
+    double est = 0, iso = 0, inter = 0;
+};
+inline Parete pareteIniziale(int v) {
+    switch ((v - 1) % 4) {
+    case 0:
+        return {0, 0.1, 0.2};
+    case 1:
+        return {0.1, 0.1, 0.1};
+    case 2:
+        return {0.2, 0.1, 0};
+    default:
+        return {0, 0.3, 0};
+    }
+}
+
+// Fills a floor model's layers: slab 0.2, floor insulation 0.1 and the wall as given.
+inline void riempi(clsPavimento& m, const Parete& p, double solaio = 0.2, double isoSol = 0.1) {
+    m.solaio.setLambda(lSolaio);
+    m.solaio.setSpess(solaio);
+    m.isoSol.setLambda(lIsoSol);
+    m.isoSol.setSpess(isoSol);
+    for (auto [strato, s, l] : std::array{std::tuple{&m.muroEst, p.est, lMuroEst},
+                                          std::tuple{&m.isoPar, p.iso, lIsoPar},
+                                          std::tuple{&m.muroInt, p.inter, lMuroInt}}) {
+        strato->setLambda(s > 0 ? l : 0);
+        strato->setSpess(s);
+    }
+    m.muroTerra.setLambda(lMuroTerra);
+    m.calcU();
+}
+
+} // namespace pavimentoProva
