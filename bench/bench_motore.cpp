@@ -1,9 +1,12 @@
 // Engine timings: a full calculation (size, fill, assemble, solve, evaluate) of the largest
-// corner grid and of a pillar grid of 900 nodes, and the same systems solved densely.
+// corner grid, of a pillar grid of 900 nodes and of the largest floor-on-ground grid, and the
+// same systems solved densely.
 
 #include "tests/engine/grigliaangolo.h"
 
 #include "bridges/corner/geometriaangolo.h"
+#include "bridges/ground_floor/clsgf.h"
+#include "bridges/ground_floor/geometriaterreno.h"
 #include "bridges/pillar/geometriapilastro.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +21,23 @@ void preparaPilastro(clsEF& ef) {
     for (int j = 1; j <= ef.N(); ++j) ef.DeltaX(j) = 0.01 * (1 + j % 7);
     for (int i = 1; i <= ef.M(); ++i) ef.DeltaY(i) = 0.01 * (1 + i % 5);
     for (int k = 1; k <= ef.griglia().celle(); ++k) ef.lambda(k) = 0.04 + 0.1 * (k % 9);
+}
+
+// A cavity wall of 1 + 1 + 10 columns on a slab of one row over nine rows of
+// floor insulation: N1 12, M 19, M1 1, 813 nodes.
+clsGF terrenoMassimo() {
+    clsGF m(2);
+    for (auto [strato, lambda, spess] : {std::tuple{&m.muroEst, 0.8, 0.01}, std::tuple{&m.isoPar, 0.04, 0.03},
+                                         std::tuple{&m.muroInt, 0.8, 0.96}, std::tuple{&m.solaio, 1.4, 0.02},
+                                         std::tuple{&m.isoSol, 0.04, 0.2}}) {
+        strato->setLambda(lambda);
+        strato->setSpess(spess);
+    }
+    m.muroTerra.setLambda(0.8);
+    m.terra.setLambda(2);
+    m.calcU();
+    m.consegnaU();
+    return m;
 }
 
 void calcoloAngolo(benchmark::State& state) {
@@ -55,6 +75,15 @@ void calcoloPilastro(benchmark::State& state) {
     state.counters["nodi"] = ef.griglia().nodi();
 }
 
+void calcoloTerreno(benchmark::State& state) {
+    clsGF m = terrenoMassimo();
+    for (auto _ : state) {
+        if (m.calcTemp() != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(m.elFin.PsiI());
+    }
+    state.counters["nodi"] = m.elFin.griglia().nodi();
+}
+
 // Solve alone of an assembled system, stored by its envelope or densely.
 template <bool denso>
 void soluzione(benchmark::State& state, MatriceProfilo A, std::vector<double> b) {
@@ -85,14 +114,26 @@ void soluzionePilastro(benchmark::State& state) {
     soluzione<denso>(state, ef.matriceConduttanza(), ef.vettoreNodi());
 }
 
+template <bool denso>
+void soluzioneTerreno(benchmark::State& state) {
+    clsGF m = terrenoMassimo();
+    m.preparaGriglia();
+    m.elFin.assemblaPonte(geometriaTerreno(m.elFin));
+    soluzione<denso>(state, m.elFin.matriceConduttanza(), m.elFin.vettoreNodi());
+}
+
 } // namespace
 
 BENCHMARK(calcoloAngolo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloAngoloConAvanzamento)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastro)->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloTerreno)->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<false>)->Name("soluzioneAngoloInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<true>)->Name("soluzioneAngoloDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<false>)->Name("soluzionePilastroInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<true>)->Name("soluzionePilastroDensa")->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(soluzioneTerreno<false>)->Name("soluzioneTerrenoInviluppo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneTerreno<true>)->Name("soluzioneTerrenoDensa")->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
