@@ -11,13 +11,21 @@
 
 namespace lettura {
 
+// Blanks as the reader skips them: spaces, tabs, line feeds, returns.
+inline bool vuoto(const QString& testo) {
+    for (QChar c : testo)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+            return false;
+    return true;
+}
+
 // The first property that fails, or nullptr.
 inline const char* violazione(const QString& testo) {
     using namespace modVeltrane;
     const double v = leggiNumero(testo);
     if (!std::isfinite(v))
         return "a reading that is not finite";
-    if (leggiNumero(testo + QStringLiteral("x")) != v && !testo.trimmed().isEmpty() &&
+    if (leggiNumero(testo + QStringLiteral("x")) != v && !vuoto(testo) &&
         !testo.endsWith(u'e') && !testo.endsWith(u'E') && !testo.endsWith(u'd') && !testo.endsWith(u'D'))
         return "junk after the number changed it";
     if (numeroCompleto(testo)) {
@@ -25,7 +33,7 @@ inline const char* violazione(const QString& testo) {
             return "a whole number that does not read back";
         if (!numeroCompleto(testoNumero(v)))
             return "the program's own text of a number is refused";
-    } else if (testo.trimmed().isEmpty()) {
+    } else if (vuoto(testo)) {
         return "a blank box refused";
     }
     (void)interoPari(v);
