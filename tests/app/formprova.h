@@ -87,6 +87,7 @@ public:
     int letture = 0;
     using FrmInput::aggiungiCasella;
     using FrmInput::mostraCasella;
+    using FrmInput::verificaStrato;
     std::shared_ptr<clsPonte> modello() const override { return m; }
     void consegnaU(clsPonte&) override {}
 };
