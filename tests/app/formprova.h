@@ -44,7 +44,7 @@ public:
 
 class RisProva : public FrmRisultati {
 public:
-    RisProva() : FrmRisultati(opzioni()) {}
+    explicit RisProva(const Opzioni& o = opzioni()) : FrmRisultati(o) {}
     static Opzioni opzioni() {
         Opzioni o;
         o.caption = QStringLiteral("P");
