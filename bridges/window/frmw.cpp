@@ -67,9 +67,9 @@ frmW::frmW(frmWris* risultati, QWidget* parent)
                               QStringLiteral("2 - Muratura, spessore interno si"));
     txtL[2] = aggiungiCasella(1, QStringLiteral("se"), QStringLiteral("m"),
                               QStringLiteral("2 - Muratura, spessore esterno se"));
-    const char* risvolti[3] = {"0.2", "0.1", "0.1"};
+    const double risvolti[3] = {0.2, 0.1, 0.1}; // m: ℓ, si, se
     for (std::size_t k = 0; k < txtL.size(); ++k) {
-        txtL[k]->setText(QString::fromUtf8(risvolti[k]));
+        scriviNumero(txtL[k], risvolti[k]);
         mostraCasella(txtL[k], false);
     }
     frmRis->setFormDati(this);

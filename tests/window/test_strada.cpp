@@ -128,6 +128,9 @@ private slots:
         QCOMPARE(dati->txtL[0]->parentWidget(), dati->strati[2].fraMat);
         QCOMPARE(dati->txtL[1]->parentWidget(), dati->strati[1].fraMat);
         if (risvolti) {
+            // Written in the user's number format.
+            QCOMPARE(dati->txtL[0]->text(), QString("0,2"));
+            QCOMPARE(dati->txtL[1]->text(), QString("0,1"));
             QCOMPARE(ponteW->muroInt.spess(), 0.1); // si
             QCOMPARE(ponteW->muroEst.spess(), 0.1); // se
             QCOMPARE(ponteW->muroEst.lambda(), 0.8);
