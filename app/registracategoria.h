@@ -1,12 +1,10 @@
 #pragma once
 // The registration of a category with one model class, one input form and
-// one results form: the two single forms, created on first use and joined
-// to the main window, and the catalogue's entry that puts a new model into
-// the category's global. (The floor category, whose class depends on the
-// variant, writes its own entry.)
+// one results form: the pair of forms (FormsCategoria) and the catalogue's
+// entry that puts a new model into the category's global. (The floor
+// category, whose class depends on the variant, writes its own entry.)
 
-#include "app/frminput.h"
-#include "app/frmrisultati.h"
+#include "app/formscategoria.h"
 #include "app/ingressi.h"
 #include "core/clsponte.h"
 
@@ -14,38 +12,29 @@
 
 namespace categorie {
 
-template <class Dati, class Risultati>
-struct FormsCategoria {
-    Dati* dati = nullptr;
-    Risultati* risultati = nullptr;
-};
-
 // The category's pair of forms; the input form is made on its results form.
 template <class Dati, class Risultati>
-const FormsCategoria<Dati, Risultati>& formsCategoria(int categoria) {
-    static FormsCategoria<Dati, Risultati> f;
-    if (!f.dati) {
-        f.risultati = new Risultati;
-        f.dati = new Dati(f.risultati);
-        collegaForms(categoria, f.dati, f.risultati);
-    }
+FormsCategoria<Dati, Risultati>& formsCategoria(int categoria) {
+    static FormsCategoria<Dati, Risultati> f(categoria);
     return f;
 }
 
 // Registers the category whose models Modello(variante) live in `globale`.
 template <class Modello, class Dati, class Risultati>
 void registraModello(int categoria, std::shared_ptr<Modello>& globale) {
-    const auto forms = [categoria] { return formsCategoria<Dati, Risultati>(categoria); };
+    const auto forms = [categoria]() -> FormsCategoria<Dati, Risultati>& {
+        return formsCategoria<Dati, Risultati>(categoria);
+    };
     Ingresso ingresso;
-    ingresso.form = [forms] { return static_cast<QWidget*>(forms().dati); };
+    ingresso.form = [forms] { return static_cast<QWidget*>(forms().dati()); };
     ingresso.creaModello = [forms, &globale](std::int16_t variante) {
         auto m = std::make_shared<Modello>(variante);
         // The humidity shown on the results form is the new model's.
-        m->elFin.setUR(forms().risultati->umidita());
+        m->elFin.setUR(forms().risultati()->umidita());
         globale = m;
         return std::shared_ptr<clsPonte>(std::move(m));
     };
-    ingresso.nuovo = [forms] { forms().dati->nuovo(); };
+    ingresso.nuovo = [forms] { forms().dati()->nuovo(); };
     registraIngresso(categoria, std::move(ingresso));
 }
 

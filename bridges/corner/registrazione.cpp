@@ -9,8 +9,8 @@
 
 namespace angolo {
 
-frmC* formDati() { return categorie::formsCategoria<frmC, frmCris>(categoria::C).dati; }
-frmCris* formRisultati() { return categorie::formsCategoria<frmC, frmCris>(categoria::C).risultati; }
+frmC* formDati() { return categorie::formsCategoria<frmC, frmCris>(categoria::C).dati(); }
+frmCris* formRisultati() { return categorie::formsCategoria<frmC, frmCris>(categoria::C).risultati(); }
 
 void registraAngolo() {
     categorie::registraModello<clsC, frmC, frmCris>(categoria::C, modVeltrane::ponteC);

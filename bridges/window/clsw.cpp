@@ -1,6 +1,7 @@
 #include "bridges/window/clsw.h"
 
 #include "core/numeri.h"
+#include "report/relazione.h"
 
 #include <algorithm>
 
@@ -28,6 +29,31 @@ void clsW::calcU() {
     const double Ut = strati::trasmittanza({&telaio}, Rsi, Rse);
     if (Ut > 0)
         Utel_ = Ut;
+}
+
+std::vector<relazione::RigaStrato> clsW::righeRelazione() const {
+    using relazione::rigaStrato;
+    std::vector<relazione::RigaStrato> righe{rigaStrato("1 - Telaio", telaio)};
+    switch (parete(variante())) {
+    case Parete::isolataFuori:
+        righe.push_back(rigaStrato("2 - Muratura", muroInt));
+        righe.push_back(rigaStrato("3 - Isolante parete ", isolante));
+        break;
+    case Parete::isolataDentro:
+        righe.push_back(rigaStrato("2 - Muratura", muroEst));
+        righe.push_back(rigaStrato("3 - Isolante parete ", isolante));
+        break;
+    case Parete::divisa:
+    case Parete::cassaVuota:
+        righe.push_back(rigaStrato("2 - Muratura interna", muroInt));
+        righe.push_back(rigaStrato("3 - Isolante parete ", isolante));
+        righe.push_back(rigaStrato("4 - Muratura esterna", muroEst));
+        break;
+    case Parete::leggera:
+        righe.push_back(rigaStrato("2 - Struttura leggera", isolante));
+        break;
+    }
+    return righe;
 }
 
 std::int16_t clsW::celle(double x) const {

@@ -50,6 +50,9 @@ public:
     clsMat isolante; // insulation or light structure; alt = l in variants 2, 8, 14
 
     void calcU() override;
+    // The report's layer rows: the frame first, then the wall by build-up
+    // (the split masonry twice, with si and se).
+    std::vector<relazione::RigaStrato> righeRelazione() const override;
     double U() const { return U_; }       // W/m²K, wall section
     double Utel() const { return Utel_; } // W/m²K, frame section
     double spessParete() const { return spessParete_; } // m, set by calcU

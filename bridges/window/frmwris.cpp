@@ -3,6 +3,7 @@
 #include "bridges/window/clsw.h"
 #include "core/modveltrane.h"
 #include "core/numeri.h"
+#include "report/relazione.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -102,6 +103,11 @@ FrmRisultati::Disegno frmWris::disegno(const clsPonte& modello, int W, int H) co
         d.semi.push_back({q, N + N1, g.indiceColonna(q.x()), fuori});
     }
     return d;
+}
+
+relazione::Sezione frmWris::sezioneRelazione() const {
+    // UmParEst keeps its value while the length is not positive: the report has none then.
+    return sezioneComune(leggi(txtLpar) > 0 ? UmParEst : relazione::nonCalcolato);
 }
 
 void frmWris::azzeraUm() {

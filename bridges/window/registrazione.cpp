@@ -9,8 +9,8 @@
 
 namespace serramento {
 
-frmW* formDati() { return categorie::formsCategoria<frmW, frmWris>(categoria::W).dati; }
-frmWris* formRisultati() { return categorie::formsCategoria<frmW, frmWris>(categoria::W).risultati; }
+frmW* formDati() { return categorie::formsCategoria<frmW, frmWris>(categoria::W).dati(); }
+frmWris* formRisultati() { return categorie::formsCategoria<frmW, frmWris>(categoria::W).risultati(); }
 
 void registraSerramento() {
     categorie::registraModello<clsW, frmW, frmWris>(categoria::W, modVeltrane::ponteW);
