@@ -1,5 +1,6 @@
 #include "bridges/window/frmw.h"
 
+#include "archive/archivio.h"
 #include "bridges/window/clsw.h"
 #include "bridges/window/frmwris.h"
 #include "core/controlli.h"
@@ -127,6 +128,31 @@ void frmW::consegnaU(clsPonte& m) {
     auto& w = static_cast<clsW&>(m);
     w.elFin.setU(w.U());
     w.elFin.setUsol(w.Utel()); // the engine's second U is the frame's
+}
+
+namespace {
+// The archive's column of each reveal box txtL(k).
+const std::array<QString, 3>& colonneRisvolto() {
+    static const std::array<QString, 3> colonne{archivio::colonna::mazzL, archivio::colonna::mazzSi,
+                                                archivio::colonna::mazzSe};
+    return colonne;
+}
+} // namespace
+
+void frmW::raccogliArchivio(archivio::PonteSalvato& p) {
+    FrmInput::raccogliArchivio(p);
+    for (std::size_t k = 0; k < txtL.size(); ++k)
+        p.extra[colonneRisvolto()[k]] = archivio::numero(txtL[k]->text());
+}
+
+void frmW::ripristinaArchivio(const archivio::PonteSalvato& p) {
+    FrmInput::ripristinaArchivio(p);
+    for (std::size_t k = 0; k < txtL.size(); ++k) {
+        // A row saved before the columns existed leaves the box as it is.
+        const auto it = p.extra.find(colonneRisvolto()[k]);
+        if (it != p.extra.end())
+            txtL[k]->setText(archivio::testo(it->second));
+    }
 }
 
 double frmW::spessoreParete() const {

@@ -22,6 +22,10 @@ public:
     // inner and outer parts of the masonry (in frame 1, in place of its thickness).
     std::array<QLineEdit*, 3> txtL{};
 
+    // The archive keeps the three reveal boxes, whatever the variant shows.
+    void raccogliArchivio(archivio::PonteSalvato& p) override;
+    void ripristinaArchivio(const archivio::PonteSalvato& p) override;
+
 protected:
     void leggiDati() override;
     std::shared_ptr<clsPonte> modello() const override;

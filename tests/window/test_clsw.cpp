@@ -3,6 +3,8 @@
 
 #include "tests/window/serramento.h"
 
+#include "report/relazione.h"
+
 #include <gtest/gtest.h>
 #include <numeric>
 
@@ -212,4 +214,43 @@ TEST(clsW, noWallNoGrid) {
     EXPECT_FALSE(w.elFin.dimensionato());
     EXPECT_EQ(w.calcTemp(), EsitoCalcolo::geometriaNonValida);
     EXPECT_EQ(w.elFin.annulla, 1);
+}
+
+// The report's layer rows: the frame first, the wall by build-up, each row the
+// layer the calculation used.
+TEST(clsW, reportRowsByVariant) {
+    struct Caso {
+        std::vector<int> varianti;
+        std::vector<std::pair<const char*, clsMat clsW::*>> righe;
+    };
+    const Caso casi[] = {
+        {{1, 7, 13, 18}, {{"2 - Muratura", &clsW::muroInt}, {"3 - Isolante parete ", &clsW::isolante}}},
+        {{3, 6, 9, 12, 15}, {{"2 - Muratura", &clsW::muroEst}, {"3 - Isolante parete ", &clsW::isolante}}},
+        {{2, 5, 8, 11, 14, 17},
+         {{"2 - Muratura interna", &clsW::muroInt},
+          {"3 - Isolante parete ", &clsW::isolante},
+          {"4 - Muratura esterna", &clsW::muroEst}}},
+        {{4, 10, 16}, {{"2 - Struttura leggera", &clsW::isolante}}},
+    };
+    int viste = 0;
+    for (const Caso& c : casi)
+        for (int v : c.varianti) {
+            clsW w = modello(v);
+            w.telaio.nome = "Legno";
+            w.muroEst.nome = "Esterna";
+            const auto righe = w.righeRelazione();
+            ASSERT_EQ(righe.size(), c.righe.size() + 1) << v;
+            EXPECT_EQ(righe[0].etichetta, "1 - Telaio");
+            EXPECT_EQ(righe[0].materiale, "Legno");
+            EXPECT_EQ(righe[0].spess, 0.06);
+            for (std::size_t k = 0; k < c.righe.size(); ++k) {
+                const clsMat& m = w.*(c.righe[k].second);
+                EXPECT_EQ(righe[k + 1].etichetta, c.righe[k].first) << v;
+                EXPECT_EQ(righe[k + 1].materiale, m.nome) << v;
+                EXPECT_EQ(righe[k + 1].lambda, m.lambda()) << v;
+                EXPECT_EQ(righe[k + 1].spess, m.spess()) << v;
+            }
+            ++viste;
+        }
+    EXPECT_EQ(viste, 18);
 }
