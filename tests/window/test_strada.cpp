@@ -332,6 +332,39 @@ private slots:
         ris->txtLpar->setText("1");
     }
 
+    // The reveal boxes take the key filter of every numeric box.
+    void revealBoxesFilterKeys() {
+        avanti(14);
+        dati->show();
+        for (QLineEdit* box : dati->txtL) {
+            box->clear();
+            QTest::keyClicks(box, "0a,3 m");
+            QCOMPARE(box->text(), QString("0.3"));
+        }
+        QCOMPARE(ponteW->isolante.alt, 0.3);
+        QCOMPARE(ponteW->muroInt.spess(), 0.3);
+        risvoltiIniziali();
+    }
+
+    // A calculation at equal temperatures (refused by "Calcola", shown here
+    // directly) has no mean U: "n.d.", whatever the length.
+    void noMeanUWithoutATemperatureDifference() {
+        avanti(1);
+        QVERIFY(calcola());
+        auto w = std::make_shared<clsW>(*ponteW);
+        w->elFin.setTi(7);
+        w->elFin.setTe(7);
+        QCOMPARE(w->calcTemp(), EsitoCalcolo::completato);
+        ris->aggiorna(w);
+        for (const char* L : {"1", "4"}) {
+            ris->txtLpar->setText(L);
+            QVERIFY(std::isnan(ris->UmParInt) && std::isnan(ris->UmParEst));
+            QCOMPARE(ris->grdUm->textMatrix(1, 1), QString("n.d."));
+        }
+        QCOMPARE(ris->lblPsiI->text(), QString("n.d."));
+        ris->txtLpar->setText("1");
+    }
+
     // The heat flows the other way: the flows change sign, every flow line ends.
     void roomColderThanOutside() {
         avanti(13);
