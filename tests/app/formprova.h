@@ -70,7 +70,8 @@ public:
 
 class FrmProva : public FrmInput {
 public:
-    explicit FrmProva(RisProva* r) : FrmInput(QStringLiteral("P"), 1, {QStringLiteral("U")}), ris(r) {
+    explicit FrmProva(RisProva* r, int nStrati = 1)
+        : FrmInput(QStringLiteral("P"), nStrati, {QStringLiteral("U")}), ris(r) {
         strati[0].fraMat->setTitle(QStringLiteral("1 - Muratura"));
         strati[0].txtLambda->setText(QStringLiteral("1"));
         strati[0].txtSpess->setText(QStringLiteral("0,1"));
@@ -87,6 +88,7 @@ public:
     int letture = 0;
     using FrmInput::aggiungiCasella;
     using FrmInput::mostraCasella;
+    using FrmInput::mostraStrati;
     std::shared_ptr<clsPonte> modello() const override { return m; }
     void consegnaU(clsPonte&) override {}
 };
