@@ -2,12 +2,15 @@
 // and lying walls come from the drawing's data, not from a copy of the painters.
 
 #include "app/avvisi.h"
+#include "app/griglia.h"
 #include "app/mappa.h"
 #include "core/esiti.h"
 #include "core/numeri.h"
 #include "formprova.h"
 
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace modVeltrane;
@@ -52,6 +55,19 @@ class TestFrmRisultati : public QObject {
 private slots:
     void initTestCase() {
         impostaGestoreAvvisi([](const QString&, TipoAvviso) {});
+    }
+
+    // The flow table shows each heading whole.
+    void flowHeadingsFit() {
+        RisProva ris;
+        QVERIFY(ris.grdQ);
+        for (int c = 1; c < ris.grdQ->cols(); ++c) {
+            const QString t = ris.grdQ->textMatrix(0, c);
+            QVERIFY(!t.isEmpty());
+            QVERIFY2(ris.grdQ->table()->horizontalHeader()->fontMetrics().horizontalAdvance(t) + 8 <=
+                         ris.grdQ->table()->columnWidth(c - 1),
+                     qPrintable(t));
+        }
     }
 
     void cellsAndReadOutsFollowTheDrawing_data() {
