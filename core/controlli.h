@@ -34,5 +34,10 @@ QString conduttivita(double lambda, const QString& nome);
 QString spessoreTotale(double totale, const QString& elemento);
 // A length that must be positive (a depth, a height).
 QString positivo(double valore, const QString& nome);
+// An element of one layer that must be there (a slab, an internal wall).
+QString spessoreElemento(double spess, const QString& elemento);
+// A layer that takes part of another's thickness must leave some of it: the
+// layer nome must be thicker than the layer parte.
+QString piuSpesso(double spess, double spessParte, const QString& nome, const QString& parte);
 
 } // namespace controlli
