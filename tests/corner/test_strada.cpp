@@ -13,6 +13,7 @@
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
 #include "engine/griglia.h"
+#include "tests/strada.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -58,18 +59,12 @@ class TestStrada : public QObject {
 
 private slots:
     void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        impostaGestoreAvvisi([this](const QString& t, TipoAvviso) { avvisi << t; });
         QString errore;
-        QVERIFY2(apriDatabase(QCoreApplication::applicationDirPath(), &errore), qPrintable(errore));
-        clima = std::make_unique<clsClima>();
-        clima->Tmin = -5;
-        clima->setGG(2404); // zone E: walls 0.37 / 0.34
+        QVERIFY2(strada::prepara(avvisi, &errore), qPrintable(errore)); // zone E: walls 0.37 / 0.34
         angolo::registraAngolo();
         dati = angolo::formDati();
         ris = angolo::formRisultati();
-        connect(dati, &FrmInput::mostraForm, this, [](QWidget* f) { f->show(); });
-        connect(ris, &FrmRisultati::mostraForm, this, [](QWidget* f) { f->show(); });
+        strada::collega(this, dati, ris);
     }
     void init() { avvisi.clear(); }
 
