@@ -49,6 +49,8 @@ public:
     EsitoCalcolo calcTemp() override;
 
     virtual Disposizione disposizione() const = 0;
+    // The slab insulation as the drawing reads it (nothing in IW).
+    const clsMat& isolanteSolaio() const { return isoSol; }
 
 protected:
     MezzoModello(int categoria, int variante) : clsPonte(categoria, variante) {}
