@@ -32,7 +32,7 @@ constexpr int margine = 12;        // px, round the form
 constexpr int spazio = 10;         // px, between the parts of the form
 constexpr int altezzaValore = 20;  // px, the bordered value labels
 constexpr int larghezzaDestra = 280; // px, the column of the check and the buttons
-constexpr int minimoMappa = 330;   // px, the smallest width of a map
+constexpr int minimoMappa = 280;   // px, the smallest width of a map (a 1366 x 768 screen)
 
 QLabel* etichetta(QWidget* parent, const QString& testo) {
     return new QLabel(testo, parent);
@@ -89,7 +89,10 @@ FrmRisultati::FrmRisultati(const Opzioni& o, QWidget* parent) : QWidget(parent) 
     const QSize fisso = ingombro();
     const int nLarghe = impilate ? 1 : 2, nAlte = impilate ? 2 : 1;
     const double rapporto = double(picRis->larghezza()) / picRis->altezza();
-    setMinimumSize(fisso.width() + nLarghe * minimoMappa,
+    // The blocks under the maps keep their columns wide; a short window makes the maps smaller.
+    const int flussi = bloccoFlussi->sizeHint().width(), medie = bloccoMedie->sizeHint().width();
+    const int colonna = std::max(minimoMappa, impilate ? flussi + spazio + medie : std::max(flussi, medie));
+    setMinimumSize(fisso.width() + nLarghe * colonna,
                    fisso.height() + nAlte * int(std::lround(minimoMappa / rapporto)));
 }
 
@@ -298,10 +301,9 @@ void FrmRisultati::adattaMappe() {
     const QSize fisso = ingombro();
     const int nLarghe = impilate ? 1 : 2, nAlte = impilate ? 2 : 1;
     const double rapporto = double(picRis->larghezza()) / picRis->altezza(); // width / height
-    const int minimo = std::max({minimoMappa, bloccoFlussi->sizeHint().width(), bloccoMedie->sizeHint().width()});
     const double lato = std::max<double>(
-        minimo, std::min(double(width() - fisso.width()) / nLarghe,
-                         double(height() - fisso.height()) / nAlte * rapporto));
+        minimoMappa, std::min(double(width() - fisso.width()) / nLarghe,
+                              double(height() - fisso.height()) / nAlte * rapporto));
     const QSize misura(int(lato), int(std::lround(lato / rapporto)));
     picRis->setFixedSize(misura);
     picQ->setFixedSize(misura);
