@@ -10,6 +10,7 @@
 #include "app/immagini.h"
 #include "core/modveltrane.h"
 #include "core/twips.h"
+#include "report/frmhtmreport.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -101,6 +102,7 @@ bool frmMainVeltrane::carica() {
     w->aggiungiForm(w->ponti);
     sceltaPonte::collega(w);
     archivio::collega(w);
+    frmHTMReport::collega(w);
     w->mostraForm(w->ponti);
     return true;
 }

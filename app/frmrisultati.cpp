@@ -338,6 +338,9 @@ void FrmRisultati::aggiorna(std::shared_ptr<clsPonte> m) {
     if (!m)
         return;
     modelloMostrato = std::move(m);
+    for (std::size_t e = 0; e < limitiMostrati.size(); ++e)
+        limitiMostrati[e] = modVeltrane::clima ? modVeltrane::clima->Ulim(int(e), 0)
+                                               : relazione::nonCalcolato;
     modelloMostrato->elFin.setUR(umidita());
     scriviFlussi(modelloMostrato->elFin);
     disegnoMostrato = disegno(*modelloMostrato, picRis->larghezza(), picRis->altezza());
@@ -496,12 +499,33 @@ void FrmRisultati::cmdDati_Click() {
         emit mostraForm(formDati);
 }
 
+relazione::Sezione FrmRisultati::sezioneComune(double Umedia) const {
+    return relazione::sezioneComune(modelloMostrato->elFin, limiteRelazione(0), Umedia);
+}
+
+double FrmRisultati::limiteRelazione(int elemento) const {
+    return limitiMostrati.at(std::size_t(elemento));
+}
+
+relazione::Descrizione FrmRisultati::descrizioneRelazione() const {
+    return relazione::descrivi(*modelloMostrato, sezioneRelazione());
+}
+
 void FrmRisultati::cmdRel_Click() {
     if (!apriRelazione) {
         modVeltrane::avviso(this, QStringLiteral("La relazione di calcolo non è ancora disponibile in questa versione del programma."));
         return;
     }
-    ++modVeltrane::nReport;
-    apriRelazione(modVeltrane::nReport);
+    if (!modelloMostrato || !modelloMostrato->elFin.calcolato()) {
+        modVeltrane::avviso(this, QStringLiteral("Non c'è un calcolo completato di cui mostrare la relazione: "
+                                                 "premere \"Calcola\"."),
+                            modVeltrane::TipoAvviso::Attenzione);
+        return;
+    }
+    // A report that could not be written takes no number.
+    const int numero = modVeltrane::nReport + 1;
+    if (!apriRelazione(*this, numero))
+        return;
+    modVeltrane::nReport = numero;
     nascondi();
 }

@@ -45,3 +45,63 @@ MezzoModello::Disposizione clsIW::disposizione() const {
     }};
     return perVariante(tabella, variante());
 }
+
+std::vector<relazione::RigaStrato> clsF::righeRelazione() const {
+    using relazione::rigaStrato;
+    std::vector<relazione::RigaStrato> r{rigaStrato("1 - Solaio", solaio)};
+    const auto aggiungi = [&r](std::initializer_list<relazione::RigaStrato> righe) { r.insert(r.end(), righe); };
+    switch (variante()) {
+    case 1:
+        aggiungi({rigaStrato("2 - Muratura", muroInt), rigaStrato("3 - Isolante parete ", isolante)});
+        break;
+    case 2:
+    case 5:
+    case 6:
+        aggiungi({rigaStrato("2 - Muratura interna", muroInt), rigaStrato("3 - Isolante parete ", isolante),
+                  rigaStrato("4 - Muratura esterna", muroEst)});
+        if (variante() != 2)
+            aggiungi({rigaStrato("5 - Isolante solaio ", isoSol)});
+        break;
+    case 3:
+    case 7:
+    case 8:
+        aggiungi({rigaStrato("2 - Muratura", muroEst), rigaStrato("3 - Isolante parete ", isolante)});
+        if (variante() != 3)
+            aggiungi({rigaStrato("4 - Isolante solaio ", isoSol)});
+        break;
+    case 4:
+        aggiungi({rigaStrato("2 - Struttura leggera", isolante)});
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+std::vector<relazione::RigaStrato> clsIW::righeRelazione() const {
+    using relazione::rigaStrato;
+    std::vector<relazione::RigaStrato> r{rigaStrato("1 - Parete interna", solaio)};
+    const auto aggiungi = [&r](std::initializer_list<relazione::RigaStrato> righe) { r.insert(r.end(), righe); };
+    switch (variante()) {
+    case 1:
+        aggiungi({rigaStrato("2 - Muratura", muroInt), rigaStrato("3 - Isolante parete ", isolante)});
+        break;
+    case 2:
+    case 5:
+        aggiungi({rigaStrato("2 - Muratura interna", muroInt), rigaStrato("3 - Isolante parete ", isolante),
+                  rigaStrato("4 - Muratura esterna", muroEst)});
+        break;
+    case 3:
+        aggiungi({rigaStrato("2 - Muratura", muroEst), rigaStrato("3 - Isolante parete ", isolante)});
+        break;
+    case 4:
+        aggiungi({rigaStrato("2 - Struttura leggera", isolante)});
+        break;
+    case 6: // the external element is a slab and its insulation
+        aggiungi({rigaStrato("2 - Solaio", muroInt), rigaStrato("3 - Isolante solaio ", isolante)});
+        break;
+    default:
+        break;
+    }
+    return r;
+}

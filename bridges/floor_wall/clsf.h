@@ -14,6 +14,8 @@ public:
     using MezzoModello::isoSol; // the slab insulation of variants 5-8
 
     Disposizione disposizione() const override;
+    // The slab row prints the half thickness the model holds.
+    std::vector<relazione::RigaStrato> righeRelazione() const override;
 };
 
 // The internal wall (IW, 6 variants): an internal wall meeting an external
@@ -25,4 +27,6 @@ public:
     explicit clsIW(int variante) : PonteDi(categoria::IW, variante) {}
 
     Disposizione disposizione() const override;
+    // The internal wall's row prints the half thickness the model holds.
+    std::vector<relazione::RigaStrato> righeRelazione() const override;
 };

@@ -143,6 +143,11 @@ void FrmSolaioRis::azzeraUm() {
     UmParInt = UmParEst = std::numeric_limits<double>::quiet_NaN();
 }
 
+relazione::Sezione FrmSolaioRis::sezioneRelazione() const {
+    // UmParEst keeps its value while the length is not positive: the report has none then.
+    return sezioneComune(Lpar > 0 ? UmParEst : relazione::nonCalcolato);
+}
+
 void FrmSolaioRis::aggiornaUm() {
     Lpar = leggi(txtLpar);
     // Everything from the calculation shown: its U, flows and slab.

@@ -35,6 +35,8 @@ public:
 
 protected:
     void azzeraUm() override;
+    // The common rows with the external mean U of the wall.
+    relazione::Sezione sezioneRelazione() const override;
     std::shared_ptr<clsPonte> modello() const override;
     Disegno disegno(const clsPonte& m, int larghezza, int altezza) const override;
 
