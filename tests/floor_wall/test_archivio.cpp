@@ -8,10 +8,7 @@
 #include "archive/archivio.h"
 #include "archive/frmapri.h"
 #include "archive/frmsalva.h"
-#include "bridges/floor_wall/clsf.h"
-#include "bridges/floor_wall/frmsolaio.h"
-#include "bridges/floor_wall/frmsolaioris.h"
-#include "bridges/floor_wall/registrazione.h"
+#include "tests/floor_wall/forme.h"
 #include "core/clsponte.h"
 #include "core/esiti.h"
 
@@ -24,6 +21,7 @@
 #include <QTableWidget>
 
 using namespace modVeltrane;
+using namespace provaSolaio;
 
 class TestArchivioSolaio : public QObject {
     Q_OBJECT
@@ -56,14 +54,6 @@ class TestArchivioSolaio : public QObject {
     }
     static int idDi(const QString& descr) {
         return archivio::cerca(cnUtente, descr, nullptr).value_or(-1);
-    }
-    static FrmSolaio* dati(int k) {
-        return k == categoria::IF ? static_cast<FrmSolaio*>(solaioParete::formDatiF())
-                                  : static_cast<FrmSolaio*>(solaioParete::formDatiIW());
-    }
-    static FrmSolaioRis* ris(int k) {
-        return k == categoria::IF ? static_cast<FrmSolaioRis*>(solaioParete::formRisultatiF())
-                                  : static_cast<FrmSolaioRis*>(solaioParete::formRisultatiIW());
     }
     // Every box of both forms, as the user sees them.
     static QStringList caselle(int k) {
@@ -122,8 +112,7 @@ private slots:
         QCOMPARE(caselle(categoria), visti);
         QVERIFY(f->isVisible());
         QCOMPARE(p.finestra()->lblCalcolo()->text(), codice);
-        const std::shared_ptr<MezzoModello> m =
-            IF ? std::shared_ptr<MezzoModello>(ponteF) : std::shared_ptr<MezzoModello>(ponteIW);
+        const std::shared_ptr<MezzoModello> m = modelloCorrente(categoria);
         QCOMPARE(ponteCorrente, std::static_pointer_cast<clsPonte>(m));
         QCOMPARE(m->variante(), variante);
         QCOMPARE(m->categoria(), categoria);

@@ -4,10 +4,7 @@
 
 #include "tests/programma.h"
 
-#include "bridges/floor_wall/clsf.h"
-#include "bridges/floor_wall/frmsolaio.h"
-#include "bridges/floor_wall/frmsolaioris.h"
-#include "bridges/floor_wall/registrazione.h"
+#include "tests/floor_wall/forme.h"
 #include "core/clsponte.h"
 
 #include <QAction>
@@ -40,11 +37,8 @@ private slots:
         QFETCH(QString, codice);
         QFETCH(QString, psiI);
         frmMainVeltrane* w = p.finestra();
-        const bool IF = categoria == categoria::IF;
-        FrmSolaio* dati = IF ? static_cast<FrmSolaio*>(solaioParete::formDatiF())
-                             : static_cast<FrmSolaio*>(solaioParete::formDatiIW());
-        FrmSolaioRis* ris = IF ? static_cast<FrmSolaioRis*>(solaioParete::formRisultatiF())
-                               : static_cast<FrmSolaioRis*>(solaioParete::formRisultatiIW());
+        FrmSolaio* dati = provaSolaio::dati(categoria);
+        FrmSolaioRis* ris = provaSolaio::ris(categoria);
         p.scegli(categoria, variante);
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
         QVERIFY(dati->isVisible());

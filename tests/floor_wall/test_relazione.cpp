@@ -2,14 +2,12 @@
 // the layer rows as the model holds them (the slab halved), the section and
 // mean U against the walls' limit, and every number the results form shows.
 
+#include "tests/floor_wall/forme.h"
 #include "tests/programma.h"
+#include "tests/report/righe.h"
 
 #include "app/griglia.h"
 #include "app/mappa.h"
-#include "bridges/floor_wall/clsf.h"
-#include "bridges/floor_wall/frmsolaio.h"
-#include "bridges/floor_wall/frmsolaioris.h"
-#include "bridges/floor_wall/registrazione.h"
 #include "core/esiti.h"
 #include "report/frmhtmreport.h"
 #include "report/relazione.h"
@@ -25,15 +23,11 @@
 #include <QTextEdit>
 
 using namespace modVeltrane;
+using namespace provaSolaio;
 
 namespace {
-QString riga(const QString& html, const QString& etichetta) {
-    const qsizetype k = html.indexOf(QStringLiteral("<strong>") + etichetta + QStringLiteral("</strong>"));
-    return k < 0 ? QString() : html.mid(k, html.indexOf(QStringLiteral("</tr>"), k) - k);
-}
-QString valore(const QString& v) {
-    return QStringLiteral("<div align='right'>") + v + QStringLiteral("</div>");
-}
+using provaRelazione::riga;
+using provaRelazione::valore;
 QString strato(const QString& nome, const QString& lambda, const QString& spess) {
     return QStringLiteral("<td>%1</td><td>%2</td><td>%3</td>").arg(nome, lambda, spess);
 }
@@ -44,14 +38,6 @@ class TestRelazioneSolaio : public QObject {
     Programma p;
     QTemporaryDir base;
 
-    static FrmSolaio* dati(int k) {
-        return k == categoria::IF ? static_cast<FrmSolaio*>(solaioParete::formDatiF())
-                                  : static_cast<FrmSolaio*>(solaioParete::formDatiIW());
-    }
-    static FrmSolaioRis* ris(int k) {
-        return k == categoria::IF ? static_cast<FrmSolaioRis*>(solaioParete::formRisultatiF())
-                                  : static_cast<FrmSolaioRis*>(solaioParete::formRisultatiIW());
-    }
     QList<frmHTMReport*> relazioni() const {
         QList<frmHTMReport*> r;
         for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())

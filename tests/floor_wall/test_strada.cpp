@@ -5,10 +5,7 @@
 #include "app/griglia.h"
 #include "app/ingressi.h"
 #include "app/mappa.h"
-#include "bridges/floor_wall/clsf.h"
-#include "bridges/floor_wall/frmsolaio.h"
-#include "bridges/floor_wall/frmsolaioris.h"
-#include "bridges/floor_wall/registrazione.h"
+#include "tests/floor_wall/forme.h"
 #include "core/esiti.h"
 #include "core/modveltrane.h"
 #include "tests/strada.h"
@@ -23,6 +20,7 @@
 #include <map>
 
 using namespace modVeltrane;
+using namespace provaSolaio;
 
 namespace {
 QColor sfondo(const QLabel* l) {
@@ -38,17 +36,6 @@ class TestStradaSolaio : public QObject {
 
     QStringList avvisi;
 
-    static FrmSolaio* dati(int k) {
-        return k == categoria::IF ? static_cast<FrmSolaio*>(solaioParete::formDatiF())
-                                  : static_cast<FrmSolaio*>(solaioParete::formDatiIW());
-    }
-    static FrmSolaioRis* ris(int k) {
-        return k == categoria::IF ? static_cast<FrmSolaioRis*>(solaioParete::formRisultatiF())
-                                  : static_cast<FrmSolaioRis*>(solaioParete::formRisultatiIW());
-    }
-    static std::shared_ptr<MezzoModello> modello(int k) {
-        return k == categoria::IF ? std::shared_ptr<MezzoModello>(ponteF) : std::shared_ptr<MezzoModello>(ponteIW);
-    }
     // "Avanti" of the catalogue on variant v of category k.
     static void avanti(int k, int v) {
         const categorie::Ingresso* in = categorie::ingresso(k);
@@ -137,7 +124,7 @@ private slots:
         f->txtTi->setText("21");
         f->txtTe->setText("3");
         avanti(categoria, variante);
-        const auto m = modello(categoria);
+        const auto m = modelloCorrente(categoria);
         QCOMPARE(m->variante(), variante);
         std::map<QString, const clsMat*> per{{"solaio", &m->solaio},
                                              {"muroEst", &m->muroEst},
@@ -370,7 +357,7 @@ private slots:
         QCOMPARE(avvisi.size(), 1);
         QVERIFY2(avvisi[0].contains(parola), qPrintable(avvisi[0]));
         QCOMPARE(QApplication::focusWidget(), casella(f, fuoco));
-        QVERIFY(!modello(categoria)->elFin.dimensionato()); // nothing ran
+        QVERIFY(!modelloCorrente(categoria)->elFin.dimensionato()); // nothing ran
         QVERIFY(f->cmdCalc->isVisibleTo(f));
     }
 
