@@ -33,16 +33,9 @@ class TestSalvaApri : public QObject {
     QStringList domande;  // "title: text" of every question asked
     bool risposta = true; // the answer the test gives
 
-    template <class Dialogo>
-    Dialogo* dialogo(const char* voce) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        p.finestra()->findChild<QAction*>(voce)->trigger();
-        const QList<Dialogo*> aperti = p.finestra()->findChildren<Dialogo*>();
-        return aperti.isEmpty() || !aperti.last()->isVisible() ? nullptr : aperti.last();
-    }
     // Saves the bridge on the strip under descr; the dialog if it stays open.
     frmSalva* salvaCome(const QString& descr) {
-        frmSalva* f = dialogo<frmSalva>("mnuSalva");
+        frmSalva* f = p.dialogo<frmSalva>("mnuSalva");
         if (!f)
             return nullptr;
         f->txtDescr->setText(descr);
@@ -51,7 +44,7 @@ class TestSalvaApri : public QObject {
     }
     // The open dialog with the bridge id chosen in its list of every bridge.
     frmApri* scegli(int id) {
-        frmApri* f = dialogo<frmApri>("mnuApri");
+        frmApri* f = p.dialogo<frmApri>("mnuApri");
         for (int r = 0; f && r < f->grdPonti->rowCount(); ++r)
             if (f->grdPonti->item(r, 0)->text() == QString::number(id))
                 f->grdPonti_Click(r);
@@ -206,7 +199,7 @@ private slots:
         QVERIFY(!salvaCome("Angolo dell'ingresso"));
         const int id = idDi("Angolo dell'ingresso");
         QVERIFY(domande.isEmpty());
-        frmSalva* g = dialogo<frmSalva>("mnuSalva");
+        frmSalva* g = p.dialogo<frmSalva>("mnuSalva");
         QCOMPARE(g->txtDescr->text(), QString("Angolo dell'ingresso"));
         g->cmdAnnulla->click();
 
@@ -375,7 +368,7 @@ private slots:
     void emptyArchiveShowsOnlyTheHeading() {
         esegui("DELETE FROM ponti");
         esegui("DELETE FROM mat");
-        frmApri* f = dialogo<frmApri>("mnuApri");
+        frmApri* f = p.dialogo<frmApri>("mnuApri");
         QCOMPARE(f->grdPonti->rowCount(), 0);
         QCOMPARE(f->grdPonti->horizontalHeaderItem(1)->text(), QString("Descrizione"));
         QVERIFY(!f->cmdApri->isEnabled() && !f->cmdElimina->isEnabled());

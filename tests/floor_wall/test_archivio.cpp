@@ -27,15 +27,8 @@ class TestArchivioSolaio : public QObject {
     Q_OBJECT
     Programma p;
 
-    template <class Dialogo>
-    Dialogo* dialogo(const char* voce) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        p.finestra()->findChild<QAction*>(voce)->trigger();
-        const QList<Dialogo*> aperti = p.finestra()->findChildren<Dialogo*>();
-        return aperti.isEmpty() || !aperti.last()->isVisible() ? nullptr : aperti.last();
-    }
     bool salvaCome(const QString& descr) {
-        frmSalva* f = dialogo<frmSalva>("mnuSalva");
+        frmSalva* f = p.dialogo<frmSalva>("mnuSalva");
         if (!f)
             return false;
         f->txtDescr->setText(descr);
@@ -43,7 +36,7 @@ class TestArchivioSolaio : public QObject {
         return !f->isVisible();
     }
     void apri(int id) {
-        frmApri* f = dialogo<frmApri>("mnuApri");
+        frmApri* f = p.dialogo<frmApri>("mnuApri");
         QVERIFY(f);
         for (int r = 0; r < f->grdPonti->rowCount(); ++r)
             if (f->grdPonti->item(r, 0)->text() == QString::number(id))
