@@ -147,16 +147,16 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
         grdQ = new GrigliaFlex(3, 4, 1, 1, blocco);
         grdQ->setRowHeight(0, 500);
         grdQ->setColWidth(0, 1000);
+        for (int c = 1; c < 4; ++c)
+            grdQ->setColWidth(c, 1250);
         const char* titoliQ[] = {"Flusso [W]", "attraverso parete", "", "totale"};
         for (int c = 0; c < 4; ++c)
             grdQ->setTextMatrix(0, c, QString::fromUtf8(titoliQ[c]));
         grdQ->setTextMatrix(0, 2, o.colonnaSolaio);
-        // Each flow column wide enough for its heading.
-        for (int c = 1; c < 4; ++c) {
-            const QFontMetrics fm = grdQ->table()->horizontalHeader()->fontMetrics();
-            const int testo = fm.horizontalAdvance(grdQ->textMatrix(0, c)) + 16; // px
-            grdQ->setColWidth(c, std::max(1250, testo * twipsPerPixel));
-        }
+        // A heading too long for its column takes the heading row's two lines.
+        QHeaderView* intestazione = grdQ->table()->horizontalHeader();
+        intestazione->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+        intestazione->setTextElideMode(Qt::ElideNone);
         grdQ->setTextMatrix(1, 0, QStringLiteral("interno"));
         grdQ->setTextMatrix(2, 0, QStringLiteral("esterno"));
         grdQ->fitToContents();

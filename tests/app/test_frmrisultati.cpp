@@ -57,16 +57,21 @@ private slots:
         impostaGestoreAvvisi([](const QString&, TipoAvviso) {});
     }
 
-    // The flow table shows each heading whole.
+    // The flow table shows each heading whole: every word within its
+    // column, the longer ones on the heading row's two lines.
     void flowHeadingsFit() {
         RisProva ris;
         QVERIFY(ris.grdQ);
+        const QHeaderView* h = ris.grdQ->table()->horizontalHeader();
+        QVERIFY(h->defaultAlignment() & Qt::Alignment(Qt::TextWordWrap));
+        QCOMPARE(h->textElideMode(), Qt::ElideNone);
+        QVERIFY(h->height() >= 2 * h->fontMetrics().lineSpacing());
         for (int c = 1; c < ris.grdQ->cols(); ++c) {
             const QString t = ris.grdQ->textMatrix(0, c);
             QVERIFY(!t.isEmpty());
-            QVERIFY2(ris.grdQ->table()->horizontalHeader()->fontMetrics().horizontalAdvance(t) + 8 <=
-                         ris.grdQ->table()->columnWidth(c - 1),
-                     qPrintable(t));
+            for (const QString& parola : t.split(' '))
+                QVERIFY2(h->fontMetrics().horizontalAdvance(parola) + 8 <= ris.grdQ->table()->columnWidth(c - 1),
+                         qPrintable(parola));
         }
     }
 
