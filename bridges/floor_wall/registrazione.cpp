@@ -1,7 +1,6 @@
 #include "bridges/floor_wall/registrazione.h"
 
-#include "app/formscategoria.h"
-#include "app/ingressi.h"
+#include "app/registracategoria.h"
 #include "bridges/floor_wall/clsf.h"
 #include "bridges/floor_wall/frmsolaio.h"
 #include "bridges/floor_wall/frmsolaioris.h"
@@ -10,30 +9,8 @@
 namespace solaioParete {
 
 namespace {
-FormsCategoria<frmF, frmFris>& formsF() {
-    static FormsCategoria<frmF, frmFris> f(categoria::IF);
-    return f;
-}
-FormsCategoria<frmIW, frmIWris>& formsIW() {
-    static FormsCategoria<frmIW, frmIWris> f(categoria::IW);
-    return f;
-}
-
-// One category's entry: its forms and a new model of the variant in its global.
-template <class Modello, class Dati, class Risultati>
-void registra(int categoria, FormsCategoria<Dati, Risultati>& (*forms)(), std::shared_ptr<Modello>& globale) {
-    categorie::Ingresso ingresso;
-    ingresso.form = [forms] { return static_cast<QWidget*>(forms().dati()); };
-    ingresso.creaModello = [forms, &globale](std::int16_t variante) {
-        auto m = std::make_shared<Modello>(variante);
-        // The humidity shown on the results form is the new model's.
-        m->elFin.setUR(forms().risultati()->umidita());
-        globale = m;
-        return std::shared_ptr<clsPonte>(std::move(m));
-    };
-    ingresso.nuovo = [forms] { forms().dati()->nuovo(); };
-    categorie::registraIngresso(categoria, std::move(ingresso));
-}
+auto& formsF() { return categorie::formsCategoria<frmF, frmFris>(categoria::IF); }
+auto& formsIW() { return categorie::formsCategoria<frmIW, frmIWris>(categoria::IW); }
 } // namespace
 
 frmF* formDatiF() { return formsF().dati(); }
@@ -42,8 +19,8 @@ frmIW* formDatiIW() { return formsIW().dati(); }
 frmIWris* formRisultatiIW() { return formsIW().risultati(); }
 
 void registraSolaioParete() {
-    registra<clsF>(categoria::IF, formsF, modVeltrane::ponteF);
-    registra<clsIW>(categoria::IW, formsIW, modVeltrane::ponteIW);
+    categorie::registraModello<clsF, frmF, frmFris>(categoria::IF, modVeltrane::ponteF);
+    categorie::registraModello<clsIW, frmIW, frmIWris>(categoria::IW, modVeltrane::ponteIW);
 }
 
 } // namespace solaioParete
