@@ -82,19 +82,14 @@ FrmInput::FrmInput(const QString& caption, int nStrati, const QStringList& didas
     alto->addLayout(colonnaCentrale, 1);
     alto->addLayout(destra);
 
-    // The layer frames share the form's width, in one row unless the category
-    // lays them out otherwise (disponiStrati).
-    grigliaStrati = new QGridLayout;
-    std::vector<int> riga;
-    for (int i = 0; i < nStrati; ++i) {
-        creaStrato(i);
-        riga.push_back(i);
-    }
-    disponiStrati({riga});
+    // The layer frames share the form's width.
+    auto* basso = new QHBoxLayout;
+    for (int i = 0; i < nStrati; ++i)
+        basso->addWidget(creaStrato(i), 1);
 
     auto* tutto = new QVBoxLayout(this);
     tutto->addLayout(alto, 1);
-    tutto->addLayout(grigliaStrati);
+    tutto->addLayout(basso);
 
     for (int i = 0; i < nStrati; ++i)
         sfoglia->collegaStrato(i, strati[std::size_t(i)].cmdMat,
@@ -153,18 +148,6 @@ QWidget* FrmInput::creaTrasmittanza(const QStringList& didascalieU) {
     return fra;
 }
 
-void FrmInput::disponiStrati(const std::vector<std::vector<int>>& righe) {
-    for (const Strato& s : strati)
-        grigliaStrati->removeWidget(s.fraMat);
-    for (int c = 0; c < grigliaStrati->columnCount(); ++c)
-        grigliaStrati->setColumnStretch(c, 0);
-    for (std::size_t r = 0; r < righe.size(); ++r)
-        for (std::size_t c = 0; c < righe[r].size(); ++c) {
-            grigliaStrati->addWidget(strati.at(std::size_t(righe[r][c])).fraMat, int(r), int(c));
-            grigliaStrati->setColumnStretch(int(c), 1);
-        }
-}
-
 void FrmInput::aggiungiRiquadro(QWidget* riquadro) {
     colonnaCentrale->addWidget(riquadro, 0, Qt::AlignLeft);
 }
@@ -173,9 +156,10 @@ QWidget* FrmInput::creaStrato(int i) {
     Strato s;
     s.fraMat = new QGroupBox(this);
     auto* g = new QGridLayout(s.fraMat);
-    g->setAlignment(Qt::AlignTop); // frames of one row keep their boxes level
+    // Frames of one row share their height: the boxes stay at the top of a shorter one.
+    g->setAlignment(Qt::AlignTop);
     s.txtMat = new QLineEdit(s.fraMat);
-    s.txtMat->setMinimumWidth(260);
+    s.txtMat->setMinimumWidth(200); // five frames side by side in a window 1280 px wide
     s.cmdMat = new QPushButton(QStringLiteral("Inserisci materiale"), s.fraMat);
     g->addWidget(etichetta(QStringLiteral("Materiale"), s.fraMat), 0, 0, 1, 3);
     g->addWidget(s.txtMat, 1, 0, 1, 3);
@@ -222,7 +206,9 @@ void FrmInput::resizeEvent(QResizeEvent* e) {
     const QMargins m = layout()->contentsMargins();
     const int libero = width() - m.left() - m.right() - 2 * layout()->spacing() -
                        sfoglia->minimumSizeHint().width() - colonnaDestra->sizeHint().width();
-    const int altezzaStrati = grigliaStrati->sizeHint().height(); // px, the rows of layer frames
+    int altezzaStrati = 0; // px, the row of layer frames
+    for (const Strato& s : strati)
+        altezzaStrati = std::max(altezzaStrati, s.fraMat->sizeHint().height());
     const int alto = height() - m.top() - m.bottom() - layout()->spacing() - altezzaStrati;
     const int lato = std::clamp(std::min(libero, alto), latoFiguraMinimo, disegnoPonti::latoImmagine);
     picPonte->setMaximumSize(lato, lato);
@@ -252,12 +238,37 @@ void FrmInput::mostraU(int k, double U, int elemento) {
     lbl->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(colore.name()));
 }
 
+void FrmInput::preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti) {
+    cmdAvanti->hide();
+    for (const Strato& s : strati)
+        s.txtMat->clear();
+    picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria).immagine(variante)));
+    QStringList didascalie;
+    for (const Predefinito& p : predefiniti)
+        didascalie << p.didascalia;
+    mostraStrati(didascalie);
+    for (std::size_t i = 0; i < predefiniti.size() && i < strati.size(); ++i) {
+        scriviNumero(strati[i].txtLambda, predefiniti[i].lambda);
+        scriviNumero(strati[i].txtSpess, predefiniti[i].spess);
+    }
+    if (modVeltrane::clima)
+        scriviNumero(txtTe, modVeltrane::clima->Tmin);
+}
+
 void FrmInput::mostraStrati(const QStringList& didascalie) {
+    std::vector<std::pair<int, QString>> cornici;
+    for (int i = 0; i < didascalie.size(); ++i)
+        cornici.emplace_back(i, didascalie[i]);
+    mostraStrati(cornici);
+}
+
+void FrmInput::mostraStrati(const std::vector<std::pair<int, QString>>& cornici) {
     for (std::size_t i = 0; i < strati.size(); ++i) {
-        const bool visibile = int(i) < didascalie.size();
-        strati[i].fraMat->setVisible(visibile);
-        if (visibile)
-            strati[i].fraMat->setTitle(didascalie[int(i)]);
+        const auto it = std::find_if(cornici.begin(), cornici.end(),
+                                     [i](const auto& c) { return c.first == int(i); });
+        strati[i].fraMat->setVisible(it != cornici.end());
+        if (it != cornici.end())
+            strati[i].fraMat->setTitle(it->second);
     }
 }
 
@@ -295,11 +306,15 @@ QString FrmInput::verificaNumeri(QWidget** focus) const {
 }
 
 QString FrmInput::verificaStrato(const Strato& s, QWidget** focus) const {
+    return verificaStrato(s, s.txtSpess, focus);
+}
+
+QString FrmInput::verificaStrato(const Strato& s, QLineEdit* box, QWidget** focus) const {
     const QString nome = s.fraMat->title().trimmed();
-    const double spess = leggi(s.txtSpess);
+    const double spess = leggi(box);
     QString rifiuto = controlli::spessore(spess, nome);
     if (!rifiuto.isEmpty()) {
-        *focus = s.txtSpess;
+        *focus = box;
         return rifiuto;
     }
     if (spess > 0) {
@@ -344,7 +359,7 @@ QString FrmInput::verificaDati(QWidget** focus) const {
     }
     std::vector<int> mostrati;
     for (std::size_t i = 0; i < strati.size(); ++i) {
-        if (strati[i].fraMat->isHidden())
+        if (strati[i].fraMat->isHidden() || strati[i].txtSpess->isHidden())
             continue;
         rifiuto = verificaStrato(strati[i], focus);
         if (!rifiuto.isEmpty())

@@ -123,11 +123,15 @@ protected:
     // Input that cannot be solved: an Italian message and the box to focus,
     // or an empty message. The default checks that every numeric box in view
     // holds a number, the temperatures, every shown layer frame and their
-    // total; a category adds its own checks (calling this one first).
+    // total; a category adds its own checks (calling this one first). A frame
+    // whose thickness box is hidden takes its thickness from boxes of the
+    // category's own: the category checks it (verificaStrato with that box).
     virtual QString verificaDati(QWidget** focus) const;
     // Parts of the default, for a category's own checks.
     QString verificaNumeri(QWidget** focus) const;
     QString verificaStrato(const Strato& s, QWidget** focus) const;
+    // The layer of frame s with its thickness in another box.
+    QString verificaStrato(const Strato& s, QLineEdit* spessore, QWidget** focus) const;
     // The layers strati[indici] together make an element ("della parete")
     // that must have a thickness.
     QString verificaTotale(const std::vector<int>& indici, const QString& elemento,
@@ -138,17 +142,30 @@ protected:
     // Limit element of the table (0 walls, 1 roofs).
     virtual int elementoLimiti() const { return 0; }
 
+    // A layer frame's caption and the numbers nuovo writes into its boxes.
+    struct Predefinito {
+        QString didascalia;
+        double lambda; // W/mK
+        double spess;  // m
+    };
+    // What every nuovo does: "Avanti" hidden, the material boxes emptied, the
+    // variant's picture, the first frames shown with their captions and
+    // numbers, the site's outdoor temperature. The category reads the boxes after.
+    void preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti);
     // Writes U into lblU(k) with four decimals, coloured against the zone's
     // limits of the element (0 walls, 1 roofs).
     void mostraU(int k, double U, int elemento = 0);
     // Shows only the first n layer frames, with their captions.
     void mostraStrati(const QStringList& didascalie);
-    // Lays the layer frames out in rows: righe[r] lists the frames of row r,
-    // left to right, in columns of equal width (the default is one row).
-    void disponiStrati(const std::vector<std::vector<int>>& righe);
     // A frame of the category's own below the material browser (and below
     // the frames added before it).
     void aggiungiRiquadro(QWidget* riquadro);
+    // Shows the frames fraMat(indice) with their captions, hides the others
+    // (a variant whose boxes are not the first ones).
+    void mostraStrati(const std::vector<std::pair<int, QString>>& cornici);
+    // Writes the zone's limits of elementoLimiti() into grdUlim (on showing,
+    // and when a new model of another variant changes the element).
+    void aggiornaLimiti();
     // A further numeric box in layer frame `strato`, below its λ and s boxes
     // (a balcony's depth, a parapet's height, a reveal's length): key filter,
     // leggiDati on every change, checked by "Calcola" as a number; nome names
@@ -169,7 +186,6 @@ private:
     QWidget* creaTemperature();
     QWidget* creaTrasmittanza(const QStringList& didascalieU);
     QWidget* creaStrato(int i);
-    void aggiornaLimiti();
     void nascondi();
     EsitoCalcolo eseguiCalcolo(clsPonte& m);
     void fineCalcolo(EsitoCalcolo esito);
@@ -182,5 +198,4 @@ private:
     std::map<const QLineEdit*, std::array<QLabel*, 2>> etichetteCasella; // symbol and unit
     class QLayout* colonnaDestra = nullptr;
     class QVBoxLayout* colonnaCentrale = nullptr; // the material browser and the frames below it
-    class QGridLayout* grigliaStrati = nullptr;
 };

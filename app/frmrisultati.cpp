@@ -16,13 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <QHeaderView>
 #include <QTableWidget>
 #include <stdexcept>
 
@@ -147,16 +147,21 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
         grdQ = new GrigliaFlex(3, 4, 1, 1, blocco);
         grdQ->setRowHeight(0, 500);
         grdQ->setColWidth(0, 1000);
-        for (int c = 1; c < 4; ++c)
-            grdQ->setColWidth(c, 1250);
         const char* titoliQ[] = {"Flusso [W]", "attraverso parete", "", "totale"};
         for (int c = 0; c < 4; ++c)
             grdQ->setTextMatrix(0, c, QString::fromUtf8(titoliQ[c]));
         grdQ->setTextMatrix(0, 2, o.colonnaSolaio);
-        // A heading longer than its column goes on two lines.
+        // A heading too long for its column takes the heading row's two lines;
+        // each column is as wide as its longest word.
         QHeaderView* intestazione = grdQ->table()->horizontalHeader();
-        intestazione->setDefaultAlignment(intestazione->defaultAlignment() | Qt::Alignment(Qt::TextWordWrap));
+        intestazione->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
         intestazione->setTextElideMode(Qt::ElideNone);
+        for (int c = 1; c < 4; ++c) {
+            int parola = 0; // px
+            for (const QString& p : grdQ->textMatrix(0, c).split(u' '))
+                parola = std::max(parola, intestazione->fontMetrics().horizontalAdvance(p) + 24);
+            grdQ->setColWidth(c, std::max(1250, parola * twipsPerPixel));
+        }
         grdQ->setTextMatrix(1, 0, QStringLiteral("interno"));
         grdQ->setTextMatrix(2, 0, QStringLiteral("esterno"));
         grdQ->fitToContents();
@@ -272,7 +277,8 @@ void FrmRisultati::disponi() {
         blocchi->addWidget(bloccoMedie, 0, Qt::AlignTop);
         blocchi->addStretch(1);
         rBlocchi = 4;
-        griglia->addLayout(blocchi, rBlocchi, cMappe);
+        // The tables may run on under the legend: the legend stays beside the maps.
+        griglia->addLayout(blocchi, rBlocchi, cMappe, 1, 2);
     } else {
         griglia->addWidget(titoli[0], 0, cMappe);
         griglia->addWidget(titoli[1], 0, cMappe + 1);
@@ -383,6 +389,13 @@ void FrmRisultati::verificaTsi() {
     colora(lblTsiMin, verdetto);
     colora(lblTsiProg, verdetto);
     lblTsiMin->setText(esiti::formatoNumero(ef.TsiMin(), 2));
+}
+
+const clsEF* FrmRisultati::calcoloPerMedie(double L) const {
+    if (!(L > 0) || !modelloMostrato)
+        return nullptr;
+    const clsEF& ef = modelloMostrato->elFin;
+    return ef.Ti() != ef.Te() ? &ef : nullptr;
 }
 
 void FrmRisultati::scriviUm(int r, int c, double U, int elemento) {

@@ -2,6 +2,8 @@
 
 #include "core/categorie.h"
 #include "bridges/corner/registrazione.h"
+#include "bridges/window/registrazione.h"
+#include "bridges/floor_wall/registrazione.h"
 #include "bridges/ground_floor/registrazione.h"
 
 #include <array>
@@ -46,6 +48,8 @@ void cancellaIngressi() {
 // Each built category adds its registration call here.
 void registraCategorie() {
     angolo::registraAngolo();
+    serramento::registraSerramento();
+    solaioParete::registraSolaioParete();
     pavimento::registraPavimento();
 }
 

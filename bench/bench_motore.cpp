@@ -1,26 +1,41 @@
 // Engine timings: a full calculation (size, fill, assemble, solve, evaluate) of the largest
-// corner grid, of a pillar grid of 900 nodes and of the largest floor-on-ground grid, and the
-// same systems solved densely.
+// corner grid, of a pillar grid of 900 nodes, of the largest window-frame,
+// intermediate-floor, internal-wall and floor-on-ground grids, and the same systems solved
+// densely.
 
 #include "tests/engine/grigliaangolo.h"
 
 #include "bridges/corner/geometriaangolo.h"
+#include "bridges/floor_wall/geometriasolaio.h"
 #include "bridges/ground_floor/clsgf.h"
 #include "bridges/ground_floor/geometriaterreno.h"
 #include "bridges/pillar/geometriapilastro.h"
+#include "bridges/window/clsw.h"
+#include "bridges/window/geometriaserramento.h"
 
 #include <benchmark/benchmark.h>
+#include <array>
 
 namespace {
 
 // 1 + 1 + 10 cells across the wall: N = 12, 689 nodes.
 const StratiAngolo angoloMassimo{{0.01, 1.0}, {0.03, 0.04}, {0.96, 0.4}};
 
-void preparaPilastro(clsEF& ef) {
-    ef.ridimensiona(categoria::P, 2, 10, 10, 9, 0, 29, 0, 0, 0); // 30 × 30 nodes
-    for (int j = 1; j <= ef.N(); ++j) ef.DeltaX(j) = 0.01 * (1 + j % 7);
-    for (int i = 1; i <= ef.M(); ++i) ef.DeltaY(i) = 0.01 * (1 + i % 5);
-    for (int k = 1; k <= ef.griglia().celle(); ++k) ef.lambda(k) = 0.04 + 0.1 * (k % 9);
+// W8 with a 0,221 m frame centred in a 0,223 m wall: one cell before and after the frame,
+// 17 under it, N = 1, N1 = 17, N2 = 1: 764 nodes.
+clsW serramentoMassimo() {
+    clsW w(8);
+    const std::array<std::pair<clsMat*, double>, 4> strati{
+        {{&w.muroEst, 0.002}, {&w.isolante, 0.004}, {&w.muroInt, 0.217}, {&w.telaio, 0.221}}};
+    for (auto [m, s] : strati) {
+        m->setLambda(m == &w.isolante ? 0.04 : 0.8);
+        m->setSpess(s);
+    }
+    w.isolante.alt = 0.2;
+    w.calcU();
+    w.elFin.setU(w.U());
+    w.elFin.setUsol(w.Utel());
+    return w;
 }
 
 // A cavity wall of 1 + 1 + 10 columns on a slab of one row over nine rows of
@@ -38,6 +53,41 @@ clsGF terrenoMassimo() {
     m.calcU();
     m.consegnaU();
     return m;
+}
+
+void preparaPilastro(clsEF& ef) {
+    ef.ridimensiona(categoria::P, 2, 10, 10, 9, 0, 29, 0, 0, 0); // 30 × 30 nodes
+    for (int j = 1; j <= ef.N(); ++j) ef.DeltaX(j) = 0.01 * (1 + j % 7);
+    for (int i = 1; i <= ef.M(); ++i) ef.DeltaY(i) = 0.01 * (1 + i % 5);
+    for (int k = 1; k <= ef.griglia().celle(); ++k) ef.lambda(k) = 0.04 + 0.1 * (k % 9);
+}
+
+// The largest half-model grids: IF 7 with a slab-edge insulation almost as thick as the
+// wall (N 20, 871 nodes), IW with a thick outer leaf and two thin layers (N 12, 623 nodes).
+void preparaSolaio(clsEF& ef, int categoria, int variante, int nx1, int nx2, int nx3, int my3) {
+    ef.ridimensiona(categoria, variante, nx1, nx2, nx3, 20, 20, 10, my3, 0);
+    const int N = ef.N(), N1 = ef.N1(), M = ef.M(), M1 = ef.M1();
+    const double d0 = 1.0 / 60; // m, graded: 1/60 to 5/60
+    for (int j = 1; j <= N; ++j) ef.DeltaX(j) = 0.5 / N;
+    for (int k = 0; k < N1; ++k) ef.DeltaX(N + 1 + k) = d0 + k * 4 * d0 / (N1 - 1);
+    for (int k = 0; k < M; ++k) ef.DeltaY(M - k) = d0 + k * 4 * d0 / (M - 1);
+    for (int i = 1; i <= M1; ++i) ef.DeltaY(M + i) = 0.01;
+    for (int k = 1; k <= ef.griglia().celle(); ++k) ef.lambda(k) = 0.04 + 0.2 * (k % 7);
+}
+
+template <int categoria>
+void calcoloSolaio(benchmark::State& state) {
+    clsEF ef;
+    ef.setU(0.35);
+    for (auto _ : state) {
+        if (categoria == categoria::IF)
+            preparaSolaio(ef, categoria::IF, 7, 1, 9, 0, 10);
+        else
+            preparaSolaio(ef, categoria::IW, 5, 10, 1, 1, 0);
+        if (ef.scriviMatF() != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(ef.PsiI());
+    }
+    state.counters["nodi"] = ef.griglia().nodi();
 }
 
 void calcoloAngolo(benchmark::State& state) {
@@ -75,8 +125,10 @@ void calcoloPilastro(benchmark::State& state) {
     state.counters["nodi"] = ef.griglia().nodi();
 }
 
-void calcoloTerreno(benchmark::State& state) {
-    clsGF m = terrenoMassimo();
+// A model's full calculation: its own grid set-up, assembly, solve and evaluation.
+template <class Modello, Modello (*crea)()>
+void calcoloModello(benchmark::State& state) {
+    Modello m = crea();
     for (auto _ : state) {
         if (m.calcTemp() != EsitoCalcolo::completato) state.SkipWithError("not solved");
         benchmark::DoNotOptimize(m.elFin.PsiI());
@@ -114,11 +166,11 @@ void soluzionePilastro(benchmark::State& state) {
     soluzione<denso>(state, ef.matriceConduttanza(), ef.vettoreNodi());
 }
 
-template <bool denso>
-void soluzioneTerreno(benchmark::State& state) {
-    clsGF m = terrenoMassimo();
+template <class Modello, Modello (*crea)(), geometriaPonte (*geometria)(const clsEF&), bool denso>
+void soluzioneModello(benchmark::State& state) {
+    Modello m = crea();
     m.preparaGriglia();
-    m.elFin.assemblaPonte(geometriaTerreno(m.elFin));
+    m.elFin.assemblaPonte(geometria(m.elFin));
     soluzione<denso>(state, m.elFin.matriceConduttanza(), m.elFin.vettoreNodi());
 }
 
@@ -127,13 +179,25 @@ void soluzioneTerreno(benchmark::State& state) {
 BENCHMARK(calcoloAngolo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloAngoloConAvanzamento)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastro)->Unit(benchmark::kMicrosecond);
-BENCHMARK(calcoloTerreno)->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloModello<clsW, serramentoMassimo>)->Name("calcoloSerramento")->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloSolaio<categoria::IF>)->Name("calcoloSolaioInterpiano")->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloSolaio<categoria::IW>)->Name("calcoloPareteInterna")->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloModello<clsGF, terrenoMassimo>)->Name("calcoloTerreno")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<false>)->Name("soluzioneAngoloInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<true>)->Name("soluzioneAngoloDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<false>)->Name("soluzionePilastroInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<true>)->Name("soluzionePilastroDensa")->Unit(benchmark::kMicrosecond);
-
-BENCHMARK(soluzioneTerreno<false>)->Name("soluzioneTerrenoInviluppo")->Unit(benchmark::kMicrosecond);
-BENCHMARK(soluzioneTerreno<true>)->Name("soluzioneTerrenoDensa")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneModello<clsW, serramentoMassimo, geometriaSerramento, false>)
+    ->Name("soluzioneSerramentoInviluppo")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneModello<clsW, serramentoMassimo, geometriaSerramento, true>)
+    ->Name("soluzioneSerramentoDensa")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneModello<clsGF, terrenoMassimo, geometriaTerreno, false>)
+    ->Name("soluzioneTerrenoInviluppo")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneModello<clsGF, terrenoMassimo, geometriaTerreno, true>)
+    ->Name("soluzioneTerrenoDensa")
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

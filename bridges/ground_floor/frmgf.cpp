@@ -23,6 +23,7 @@ constexpr double lambdaIsoSol = 0.04, spessIsoSol = 0.1; // W/mK, m
 constexpr double lambdaMuroTerra = 0.8;                  // W/mK
 constexpr double lambdaTerraIniziale = 2;                // W/mK
 constexpr double decimiPerUnita = 10;                    // the soil list's data are tenths of W/mK
+constexpr int larghezzaMateriale = 150;                  // px, the material boxes
 
 // The soil list: name and conductivity in tenths of W/mK.
 const std::array<std::pair<const char*, int>, 3> terreni{{
@@ -39,10 +40,9 @@ int gruppo(int variante) {
 frmGF::frmGF(frmGFris* suTerreno, QWidget* parent)
     : FrmInput(QStringLiteral("GF"), nStrati, {QStringLiteral("U sezione corrente")}, parent),
       frmRisTerreno(suTerreno) {
-    // The floor's frames and the wall below it above, the wall's layers below.
-    disponiStrati({{0, 1, casellaMuroTerra}, {2, 3, 4}});
-    strati[0].fraMat->setTitle(QStringLiteral("1 - Solaio"));
-    strati[1].fraMat->setTitle(QStringLiteral("2 - Isolante solaio"));
+    // Six frames side by side in a window 1280 px wide.
+    for (const Strato& s : strati)
+        s.txtMat->setMinimumWidth(larghezzaMateriale);
     const Strato& muroTerra = strati[casellaMuroTerra];
     mostraCasella(muroTerra.txtSpess, false);
     // A material picked for it brings no thickness: it has the wall's.
@@ -129,16 +129,15 @@ void frmGF::nuovo() {
     scriviNumero(strati[1].txtSpess, spessIsoSol);
     scriviNumero(strati[casellaMuroTerra].txtLambda, lambdaMuroTerra);
     const std::vector<Casella>& parete = caselleParete(m->tipo());
-    for (std::size_t k = 0; k < 3; ++k) {
-        const Strato& s = strati[2 + k];
-        s.fraMat->setVisible(k < parete.size());
-        if (k >= parete.size())
-            continue;
-        s.fraMat->setTitle(QString::fromUtf8(parete[k].didascalia));
-        scriviNumero(s.txtLambda, parete[k].lambda);
-        scriviNumero(s.txtSpess, parete[k].spess);
+    std::vector<std::pair<int, QString>> cornici{{0, QStringLiteral("1 - Solaio")},
+                                                 {1, QStringLiteral("2 - Isolante solaio")},
+                                                 {casellaMuroTerra, didascaliaMuroTerra(m->tipo())}};
+    for (std::size_t k = 0; k < parete.size(); ++k) {
+        cornici.emplace_back(int(2 + k), QString::fromUtf8(parete[k].didascalia));
+        scriviNumero(strati[2 + k].txtLambda, parete[k].lambda);
+        scriviNumero(strati[2 + k].txtSpess, parete[k].spess);
     }
-    strati[casellaMuroTerra].fraMat->setTitle(didascaliaMuroTerra(m->tipo()));
+    mostraStrati(cornici);
     scriviNumero(txtLambdaTerra, lambdaTerraIniziale);
     leggiDati();
     if (modVeltrane::clima)

@@ -26,19 +26,15 @@ void frmPavimentoRis::azzeraUm() {
 
 void frmPavimentoRis::aggiornaUm() {
     altezzaParete = leggi(txtLpar);
-    const std::shared_ptr<clsPonte>& m = mostrato();
-    if (altezzaParete > 0 && m) {
+    if (const clsEF* ef = calcoloPerMedie(altezzaParete)) {
         // The modelled metre of wall above the floor carries the junction's
         // flow, the rest of the height the wall's own U.
-        const clsEF& ef = m->elFin;
-        const double dT = ef.Ti() - ef.Te(); // K
-        const double resto = (altezzaParete - clsPavimento::estensione) * ef.U(); // W/mK
-        if (dT != 0) {
-            UmParInt = (resto + ef.QiPar() / dT) / altezzaParete;
-            altezzaEsterna = altezzaParete + static_cast<const clsPavimento&>(*m).altezzaFasciaSolaio();
-            if (altezzaEsterna > 0)
-                UmParEst = (resto + ef.QePar() / dT) / altezzaEsterna;
-        }
+        const double dT = ef->Ti() - ef->Te(); // K
+        const double resto = (altezzaParete - clsPavimento::estensione) * ef->U(); // W/mK
+        UmParInt = (resto + ef->QiPar() / dT) / altezzaParete;
+        altezzaEsterna = altezzaParete + static_cast<const clsPavimento&>(*mostrato()).altezzaFasciaSolaio();
+        if (altezzaEsterna > 0)
+            UmParEst = (resto + ef->QePar() / dT) / altezzaEsterna;
     }
     scriviUm(1, 1, UmParInt);
     scriviUm(2, 1, UmParEst);

@@ -47,7 +47,7 @@ public:
 
 class RisProva : public FrmRisultati {
 public:
-    RisProva() : FrmRisultati(opzioni()) {}
+    explicit RisProva(const Opzioni& o = opzioni()) : FrmRisultati(o) {}
     static Opzioni opzioni() {
         Opzioni o;
         o.caption = QStringLiteral("P");
@@ -75,7 +75,8 @@ public:
 
 class FrmProva : public FrmInput {
 public:
-    explicit FrmProva(RisProva* r, int nStrati = 1) : FrmInput(QStringLiteral("P"), nStrati, {QStringLiteral("U")}), ris(r) {
+    explicit FrmProva(RisProva* r, int nStrati = 1)
+        : FrmInput(QStringLiteral("P"), nStrati, {QStringLiteral("U")}), ris(r) {
         strati[0].fraMat->setTitle(QStringLiteral("1 - Muratura"));
         strati[0].txtLambda->setText(QStringLiteral("1"));
         strati[0].txtSpess->setText(QStringLiteral("0,1"));
@@ -92,8 +93,9 @@ public:
     int letture = 0;
     using FrmInput::aggiungiCasella;
     using FrmInput::mostraCasella;
-    using FrmInput::disponiStrati;
     using FrmInput::aggiungiRiquadro;
+    using FrmInput::verificaStrato;
+    using FrmInput::mostraStrati;
     std::shared_ptr<clsPonte> modello() const override { return m; }
     void consegnaU(clsPonte&) override {}
 };

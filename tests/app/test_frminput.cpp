@@ -89,28 +89,70 @@ private slots:
         QVERIFY(ris.mostrato());
     }
 
-    // Layer frames in rows of equal columns, and a frame of the category's own
-    // under the material browser.
-    void framesInRows() {
+    // A frame of the category's own under the material browser.
+    void frameUnderTheMaterialBrowser() {
         RisProva ris;
-        FrmProva f(&ris, 5);
-        f.disponiStrati({{0, 1, 4}, {2, 3}});
+        FrmProva f(&ris, 2);
         auto* riquadro = new QGroupBox(QStringLiteral("Terreno"), &f);
         f.aggiungiRiquadro(riquadro);
-        f.resize(1200, 760);
+        f.resize(1200, 700);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        const auto pos = [&](int k) { return f.strati[std::size_t(k)].fraMat->geometry(); };
-        QCOMPARE(pos(1).top(), pos(0).top());
-        QCOMPARE(pos(4).top(), pos(0).top());
-        QVERIFY(pos(2).top() > pos(0).bottom());
-        QCOMPARE(pos(2).left(), pos(0).left());
-        QCOMPARE(pos(3).left(), pos(1).left());
-        QCOMPARE(pos(4).width(), pos(0).width());
-        QVERIFY(pos(1).left() < pos(4).left());
         QVERIFY(riquadro->isVisible());
         QCOMPARE(riquadro->geometry().left(), f.sfoglia->geometry().left());
         QVERIFY(riquadro->geometry().top() >= f.sfoglia->geometry().bottom());
+        QVERIFY(riquadro->geometry().bottom() < f.strati[0].fraMat->geometry().top());
+    }
+
+    // A frame whose thickness is typed in boxes of its own: the template does
+    // not read the hidden thickness box, the category checks its boxes.
+    void thicknessInAnotherBox() {
+        RisProva ris;
+        FrmProva f(&ris);
+        f.show();
+        QLineEdit* parte = f.aggiungiCasella(0, "si", "m", "spessore interno");
+        f.strati[0].txtSpess->setText("-1");
+        f.mostraCasella(f.strati[0].txtSpess, false);
+        avvisi.clear();
+        f.cmdCalc->click();
+        QVERIFY(avvisi.isEmpty());
+        QWidget* focus = nullptr;
+        parte->setText("-0,1");
+        QVERIFY(f.verificaStrato(f.strati[0], parte, &focus).contains("negativo"));
+        QCOMPARE(focus, parte);
+        parte->setText("0,1");
+        f.strati[0].txtLambda->setText("0");
+        QVERIFY(f.verificaStrato(f.strati[0], parte, &focus).contains("conduttività"));
+        QCOMPARE(focus, f.strati[0].txtLambda);
+        parte->setText("0");
+        QVERIFY(f.verificaStrato(f.strati[0], parte, &focus).isEmpty()); // an absent part
+    }
+
+    // Frames shown by index: those of a variant need not be the first ones,
+    // and a frame out of view is neither read nor checked.
+    void framesShownByIndex() {
+        RisProva ris;
+        FrmProva f(&ris, 3);
+        f.show();
+        for (const auto& s : f.strati) {
+            s.txtLambda->setText("1");
+            s.txtSpess->setText("0,1");
+        }
+        f.mostraStrati(std::vector<std::pair<int, QString>>{{0, "1 - Solaio"}, {2, "3 - Isolante"}});
+        QVERIFY(f.strati[0].fraMat->isVisibleTo(&f));
+        QVERIFY(!f.strati[1].fraMat->isVisibleTo(&f));
+        QVERIFY(f.strati[2].fraMat->isVisibleTo(&f));
+        QCOMPARE(f.strati[2].fraMat->title(), QString("3 - Isolante"));
+        f.strati[1].txtSpess->setText("-1");
+        avvisi.clear();
+        f.cmdCalc->click();
+        QVERIFY(avvisi.isEmpty());
+        QVERIFY(ris.mostrato());
+        // The list of captions still shows the first frames.
+        f.mostraStrati(QStringList{"a", "b"});
+        QVERIFY(f.strati[1].fraMat->isVisibleTo(&f));
+        QVERIFY(!f.strati[2].fraMat->isVisibleTo(&f));
+        QCOMPARE(f.strati[1].fraMat->title(), QString("b"));
     }
 };
 
