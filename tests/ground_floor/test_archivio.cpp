@@ -3,22 +3,17 @@
 // conductivity in column Ta and the wall below ground without a thickness.
 
 #include "tests/archive/archivioprova.h"
+#include "tests/archive/dialoghiprova.h"
 #include "tests/programma.h"
 
-#include "archive/archivio.h"
-#include "archive/frmapri.h"
-#include "archive/frmsalva.h"
 #include "bridges/ground_floor/clsgf.h"
 #include "bridges/ground_floor/frmgf.h"
 #include "bridges/ground_floor/frmgfris.h"
 #include "bridges/ground_floor/registrazione.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QTableWidget>
 
 using namespace modVeltrane;
 
@@ -28,31 +23,15 @@ class TestArchivioTerreno : public QObject {
     frmGF* dati = nullptr;
     frmGFris* ris = nullptr;
 
-    template <class Dialogo>
-    Dialogo* dialogo(const char* voce) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        p.finestra()->findChild<QAction*>(voce)->trigger();
-        const QList<Dialogo*> aperti = p.finestra()->findChildren<Dialogo*>();
-        return aperti.isEmpty() || !aperti.last()->isVisible() ? nullptr : aperti.last();
-    }
     void salvaCome(const QString& descr) {
-        frmSalva* f = dialogo<frmSalva>("mnuSalva");
-        QVERIFY(f);
-        f->txtDescr->setText(descr);
-        f->cmdSalva->click();
-        QVERIFY2(!f->isVisible(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY2(!dialoghi::salvaCome(p, descr), qPrintable(p.avvisi.join('\n')));
     }
     void apri(int id) {
-        frmApri* f = dialogo<frmApri>("mnuApri");
-        QVERIFY(f);
-        for (int r = 0; r < f->grdPonti->rowCount(); ++r)
-            if (f->grdPonti->item(r, 0)->text() == QString::number(id))
-                f->grdPonti_Click(r);
-        QVERIFY(f->cmdApri->isEnabled());
+        frmApri* f = dialoghi::scegli(p, id);
+        QVERIFY(f && f->cmdApri->isEnabled());
         f->cmdApri->click();
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
     }
-    static int idDi(const QString& descr) { return archivio::cerca(cnUtente, descr, nullptr).value_or(-1); }
     // Every box of the floor forms, as the user sees them.
     QStringList caselle() const {
         QStringList t;
@@ -94,7 +73,7 @@ private slots:
         QStringList visti = caselle();
         const QString descr = QStringLiteral("Solaio contro terra GF%1").arg(variante);
         salvaCome(descr);
-        const int id = idDi(descr);
+        const int id = dialoghi::idDi(descr);
         QVERIFY(id > 0);
         archivio::PonteSalvato letto;
         QCOMPARE(archivio::leggi(cnUtente, id, &letto, nullptr), archivio::Lettura::Letto);
@@ -124,7 +103,7 @@ private slots:
         QVERIFY(!ponteGF->elFin.calcolato());
 
         salvaCome(QStringLiteral("Copia GF%1").arg(variante));
-        QCOMPARE(contenutoPonte(cnUtente, idDi(QStringLiteral("Copia GF%1").arg(variante))),
+        QCOMPARE(contenutoPonte(cnUtente, dialoghi::idDi(QStringLiteral("Copia GF%1").arg(variante))),
                  contenutoPonte(cnUtente, id));
         // The next calculation uses the soil opened.
         dati->cmdCalc->click();

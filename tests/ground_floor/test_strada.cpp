@@ -2,6 +2,8 @@
 // the catalogue to the input form, "Calcola", the results form and the report.
 
 #include "tests/programma.h"
+#include "tests/report/relazioneprova.h"
+#include "tests/strada.h"
 
 #include "app/griglia.h"
 #include "app/mappa.h"
@@ -25,12 +27,6 @@
 using namespace modVeltrane;
 
 namespace {
-
-QColor sfondo(const QLabel* l) {
-    const QString s = l->styleSheet();
-    const int k = s.indexOf('#');
-    return k < 0 ? QColor() : QColor(s.mid(k, 7));
-}
 
 int pixelNeri(const QImage& img) {
     int neri = 0;
@@ -171,7 +167,7 @@ private slots:
         QVERIFY(std::abs(ponteGF->muroTerra.spess() - spessMuroTerra) < 1e-12);
         QCOMPARE(dati->lblU[0]->text(), U);
         // Zone E walls 0.37 / 0.34.
-        QCOMPARE(sfondo(dati->lblU[0]), U == "0,3745" ? QColor(255, 0, 0) : QColor(255, 255, 0));
+        QCOMPARE(strada::sfondo(dati->lblU[0]), U == "0,3745" ? QColor(255, 0, 0) : QColor(255, 255, 0));
         QCOMPARE(dati->txtTi->text(), QString("21")); // kept
         QCOMPARE(dati->txtTe->text(), testoNumero(clima->Tmin));
         dati->txtTi->setText("20");
@@ -416,13 +412,18 @@ private slots:
                                       "4 - Isolante parete ", "5 - Muratura esterna"})
             QVERIFY2(h.contains(QString("<strong>%1</strong>").arg(etichetta)), etichetta);
         QVERIFY(!h.contains("Parete interrata"));
-        const auto testo = [](double v, int d) { return QLocale().toString(v, 'f', d); };
-        QVERIFY(h.contains(testo(ef.Qi(), 2)));
-        QVERIFY(h.contains(testo(ef.PsiI(), 3)));
-        QVERIFY(h.contains(testo(ef.PsiE(), 3)));
-        QVERIFY(h.contains(testo(ris->UmParEst, 3)));
-        QVERIFY(h.contains(testo(ef.TsiProg(), 2)));
-        QVERIFY(!h.contains(testo(ef.Qe() + 1, 2)));
+        using relazioneProva::riga;
+        using relazioneProva::valore;
+        const auto testo = [](double v, int d) { return valore(esiti::formatoNumero(v, d)); };
+        QVERIFY(riga(h, "1 - Solaio").contains("<td>1,4</td><td>0,2</td>"));
+        QVERIFY(riga(h, "5 - Muratura esterna").contains("<td>0,8</td><td>0,1</td>"));
+        QVERIFY(riga(h, "Flusso totale ").contains(testo(ef.Qi(), 2)));
+        QVERIFY(riga(h, "Trasmittanza lineare interna ").contains(testo(ef.PsiI(), 3)));
+        QVERIFY(riga(h, "Trasmittanza lineare esterna ").contains(testo(ef.PsiE(), 3)));
+        QVERIFY(riga(h, "Trasmittanza sezione corrente").contains(testo(ponteGF->U(), 3)));
+        QVERIFY(riga(h, "Trasmittanza media").contains(testo(ris->UmParEst, 3)));
+        QVERIFY(riga(h, "Temperatura minima della <br />superficie interna ").contains(testo(ef.TsiProg(), 2)));
+        QVERIFY(riga(h, "Temperatura esterna ").contains(valore("-5")));
         ris->txtLpar->setText("2");
     }
 };
