@@ -152,9 +152,10 @@ void frmCatPonti::cmdCalc_Click() {
         modVeltrane::avviso(this, QStringLiteral("Selezionare il tipo di ponte termico"));
         return;
     }
-    const categorie::Ingresso* ing = categorie::ingresso(cat, static_cast<std::int16_t>(variante));
-    if (!ing) {
-        modVeltrane::avviso(this, categorie::nonDisponibile(cat));
+    const categorie::Ingresso* ing = categorie::ingresso(cat);
+    if (!ing || !ing->form || !ing->creaModello || !ing->nuovo) {
+        modVeltrane::avviso(this, QStringLiteral("Il calcolo dei ponti termici \"%1\" non è ancora disponibile.")
+                         .arg(categorie::categoria(cat).navigazione));
         return;
     }
     modVeltrane::descrCorrente.clear();

@@ -29,18 +29,6 @@ const Ingresso* ingresso(int k) {
     return voce ? &*voce : nullptr;
 }
 
-const Ingresso* ingresso(int k, std::int16_t variante) {
-    const Ingresso* in = ingresso(k);
-    if (!in || !in->form || !in->creaModello || !in->nuovo)
-        return nullptr;
-    return !in->disponibile || in->disponibile(variante) ? in : nullptr;
-}
-
-QString nonDisponibile(int k) {
-    return QStringLiteral("Il calcolo dei ponti termici \"%1\" non è ancora disponibile.")
-        .arg(categoria(k).navigazione);
-}
-
 void cancellaIngressi() {
     for (auto& voce : ingressi()) voce.reset();
 }

@@ -27,14 +27,7 @@ struct Ingresso {
     std::function<std::shared_ptr<clsPonte>(std::int16_t variante)> creaModello;
     // The input form's nuovo, run once the new model is in its global.
     std::function<void()> nuovo;
-    // Whether a variant is built; unset: every variant of the category is.
-    std::function<bool(std::int16_t variante)> disponibile = nullptr;
 };
-
-// The entry of a category, when the category and its variant are built.
-const Ingresso* ingresso(int categoria, std::int16_t variante);
-// What "Avanti" and "Apri" answer for a category or variant not built yet.
-QString nonDisponibile(int categoria);
 
 void registraIngresso(int categoria, Ingresso ingresso);
 // nullptr while the category has not registered.

@@ -54,13 +54,12 @@ QString verifica(const PonteSalvato& p, Apertura* a) {
     a->ingresso = categorie::ingresso(p.indCat);
     a->form = formInput(a->ingresso);
     if (!a->form)
-        return categorie::nonDisponibile(p.indCat);
+        return QStringLiteral("Il calcolo dei ponti termici \"%1\" non è ancora disponibile.")
+            .arg(categorie::categoria(p.indCat).navigazione);
     if (!categorie::varianteValida(p.indCat, p.indPon))
         return QStringLiteral("Il ponte salvato ha un tipo sconosciuto (%1) nella categoria \"%2\".")
             .arg(p.indPon)
             .arg(categorie::categoria(p.indCat).navigazione);
-    if (!categorie::ingresso(p.indCat, std::int16_t(p.indPon)))
-        return categorie::nonDisponibile(p.indCat);
     const QComboBox* cbo = elencoProvince();
     if (!cbo || !modVeltrane::clima)
         return QStringLiteral("L'elenco delle province non è disponibile.");

@@ -25,7 +25,6 @@ private slots:
     void emptySlotDoesNotReact();
     void avantiWithoutVariantRefuses();
     void avantiOnCategoryNotBuiltChangesNothing();
-    void avantiOnVariantNotBuiltChangesNothing();
     void avantiCreatesModelThenNuovo_data();
     void avantiCreatesModelThenNuovo();
     void showingAgainClearsVariant();
@@ -187,29 +186,6 @@ void TestCatalogo::avantiOnCategoryNotBuiltChangesNothing() {
     QCOMPARE(spia.size() + spiaForm.size(), 0);
     QCOMPARE(modVeltrane::variantePonte, std::int16_t(3));
     QCOMPARE(modVeltrane::descrCorrente, QString("ponte salvato"));
-}
-
-// A category built for some of its variants: the others answer as a category not built.
-void TestCatalogo::avantiOnVariantNotBuiltChangesNothing() {
-    int chiamate = 0;
-    categorie::Ingresso in{[&] { ++chiamate; return nullptr; }, [&](std::int16_t v) { ++chiamate; return ponteProva(7, v); },
-                           [&] { ++chiamate; }};
-    in.disponibile = [](std::int16_t v) { return v < 9; };
-    categorie::registraIngresso(7, in);
-    modVeltrane::categoriaPonte = 7;
-    cat->show();
-    cliccaSlot(8);
-    QSignalSpy spia(cat.get(), &frmCatPonti::avanzato);
-    QSignalSpy spiaForm(cat.get(), &frmCatPonti::mostraForm);
-    cat->cmdCalc()->click();
-    QCOMPARE(messaggi, QStringList{"Il calcolo dei ponti termici \"Terreno\" non è ancora disponibile."});
-    QCOMPARE(chiamate + spia.size() + spiaForm.size(), 0);
-    QCOMPARE(modVeltrane::descrCorrente, QString("ponte salvato"));
-    messaggi.clear();
-    cliccaSlot(7);
-    cat->cmdCalc()->click();
-    QVERIFY(messaggi.isEmpty());
-    QCOMPARE(spia.size(), 1);
 }
 
 void TestCatalogo::avantiCreatesModelThenNuovo_data() {
