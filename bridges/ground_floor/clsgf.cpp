@@ -1,7 +1,5 @@
 #include "bridges/ground_floor/clsgf.h"
 
-#include <array>
-
 double clsGF::misura(int k) {
     return strati::misuraGraduata(k, nDivBase, estensione);
 }
@@ -16,11 +14,8 @@ double clsGF::altezzaFasciaSolaio() const {
 }
 
 void clsGF::preparaGriglia() {
-    calcDelta();
-    const int n = nDiv(), t = isoSol.nY, s = solaio.nY;
-    const bool sopra = isolanteSopra();
-    elFin.ridimensiona(categoria(), variante(), muroEst.nX, isoPar.nX, muroInt.nX, n, sopra ? 0 : t, s,
-                       sopra ? t : 0, n);
+    const int n = nDivBase;
+    dimensiona(n);
     const int N = elFin.N(), N1 = elFin.N1(), M = elFin.M(), M1 = elFin.M1();
     // Soil outside and inside, deep soil and the wall above the floor: graded
     // from the junction.
@@ -32,15 +27,8 @@ void clsGF::preparaGriglia() {
     }
     for (int k = 1; k <= N1; ++k)
         elFin.DeltaX(N + k) = stratoColonna(k).DeltaX;
-    // The floor's rows from the deep soil up.
-    int r = n;
-    for (const clsMat* m : sopra ? std::array{&solaio, &isoSol} : std::array{&isoSol, &solaio})
-        for (int c = 0; c < m->nY; ++c)
-            elFin.DeltaY(++r) = m->DeltaY;
-    for (const Blocco& b : elFin.griglia().blocchi())
-        for (int i = b.primaRigaCelle; i <= b.ultimaRigaCelle; ++i)
-            for (int j = b.offset + 1; j <= b.offset + b.larghezza; ++j)
-                elFin.lambda(elFin.griglia().cella(i, j)) = materiale(i, j).lambda();
+    righeSolaio(n);
+    riempiConduttivita();
 }
 
 const clsMat& clsGF::materiale(int riga, int colonna) const {

@@ -22,6 +22,5 @@ public:
     EsitoCalcolo calcTemp() override;
     double altezzaFasciaSolaio() const override;
 
-    // The layer of grid cell (row, column) of the sized grid.
-    const clsMat& materiale(int riga, int colonna) const;
+    const clsMat& materiale(int riga, int colonna) const override;
 };

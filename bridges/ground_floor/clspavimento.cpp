@@ -102,6 +102,29 @@ double clsPavimento::altezzaRighe(int da, int a) const {
     return h;
 }
 
+void clsPavimento::dimensiona(int celle) {
+    calcDelta();
+    const int t = isoSol.nY;
+    const bool sopra = isolanteSopra(); // the floor insulation's rows in the slab band, else under it
+    elFin.ridimensiona(categoria(), variante(), muroEst.nX, isoPar.nX, muroInt.nX, celle, sopra ? 0 : t,
+                       solaio.nY, sopra ? t : 0, celle);
+}
+
+void clsPavimento::righeSolaio(int sotto) {
+    int r = sotto;
+    for (const clsMat* m : isolanteSopra() ? std::array{&solaio, &isoSol} : std::array{&isoSol, &solaio})
+        for (int c = 0; c < m->nY; ++c)
+            elFin.DeltaY(++r) = m->DeltaY;
+}
+
+void clsPavimento::riempiConduttivita() {
+    const Griglia& g = elFin.griglia();
+    for (const Blocco& b : g.blocchi())
+        for (int i = b.primaRigaCelle; i <= b.ultimaRigaCelle; ++i)
+            for (int j = b.offset + 1; j <= b.offset + b.larghezza; ++j)
+                elFin.lambda(g.cella(i, j)) = materiale(i, j).lambda();
+}
+
 std::vector<relazione::RigaStrato> clsPavimento::righeRelazione() const {
     using relazione::rigaStrato;
     std::vector<relazione::RigaStrato> righe{rigaStrato("1 - Solaio", solaio),

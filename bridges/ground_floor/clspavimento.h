@@ -59,6 +59,8 @@ public:
 
     // Sizes elFin and sets every column width, row height and cell conductivity.
     virtual void preparaGriglia() = 0;
+    // The layer of grid cell (row, column) of the sized grid.
+    virtual const clsMat& materiale(int riga, int colonna) const = 0;
     // The section U values into the engine before a calculation.
     virtual void consegnaU();
     // Height of the slab band of the computed grid (slab, and floor
@@ -75,6 +77,14 @@ protected:
     virtual void calcAltriU() {}
     // Sum of the heights of grid rows da … a, m.
     double altezzaRighe(int da, int a) const;
+    // calcDelta, then the engine sized for the layers' cells with `celle`
+    // graded cells in each 1 m strip.
+    void dimensiona(int celle);
+    // The floor's rows from grid row `sotto` up: the floor insulation and the
+    // slab, in the variant's order, each at its layer's cell height.
+    void righeSolaio(int sotto);
+    // Every cell's conductivity, that of its layer.
+    void riempiConduttivita();
 
 private:
     double spessParete_ = 0; // m

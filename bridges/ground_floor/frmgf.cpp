@@ -4,6 +4,7 @@
 #include "archive/archivio.h"
 #include "bridges/ground_floor/clsgf.h"
 #include "bridges/ground_floor/frmgfris.h"
+#include "bridges/unheated_floor/frmsfris.h"
 #include "core/clsclima.h"
 #include "core/controlli.h"
 #include "core/disegnoponti.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 constexpr double lambdaSolaio = 1.4, spessSolaio = 0.2;  // W/mK, m
@@ -37,9 +39,9 @@ int gruppo(int variante) {
 }
 } // namespace
 
-frmGF::frmGF(frmGFris* suTerreno, QWidget* parent)
+frmGF::frmGF(frmGFris* suTerreno, frmSFris* suNonRiscaldato, QWidget* parent)
     : FrmInput(QStringLiteral("GF"), nStrati, {QStringLiteral("U sezione corrente")}, parent),
-      frmRisTerreno(suTerreno) {
+      frmRisTerreno(suTerreno), frmRisNonRiscaldato(suNonRiscaldato) {
     // Six frames side by side in a window 1280 px wide.
     for (const Strato& s : strati)
         s.txtMat->setMinimumWidth(larghezzaMateriale);
@@ -52,6 +54,7 @@ frmGF::frmGF(frmGFris* suTerreno, QWidget* parent)
     fraCantina->hide();
     modVeltrane::applicaColori(this);
     frmRisTerreno->setFormDati(this);
+    frmRisNonRiscaldato->setFormDati(this);
 }
 
 QGroupBox* frmGF::creaTerra() {
@@ -105,6 +108,9 @@ QString frmGF::didascaliaMuroTerra(int variante) {
 }
 
 FrmRisultati* frmGF::risultati() {
+    const std::shared_ptr<clsPavimento> m = modVeltrane::ponteGF;
+    if (m && !m->suTerreno())
+        return frmRisNonRiscaldato;
     return frmRisTerreno;
 }
 
@@ -207,10 +213,23 @@ QString frmGF::verificaDati(QWidget** focus) const {
             return rifiuto;
         }
     }
-    std::vector<int> parete;
-    for (std::size_t k = 0; k < caselleParete(m->tipo()).size(); ++k)
+    std::vector<int> parete, continuata;
+    const std::vector<clsMat*> caselle = m->stratiParete();
+    const std::vector<const clsMat*> sotto = m->stratiContinuati();
+    for (std::size_t k = 0; k < caselle.size(); ++k) {
         parete.push_back(int(2 + k));
-    return verificaTotale(parete, QStringLiteral("della parete"), focus);
+        if (std::find(sotto.begin(), sotto.end(), caselle[k]) != sotto.end())
+            continuata.push_back(int(2 + k));
+    }
+    rifiuto = verificaTotale(parete, QStringLiteral("della parete"), focus);
+    if (!rifiuto.isEmpty() || m->suTerreno())
+        return rifiuto;
+    // Over an unheated space the wall below the floor is part of the grid: without
+    // a thickness its outer face would also be the unheated space's.
+    rifiuto = verificaTotale(continuata, QStringLiteral("della parte di parete che prosegue sotto il solaio"), focus);
+    if (!rifiuto.isEmpty())
+        return rifiuto;
+    return verificaTotale({0, 1}, QStringLiteral("del solaio"), focus);
 }
 
 void frmGF::raccogliArchivio(archivio::PonteSalvato& p) {

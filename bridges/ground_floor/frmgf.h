@@ -14,6 +14,7 @@
 class QComboBox;
 class QGroupBox;
 class frmGFris;
+class frmSFris;
 
 class frmGF : public FrmInput {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     static constexpr int nStrati = 6;
     static constexpr int casellaMuroTerra = 5; // the wall below the floor: conductivity only
 
-    frmGF(frmGFris* suTerreno, QWidget* parent = nullptr);
+    frmGF(frmGFris* suTerreno, frmSFris* suNonRiscaldato, QWidget* parent = nullptr);
 
     void nuovo() override;
     // The results form of the model's kind.
@@ -61,4 +62,5 @@ private:
     void cboTerr_Click(int indice);
 
     frmGFris* frmRisTerreno;
+    frmSFris* frmRisNonRiscaldato;
 };

@@ -2,17 +2,7 @@
 
 #include "bridges/ground_floor/clsgf.h"
 
-namespace {
-FrmRisultati::Opzioni opzioni() {
-    FrmRisultati::Opzioni o;
-    o.caption = QStringLiteral("GF");
-    o.didascaliaLpar = QStringLiteral("Altezza parete (misura interna)");
-    o.testoLpar = QStringLiteral("2");
-    return o;
-}
-} // namespace
-
-frmGFris::frmGFris(QWidget* parent) : frmPavimentoRis(opzioni(), true, parent) {}
+frmGFris::frmGFris(QWidget* parent) : frmPavimentoRis(QStringLiteral("2"), true, parent) {}
 
 FrmRisultati::Disegno frmGFris::disegno(const clsPonte& modello, int W, int H) const {
     const auto& m = static_cast<const clsGF&>(modello);

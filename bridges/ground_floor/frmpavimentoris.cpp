@@ -10,10 +10,18 @@ namespace {
 constexpr double primoSeme = 0.04; // m from the face's end
 constexpr double passoSemi = 0.08; // m between seeds
 constexpr double ultimoSeme = 1.0; // m
+
+FrmRisultati::Opzioni opzioni(const QString& testoLpar) {
+    FrmRisultati::Opzioni o;
+    o.caption = QStringLiteral("GF");
+    o.didascaliaLpar = QStringLiteral("Altezza parete (misura interna)");
+    o.testoLpar = testoLpar;
+    return o;
+}
 } // namespace
 
-frmPavimentoRis::frmPavimentoRis(const Opzioni& opzioni, bool suTerreno, QWidget* parent)
-    : FrmRisultati(opzioni, parent), suTerreno_(suTerreno) {}
+frmPavimentoRis::frmPavimentoRis(const QString& testoLpar, bool suTerreno, QWidget* parent)
+    : FrmRisultati(opzioni(testoLpar), parent), suTerreno_(suTerreno) {}
 
 std::shared_ptr<clsPonte> frmPavimentoRis::modello() const {
     const std::shared_ptr<clsPavimento>& m = modVeltrane::ponteGF;

@@ -21,7 +21,8 @@ public:
     double UmParEst = 0;       // W/m²K, read by the report
 
 protected:
-    frmPavimentoRis(const Opzioni& opzioni, bool suTerreno, QWidget* parent);
+    // testoLpar: the wall height's first text.
+    frmPavimentoRis(const QString& testoLpar, bool suTerreno, QWidget* parent);
 
     void azzeraUm() override;
     // The floor model on the form, when it is of this form's kind.

@@ -4,6 +4,7 @@
 
 class frmGF;
 class frmGFris;
+class frmSFris;
 
 namespace pavimento {
 
@@ -11,5 +12,6 @@ void registraPavimento();
 // The category's single input form and results forms, created on first use.
 frmGF* formDati();
 frmGFris* formRisultatiTerreno();
+frmSFris* formRisultatiNonRiscaldato();
 
 } // namespace pavimento

@@ -2,8 +2,11 @@
 // Floor models with the input form's defaults, for the model and geometry tests.
 
 #include "bridges/ground_floor/clspavimento.h"
+#include "engine/valutazione.h"
 
 #include <array>
+#include <cstdio>
+#include <string>
 
 namespace pavimentoProva {
 
@@ -42,6 +45,39 @@ inline void riempi(clsPavimento& m, const Parete& p, double solaio = 0.2, double
     }
     m.muroTerra.setLambda(lMuroTerra);
     m.calcU();
+}
+
+// Variant v with the input form's conductivities (slab 1.4, insulations 0.04,
+// masonry 0.8, light structure 0.12, the wall below the floor 0.8).
+template <class Modello>
+Modello conIniziali(int v, const Parete& p, double solaio = 0.2, double isoSol = 0.1) {
+    Modello m(v);
+    m.solaio.setLambda(1.4);
+    m.solaio.setSpess(solaio);
+    m.isoSol.setLambda(0.04);
+    m.isoSol.setSpess(isoSol);
+    for (auto [strato, s, l] : std::array{std::tuple{&m.muroEst, p.est, 0.8},
+                                          std::tuple{&m.isoPar, p.iso, v % 4 == 0 ? 0.12 : 0.04},
+                                          std::tuple{&m.muroInt, p.inter, 0.8}}) {
+        strato->setLambda(l);
+        strato->setSpess(s);
+    }
+    m.muroTerra.setLambda(0.8);
+    m.calcU();
+    return m;
+}
+
+// A value as the forms show it, with a point.
+inline std::string quattroDecimali(double v) {
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%.4f", v);
+    return testo;
+}
+
+// The number of the critical node of the engine's grid.
+inline int nodoCritico(const clsEF& ef) {
+    const DatiValutazione d = datiValutazione(ef.categoria(), ef.variante(), ef.bande());
+    return ef.griglia().nodo(d.rigaCritica, d.colonnaCritica);
 }
 
 } // namespace pavimentoProva

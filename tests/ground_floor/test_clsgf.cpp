@@ -4,46 +4,19 @@
 #include "pavimentoprova.h"
 
 #include "bridges/ground_floor/clsgf.h"
-#include "engine/valutazione.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <string>
 
 using namespace pavimentoProva;
 
 namespace {
 
-std::string esiti4(double v) {
-    char testo[32];
-    std::snprintf(testo, sizeof testo, "%.4f", v);
-    return testo;
-}
-
-// Variant v with the input form's defaults: slab 0.2 @ 1.4, floor insulation
-// 0.1 @ 0.04, the wall of the variant's frames, wall below ground 0.8, soil 2.
+// With the soil of the input form's default.
 clsGF modello(int v, Parete p, double solaio = 0.2, double isoSol = 0.1) {
-    clsGF m(v);
-    m.solaio.setLambda(1.4);
-    m.solaio.setSpess(solaio);
-    m.isoSol.setLambda(0.04);
-    m.isoSol.setSpess(isoSol);
-    for (auto [strato, s, l] : std::array{std::tuple{&m.muroEst, p.est, 0.8},
-                                          std::tuple{&m.isoPar, p.iso, v % 4 == 0 ? 0.12 : 0.04},
-                                          std::tuple{&m.muroInt, p.inter, 0.8}}) {
-        strato->setLambda(l);
-        strato->setSpess(s);
-    }
-    m.muroTerra.setLambda(0.8);
+    clsGF m = conIniziali<clsGF>(v, p, solaio, isoSol);
     m.terra.setLambda(2);
-    m.calcU();
     return m;
-}
-
-int nodoCritico(const clsEF& ef) {
-    const DatiValutazione d = datiValutazione(ef.categoria(), ef.variante(), ef.bande());
-    return ef.griglia().nodo(d.rigaCritica, d.colonnaCritica);
 }
 
 } // namespace
@@ -54,8 +27,8 @@ TEST(clsGF, variantOneDefaults) {
     EXPECT_NEAR(m.spessSolaio(), 0.3, 1e-12);
     EXPECT_NEAR(m.U(), 1 / (0.17 + 0.25 + 2.5), 1e-12);
     EXPECT_NEAR(m.Usol(), 1 / (0.04 + 0.1 + 0.2 / 1.4 + 2.5), 1e-12);
-    EXPECT_EQ(esiti4(m.U()), "0.3425");
-    EXPECT_EQ(esiti4(m.Usol()), "0.3593");
+    EXPECT_EQ(quattroDecimali(m.U()), "0.3425");
+    EXPECT_EQ(quattroDecimali(m.Usol()), "0.3593");
     EXPECT_NEAR(m.muroTerra.spess(), 0.2, 1e-15); // it continues the masonry
     m.preparaGriglia();
     EXPECT_EQ(m.muroInt.nX, 7); // from 6.67
@@ -142,8 +115,8 @@ TEST(clsGF, cellCountsAcrossTheWallAndThroughTheFloor) {
 }
 
 TEST(clsGF, sectionUValues) {
-    EXPECT_EQ(esiti4(modello(4, {0, 0.3, 0}).U()), "0.3745");
-    EXPECT_EQ(esiti4(modello(8, {0, 0.3, 0}).U()), "0.3745");
+    EXPECT_EQ(quattroDecimali(modello(4, {0, 0.3, 0}).U()), "0.3745");
+    EXPECT_EQ(quattroDecimali(modello(8, {0, 0.3, 0}).U()), "0.3745");
     EXPECT_NEAR(modello(2, {0.1, 0.1, 0.1}).U(), 1 / (0.17 + 0.125 + 2.5 + 0.125), 1e-12);
     // A layer without conductivity adds no resistance.
     clsGF m = modello(1, {0, 0.1, 0.2});

@@ -1,4 +1,4 @@
-// The floor forms fit the main window of a small laptop screen: six layer
+// The floor forms fit the main window of a small laptop screen, both kinds: six layer
 // frames side by side, the soil's frame under the material browser, the
 // progress strip shown.
 
@@ -8,6 +8,7 @@
 #include "bridges/ground_floor/frmgf.h"
 #include "bridges/ground_floor/frmgfris.h"
 #include "bridges/ground_floor/registrazione.h"
+#include "bridges/unheated_floor/frmsfris.h"
 #include "engine/griglia.h"
 
 #include <QLabel>
@@ -29,7 +30,7 @@ private slots:
         QTest::addColumn<int>("variante");
         QTest::addColumn<bool>("risultati");
         for (QSize s : {QSize(1600, 1000), QSize(1280, 800), QSize(1366, 768)})
-            for (int v : {2, 8})
+            for (int v : {2, 8, 10, 16})
                 for (bool r : {false, true})
                     QTest::addRow("GF%d %s %dx%d", v, r ? "results" : "input", s.width(), s.height())
                         << s << v << r;
@@ -42,7 +43,11 @@ private slots:
         frmGF* dati = pavimento::formDati();
         dati->cmdCalc->click();
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
-        QWidget* f = risultati ? static_cast<QWidget*>(pavimento::formRisultatiTerreno()) : static_cast<QWidget*>(dati);
+        QWidget* f = dati;
+        if (risultati && variante < 9)
+            f = pavimento::formRisultatiTerreno();
+        else if (risultati)
+            f = pavimento::formRisultatiNonRiscaldato();
         const QStringList fuori = vista::nonInVista(p.finestra(), f, schermo);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         if (!risultati)

@@ -1,6 +1,9 @@
 // The floor on the ground in the whole program: from the house picture and
-// the catalogue to the input form, "Calcola", the results form and the report.
+// the catalogue to the input form, "Calcola", the results form and the
+// report. The input form's refusals and every variant's reference results
+// cover the floor over an unheated space too.
 
+#include "tests/ground_floor/formepavimento.h"
 #include "tests/programma.h"
 #include "tests/report/relazioneprova.h"
 #include "tests/strada.h"
@@ -11,6 +14,8 @@
 #include "bridges/ground_floor/frmgf.h"
 #include "bridges/ground_floor/frmgfris.h"
 #include "bridges/ground_floor/registrazione.h"
+#include "bridges/unheated_floor/clssf.h"
+#include "bridges/unheated_floor/frmsfris.h"
 #include "core/clsclima.h"
 #include "core/esiti.h"
 #include "core/twips.h"
@@ -27,14 +32,6 @@
 using namespace modVeltrane;
 
 namespace {
-
-int pixelNeri(const QImage& img) {
-    int neri = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            neri += img.pixelColor(x, y) == QColor(Qt::black);
-    return neri;
-}
 
 clsGF& terreno() {
     return dynamic_cast<clsGF&>(*ponteGF);
@@ -62,18 +59,6 @@ class TestStradaTerreno : public QObject {
     // Centre of cell (i, j) of the shown drawing, twips.
     QPointF centro(int i, int j) const {
         return QRectF(ris->grigliaPubblica().cella(i, j)).center();
-    }
-    // The document of a new report of the calculation shown.
-    QString relazione() {
-        ris->cmdRel->click();
-        for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && f->isVisible()) {
-                QFile file(QDir(f->cartella()).filePath("rep.htm"));
-                const QString h = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-                sw->close();
-                return h;
-            }
-        return {};
     }
 
 private slots:
@@ -201,18 +186,9 @@ private slots:
         QCOMPARE(dati->cboTerr->currentIndex(), 2);
     }
 
-    void unheatedSpaceNotAvailableYet() {
-        scegli(1);
-        const std::shared_ptr<clsPavimento> prima = ponteGF;
-        p.scegli(categoria::pavimento, 9);
-        QCOMPARE(p.avvisi, QStringList{"Il calcolo dei ponti termici \"Terreno\" non è ancora disponibile."});
-        QCOMPARE(ponteGF, prima);
-        QVERIFY(sceltaPonte::catalogo()->isVisible());
-    }
-
     void refusals_data() {
         QTest::addColumn<int>("variante");
-        QTest::addColumn<QString>("casella"); // "terra", or the layer box and its field
+        QTest::addColumn<QString>("casella"); // "terra", "Ta", or the layer box and its field
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("messaggio");
         QTest::newRow("wall below ground without conductivity") << 1 << "5 lambda" << "0"
@@ -225,6 +201,19 @@ private slots:
             << "Il valore \"2..5\" di \"Conduttività del terreno\" non è un numero: correggerlo.";
         QTest::newRow("wall of zero thickness") << 4 << "2 spess" << "0"
             << "Lo spessore totale della parete è nullo: inserire lo spessore degli strati.";
+        // Over an unheated space.
+        QTest::newRow("masonry under the floor without thickness") << 9 << "2 spess" << "0"
+            << "Lo spessore totale della parte di parete che prosegue sotto il solaio è nullo: "
+               "inserire lo spessore degli strati.";
+        QTest::newRow("outer leaf under the floor without thickness") << 11 << "2 spess" << ""
+            << "Lo spessore totale della parte di parete che prosegue sotto il solaio è nullo: "
+               "inserire lo spessore degli strati.";
+        QTest::newRow("lower wall without conductivity") << 12 << "5 lambda" << "0"
+            << "Inserire una conduttività maggiore di zero per lo strato \"4 - Parete interrata\".";
+        QTest::newRow("no temperature of the unheated space") << 13 << "Ta" << ""
+            << "Inserire la temperatura dell'ambiente non riscaldato.";
+        QTest::newRow("temperature out of range") << 14 << "Ta" << "150"
+            << "La temperatura dell'ambiente non riscaldato deve essere compresa fra -273,15 e 100 °C.";
     }
     void refusals() {
         QFETCH(int, variante);
@@ -232,8 +221,8 @@ private slots:
         QFETCH(QString, testo);
         QFETCH(QString, messaggio);
         scegli(variante);
-        QLineEdit* box = dati->txtLambdaTerra;
-        if (casella != "terra") {
+        QLineEdit* box = casella == "terra" ? dati->txtLambdaTerra : dati->txtTa;
+        if (casella != "terra" && casella != "Ta") {
             const auto& s = dati->strati[std::size_t(casella.left(1).toInt())];
             box = casella.endsWith("lambda") ? s.txtLambda : s.txtSpess;
         }
@@ -243,9 +232,12 @@ private slots:
         QVERIFY(!ponteGF->elFin.dimensionato()); // nothing ran
         QVERIFY(dati->isVisible());
         QCOMPARE(QApplication::focusWidget(), box);
+        dati->txtTa->setText("10");
     }
-    // Every variant with its input form's defaults at 20 / −5 °C: the
-    // program's own results, kept to notice any change (update on purpose).
+
+    // Every variant with its input form's defaults at 20 / −5 °C (10 °C in the
+    // unheated space): the program's own results, kept to notice any change
+    // (update on purpose).
     void referenceResults_data() {
         QTest::addColumn<int>("variante");
         QTest::addColumn<QString>("psiI");
@@ -260,28 +252,51 @@ private slots:
         QTest::newRow("GF6") << 6 << "0,5137" << "0,4110" << "21,4052" << "12,23";
         QTest::newRow("GF7") << 7 << "0,3158" << "0,2130" << "16,4560" << "17,38";
         QTest::newRow("GF8") << 8 << "0,3497" << "0,2374" << "18,1070" << "15,76";
+        QTest::newRow("GF9") << 9 << "0,3407" << "0,1786" << "24,8851" << "14,71";
+        QTest::newRow("GF10") << 10 << "0,4718" << "0,3132" << "27,8692" << "12,91";
+        QTest::newRow("GF11") << 11 << "0,3444" << "0,1822" << "24,9772" << "10,92";
+        QTest::newRow("GF12") << 12 << "0,3743" << "0,2093" << "26,2333" << "11,77";
+        QTest::newRow("GF13") << 13 << "0,0526" << "-0,1438" << "17,6824" << "14,28";
+        QTest::newRow("GF14") << 14 << "0,0420" << "-0,1509" << "17,1248" << "13,54";
+        QTest::newRow("GF15") << 15 << "-0,1444" << "-0,3408" << "12,7581" << "17,58";
+        QTest::newRow("GF16") << 16 << "-0,0967" << "-0,2992" << "14,4580" << "16,22";
     }
     void referenceResults() {
         QFETCH(int, variante);
-        calcola(variante);
+        scegli(variante);
+        dati->txtTe->setText("-5");
+        dati->txtTa->setText("10");
+        dati->cmdCalc->click();
         QVERIFY(p.avvisi.isEmpty());
         QVERIFY(!dati->isVisible());
         QVERIFY(dati->cmdAvanti->isVisibleTo(dati));
-        QCOMPARE(ris->mostrato()->variante(), variante);
-        QTEST(ris->lblPsiI->text(), "psiI");
-        QTEST(ris->lblPsiE->text(), "psiE");
-        QTEST(ris->grdQ->textMatrix(1, 3), "flusso");
-        QTEST(ris->grdQ->textMatrix(2, 3), "flusso"); // all the heat leaves
-        QTEST(ris->lblTsiProg->text(), "tsiProg");
-        QCOMPARE(ris->lblTsiMin->text(), QString("16,69"));
-        const clsEF& ef = ris->mostrato()->elFin;
+        // The results form of the model's kind, in front.
+        FrmRisultati* r = variante < 9 ? static_cast<FrmRisultati*>(ris) : pavimento::formRisultatiNonRiscaldato();
+        QVERIFY(r->isVisible());
+        QCOMPARE(p.finestra()->area()->activeSubWindow()->widget(), r);
+        QCOMPARE(r->mostrato()->variante(), variante);
+        QTEST(r->lblPsiI->text(), "psiI");
+        QTEST(r->lblPsiE->text(), "psiE");
+        QTEST(r->grdQ->textMatrix(1, 3), "flusso");
+        QTEST(r->grdQ->textMatrix(2, 3), "flusso"); // all the heat from the room leaves
+        QTEST(r->lblTsiProg->text(), "tsiProg");
+        QCOMPARE(r->lblTsiMin->text(), QString("16,69"));
+        const clsEF& ef = r->mostrato()->elFin;
         const double valori[2][3] = {{ef.QiPar(), ef.QiSol(), ef.Qi()}, {ef.QePar(), ef.QeSol(), ef.Qe()}};
-        for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 2; ++i)
             for (int c = 0; c < 3; ++c)
-                QCOMPARE(ris->grdQ->textMatrix(r + 1, c + 1), esiti::formatoNumero(valori[r][c], 4));
-        QCOMPARE(ris->grdQ->textMatrix(0, 2), QString("attraverso solaio"));
-        QCOMPARE(ef.Usol(), ponteGF->Usol());
-        QCOMPARE(ef.U(), ponteGF->U());
+                QCOMPARE(r->grdQ->textMatrix(i + 1, c + 1), esiti::formatoNumero(valori[i][c], 4));
+        QCOMPARE(r->grdQ->textMatrix(0, 2), QString("attraverso solaio"));
+        // The section U values reached the engine, and over an unheated space
+        // the unheated space's wall's and its temperature.
+        const auto& m = static_cast<const clsPavimento&>(*r->mostrato());
+        QCOMPARE(ef.U(), m.U());
+        QCOMPARE(ef.Usol(), m.Usol());
+        if (variante >= 9) {
+            QCOMPARE(ef.Ut(), static_cast<const clsSF&>(m).Ut());
+            QVERIFY(ef.Ut() > 0);
+            QCOMPARE(ef.Ta(), 10.0);
+        }
     }
 
     // Cells in the colours of their values, the air blank, flow lines drawn, in every variant.
@@ -310,7 +325,7 @@ private slots:
                 QCOMPARE(ris->picQ->colore(centro(i, j).toPoint()), QColor(Qt::white));
             }
             QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, 0));
-            const int neri = pixelNeri(ris->picQ->immagine());
+            const int neri = provaPavimento::pixelNeri(ris->picQ->immagine());
             QVERIFY2(neri > 2000, qPrintable(QString("GF%1: %2 black pixels").arg(v).arg(neri)));
         }
     }
@@ -406,7 +421,7 @@ private slots:
         calcola(6);
         ris->txtLpar->setText("2,7");
         const clsEF& ef = ris->mostrato()->elFin;
-        const QString h = relazione();
+        const QString h = provaPavimento::relazione(p, ris);
         QVERIFY(h.contains("<h2>Tipo di ponte: <br /> Solaio su terreno</h2>"));
         for (const char* etichetta : {"1 - Solaio", "2 - Isolante solaio ", "3 - Muratura interna",
                                       "4 - Isolante parete ", "5 - Muratura esterna"})
