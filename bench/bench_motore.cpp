@@ -1,7 +1,7 @@
 // Engine timings: a full calculation (size, fill, assemble, solve, evaluate) of the largest
 // corner grid, of a pillar grid of 900 nodes, of the largest window-frame,
-// intermediate-floor, internal-wall and floor-on-ground grids, and the same systems solved
-// densely.
+// intermediate-floor, internal-wall and floor grids (on the ground and over an unheated
+// space), and the same systems solved densely.
 
 #include "tests/engine/grigliaangolo.h"
 
@@ -9,11 +9,14 @@
 #include "bridges/floor_wall/geometriasolaio.h"
 #include "bridges/ground_floor/clsgf.h"
 #include "bridges/ground_floor/geometriaterreno.h"
+#include "bridges/unheated_floor/clssf.h"
+#include "bridges/unheated_floor/geometrianonriscaldato.h"
 #include "bridges/pillar/geometriapilastro.h"
 #include "bridges/window/clsw.h"
 #include "bridges/window/geometriaserramento.h"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
 #include <array>
 
 namespace {
@@ -52,6 +55,23 @@ clsGF terrenoMassimo() {
     m.terra.setLambda(2);
     m.calcU();
     m.consegnaU();
+    return m;
+}
+
+// GF10: a cavity wall of 1 + 1 + 10 columns below and above the floor, a slab of ten
+// rows over one of floor insulation: N1 12, M1 1, M2 10, 916 nodes.
+clsSF nonRiscaldatoMassimo() {
+    clsSF m(10);
+    for (auto [strato, lambda, spess] : {std::tuple{&m.muroEst, 0.8, 0.01}, std::tuple{&m.isoPar, 0.04, 0.03},
+                                         std::tuple{&m.muroInt, 0.8, 0.96}, std::tuple{&m.solaio, 1.4, 0.3},
+                                         std::tuple{&m.isoSol, 0.04, 0.01}}) {
+        strato->setLambda(lambda);
+        strato->setSpess(spess);
+    }
+    m.muroTerra.setLambda(0.8);
+    m.calcU();
+    m.consegnaU();
+    m.elFin.cartellaListing = std::filesystem::temp_directory_path();
     return m;
 }
 
@@ -183,6 +203,7 @@ BENCHMARK(calcoloModello<clsW, serramentoMassimo>)->Name("calcoloSerramento")->U
 BENCHMARK(calcoloSolaio<categoria::IF>)->Name("calcoloSolaioInterpiano")->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloSolaio<categoria::IW>)->Name("calcoloPareteInterna")->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloModello<clsGF, terrenoMassimo>)->Name("calcoloTerreno")->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloModello<clsSF, nonRiscaldatoMassimo>)->Name("calcoloNonRiscaldato")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<false>)->Name("soluzioneAngoloInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<true>)->Name("soluzioneAngoloDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<false>)->Name("soluzionePilastroInviluppo")->Unit(benchmark::kMicrosecond);
@@ -198,6 +219,12 @@ BENCHMARK(soluzioneModello<clsGF, terrenoMassimo, geometriaTerreno, false>)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneModello<clsGF, terrenoMassimo, geometriaTerreno, true>)
     ->Name("soluzioneTerrenoDensa")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneModello<clsSF, nonRiscaldatoMassimo, geometriaNonRiscaldato, false>)
+    ->Name("soluzioneNonRiscaldatoInviluppo")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneModello<clsSF, nonRiscaldatoMassimo, geometriaNonRiscaldato, true>)
+    ->Name("soluzioneNonRiscaldatoDensa")
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
