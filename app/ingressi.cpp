@@ -1,6 +1,7 @@
 #include "app/ingressi.h"
 
 #include "core/categorie.h"
+#include "bridges/balcony/registrazione.h"
 #include "bridges/corner/registrazione.h"
 
 #include <array>
@@ -33,6 +34,7 @@ void cancellaIngressi() {
 // Each built category adds its registration call here.
 void registraCategorie() {
     angolo::registraAngolo();
+    balcone::registraBalcone();
 }
 
 } // namespace categorie
