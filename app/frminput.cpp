@@ -147,6 +147,8 @@ QWidget* FrmInput::creaStrato(int i) {
     Strato s;
     s.fraMat = new QGroupBox(this);
     auto* g = new QGridLayout(s.fraMat);
+    // Frames with a further box are taller: the others keep their boxes at the top.
+    g->setAlignment(Qt::AlignTop);
     s.txtMat = new QLineEdit(s.fraMat);
     s.txtMat->setMinimumWidth(260);
     s.cmdMat = new QPushButton(QStringLiteral("Inserisci materiale"), s.fraMat);

@@ -143,12 +143,15 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
         grdQ = new GrigliaFlex(3, 4, 1, 1, blocco);
         grdQ->setRowHeight(0, 500);
         grdQ->setColWidth(0, 1000);
-        for (int c = 1; c < 4; ++c)
-            grdQ->setColWidth(c, 1250);
         const char* titoliQ[] = {"Flusso [W]", "attraverso parete", "", "totale"};
         for (int c = 0; c < 4; ++c)
             grdQ->setTextMatrix(0, c, QString::fromUtf8(titoliQ[c]));
         grdQ->setTextMatrix(0, 2, o.colonnaSolaio);
+        // Each column as wide as its heading.
+        for (int c = 1; c < 4; ++c) {
+            const int testo = grdQ->fontMetrics().horizontalAdvance(grdQ->textMatrix(0, c)) + 16; // px
+            grdQ->setColWidth(c, std::max(1250, testo * twipsPerPixel));
+        }
         grdQ->setTextMatrix(1, 0, QStringLiteral("interno"));
         grdQ->setTextMatrix(2, 0, QStringLiteral("esterno"));
         grdQ->fitToContents();
