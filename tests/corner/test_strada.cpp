@@ -13,6 +13,7 @@
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
 #include "engine/griglia.h"
+#include "tests/strada.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -38,18 +39,8 @@ class TestStrada : public QObject {
     frmCris* ris = nullptr;
 
     // "Avanti" of the catalogue on corner variant v.
-    void avanti(int v) {
-        const categorie::Ingresso* in = categorie::ingresso(categoria::C);
-        QVERIFY(in);
-        in->form()->show();
-        in->creaModello(std::int16_t(v));
-        in->nuovo();
-    }
-    static QColor sfondo(const QLabel* l) {
-        const QString s = l->styleSheet();
-        const int k = s.indexOf('#');
-        return k < 0 ? QColor() : QColor(s.mid(k, 7));
-    }
+    void avanti(int v) { QVERIFY(strada::avanti(categoria::C, v)); }
+    static QColor sfondo(const QLabel* l) { return strada::sfondo(l); }
     // Centre of cell (i, j) of the shown drawing, twips.
     QPointF centro(int i, int j) {
         const auto& g = ris->grigliaPubblica();
@@ -58,18 +49,12 @@ class TestStrada : public QObject {
 
 private slots:
     void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        impostaGestoreAvvisi([this](const QString& t, TipoAvviso) { avvisi << t; });
         QString errore;
-        QVERIFY2(apriDatabase(QCoreApplication::applicationDirPath(), &errore), qPrintable(errore));
-        clima = std::make_unique<clsClima>();
-        clima->Tmin = -5;
-        clima->setGG(2404); // zone E: walls 0.37 / 0.34
+        QVERIFY2(strada::preparaSito(avvisi, &errore), qPrintable(errore)); // zone E, -5 °C
         angolo::registraAngolo();
         dati = angolo::formDati();
         ris = angolo::formRisultati();
-        connect(dati, &FrmInput::mostraForm, this, [](QWidget* f) { f->show(); });
-        connect(ris, &FrmRisultati::mostraForm, this, [](QWidget* f) { f->show(); });
+        strada::collega(dati, ris, this);
     }
     void init() { avvisi.clear(); }
 
@@ -192,12 +177,7 @@ private slots:
         QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, 0));
         QCOMPARE(ris->grdLeg->textMatrix(25, 1), QString("0"));
         // Flow lines are drawn in black over the flux map.
-        int neri = 0;
-        const QImage& img = ris->picQ->immagine();
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                neri += img.pixelColor(x, y) == QColor(Qt::black);
-        QVERIFY(neri > 200);
+        QVERIFY(strada::neri(ris->picQ->immagine()) > 200);
     }
 
     // Flow lines cross the wall in every variant, the turned drawings too.
@@ -205,11 +185,7 @@ private slots:
         for (int v = 1; v <= 8; ++v) {
             avanti(v);
             dati->cmdCalc->click();
-            const QImage& img = ris->picQ->immagine();
-            int neri = 0;
-            for (int y = 0; y < img.height(); ++y)
-                for (int x = 0; x < img.width(); ++x)
-                    neri += img.pixelColor(x, y) == QColor(Qt::black);
+            const int neri = strada::neri(ris->picQ->immagine());
             QVERIFY2(neri > 400, qPrintable(QString("C%1: %2 black pixels").arg(v).arg(neri)));
         }
     }
