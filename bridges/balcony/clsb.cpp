@@ -27,6 +27,31 @@ void clsB::calcDelta() {
     solaio.DeltaY = solaio.spess() / solaio.nY;
 }
 
+std::vector<relazione::RigaStrato> clsB::righeRelazione() const {
+    using relazione::rigaStrato;
+    std::vector<relazione::RigaStrato> righe{rigaStrato("1 - Solaio", solaio)};
+    // Each masonry row is the leaf the input form fills from that box.
+    switch (variante()) {
+    case 1:
+        righe.insert(righe.end(), {rigaStrato("2 - Muratura", muroInt), rigaStrato("3 - Isolante parete ", isolante)});
+        break;
+    case 2:
+        righe.insert(righe.end(), {rigaStrato("2 - Muratura interna", muroInt),
+                                   rigaStrato("3 - Isolante parete ", isolante),
+                                   rigaStrato("4 - Muratura esterna", muroEst)});
+        break;
+    case 3:
+        righe.insert(righe.end(), {rigaStrato("2 - Muratura", muroEst), rigaStrato("3 - Isolante parete ", isolante)});
+        break;
+    case 4:
+        righe.push_back(rigaStrato("2 - Struttura leggera", isolante));
+        break;
+    default:
+        break;
+    }
+    return righe;
+}
+
 double clsB::profonditaModellata() const {
     return solaio.alt > 0 ? solaio.alt : 0;
 }

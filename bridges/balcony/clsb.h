@@ -39,6 +39,9 @@ public:
     // The depth the grid models, m: the entered depth, or 0 without a projection.
     double profonditaModellata() const;
 
+    // The slab (its half thickness, as the model holds it) and the wall's layers.
+    std::vector<relazione::RigaStrato> righeRelazione() const override;
+
 private:
     double spessParete_ = 0; // m
     double U_ = 0;           // W/m²K

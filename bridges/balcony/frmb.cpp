@@ -140,3 +140,4 @@ QString frmB::verificaDati(QWidget** focus) const {
     std::iota(parete.begin(), parete.end(), 1);
     return verificaTotale(parete, QStringLiteral("della parete"), focus);
 }
+

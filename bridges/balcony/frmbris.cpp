@@ -147,3 +147,8 @@ void frmBris::aggiornaUm() {
     scriviUm(1, 1, UmParInt);
     scriviUm(2, 1, UmParEst);
 }
+
+relazione::Sezione frmBris::sezioneRelazione() const {
+    // UmParEst keeps its value while the height is not positive: the report has none then.
+    return sezioneComune(leggi(txtLpar) > 0 ? UmParEst : relazione::nonCalcolato);
+}

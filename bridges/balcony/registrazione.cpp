@@ -1,5 +1,6 @@
 #include "bridges/balcony/registrazione.h"
 
+#include "app/formscategoria.h"
 #include "app/ingressi.h"
 #include "bridges/balcony/clsb.h"
 #include "bridges/balcony/frmb.h"
@@ -10,24 +11,14 @@
 namespace balcone {
 
 namespace {
-struct Forms {
-    frmBris* risultati = nullptr;
-    frmB* dati = nullptr;
-};
-
-Forms& forms() {
-    static Forms f;
-    if (!f.dati) {
-        f.risultati = new frmBris;
-        f.dati = new frmB(f.risultati);
-        collegaForms(categoria::B, f.dati, f.risultati);
-    }
+FormsCategoria<frmB, frmBris>& forms() {
+    static FormsCategoria<frmB, frmBris> f(categoria::B);
     return f;
 }
 } // namespace
 
-frmB* formDati() { return forms().dati; }
-frmBris* formRisultati() { return forms().risultati; }
+frmB* formDati() { return forms().dati(); }
+frmBris* formRisultati() { return forms().risultati(); }
 
 void registraBalcone() {
     categorie::Ingresso ingresso;
