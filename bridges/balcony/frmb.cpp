@@ -1,5 +1,6 @@
 #include "bridges/balcony/frmb.h"
 
+#include "archive/archivio.h"
 #include "bridges/balcony/clsb.h"
 #include "bridges/balcony/frmbris.h"
 #include "core/clsclima.h"
@@ -141,3 +142,14 @@ QString frmB::verificaDati(QWidget** focus) const {
     return verificaTotale(parete, QStringLiteral("della parete"), focus);
 }
 
+void frmB::raccogliArchivio(archivio::PonteSalvato& p) {
+    FrmInput::raccogliArchivio(p);
+    p.extra[archivio::colonna::alt] = archivio::numero(txtL[0]->text());
+}
+
+void frmB::ripristinaArchivio(const archivio::PonteSalvato& p) {
+    FrmInput::ripristinaArchivio(p);
+    // A row saved without a depth opens with the box blank, which "Calcola" asks to fill.
+    const auto it = p.extra.find(archivio::colonna::alt);
+    txtL[0]->setText(it != p.extra.end() ? archivio::testo(it->second) : QString());
+}

@@ -19,6 +19,10 @@ public:
 
     std::array<QLineEdit*, 1> txtL{}; // m, balcony depth, inside the slab's frame
 
+    // The archive also keeps the depth, as its box shows it.
+    void raccogliArchivio(archivio::PonteSalvato& p) override;
+    void ripristinaArchivio(const archivio::PonteSalvato& p) override;
+
 protected:
     void leggiDati() override;
     std::shared_ptr<clsPonte> modello() const override;
