@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -150,10 +151,16 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
         for (int c = 0; c < 4; ++c)
             grdQ->setTextMatrix(0, c, QString::fromUtf8(titoliQ[c]));
         grdQ->setTextMatrix(0, 2, o.colonnaSolaio);
-        // Each column as wide as its heading.
+        // Headings break onto two lines: each column as wide as its longest word.
+        QHeaderView* intestazione = grdQ->table()->horizontalHeader();
+        intestazione->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        const QFontMetrics fm = intestazione->fontMetrics();
+        grdQ->setRowHeight(0, std::max(500, (2 * fm.lineSpacing() + 8) * twipsPerPixel));
         for (int c = 1; c < 4; ++c) {
-            const int testo = grdQ->fontMetrics().horizontalAdvance(grdQ->textMatrix(0, c)) + 16; // px
-            grdQ->setColWidth(c, std::max(1250, testo * twipsPerPixel));
+            int parola = 0; // px
+            for (const QString& p : grdQ->textMatrix(0, c).split(' '))
+                parola = std::max(parola, fm.horizontalAdvance(p));
+            grdQ->setColWidth(c, std::max(1250, (parola + 16) * twipsPerPixel));
         }
         grdQ->setTextMatrix(1, 0, QStringLiteral("interno"));
         grdQ->setTextMatrix(2, 0, QStringLiteral("esterno"));
