@@ -150,7 +150,7 @@ QWidget* FrmInput::creaStrato(int i) {
     Strato s;
     s.fraMat = new QGroupBox(this);
     auto* g = new QGridLayout(s.fraMat);
-    // Frames with a further box are taller: the others keep their boxes at the top.
+    // Frames of one row share their height: the boxes stay at the top of a shorter one.
     g->setAlignment(Qt::AlignTop);
     s.txtMat = new QLineEdit(s.fraMat);
     s.txtMat->setMinimumWidth(260);
@@ -232,6 +232,23 @@ void FrmInput::mostraU(int k, double U, int elemento) {
     lbl->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(colore.name()));
 }
 
+void FrmInput::preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti) {
+    cmdAvanti->hide();
+    for (const Strato& s : strati)
+        s.txtMat->clear();
+    picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria).immagine(variante)));
+    QStringList didascalie;
+    for (const Predefinito& p : predefiniti)
+        didascalie << p.didascalia;
+    mostraStrati(didascalie);
+    for (std::size_t i = 0; i < predefiniti.size() && i < strati.size(); ++i) {
+        scriviNumero(strati[i].txtLambda, predefiniti[i].lambda);
+        scriviNumero(strati[i].txtSpess, predefiniti[i].spess);
+    }
+    if (modVeltrane::clima)
+        scriviNumero(txtTe, modVeltrane::clima->Tmin);
+}
+
 void FrmInput::mostraStrati(const QStringList& didascalie) {
     for (std::size_t i = 0; i < strati.size(); ++i) {
         const bool visibile = int(i) < didascalie.size();
@@ -275,11 +292,15 @@ QString FrmInput::verificaNumeri(QWidget** focus) const {
 }
 
 QString FrmInput::verificaStrato(const Strato& s, QWidget** focus) const {
+    return verificaStrato(s, s.txtSpess, focus);
+}
+
+QString FrmInput::verificaStrato(const Strato& s, QLineEdit* box, QWidget** focus) const {
     const QString nome = s.fraMat->title().trimmed();
-    const double spess = leggi(s.txtSpess);
+    const double spess = leggi(box);
     QString rifiuto = controlli::spessore(spess, nome);
     if (!rifiuto.isEmpty()) {
-        *focus = s.txtSpess;
+        *focus = box;
         return rifiuto;
     }
     if (spess > 0) {
@@ -324,7 +345,7 @@ QString FrmInput::verificaDati(QWidget** focus) const {
     }
     std::vector<int> mostrati;
     for (std::size_t i = 0; i < strati.size(); ++i) {
-        if (strati[i].fraMat->isHidden())
+        if (strati[i].fraMat->isHidden() || strati[i].txtSpess->isHidden())
             continue;
         rifiuto = verificaStrato(strati[i], focus);
         if (!rifiuto.isEmpty())

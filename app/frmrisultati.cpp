@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <stdexcept>
 
@@ -277,7 +278,8 @@ void FrmRisultati::disponi() {
         blocchi->addWidget(bloccoMedie, 0, Qt::AlignTop);
         blocchi->addStretch(1);
         rBlocchi = 4;
-        griglia->addLayout(blocchi, rBlocchi, cMappe);
+        // The tables may run on under the legend: the legend stays beside the maps.
+        griglia->addLayout(blocchi, rBlocchi, cMappe, 1, 2);
     } else {
         griglia->addWidget(titoli[0], 0, cMappe);
         griglia->addWidget(titoli[1], 0, cMappe + 1);
@@ -388,6 +390,13 @@ void FrmRisultati::verificaTsi() {
     colora(lblTsiMin, verdetto);
     colora(lblTsiProg, verdetto);
     lblTsiMin->setText(esiti::formatoNumero(ef.TsiMin(), 2));
+}
+
+const clsEF* FrmRisultati::calcoloPerMedie(double L) const {
+    if (!(L > 0) || !modelloMostrato)
+        return nullptr;
+    const clsEF& ef = modelloMostrato->elFin;
+    return ef.Ti() != ef.Te() ? &ef : nullptr;
 }
 
 void FrmRisultati::scriviUm(int r, int c, double U, int elemento) {

@@ -3,6 +3,7 @@
 #include "core/categorie.h"
 #include "bridges/balcony/registrazione.h"
 #include "bridges/corner/registrazione.h"
+#include "bridges/window/registrazione.h"
 
 #include <array>
 #include <optional>
@@ -35,6 +36,7 @@ void cancellaIngressi() {
 void registraCategorie() {
     angolo::registraAngolo();
     balcone::registraBalcone();
+    serramento::registraSerramento();
 }
 
 } // namespace categorie

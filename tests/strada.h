@@ -1,6 +1,6 @@
 #pragma once
-// What the road tests of the categories' forms share: the site they run in,
-// the catalogue's "Avanti" on a variant, and what they read off the forms.
+// The site and the catalogue's "Avanti" for the road tests through a
+// category's two forms, without the main window.
 
 #include "app/avvisi.h"
 #include "app/frminput.h"
@@ -11,16 +11,14 @@
 #include "core/modveltrane.h"
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QWidget>
-#include <memory>
 
 namespace strada {
 
-// Italian number format, the reference database beside the test and a site
-// in zone E (walls 0.37 / 0.34 W/m²K) at -5 °C; every message goes to avvisi.
+// Italian numbers, the messages collected into avvisi, the reference database
+// beside the test, a site in zone E (walls 0,37 / 0,34 W/m²K, Tmin -5 °C).
 inline bool preparaSito(QStringList& avvisi, QString* errore) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     modVeltrane::impostaGestoreAvvisi(
@@ -33,7 +31,8 @@ inline bool preparaSito(QStringList& avvisi, QString* errore) {
     return true;
 }
 
-// "Avanti" of the catalogue on variant v of category k.
+// "Avanti" of the catalogue on variant v of category k: the input form
+// shown, a new model in the category's global, the form's nuovo.
 inline bool avanti(int k, int v) {
     const categorie::Ingresso* in = categorie::ingresso(k);
     if (!in)
@@ -44,26 +43,17 @@ inline bool avanti(int k, int v) {
     return true;
 }
 
-// The forms show the form they ask for, as the main window would.
-inline void collega(FrmInput* dati, FrmRisultati* ris, QObject* contesto) {
+// The two forms show each other, as the main window would.
+inline void mostraASoli(QObject* contesto, FrmInput* dati, FrmRisultati* ris) {
     QObject::connect(dati, &FrmInput::mostraForm, contesto, [](QWidget* f) { f->show(); });
     QObject::connect(ris, &FrmRisultati::mostraForm, contesto, [](QWidget* f) { f->show(); });
 }
 
-// Background colour a label's style sheet gives it (invalid without one).
+// The background colour a label's style sheet gives it.
 inline QColor sfondo(const QLabel* l) {
     const QString s = l->styleSheet();
     const int k = s.indexOf('#');
     return k < 0 ? QColor() : QColor(s.mid(k, 7));
-}
-
-// Black pixels of a picture: outlines and flow lines.
-inline int neri(const QImage& img) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += img.pixelColor(x, y) == QColor(Qt::black);
-    return n;
 }
 
 } // namespace strada

@@ -47,7 +47,7 @@ public:
 
 class RisProva : public FrmRisultati {
 public:
-    RisProva() : FrmRisultati(opzioni()) {}
+    explicit RisProva(const Opzioni& o = opzioni()) : FrmRisultati(o) {}
     static Opzioni opzioni() {
         Opzioni o;
         o.caption = QStringLiteral("P");
@@ -92,6 +92,7 @@ public:
     int letture = 0;
     using FrmInput::aggiungiCasella;
     using FrmInput::mostraCasella;
+    using FrmInput::verificaStrato;
     std::shared_ptr<clsPonte> modello() const override { return m; }
     void consegnaU(clsPonte&) override {}
 };

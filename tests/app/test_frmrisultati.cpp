@@ -2,12 +2,15 @@
 // and lying walls come from the drawing's data, not from a copy of the painters.
 
 #include "app/avvisi.h"
+#include "app/griglia.h"
 #include "app/mappa.h"
 #include "core/esiti.h"
 #include "core/numeri.h"
 #include "formprova.h"
 
 #include <QPushButton>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace modVeltrane;
@@ -97,6 +100,26 @@ private slots:
                 ris.letturaFlusso(c.x(), c.y());
                 QCOMPARE(ris.picQ->toolTip(), esiti::formatoNumero(ef.Q(i, j), 2));
             }
+    }
+
+    // The flow table shows its whole headings, the second named by the category;
+    // a heading breaks between its words to keep the table narrow.
+    void flowTableShowsItsHeadings() {
+        RisProva::Opzioni o = RisProva::opzioni();
+        o.colonnaSolaio = QStringLiteral("attraverso telaio");
+        RisProva ris(o);
+        QCOMPARE(ris.grdQ->textMatrix(0, 2), QString("attraverso telaio"));
+        const QHeaderView* h = ris.grdQ->table()->horizontalHeader();
+        const QFontMetrics fm = h->fontMetrics();
+        for (int c = 1; c < 4; ++c) {
+            const QString titolo = ris.grdQ->textMatrix(0, c);
+            const int larghezza = ris.grdQ->table()->columnWidth(c - 1) - 8; // px, less the margins
+            for (const QString& parola : titolo.split(' '))
+                QVERIFY2(fm.horizontalAdvance(parola) <= larghezza, qPrintable(parola));
+            const QRect testo = fm.boundingRect(QRect(0, 0, larghezza, 1000), Qt::TextWordWrap, titolo);
+            QVERIFY2(testo.height() <= h->height(), qPrintable(titolo));
+        }
+        QVERIFY(h->defaultAlignment() & Qt::TextWordWrap);
     }
 };
 

@@ -3,8 +3,7 @@
 // cannot take refused without a change.
 
 #include "archivioprova.h"
-#include "dialoghi.h"
-#include "tests/programma.h"
+#include "dialoghiprova.h"
 
 #include "archive/archivio.h"
 #include "archive/frmapri.h"

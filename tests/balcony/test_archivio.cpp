@@ -2,7 +2,7 @@
 // depth of its own comes back as saved, the depth included.
 
 #include "tests/archive/archivioprova.h"
-#include "tests/archive/dialoghi.h"
+#include "tests/archive/dialoghiprova.h"
 #include "tests/programma.h"
 
 #include "bridges/balcony/clsb.h"

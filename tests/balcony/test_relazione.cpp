@@ -3,7 +3,7 @@
 // results form shows.
 
 #include "tests/programma.h"
-#include "tests/report/righe.h"
+#include "tests/report/relazioneprova.h"
 
 #include "app/griglia.h"
 #include "bridges/balcony/clsb.h"
@@ -14,6 +14,7 @@
 #include "report/frmhtmreport.h"
 #include "report/relazione.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +23,8 @@
 #include <QTemporaryDir>
 
 using namespace modVeltrane;
-using righe::riga;
-using righe::valore;
+using relazioneProva::riga;
+using relazioneProva::valore;
 
 class TestRelazioneBalcone : public QObject {
     Q_OBJECT
@@ -44,7 +45,10 @@ class TestRelazioneBalcone : public QObject {
         ris->cmdRel->click();
         for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
             if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && f->numRelazione() == nReport)
-                return righe::leggiFile(QDir(f->cartella()).filePath(relazione::documento));
+                {
+                QFile file(QDir(f->cartella()).filePath(relazione::documento));
+                return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+            }
         return {};
     }
     void chiudiRelazioni() {

@@ -36,7 +36,14 @@ class TestStradaBalcone : public QObject {
     // "Avanti" of the catalogue on balcony variant v.
     void avanti(int v) { QVERIFY(strada::avanti(categoria::B, v)); }
     static QColor sfondo(const QLabel* l) { return strada::sfondo(l); }
-    static int neri(const QImage& img) { return strada::neri(img); }
+    // Black pixels of a picture: outlines and flow lines.
+    static int neri(const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == QColor(Qt::black);
+        return n;
+    }
     // Centre of cell (i, j) of the shown drawing and its mirror image, twips.
     QPoint centro(int i, int j) { return ris->grigliaPubblica().cella(i, j).center(); }
     QPoint specchio(QPoint p) { return QPoint(p.x(), ris->picRis->altezza() - p.y()); }
@@ -56,7 +63,7 @@ private slots:
         balcone::registraBalcone();
         dati = balcone::formDati();
         ris = balcone::formRisultati();
-        strada::collega(dati, ris, this);
+        strada::mostraASoli(this, dati, ris);
     }
     void init() { avvisi.clear(); }
 

@@ -1,5 +1,7 @@
 // The corner from "Avanti" to the results form, as the user walks it.
 
+#include "tests/strada.h"
+
 #include "app/avvisi.h"
 #include "core/database.h"
 #include "core/clsclima.h"
@@ -13,7 +15,6 @@
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
 #include "engine/griglia.h"
-#include "tests/strada.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -50,11 +51,11 @@ class TestStrada : public QObject {
 private slots:
     void initTestCase() {
         QString errore;
-        QVERIFY2(strada::preparaSito(avvisi, &errore), qPrintable(errore)); // zone E, -5 °C
+        QVERIFY2(strada::preparaSito(avvisi, &errore), qPrintable(errore)); // zone E: walls 0.37 / 0.34
         angolo::registraAngolo();
         dati = angolo::formDati();
         ris = angolo::formRisultati();
-        strada::collega(dati, ris, this);
+        strada::mostraASoli(this, dati, ris);
     }
     void init() { avvisi.clear(); }
 
@@ -177,7 +178,12 @@ private slots:
         QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, 0));
         QCOMPARE(ris->grdLeg->textMatrix(25, 1), QString("0"));
         // Flow lines are drawn in black over the flux map.
-        QVERIFY(strada::neri(ris->picQ->immagine()) > 200);
+        int neri = 0;
+        const QImage& img = ris->picQ->immagine();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                neri += img.pixelColor(x, y) == QColor(Qt::black);
+        QVERIFY(neri > 200);
     }
 
     // Flow lines cross the wall in every variant, the turned drawings too.
@@ -185,7 +191,11 @@ private slots:
         for (int v = 1; v <= 8; ++v) {
             avanti(v);
             dati->cmdCalc->click();
-            const int neri = strada::neri(ris->picQ->immagine());
+            const QImage& img = ris->picQ->immagine();
+            int neri = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    neri += img.pixelColor(x, y) == QColor(Qt::black);
             QVERIFY2(neri > 400, qPrintable(QString("C%1: %2 black pixels").arg(v).arg(neri)));
         }
     }

@@ -2,7 +2,7 @@
 // is the calculation shown and nothing newer, its folder, printing and export.
 
 #include "tests/programma.h"
-#include "tests/report/righe.h"
+#include "tests/report/relazioneprova.h"
 #include "tests/report/zip.h"
 
 #include "app/frmrisultati.h"
@@ -30,13 +30,18 @@
 using namespace modVeltrane;
 using relazione::TipoEsportazione;
 
-using righe::leggiFile;
-using righe::riga;
-using righe::rosso;
-using righe::valore;
-using righe::verde;
-
 namespace {
+
+using relazioneProva::riga;
+using relazioneProva::valore;
+
+QString verde(const QString& t) {
+    return QStringLiteral("<font color='#008000'>") + t + QStringLiteral("</font>");
+}
+
+QString rosso(const QString& t) {
+    return QStringLiteral("<font color='#FF0000'>") + t + QStringLiteral("</font>");
+}
 
 // The names of the pictures of a document, in order.
 QStringList immagini(const QTextDocument& doc) {
@@ -46,6 +51,11 @@ QStringList immagini(const QTextDocument& doc) {
             if (it.fragment().charFormat().isImageFormat())
                 nomi << it.fragment().charFormat().toImageFormat().name();
     return nomi;
+}
+
+QString leggiFile(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The save and open dialogs as the archive tests drive them in the whole
-// program: "Salva" with a description, "Apri" with a bridge chosen.
+// The save and open dialogs of the whole program, driven as the user drives
+// them (tests/programma.h).
 
 #include "tests/programma.h"
 
@@ -15,9 +15,9 @@
 
 namespace dialoghi {
 
-// The dialog the menu entry opened, if it is on screen.
+// The dialog a menu entry opens, if it stays open.
 template <class Dialogo>
-Dialogo* apri(Programma& p, const char* voce) {
+Dialogo* apri(const Programma& p, const char* voce) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     p.finestra()->findChild<QAction*>(voce)->trigger();
     const QList<Dialogo*> aperti = p.finestra()->findChildren<Dialogo*>();
@@ -25,7 +25,7 @@ Dialogo* apri(Programma& p, const char* voce) {
 }
 
 // Saves the bridge on the strip under descr; the dialog if it stays open.
-inline frmSalva* salvaCome(Programma& p, const QString& descr) {
+inline frmSalva* salvaCome(const Programma& p, const QString& descr) {
     frmSalva* f = apri<frmSalva>(p, "mnuSalva");
     if (!f)
         return nullptr;
@@ -35,7 +35,7 @@ inline frmSalva* salvaCome(Programma& p, const QString& descr) {
 }
 
 // The open dialog with the bridge id chosen in its list of every bridge.
-inline frmApri* scegli(Programma& p, int id) {
+inline frmApri* scegli(const Programma& p, int id) {
     frmApri* f = apri<frmApri>(p, "mnuApri");
     for (int r = 0; f && r < f->grdPonti->rowCount(); ++r)
         if (f->grdPonti->item(r, 0)->text() == QString::number(id))
@@ -43,7 +43,7 @@ inline frmApri* scegli(Programma& p, int id) {
     return f;
 }
 
-// The ID saved under the description, 0 if none, -1 on a failure.
+// The ID of the bridge saved under descr, -1 without one.
 inline int idDi(const QString& descr) {
     return archivio::cerca(modVeltrane::cnUtente, descr, nullptr).value_or(-1);
 }
