@@ -16,8 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -152,16 +152,17 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
         for (int c = 0; c < 4; ++c)
             grdQ->setTextMatrix(0, c, QString::fromUtf8(titoliQ[c]));
         grdQ->setTextMatrix(0, 2, o.colonnaSolaio);
-        // A heading too long for its column takes the heading row's two lines;
-        // each column is as wide as its longest word.
+        // Headings break onto two lines: each column as wide as its longest word.
         QHeaderView* intestazione = grdQ->table()->horizontalHeader();
-        intestazione->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+        intestazione->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
         intestazione->setTextElideMode(Qt::ElideNone);
+        const QFontMetrics fm = intestazione->fontMetrics();
+        grdQ->setRowHeight(0, std::max(500, (2 * fm.lineSpacing() + 8) * twipsPerPixel));
         for (int c = 1; c < 4; ++c) {
             int parola = 0; // px
-            for (const QString& p : grdQ->textMatrix(0, c).split(u' '))
-                parola = std::max(parola, intestazione->fontMetrics().horizontalAdvance(p) + 24);
-            grdQ->setColWidth(c, std::max(1250, parola * twipsPerPixel));
+            for (const QString& p : grdQ->textMatrix(0, c).split(' '))
+                parola = std::max(parola, fm.horizontalAdvance(p));
+            grdQ->setColWidth(c, std::max(1250, (parola + 16) * twipsPerPixel));
         }
         grdQ->setTextMatrix(1, 0, QStringLiteral("interno"));
         grdQ->setTextMatrix(2, 0, QStringLiteral("esterno"));

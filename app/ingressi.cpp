@@ -1,6 +1,7 @@
 #include "app/ingressi.h"
 
 #include "core/categorie.h"
+#include "bridges/balcony/registrazione.h"
 #include "bridges/corner/registrazione.h"
 #include "bridges/window/registrazione.h"
 #include "bridges/floor_wall/registrazione.h"
@@ -35,6 +36,7 @@ void cancellaIngressi() {
 // Each built category adds its registration call here.
 void registraCategorie() {
     angolo::registraAngolo();
+    balcone::registraBalcone();
     serramento::registraSerramento();
     solaioParete::registraSolaioParete();
 }

@@ -1,9 +1,11 @@
 // Engine timings: a full calculation (size, fill, assemble, solve, evaluate) of the largest
-// corner grid, of a pillar grid of 900 nodes, of the largest window-frame,
+// corner grid, of a pillar grid of 900 nodes, of the largest balcony, window-frame,
 // intermediate-floor and internal-wall grids, and the same systems solved densely.
 
 #include "tests/engine/grigliaangolo.h"
 
+#include "bridges/balcony/clsb.h"
+#include "bridges/balcony/geometriabalcone.h"
 #include "bridges/corner/geometriaangolo.h"
 #include "bridges/floor_wall/geometriasolaio.h"
 #include "bridges/pillar/geometriapilastro.h"
@@ -12,11 +14,29 @@
 
 #include <benchmark/benchmark.h>
 #include <array>
+#include <tuple>
 
 namespace {
 
 // 1 + 1 + 10 cells across the wall: N = 12, 689 nodes.
 const StratiAngolo angoloMassimo{{0.01, 1.0}, {0.03, 0.04}, {0.96, 0.4}};
+
+// A cavity wall whose leaves take all ten cells and more (1 + 1 + 10: N = 12) under a
+// 0.6 m balcony: 578 nodes.
+clsB balconeMassimo() {
+    clsB b(2);
+    b.solaio.setLambda(1.4);
+    b.solaio.setSpess(0.1);
+    b.solaio.alt = 0.6;
+    for (auto [m, spess, lambda] : {std::tuple{&b.muroEst, 0.01, 1.0}, std::tuple{&b.isolante, 0.03, 0.04},
+                                    std::tuple{&b.muroInt, 0.96, 0.4}}) {
+        m->setLambda(lambda);
+        m->setSpess(spess);
+    }
+    b.calcU();
+    b.elFin.setU(b.U());
+    return b;
+}
 
 // W8 with a 0,221 m frame centred in a 0,223 m wall: one cell before and after the frame,
 // 17 under it, N = 1, N1 = 17, N2 = 1: 764 nodes.
@@ -95,6 +115,15 @@ void calcoloAngoloConAvanzamento(benchmark::State& state) {
     state.counters["passi"] = static_cast<double>(passi) / static_cast<double>(state.iterations());
 }
 
+void calcoloBalcone(benchmark::State& state) {
+    clsB b = balconeMassimo();
+    for (auto _ : state) {
+        if (b.calcTemp() != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(b.elFin.PsiI());
+    }
+    state.counters["nodi"] = b.elFin.griglia().nodi();
+}
+
 void calcoloPilastro(benchmark::State& state) {
     clsEF ef;
     for (auto _ : state) {
@@ -137,6 +166,14 @@ void soluzioneAngolo(benchmark::State& state) {
 }
 
 template <bool denso>
+void soluzioneBalcone(benchmark::State& state) {
+    clsB b = balconeMassimo();
+    b.preparaGriglia();
+    b.elFin.assemblaPonte(geometriaBalcone(b.elFin));
+    soluzione<denso>(state, b.elFin.matriceConduttanza(), b.elFin.vettoreNodi());
+}
+
+template <bool denso>
 void soluzionePilastro(benchmark::State& state) {
     clsEF ef;
     preparaPilastro(ef);
@@ -156,12 +193,15 @@ void soluzioneSerramento(benchmark::State& state) {
 
 BENCHMARK(calcoloAngolo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloAngoloConAvanzamento)->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloBalcone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastro)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloSerramento)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloSolaio<categoria::IF>)->Name("calcoloSolaioInterpiano")->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloSolaio<categoria::IW>)->Name("calcoloPareteInterna")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<false>)->Name("soluzioneAngoloInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<true>)->Name("soluzioneAngoloDensa")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneBalcone<false>)->Name("soluzioneBalconeInviluppo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneBalcone<true>)->Name("soluzioneBalconeDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<false>)->Name("soluzionePilastroInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<true>)->Name("soluzionePilastroDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneSerramento<false>)->Name("soluzioneSerramentoInviluppo")->Unit(benchmark::kMicrosecond);

@@ -120,15 +120,24 @@ private slots:
             }
     }
 
-    // A category's own heading of the second column (a window's frame) fits too.
-    void flowTableShowsItsOwnHeading() {
+    // The flow table shows its whole headings, the second named by the category;
+    // a heading breaks between its words to keep the table narrow.
+    void flowTableShowsItsHeadings() {
         RisProva::Opzioni o = RisProva::opzioni();
         o.colonnaSolaio = QStringLiteral("attraverso telaio");
         RisProva ris(o);
         QCOMPARE(ris.grdQ->textMatrix(0, 2), QString("attraverso telaio"));
         const QHeaderView* h = ris.grdQ->table()->horizontalHeader();
-        for (const QString& parola : ris.grdQ->textMatrix(0, 2).split(' '))
-            QVERIFY(h->fontMetrics().horizontalAdvance(parola) + 8 <= ris.grdQ->table()->columnWidth(1));
+        const QFontMetrics fm = h->fontMetrics();
+        for (int c = 1; c < 4; ++c) {
+            const QString titolo = ris.grdQ->textMatrix(0, c);
+            const int larghezza = ris.grdQ->table()->columnWidth(c - 1) - 8; // px, less the margins
+            for (const QString& parola : titolo.split(' '))
+                QVERIFY2(fm.horizontalAdvance(parola) <= larghezza, qPrintable(parola));
+            const QRect testo = fm.boundingRect(QRect(0, 0, larghezza, 1000), Qt::TextWordWrap, titolo);
+            QVERIFY2(testo.height() <= h->height(), qPrintable(titolo));
+        }
+        QVERIFY(h->defaultAlignment() & Qt::TextWordWrap);
     }
 };
 
