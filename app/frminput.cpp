@@ -114,7 +114,9 @@ QWidget* FrmInput::creaTemperature() {
 }
 
 QWidget* FrmInput::creaTrasmittanza(const QStringList& didascalieU) {
-    auto* fra = new QGroupBox(QStringLiteral("Trasmittanza"), this);
+    auto* fra = new QGroupBox(didascalieU.size() > 1 ? QStringLiteral("Trasmittanze")
+                                                     : QStringLiteral("Trasmittanza"),
+                              this);
     fra->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* g = new QGridLayout(fra);
     grdUlim = new GrigliaFlex(3, 2, 1, 1, fra);
@@ -203,14 +205,45 @@ void FrmInput::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
+void FrmInput::limitiPerElementi(const QStringList& elementi) {
+    righeLimiti = elementi;
+    grdUlim->setRows(1 + int(elementi.size()));
+    grdUlim->setCols(3);
+    // The zone's heading stands over the elements' captions.
+    const QFontMetrics fm = grdUlim->fontMetrics();
+    int colonna0 = fm.horizontalAdvance(QStringLiteral("U limite zona W"));
+    for (const QString& e : elementi)
+        colonna0 = std::max(colonna0, fm.horizontalAdvance(e));
+    grdUlim->setColWidth(0, (colonna0 + 24) * twipsPerPixel);
+    const int periodo = (fm.horizontalAdvance(QStringLiteral("dal 2008")) + 24) * twipsPerPixel;
+    for (int c = 1; c <= 2; ++c)
+        grdUlim->setColWidth(c, std::max(750, periodo));
+    for (int r = 1; r <= int(elementi.size()); ++r) {
+        grdUlim->setRowHeight(r, 330);
+        grdUlim->setTextMatrix(r, 0, elementi[r - 1]);
+    }
+    grdUlim->setTextMatrix(0, 1, QStringLiteral("dal 2008"));
+    grdUlim->setTextMatrix(0, 2, QStringLiteral("dal 2010"));
+    grdUlim->fitToContents();
+    aggiornaLimiti();
+}
+
 void FrmInput::aggiornaLimiti() {
     if (!modVeltrane::clima)
         return;
     const clsClima& c = *modVeltrane::clima;
-    grdUlim->setTextMatrix(0, 1, QStringLiteral("U limite zona ") + c.zona());
-    for (int periodo = 0; periodo < 2; ++periodo)
-        grdUlim->setTextMatrix(periodo + 1, 1,
-                               modVeltrane::testoNumero(c.Ulim(elementoLimiti(), periodo)));
+    const QString titolo = QStringLiteral("U limite zona ") + c.zona();
+    if (righeLimiti.isEmpty()) {
+        grdUlim->setTextMatrix(0, 1, titolo);
+        for (int periodo = 0; periodo < 2; ++periodo)
+            grdUlim->setTextMatrix(periodo + 1, 1,
+                                   modVeltrane::testoNumero(c.Ulim(elementoLimiti(), periodo)));
+        return;
+    }
+    grdUlim->setTextMatrix(0, 0, titolo);
+    for (int e = 0; e < int(righeLimiti.size()); ++e)
+        for (int periodo = 0; periodo < 2; ++periodo)
+            grdUlim->setTextMatrix(e + 1, periodo + 1, modVeltrane::testoNumero(c.Ulim(e, periodo)));
 }
 
 void FrmInput::mostraU(int k, double U, int elemento) {
@@ -266,13 +299,15 @@ QString FrmInput::verificaNumeri(QWidget** focus) const {
 
 QString FrmInput::verificaStrato(const Strato& s, QWidget** focus) const {
     const QString nome = s.fraMat->title().trimmed();
-    const double spess = leggi(s.txtSpess);
+    // A layer without a thickness box (it takes another layer's) is present by its conductivity.
+    const bool senzaSpessore = s.txtSpess->isHidden();
+    const double spess = senzaSpessore ? 0 : leggi(s.txtSpess);
     QString rifiuto = controlli::spessore(spess, nome);
     if (!rifiuto.isEmpty()) {
         *focus = s.txtSpess;
         return rifiuto;
     }
-    if (spess > 0) {
+    if (spess > 0 || senzaSpessore) {
         rifiuto = controlli::conduttivita(leggi(s.txtLambda), nome);
         if (!rifiuto.isEmpty())
             *focus = s.txtLambda;
@@ -284,7 +319,8 @@ QString FrmInput::verificaTotale(const std::vector<int>& indici, const QString& 
                                  QWidget** focus) const {
     double totale = 0; // m
     for (int i : indici)
-        totale += std::max(0.0, leggi(strati.at(std::size_t(i)).txtSpess));
+        if (!strati.at(std::size_t(i)).txtSpess->isHidden())
+            totale += std::max(0.0, leggi(strati.at(std::size_t(i)).txtSpess));
     const QString rifiuto = controlli::spessoreTotale(totale, elemento);
     if (!rifiuto.isEmpty() && !indici.empty())
         *focus = strati.at(std::size_t(indici.front())).txtSpess;

@@ -44,7 +44,7 @@ public:
 
 class RisProva : public FrmRisultati {
 public:
-    RisProva() : FrmRisultati(opzioni()) {}
+    explicit RisProva(const Opzioni& o = opzioni()) : FrmRisultati(o) {}
     static Opzioni opzioni() {
         Opzioni o;
         o.caption = QStringLiteral("P");
@@ -70,7 +70,8 @@ public:
 
 class FrmProva : public FrmInput {
 public:
-    explicit FrmProva(RisProva* r) : FrmInput(QStringLiteral("P"), 1, {QStringLiteral("U")}), ris(r) {
+    explicit FrmProva(RisProva* r, const QStringList& didascalieU = {QStringLiteral("U")})
+        : FrmInput(QStringLiteral("P"), 1, didascalieU), ris(r) {
         strati[0].fraMat->setTitle(QStringLiteral("1 - Muratura"));
         strati[0].txtLambda->setText(QStringLiteral("1"));
         strati[0].txtSpess->setText(QStringLiteral("0,1"));
@@ -87,6 +88,7 @@ public:
     int letture = 0;
     using FrmInput::aggiungiCasella;
     using FrmInput::mostraCasella;
+    using FrmInput::limitiPerElementi;
     std::shared_ptr<clsPonte> modello() const override { return m; }
     void consegnaU(clsPonte&) override {}
 };
