@@ -33,6 +33,8 @@ namespace {
 // How often a running solve lets the window breathe, ms.
 constexpr int intervalloEventi = 30;
 constexpr int latoFiguraMinimo = 300; // px, the variant's picture
+// px, a material name box: five layer frames side by side fit a 1280-pixel screen
+constexpr int larghezzaNomeMinima = 200;
 
 QLabel* etichetta(const QString& testo, QWidget* parent) {
     return new QLabel(testo, parent);
@@ -150,7 +152,7 @@ QWidget* FrmInput::creaStrato(int i) {
     s.fraMat = new QGroupBox(this);
     auto* g = new QGridLayout(s.fraMat);
     s.txtMat = new QLineEdit(s.fraMat);
-    s.txtMat->setMinimumWidth(260);
+    s.txtMat->setMinimumWidth(larghezzaNomeMinima);
     s.cmdMat = new QPushButton(QStringLiteral("Inserisci materiale"), s.fraMat);
     g->addWidget(etichetta(QStringLiteral("Materiale"), s.fraMat), 0, 0, 1, 3);
     g->addWidget(s.txtMat, 1, 0, 1, 3);

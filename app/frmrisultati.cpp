@@ -13,6 +13,7 @@
 #include "app/tema.h"
 #include "core/twips.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QGridLayout>
@@ -143,12 +144,20 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
         grdQ = new GrigliaFlex(3, 4, 1, 1, blocco);
         grdQ->setRowHeight(0, 500);
         grdQ->setColWidth(0, 1000);
-        for (int c = 1; c < 4; ++c)
-            grdQ->setColWidth(c, 1250);
         const char* titoliQ[] = {"Flusso [W]", "attraverso parete", "", "totale"};
         for (int c = 0; c < 4; ++c)
             grdQ->setTextMatrix(0, c, QString::fromUtf8(titoliQ[c]));
         grdQ->setTextMatrix(0, 2, o.colonnaSolaio);
+        // The headings wrap onto the two lines of their row, each word whole.
+        QHeaderView* intestazione = grdQ->table()->horizontalHeader();
+        intestazione->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+        const QFontMetrics fmQ = intestazione->fontMetrics();
+        for (int c = 1; c < 4; ++c) {
+            int parola = 0; // px
+            for (const QString& p : grdQ->textMatrix(0, c).split(u' '))
+                parola = std::max(parola, fmQ.horizontalAdvance(p));
+            grdQ->setColWidth(c, std::max(1250, (parola + 16) * twipsPerPixel));
+        }
         grdQ->setTextMatrix(1, 0, QStringLiteral("interno"));
         grdQ->setTextMatrix(2, 0, QStringLiteral("esterno"));
         grdQ->fitToContents();
