@@ -70,4 +70,11 @@ QString positivo(double v, const QString& nome) {
     return QStringLiteral("Il valore di \"%1\" deve essere maggiore di zero.").arg(nome);
 }
 
+QString piuSottile(double s, double contenitore, const QString& nome, const QString& nomeContenitore) {
+    if (s < contenitore)
+        return {};
+    return QStringLiteral("Lo spessore dello strato \"%1\" deve essere minore di quello dello strato \"%2\".")
+        .arg(nome, nomeContenitore);
+}
+
 } // namespace controlli

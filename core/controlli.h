@@ -34,5 +34,8 @@ QString conduttivita(double lambda, const QString& nome);
 QString spessoreTotale(double totale, const QString& elemento);
 // A length that must be positive (a depth, a height).
 QString positivo(double valore, const QString& nome);
+// A layer that stands inside another one's thickness (an insulation strip in a
+// light structure) must be thinner than it.
+QString piuSottile(double spess, double contenitore, const QString& nome, const QString& nomeContenitore);
 
 } // namespace controlli

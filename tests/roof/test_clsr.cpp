@@ -8,13 +8,13 @@
 #include <map>
 #include <sstream>
 
-using tetto::imposta;
+using provaTetto::imposta;
 
 namespace {
 
 clsR predefinito(int v, double altezza = 0.17) {
     clsR r(v);
-    tetto::stratiPredefiniti(r, altezza);
+    provaTetto::stratiPredefiniti(r, altezza);
     return r;
 }
 
@@ -37,7 +37,7 @@ TEST(clsR, sectionUValues) {
     EXPECT_NEAR(predefinito(1).Upar(), 1 / (0.17 + 0.2 / 0.8 + 0.1 / 0.04), 1e-12);
     // A layer without conductivity adds no resistance, its thickness still counts.
     clsR r(2);
-    tetto::stratiPredefiniti(r);
+    provaTetto::stratiPredefiniti(r);
     r.muroEst.setLambda(0);
     r.calcU();
     EXPECT_NEAR(r.Upar(), 1 / (0.17 + 0.1 / 0.8 + 0.1 / 0.04), 1e-12);
@@ -73,7 +73,7 @@ TEST(clsR, cellsOfTheLayers) {
     };
     for (const Caso& c : casi) {
         clsR r(c.tipo);
-        tetto::stratiPredefiniti(r);
+        provaTetto::stratiPredefiniti(r);
         imposta(r.muroEst, {c.est, 0.8});
         imposta(r.isoPar, {c.iso, 0.04});
         imposta(r.muroInt, {c.inter, 0.8});

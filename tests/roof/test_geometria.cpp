@@ -17,8 +17,8 @@ class OgniVariante : public testing::TestWithParam<int> {
 protected:
     clsR r{GetParam()};
     void SetUp() override {
-        tetto::stratiPredefiniti(r);
-        tetto::consegnaU(r);
+        provaTetto::stratiPredefiniti(r);
+        provaTetto::consegnaU(r);
         r.elFin.setTi(19);
         r.elFin.setTe(-8);
     }
@@ -103,8 +103,8 @@ TEST(Tetto, referenceResults) {
     };
     for (const Caso& c : casi) {
         clsR r(c.tipo);
-        tetto::stratiPredefiniti(r);
-        tetto::consegnaU(r);
+        provaTetto::stratiPredefiniti(r);
+        provaTetto::consegnaU(r);
         ASSERT_EQ(r.calcTemp(), EsitoCalcolo::completato);
         r.elFin.calcTsiMin();
         EXPECT_NEAR(r.elFin.PsiI(), c.PsiI, 5e-5) << c.tipo;
@@ -122,8 +122,8 @@ TEST(Tetto, unsoundInputEndsWithoutAResult) {
     };
     const Caso casi[] = {
         {5, [](clsR& r) { r.muroInt.alt = 0; }},                         // parapet without height
-        {10, [](clsR& r) { tetto::imposta(r.isoPar, {0.3, 0.04}); }},    // strip as thick as the wall
-        {10, [](clsR& r) { tetto::imposta(r.isoPar, {0.4, 0.04}); }},    // and thicker
+        {10, [](clsR& r) { provaTetto::imposta(r.isoPar, {0.3, 0.04}); }},    // strip as thick as the wall
+        {10, [](clsR& r) { provaTetto::imposta(r.isoPar, {0.4, 0.04}); }},    // and thicker
         {2, [](clsR& r) {
              for (clsMat* m : {&r.muroEst, &r.isoPar, &r.muroInt}) m->setSpess(0);
          }},
@@ -135,10 +135,10 @@ TEST(Tetto, unsoundInputEndsWithoutAResult) {
     };
     for (const Caso& c : casi) {
         clsR r(c.tipo);
-        tetto::stratiPredefiniti(r);
+        provaTetto::stratiPredefiniti(r);
         c.guasta(r);
         r.calcU();
-        tetto::consegnaU(r);
+        provaTetto::consegnaU(r);
         EsitoCalcolo e = EsitoCalcolo::completato;
         try {
             e = r.calcTemp();

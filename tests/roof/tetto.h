@@ -5,7 +5,7 @@
 
 #include "bridges/roof/clsr.h"
 
-namespace tetto {
+namespace provaTetto {
 
 struct Strato {
     double spess = 0;  // m
@@ -66,4 +66,4 @@ inline void consegnaU(clsR& r) {
     r.elFin.setUsol(r.Usol());
 }
 
-} // namespace tetto
+} // namespace provaTetto
