@@ -1,12 +1,17 @@
 // Engine timings: a full calculation (size, fill, assemble, solve, evaluate) of the largest
-// corner grid and of a pillar grid of 900 nodes, and the same systems solved densely.
+// corner grid, of the largest wall-roof grid and of a pillar grid of 900 nodes, and the same
+// systems solved densely.
 
 #include "tests/engine/grigliaangolo.h"
 
 #include "bridges/corner/geometriaangolo.h"
 #include "bridges/pillar/geometriapilastro.h"
+#include "bridges/roof/clsr.h"
+#include "bridges/roof/geometriatetto.h"
 
 #include <benchmark/benchmark.h>
+
+#include <tuple>
 
 namespace {
 
@@ -18,6 +23,32 @@ void preparaPilastro(clsEF& ef) {
     for (int j = 1; j <= ef.N(); ++j) ef.DeltaX(j) = 0.01 * (1 + j % 7);
     for (int i = 1; i <= ef.M(); ++i) ef.DeltaY(i) = 0.01 * (1 + i % 5);
     for (int k = 1; k <= ef.griglia().celle(); ++k) ef.lambda(k) = 0.04 + 0.1 * (k % 9);
+}
+
+// R6, 1 + 1 + 10 cells across the wall, slab 10 rows and insulation 1, a full-width parapet:
+// N = 12, M1 = 11, 786 nodes.
+clsR tettoMassimo() {
+    clsR r(6);
+    for (auto [m, spess, lambda] : {std::tuple{&r.muroEst, 0.01, 1.0}, {&r.isoPar, 0.03, 0.04},
+                                    {&r.muroInt, 0.96, 0.4}, {&r.solaio, 0.96, 1.4},
+                                    {&r.isoSol, 0.04, 0.04}}) {
+        m->setLambda(lambda);
+        m->setSpess(spess);
+    }
+    r.muroInt.alt = 0.5;
+    r.calcU();
+    r.elFin.setU(r.Upar());
+    r.elFin.setUsol(r.Usol());
+    return r;
+}
+
+void calcoloTetto(benchmark::State& state) {
+    clsR r = tettoMassimo();
+    for (auto _ : state) {
+        if (r.calcTemp() != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(r.elFin.PsiI());
+    }
+    state.counters["nodi"] = r.elFin.griglia().nodi();
 }
 
 void calcoloAngolo(benchmark::State& state) {
@@ -78,6 +109,14 @@ void soluzioneAngolo(benchmark::State& state) {
 }
 
 template <bool denso>
+void soluzioneTetto(benchmark::State& state) {
+    clsR r = tettoMassimo();
+    r.preparaGriglia();
+    r.elFin.assemblaPonte(geometriaTetto(r.elFin));
+    soluzione<denso>(state, r.elFin.matriceConduttanza(), r.elFin.vettoreNodi());
+}
+
+template <bool denso>
 void soluzionePilastro(benchmark::State& state) {
     clsEF ef;
     preparaPilastro(ef);
@@ -89,9 +128,12 @@ void soluzionePilastro(benchmark::State& state) {
 
 BENCHMARK(calcoloAngolo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloAngoloConAvanzamento)->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloTetto)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastro)->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<false>)->Name("soluzioneAngoloInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<true>)->Name("soluzioneAngoloDensa")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneTetto<false>)->Name("soluzioneTettoInviluppo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneTetto<true>)->Name("soluzioneTettoDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<false>)->Name("soluzionePilastroInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<true>)->Name("soluzionePilastroDensa")->Unit(benchmark::kMicrosecond);
 

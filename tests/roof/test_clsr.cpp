@@ -168,6 +168,19 @@ TEST(clsR, gridSizesAndCriticalNode) {
         EXPECT_EQ(ef.descrizioneBase().valutazione.rigaCritica, 20);
         EXPECT_EQ(ef.griglia().nodo(ef.M(), ef.N()), 230) << c.tipo;
     }
+    // The largest grid: 1 + 1 + 10 wall columns, 10 slab rows and 1 of insulation,
+    // a full-width parapet.
+    clsR grande(6);
+    provaTetto::stratiPredefiniti(grande);
+    imposta(grande.muroEst, {0.01, 1.0});
+    imposta(grande.isoPar, {0.03, 0.04});
+    imposta(grande.muroInt, {0.96, 0.4});
+    imposta(grande.solaio, {0.96, 1.4});
+    imposta(grande.isoSol, {0.04, 0.04});
+    grande.calcU();
+    grande.preparaGriglia();
+    EXPECT_EQ(grande.elFin.bande(), (Bande{12, 20, 12, 0, 20, 11, 10}));
+    EXPECT_EQ(grande.elFin.griglia().nodi(), 786);
     // Variant 6, 0,17 m parapet: ten rows of 0,017 m, the parapet as wide as the wall.
     clsR r6 = predefinito(6);
     r6.preparaGriglia();
