@@ -46,7 +46,10 @@ FrmInput::FrmInput(const QString& caption, int nStrati, const QStringList& didas
     : QWidget(parent) {
     setWindowTitle(caption);
     picPonte = new QLabel(this);
-    picPonte->setFixedSize(latoFiguraMinimo, latoFiguraMinimo);
+    // Only its smallest side counts for the form's own minimum: a picture
+    // grown on a large window never keeps the form from fitting a smaller one.
+    picPonte->setMinimumSize(latoFiguraMinimo, latoFiguraMinimo);
+    picPonte->setMaximumSize(latoFiguraMinimo, latoFiguraMinimo);
     picPonte->setScaledContents(true);
     sfoglia = new SfogliaMateriali(this);
 
@@ -194,12 +197,17 @@ void FrmInput::mostraCasella(QLineEdit* box, bool visibile) {
 
 void FrmInput::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    // The picture grows into the width the material grid and the side column leave.
+    // The picture grows into the width the material grid and the side column
+    // leave, and into the height above the layer frames.
     const QMargins m = layout()->contentsMargins();
     const int libero = width() - m.left() - m.right() - 2 * layout()->spacing() -
                        sfoglia->minimumSizeHint().width() - colonnaDestra->sizeHint().width();
-    const int lato = std::clamp(libero, latoFiguraMinimo, disegnoPonti::latoImmagine);
-    picPonte->setFixedSize(lato, lato);
+    int altezzaStrati = 0; // px, the row of layer frames
+    for (const Strato& s : strati)
+        altezzaStrati = std::max(altezzaStrati, s.fraMat->sizeHint().height());
+    const int alto = height() - m.top() - m.bottom() - layout()->spacing() - altezzaStrati;
+    const int lato = std::clamp(std::min(libero, alto), latoFiguraMinimo, disegnoPonti::latoImmagine);
+    picPonte->setMaximumSize(lato, lato);
 }
 
 void FrmInput::showEvent(QShowEvent* e) {
@@ -462,6 +470,8 @@ void FrmInput::fineCalcolo(EsitoCalcolo esito) {
     bloccaModifiche(false);
     cmdCalc->show();
     cmdAnnulla->hide();
+    if (esito == EsitoCalcolo::completato)
+        emit avanzamento(100); // the solver stops just under 100
     emit calcoloTerminato();
     const std::shared_ptr<clsPonte> m = std::move(modelloInCalcolo);
     if (esito == EsitoCalcolo::completato && !m->elFin.calcolato())

@@ -32,7 +32,7 @@ constexpr int margine = 12;        // px, round the form
 constexpr int spazio = 10;         // px, between the parts of the form
 constexpr int altezzaValore = 20;  // px, the bordered value labels
 constexpr int larghezzaDestra = 280; // px, the column of the check and the buttons
-constexpr int minimoMappa = 330;   // px, the smallest width of a map
+constexpr int minimoMappa = 280;   // px, the smallest width of a map (a 1366 x 768 screen)
 
 QLabel* etichetta(QWidget* parent, const QString& testo) {
     return new QLabel(testo, parent);
@@ -89,7 +89,10 @@ FrmRisultati::FrmRisultati(const Opzioni& o, QWidget* parent) : QWidget(parent) 
     const QSize fisso = ingombro();
     const int nLarghe = impilate ? 1 : 2, nAlte = impilate ? 2 : 1;
     const double rapporto = double(picRis->larghezza()) / picRis->altezza();
-    setMinimumSize(fisso.width() + nLarghe * minimoMappa,
+    // The blocks under the maps keep their columns wide; a short window makes the maps smaller.
+    const int flussi = bloccoFlussi->sizeHint().width(), medie = bloccoMedie->sizeHint().width();
+    const int colonna = std::max(minimoMappa, impilate ? flussi + spazio + medie : std::max(flussi, medie));
+    setMinimumSize(fisso.width() + nLarghe * colonna,
                    fisso.height() + nAlte * int(std::lround(minimoMappa / rapporto)));
 }
 
@@ -317,10 +320,9 @@ void FrmRisultati::adattaMappe() {
     const QSize fisso = ingombro();
     const int nLarghe = impilate ? 1 : 2, nAlte = impilate ? 2 : 1;
     const double rapporto = double(picRis->larghezza()) / picRis->altezza(); // width / height
-    const int minimo = std::max({minimoMappa, bloccoFlussi->sizeHint().width(), bloccoMedie->sizeHint().width()});
     const double lato = std::max<double>(
-        minimo, std::min(double(width() - fisso.width()) / nLarghe,
-                         double(height() - fisso.height()) / nAlte * rapporto));
+        minimoMappa, std::min(double(width() - fisso.width()) / nLarghe,
+                              double(height() - fisso.height()) / nAlte * rapporto));
     const QSize misura(int(lato), int(std::lround(lato / rapporto)));
     picRis->setFixedSize(misura);
     picQ->setFixedSize(misura);
@@ -355,6 +357,9 @@ void FrmRisultati::aggiorna(std::shared_ptr<clsPonte> m) {
     if (!m)
         return;
     modelloMostrato = std::move(m);
+    for (std::size_t e = 0; e < limitiMostrati.size(); ++e)
+        limitiMostrati[e] = modVeltrane::clima ? modVeltrane::clima->Ulim(int(e), 0)
+                                               : relazione::nonCalcolato;
     modelloMostrato->elFin.setUR(umidita());
     scriviFlussi(modelloMostrato->elFin);
     disegnoMostrato = disegno(*modelloMostrato, picRis->larghezza(), picRis->altezza());
@@ -513,12 +518,33 @@ void FrmRisultati::cmdDati_Click() {
         emit mostraForm(formDati);
 }
 
+relazione::Sezione FrmRisultati::sezioneComune(double Umedia) const {
+    return relazione::sezioneComune(modelloMostrato->elFin, limiteRelazione(0), Umedia);
+}
+
+double FrmRisultati::limiteRelazione(int elemento) const {
+    return limitiMostrati.at(std::size_t(elemento));
+}
+
+relazione::Descrizione FrmRisultati::descrizioneRelazione() const {
+    return relazione::descrivi(*modelloMostrato, sezioneRelazione());
+}
+
 void FrmRisultati::cmdRel_Click() {
     if (!apriRelazione) {
         modVeltrane::avviso(this, QStringLiteral("La relazione di calcolo non è ancora disponibile in questa versione del programma."));
         return;
     }
-    ++modVeltrane::nReport;
-    apriRelazione(modVeltrane::nReport);
+    if (!modelloMostrato || !modelloMostrato->elFin.calcolato()) {
+        modVeltrane::avviso(this, QStringLiteral("Non c'è un calcolo completato di cui mostrare la relazione: "
+                                                 "premere \"Calcola\"."),
+                            modVeltrane::TipoAvviso::Attenzione);
+        return;
+    }
+    // A report that could not be written takes no number.
+    const int numero = modVeltrane::nReport + 1;
+    if (!apriRelazione(*this, numero))
+        return;
+    modVeltrane::nReport = numero;
     nascondi();
 }

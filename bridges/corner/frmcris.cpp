@@ -101,3 +101,8 @@ void frmCris::aggiornaUm() {
     scriviUm(1, 1, UmInt);
     scriviUm(2, 1, UmEst);
 }
+
+relazione::Sezione frmCris::sezioneRelazione() const {
+    // UmEst keeps its value while the length is not positive: the report has none then.
+    return sezioneComune(leggi(txtLpar) > 0 ? UmEst : relazione::nonCalcolato);
+}

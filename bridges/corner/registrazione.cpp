@@ -1,5 +1,6 @@
 #include "bridges/corner/registrazione.h"
 
+#include "app/formscategoria.h"
 #include "app/ingressi.h"
 #include "core/modveltrane.h"
 #include "bridges/corner/clsc.h"
@@ -10,24 +11,14 @@
 namespace angolo {
 
 namespace {
-struct Forms {
-    frmCris* risultati = nullptr;
-    frmC* dati = nullptr;
-};
-
-Forms& forms() {
-    static Forms f;
-    if (!f.dati) {
-        f.risultati = new frmCris;
-        f.dati = new frmC(f.risultati);
-        collegaForms(categoria::C, f.dati, f.risultati);
-    }
+FormsCategoria<frmC, frmCris>& forms() {
+    static FormsCategoria<frmC, frmCris> f(categoria::C);
     return f;
 }
 } // namespace
 
-frmC* formDati() { return forms().dati; }
-frmCris* formRisultati() { return forms().risultati; }
+frmC* formDati() { return forms().dati(); }
+frmCris* formRisultati() { return forms().risultati(); }
 
 void registraAngolo() {
     categorie::Ingresso ingresso;

@@ -62,6 +62,34 @@ void clsR::calcU() {
         Usol_ = Us;
 }
 
+std::vector<relazione::RigaStrato> clsR::righeRelazione() const {
+    using relazione::rigaStrato;
+    std::vector<relazione::RigaStrato> righe{rigaStrato("1 - Solaio", solaio),
+                                             rigaStrato("2 - Isolante solaio ", isoSol)};
+    switch (tipo()) {
+    case 1:
+    case 5:
+    case 9:
+    case 11:
+        righe.insert(righe.end(), {rigaStrato("3 - Muratura", muroInt), rigaStrato("4 - Isolante parete ", isoPar)});
+        break;
+    case 2:
+    case 6:
+        righe.insert(righe.end(), {rigaStrato("3 - Muratura interna", muroInt),
+                                   rigaStrato("4 - Isolante parete ", isoPar),
+                                   rigaStrato("5 - Muratura esterna", muroEst)});
+        break;
+    case 3:
+    case 7:
+        righe.insert(righe.end(), {rigaStrato("3 - Muratura", muroEst), rigaStrato("4 - Isolante parete ", isoPar)});
+        break;
+    default: // 4, 8, 10, 12
+        righe.push_back(rigaStrato("3 - Struttura leggera", matLegg));
+        break;
+    }
+    return righe;
+}
+
 namespace {
 // Cells of a layer's share of a thickness: at least one, halves to the even count.
 std::int16_t quota(int nDiv, double spess, double totale) {

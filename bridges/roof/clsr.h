@@ -40,6 +40,9 @@ public:
     double altezzaParapetto() const;
 
     void calcU() override;
+    // The report's layer rows: slab, roof insulation and the wall's layers
+    // (not the strip of 10 and 12, nor the light parapet of 11).
+    std::vector<relazione::RigaStrato> righeRelazione() const override;
     double Upar() const { return Upar_; }               // W/m²K, wall section
     double Usol() const { return Usol_; }               // W/m²K, roof section
     double spessParete() const { return spessParete_; } // m, set by calcU

@@ -1,5 +1,6 @@
 #include "bridges/roof/frmr.h"
 
+#include "archive/archivio.h"
 #include "bridges/roof/clsr.h"
 #include "bridges/roof/frmrris.h"
 #include "core/clsclima.h"
@@ -229,4 +230,20 @@ QString frmR::verificaStriscia(const clsR& m, QWidget** focus) const {
             *focus = strati[isoSol].txtLambda;
     }
     return rifiuto;
+}
+
+void frmR::raccogliArchivio(archivio::PonteSalvato& p) {
+    FrmInput::raccogliArchivio(p);
+    const std::shared_ptr<clsR> m = modVeltrane::ponteR;
+    QLineEdit* box = m ? casellaDimensione(m->tipo()) : nullptr;
+    p.extra[archivio::colonna::alt] = box ? archivio::numero(box->text()) : archivio::Numero(0.0);
+}
+
+void frmR::ripristinaArchivio(const archivio::PonteSalvato& p) {
+    FrmInput::ripristinaArchivio(p);
+    const auto alt = p.extra.find(archivio::colonna::alt);
+    if (alt == p.extra.end())
+        return;
+    for (QLineEdit* box : txtL)
+        box->setText(archivio::testo(alt->second));
 }

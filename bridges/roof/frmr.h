@@ -32,6 +32,10 @@ protected:
     std::shared_ptr<clsPonte> modello() const override;
     void consegnaU(clsPonte& m) override;
     QString verificaDati(QWidget** focus) const override;
+    // The archive keeps the variant's parapet height or strip thickness (0
+    // without) as the bridge's dimension; opening writes it into all three boxes.
+    void raccogliArchivio(archivio::PonteSalvato& p) override;
+    void ripristinaArchivio(const archivio::PonteSalvato& p) override;
 
 private:
     QString verificaStriscia(const clsR& m, QWidget** focus) const;

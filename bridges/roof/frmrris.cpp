@@ -168,3 +168,21 @@ void frmRris::aggiornaUm() {
     scriviUm(2, 1, UmParEst, 0);
     scriviUm(2, 2, UmSolEst, 1);
 }
+
+relazione::Sezione frmRris::sezioneRelazione() const {
+    using namespace relazione;
+    const clsEF& ef = mostrato()->elFin;
+    // A mean U keeps its value while its length is not positive: the report has none then.
+    const double UmSol = leggi(txtLsol) > 0 ? UmSolEst : nonCalcolato;
+    const double UmPar = leggi(txtLpar) > 0 ? UmParEst : nonCalcolato;
+    const double limiteSol = limiteRelazione(1), limitePar = limiteRelazione(0);
+    Sezione s;
+    s.trasmittanze = {rigaLimite("Trasmittanza limite solaio ", limiteSol),
+                      rigaVerdetto("Trasmittanza sezione corrente solaio ", ef.Usol(), limiteSol),
+                      rigaVerdetto("Trasmittanza media solaio ", UmSol, limiteSol),
+                      rigaLimite("Trasmittanza limite parete ", limitePar),
+                      rigaVerdetto("Trasmittanza sezione corrente parete ", ef.U(), limitePar),
+                      rigaVerdetto("Trasmittanza media parete ", UmPar, limitePar)};
+    s.flusso = ef.Qe();
+    return s;
+}

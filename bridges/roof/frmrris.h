@@ -25,4 +25,7 @@ protected:
     void azzeraUm() override;
     std::shared_ptr<clsPonte> modello() const override;
     Disegno disegno(const clsPonte& m, int larghezza, int altezza) const override;
+    // The roof's rows, then the wall's, each against its own limit; the
+    // external flow.
+    relazione::Sezione sezioneRelazione() const override;
 };

@@ -1,5 +1,6 @@
 #include "bridges/roof/registrazione.h"
 
+#include "app/formscategoria.h"
 #include "app/ingressi.h"
 #include "core/modveltrane.h"
 #include "bridges/roof/clsr.h"
@@ -10,24 +11,14 @@
 namespace tetto {
 
 namespace {
-struct Forms {
-    frmRris* risultati = nullptr;
-    frmR* dati = nullptr;
-};
-
-Forms& forms() {
-    static Forms f;
-    if (!f.dati) {
-        f.risultati = new frmRris;
-        f.dati = new frmR(f.risultati);
-        collegaForms(categoria::R, f.dati, f.risultati);
-    }
+FormsCategoria<frmR, frmRris>& forms() {
+    static FormsCategoria<frmR, frmRris> f(categoria::R);
     return f;
 }
 } // namespace
 
-frmR* formDati() { return forms().dati; }
-frmRris* formRisultati() { return forms().risultati; }
+frmR* formDati() { return forms().dati(); }
+frmRris* formRisultati() { return forms().risultati(); }
 
 void registraTetto() {
     categorie::Ingresso ingresso;

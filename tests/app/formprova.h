@@ -40,6 +40,9 @@ public:
             elFin.lambda(k) = 0.2 * k; // every cell its own temperature
         return elFin.scriviMatP();
     }
+    std::vector<relazione::RigaStrato> righeRelazione() const override {
+        return {{QStringLiteral("1 - Pilastro"), QStringLiteral("Calcestruzzo"), 1, 0.1}};
+    }
 };
 
 class RisProva : public FrmRisultati {
@@ -63,6 +66,8 @@ protected:
         d.inRegione = [](int, int) { return false; };
         return d;
     }
+
+    relazione::Sezione sezioneRelazione() const override { return sezioneComune(relazione::nonCalcolato); }
 
 public:
     std::function<Disegno(const clsPonte&, int, int)> comeDisegnare;

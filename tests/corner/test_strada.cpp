@@ -538,7 +538,7 @@ private slots:
         dati->cmdCalc->click();
         QCOMPARE(avvisi.size(), 1);
         QVERIFY2(avvisi[0].contains(parola, Qt::CaseInsensitive), qPrintable(avvisi[0]));
-        QCOMPARE(QApplication::focusWidget(), box);
+        QTRY_COMPARE(QApplication::focusWidget(), box); // activation is asynchronous
         QVERIFY(!ponteC->elFin.dimensionato()); // nothing ran
         dati->txtTe->setText("-5");
         dati->txtTi->setText("20");
