@@ -71,7 +71,8 @@ std::vector<relazione::RigaStrato> clsR::righeRelazione() const {
     case 5:
     case 9:
     case 11:
-        righe.insert(righe.end(), {rigaStrato("3 - Muratura", muroInt), rigaStrato("4 - Isolante parete ", isoPar)});
+        righe.insert(righe.end(), {rigaStrato("3 - Muratura", muroInt),
+                                   rigaStrato("4 - Isolante parete ", isoPar)});
         break;
     case 2:
     case 6:
@@ -81,7 +82,8 @@ std::vector<relazione::RigaStrato> clsR::righeRelazione() const {
         break;
     case 3:
     case 7:
-        righe.insert(righe.end(), {rigaStrato("3 - Muratura", muroEst), rigaStrato("4 - Isolante parete ", isoPar)});
+        righe.insert(righe.end(), {rigaStrato("3 - Muratura", muroEst),
+                                   rigaStrato("4 - Isolante parete ", isoPar)});
         break;
     default: // 4, 8, 10, 12
         righe.push_back(rigaStrato("3 - Struttura leggera", matLegg));

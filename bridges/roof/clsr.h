@@ -17,8 +17,8 @@ public:
 
     static constexpr int nDivBase = 10;         // cells across the wall and across the roof
     static constexpr int righeParapetto = 10;   // equal rows of the parapet
-    static constexpr double RsiCopertura = 0.10; // m²K/W, internal surface resistance of the roof's U
-                                                 // (the solved model keeps the engine's 0,13)
+    // m²K/W, internal surface resistance of the roof's U (the solved model keeps the engine's 0,13)
+    static constexpr double RsiCopertura = 0.10;
 
     clsMat solaio;  // roof slab, resting on the wall and running 1 m into the building
     clsMat isoSol;  // roof insulation, on top of the slab

@@ -39,21 +39,29 @@ constexpr double spessPredefinito = 0.1; // m, boxes 3 and 4
 
 const Variante& variante(int tipo) {
     using R = clsR;
-    static const Variante muratura{"3 - Muratura", 0.8, 0.2, &R::muroInt, true, nullptr, 0, nullptr, true, -1, false};
-    static const Variante doppia{"3 - Muratura interna", 0.8, 0.1, &R::muroInt, true, "5 - Muratura esterna", 0.8, &R::muroEst, true, -1, false};
-    static const Variante esterna{"3 - Muratura", 0.8, 0.2, &R::muroEst, true, nullptr, 0, nullptr, true, -1, false};
-    static const Variante leggera{"3 - Struttura leggera", 0.12, 0.3, &R::matLegg, false, nullptr, 0, nullptr, true, -1, false};
+    // Box 2, box 3, box 4, extra box: one variant a row.
+    static const Variante muratura{"3 - Muratura",  0.8, 0.2, &R::muroInt, true,
+                                   nullptr,         0,   nullptr, true,    -1, false};
+    static const Variante doppia{"3 - Muratura interna", 0.8, 0.1, &R::muroInt, true,
+                                 "5 - Muratura esterna", 0.8, &R::muroEst, true, -1, false};
+    static const Variante esterna{"3 - Muratura", 0.8, 0.2,  &R::muroEst, true,
+                                  nullptr,        0,   nullptr, true,     -1, false};
+    static const Variante leggera{"3 - Struttura leggera", 0.12, 0.3,  &R::matLegg, false,
+                                  nullptr,                 0,    nullptr, true,     -1, false};
+    static const Variante parapettoLeggero{"3 - Muratura",          0.8,  0.2, &R::muroInt, true,
+                                           "5 - Struttura leggera", 0.12, &R::matLegg, false, 1, false};
+    // R12: the strip is box 3, the parapet's height txtL(0).
+    static const Variante leggeraConStriscia{"3 - Struttura leggera", 0.12, 0.3,  &R::matLegg, true,
+                                             nullptr,                 0,    nullptr, true,     0, false};
     const auto con = [](Variante v, int altezza, bool striscia = false) {
         v.altezza = altezza;
         v.striscia = striscia;
         return v;
     };
     static const std::array<Variante, 12> tabella{
-        muratura, doppia, esterna, leggera,
-        con(muratura, 0), con(doppia, 0), con(esterna, 0), con(leggera, 0),
-        muratura, con(leggera, -1, true),
-        Variante{"3 - Muratura", 0.8, 0.2, &R::muroInt, true, "5 - Struttura leggera", 0.12, &R::matLegg, false, 1, false},
-        Variante{"3 - Struttura leggera", 0.12, 0.3, &R::matLegg, true, nullptr, 0, nullptr, true, 0, false},
+        muratura,          doppia,           esterna,          leggera,
+        con(muratura, 0),  con(doppia, 0),   con(esterna, 0),  con(leggera, 0),
+        muratura,          con(leggera, -1, true), parapettoLeggero, leggeraConStriscia,
     };
     return tabella[std::size_t(std::clamp(tipo, 1, 12) - 1)];
 }
@@ -72,7 +80,8 @@ frmR::frmR(frmRris* risultati, QWidget* parent)
         strati[i].txtLambda->setText(QString::fromUtf8(iniziali[i][1]));
         strati[i].txtSpess->setText(QString::fromUtf8(iniziali[i][2]));
     }
-    const QString altezza = QStringLiteral("altezza ℓ"), parapetto = QStringLiteral("altezza del parapetto");
+    const QString altezza = QStringLiteral("altezza ℓ");
+    const QString parapetto = QStringLiteral("altezza del parapetto");
     txtL[0] = aggiungiCasella(parete, altezza, QStringLiteral("m"), parapetto);
     txtL[1] = aggiungiCasella(quinta, altezza, QStringLiteral("m"), parapetto);
     txtL[2] = aggiungiCasella(isoSol, QStringLiteral("spessore s₄"), QStringLiteral("m"),
@@ -186,8 +195,9 @@ QString frmR::verificaDati(QWidget** focus) const {
         muro.push_back(isoPar);
     if (v.didascalia4 && v.spessore4)
         muro.push_back(quinta);
+    const std::vector<int> copertura{solaio, isoSol};
     for (const auto& [caselle, elemento] :
-         {std::pair{muro, "della parete"}, std::pair{std::vector<int>{solaio, isoSol}, "della copertura"}}) {
+         {std::pair{muro, "della parete"}, std::pair{copertura, "della copertura"}}) {
         rifiuto = verificaTotale(caselle, QString::fromUtf8(elemento), focus);
         if (!rifiuto.isEmpty())
             return rifiuto;
