@@ -154,6 +154,8 @@ QWidget* FrmInput::creaStrato(int i) {
     Strato s;
     s.fraMat = new QGroupBox(this);
     auto* g = new QGridLayout(s.fraMat);
+    // Frames of one row share their height: the boxes stay at the top of a shorter one.
+    g->setAlignment(Qt::AlignTop);
     s.txtMat = new QLineEdit(s.fraMat);
     s.txtMat->setMinimumWidth(larghezzaNomeMinima);
     s.cmdMat = new QPushButton(QStringLiteral("Inserisci materiale"), s.fraMat);
@@ -265,6 +267,23 @@ void FrmInput::mostraU(int k, double U, int elemento) {
     lbl->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(colore.name()));
 }
 
+void FrmInput::preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti) {
+    cmdAvanti->hide();
+    for (const Strato& s : strati)
+        s.txtMat->clear();
+    picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria).immagine(variante)));
+    QStringList didascalie;
+    for (const Predefinito& p : predefiniti)
+        didascalie << p.didascalia;
+    mostraStrati(didascalie);
+    for (std::size_t i = 0; i < predefiniti.size() && i < strati.size(); ++i) {
+        scriviNumero(strati[i].txtLambda, predefiniti[i].lambda);
+        scriviNumero(strati[i].txtSpess, predefiniti[i].spess);
+    }
+    if (modVeltrane::clima)
+        scriviNumero(txtTe, modVeltrane::clima->Tmin);
+}
+
 void FrmInput::mostraStrati(const QStringList& didascalie) {
     for (std::size_t i = 0; i < strati.size(); ++i) {
         const bool visibile = int(i) < didascalie.size();
@@ -308,16 +327,18 @@ QString FrmInput::verificaNumeri(QWidget** focus) const {
 }
 
 QString FrmInput::verificaStrato(const Strato& s, QWidget** focus) const {
+    return verificaStrato(s, s.txtSpess, focus);
+}
+
+QString FrmInput::verificaStrato(const Strato& s, QLineEdit* box, QWidget** focus) const {
     const QString nome = s.fraMat->title().trimmed();
-    // A layer without a thickness box (it takes another layer's) is present by its conductivity.
-    const bool senzaSpessore = s.txtSpess->isHidden();
-    const double spess = senzaSpessore ? 0 : leggi(s.txtSpess);
+    const double spess = leggi(box);
     QString rifiuto = controlli::spessore(spess, nome);
     if (!rifiuto.isEmpty()) {
-        *focus = s.txtSpess;
+        *focus = box;
         return rifiuto;
     }
-    if (spess > 0 || senzaSpessore) {
+    if (spess > 0) {
         rifiuto = controlli::conduttivita(leggi(s.txtLambda), nome);
         if (!rifiuto.isEmpty())
             *focus = s.txtLambda;
@@ -329,8 +350,7 @@ QString FrmInput::verificaTotale(const std::vector<int>& indici, const QString& 
                                  QWidget** focus) const {
     double totale = 0; // m
     for (int i : indici)
-        if (!strati.at(std::size_t(i)).txtSpess->isHidden())
-            totale += std::max(0.0, leggi(strati.at(std::size_t(i)).txtSpess));
+        totale += std::max(0.0, leggi(strati.at(std::size_t(i)).txtSpess));
     const QString rifiuto = controlli::spessoreTotale(totale, elemento);
     if (!rifiuto.isEmpty() && !indici.empty())
         *focus = strati.at(std::size_t(indici.front())).txtSpess;
@@ -360,7 +380,7 @@ QString FrmInput::verificaDati(QWidget** focus) const {
     }
     std::vector<int> mostrati;
     for (std::size_t i = 0; i < strati.size(); ++i) {
-        if (strati[i].fraMat->isHidden())
+        if (strati[i].fraMat->isHidden() || strati[i].txtSpess->isHidden())
             continue;
         rifiuto = verificaStrato(strati[i], focus);
         if (!rifiuto.isEmpty())

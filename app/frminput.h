@@ -123,11 +123,15 @@ protected:
     // Input that cannot be solved: an Italian message and the box to focus,
     // or an empty message. The default checks that every numeric box in view
     // holds a number, the temperatures, every shown layer frame and their
-    // total; a category adds its own checks (calling this one first).
+    // total; a category adds its own checks (calling this one first). A frame
+    // whose thickness box is hidden takes its thickness from boxes of the
+    // category's own: the category checks it (verificaStrato with that box).
     virtual QString verificaDati(QWidget** focus) const;
     // Parts of the default, for a category's own checks.
     QString verificaNumeri(QWidget** focus) const;
     QString verificaStrato(const Strato& s, QWidget** focus) const;
+    // The layer of frame s with its thickness in another box.
+    QString verificaStrato(const Strato& s, QLineEdit* spessore, QWidget** focus) const;
     // The layers strati[indici] together make an element ("della parete")
     // that must have a thickness.
     QString verificaTotale(const std::vector<int>& indici, const QString& elemento,
@@ -142,6 +146,16 @@ protected:
     // place of the one column of elementoLimiti().
     void limitiPerElementi(const QStringList& elementi);
 
+    // A layer frame's caption and the numbers nuovo writes into its boxes.
+    struct Predefinito {
+        QString didascalia;
+        double lambda; // W/mK
+        double spess;  // m
+    };
+    // What every nuovo does: "Avanti" hidden, the material boxes emptied, the
+    // variant's picture, the first frames shown with their captions and
+    // numbers, the site's outdoor temperature. The category reads the boxes after.
+    void preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti);
     // Writes U into lblU(k) with four decimals, coloured against the zone's
     // limits of the element (0 walls, 1 roofs).
     void mostraU(int k, double U, int elemento = 0);

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <stdexcept>
 
@@ -151,15 +152,16 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
         for (int c = 0; c < 4; ++c)
             grdQ->setTextMatrix(0, c, QString::fromUtf8(titoliQ[c]));
         grdQ->setTextMatrix(0, 2, o.colonnaSolaio);
-        // The headings wrap onto the two lines of their row, each word whole.
+        // Each heading wraps onto the two lines of its row, each word whole: the
+        // table stays as narrow as a map beside another at 1280 pixels.
         QHeaderView* intestazione = grdQ->table()->horizontalHeader();
         intestazione->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
-        const QFontMetrics fmQ = intestazione->fontMetrics();
+        const QFontMetrics fm = intestazione->fontMetrics();
         for (int c = 1; c < 4; ++c) {
             int parola = 0; // px
             for (const QString& p : grdQ->textMatrix(0, c).split(u' '))
-                parola = std::max(parola, fmQ.horizontalAdvance(p));
-            grdQ->setColWidth(c, std::max(1250, (parola + 16) * twipsPerPixel));
+                parola = std::max(parola, fm.horizontalAdvance(p));
+            grdQ->setColWidth(c, std::max(1250, (parola + 24) * twipsPerPixel));
         }
         grdQ->setTextMatrix(1, 0, QStringLiteral("interno"));
         grdQ->setTextMatrix(2, 0, QStringLiteral("esterno"));
@@ -291,7 +293,8 @@ void FrmRisultati::disponi() {
         blocchi->addWidget(bloccoMedie, 0, Qt::AlignTop);
         blocchi->addStretch(1);
         rBlocchi = 4;
-        griglia->addLayout(blocchi, rBlocchi, cMappe);
+        // The tables may run on under the legend: the legend stays beside the maps.
+        griglia->addLayout(blocchi, rBlocchi, cMappe, 1, 2);
     } else {
         griglia->addWidget(titoli[0], 0, cMappe);
         griglia->addWidget(titoli[1], 0, cMappe + 1);
@@ -402,6 +405,13 @@ void FrmRisultati::verificaTsi() {
     colora(lblTsiMin, verdetto);
     colora(lblTsiProg, verdetto);
     lblTsiMin->setText(esiti::formatoNumero(ef.TsiMin(), 2));
+}
+
+const clsEF* FrmRisultati::calcoloPerMedie(double L) const {
+    if (!(L > 0) || !modelloMostrato)
+        return nullptr;
+    const clsEF& ef = modelloMostrato->elFin;
+    return ef.Ti() != ef.Te() ? &ef : nullptr;
 }
 
 void FrmRisultati::scriviUm(int r, int c, double U, int elemento) {

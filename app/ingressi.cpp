@@ -3,6 +3,7 @@
 #include "core/categorie.h"
 #include "bridges/corner/registrazione.h"
 #include "bridges/roof/registrazione.h"
+#include "bridges/window/registrazione.h"
 
 #include <array>
 #include <optional>
@@ -35,6 +36,7 @@ void cancellaIngressi() {
 void registraCategorie() {
     angolo::registraAngolo();
     tetto::registraTetto();
+    serramento::registraSerramento();
 }
 
 } // namespace categorie

@@ -22,6 +22,8 @@ const std::array<QColor, righeLegenda> colori = {{
 
 // Value of legend row i on a scale from top (row 1) to bottom (last row).
 double valoreLegenda(int riga, double alto, double basso) {
+    if (riga >= righeLegenda)
+        return basso; // exactly: the last row of a flux legend reads "0", never "-0"
     return alto - (alto - basso) * double(riga - 1) / double(righeLegenda - 1);
 }
 } // namespace

@@ -202,6 +202,11 @@ QString frmR::verificaDati(QWidget** focus) const {
         if (!rifiuto.isEmpty())
             return rifiuto;
     }
+    if (v.didascalia4 && !v.spessore4) { // the light parapet of 11 takes box 2's thickness
+        rifiuto = verificaStrato(strati[quinta], strati[parete].txtSpess, focus);
+        if (!rifiuto.isEmpty())
+            return rifiuto;
+    }
     if (m->tipo() == 7) { // the parapet is the outer leaf alone
         rifiuto = verificaTotale({parete}, QStringLiteral("del parapetto"), focus);
         if (!rifiuto.isEmpty())

@@ -94,6 +94,7 @@ public:
     using FrmInput::aggiungiCasella;
     using FrmInput::mostraCasella;
     using FrmInput::limitiPerElementi;
+    using FrmInput::verificaStrato;
     std::shared_ptr<clsPonte> modello() const override { return m; }
     void consegnaU(clsPonte&) override {}
 };

@@ -133,26 +133,28 @@ private slots:
         clima.reset();
     }
 
-    // A layer without a thickness box takes another layer's: its conductivity
-    // is checked, its hidden thickness is neither read nor counted.
-    void layerWithoutThicknessBox() {
+    // A frame whose thickness is typed in boxes of its own: the template does
+    // not read the hidden thickness box, the category checks its boxes.
+    void thicknessInAnotherBox() {
         RisProva ris;
         FrmProva f(&ris);
         f.show();
-        f.mostraCasella(f.strati[0].txtSpess, false);
+        QLineEdit* parte = f.aggiungiCasella(0, "si", "m", "spessore interno");
         f.strati[0].txtSpess->setText("-1");
+        f.mostraCasella(f.strati[0].txtSpess, false);
+        avvisi.clear();
+        f.cmdCalc->click();
+        QVERIFY(avvisi.isEmpty());
+        QWidget* focus = nullptr;
+        parte->setText("-0,1");
+        QVERIFY(f.verificaStrato(f.strati[0], parte, &focus).contains("negativo"));
+        QCOMPARE(focus, parte);
+        parte->setText("0,1");
         f.strati[0].txtLambda->setText("0");
-        avvisi.clear();
-        f.cmdCalc->click();
-        QCOMPARE(avvisi.size(), 1);
-        QVERIFY2(avvisi[0].contains("conduttività"), qPrintable(avvisi[0]));
-        QCOMPARE(f.focusWidget(), f.strati[0].txtLambda);
-        f.strati[0].txtLambda->setText("0,5");
-        avvisi.clear();
-        f.cmdCalc->click();
-        QCOMPARE(avvisi.size(), 1); // the one layer has no thickness of its own
-        QVERIFY2(avvisi[0].contains("spessore totale"), qPrintable(avvisi[0]));
-        QVERIFY(!ris.mostrato());
+        QVERIFY(f.verificaStrato(f.strati[0], parte, &focus).contains("conduttività"));
+        QCOMPARE(focus, f.strati[0].txtLambda);
+        parte->setText("0");
+        QVERIFY(f.verificaStrato(f.strati[0], parte, &focus).isEmpty()); // an absent part
     }
 };
 

@@ -9,8 +9,8 @@
 #include "formprova.h"
 
 #include <QPushButton>
-#include <QTableWidget>
 #include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace modVeltrane;
@@ -123,19 +123,28 @@ private slots:
         const QRect testo = angolo->fontMetrics().boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap,
                                                                g->textMatrix(0, 0));
         QVERIFY2(r.contains(testo), qPrintable(QString("%1x%2 in %3x%4").arg(testo.width()).arg(testo.height()).arg(r.width()).arg(r.height())));
-        // The flow table's headings fit their columns, wrapped onto the lines of their row.
-        QHeaderView* h = ris.grdQ->table()->horizontalHeader();
-        for (int c = 1; c < 4; ++c) {
-            const QRect cella(0, 0, h->sectionSize(c - 1) - 8, h->height());
-            const QRect testo = h->fontMetrics().boundingRect(cella, Qt::AlignCenter | Qt::TextWordWrap,
-                                                              ris.grdQ->textMatrix(0, c));
-            QVERIFY2(cella.contains(testo), qPrintable(ris.grdQ->textMatrix(0, c)));
-        }
         // One element: the title over the one column, as before.
         RisProva uno;
         QCOMPARE(uno.grdUm->cols(), 2);
         QCOMPARE(uno.grdUm->textMatrix(0, 1), QString("Trasmittanza media[W/m²K]"));
         QVERIFY(!uno.txtLsol);
+    }
+
+    // The flow table shows its whole headings, the second named by the category,
+    // each wrapped onto the lines of its row.
+    void flowTableShowsItsHeadings() {
+        RisProva::Opzioni o = RisProva::opzioni();
+        o.colonnaSolaio = QStringLiteral("attraverso telaio");
+        RisProva ris(o);
+        QCOMPARE(ris.grdQ->textMatrix(0, 2), QString("attraverso telaio"));
+        const QHeaderView* h = ris.grdQ->table()->horizontalHeader();
+        QVERIFY(h->defaultAlignment() & Qt::TextWordWrap);
+        for (int c = 1; c < 4; ++c) {
+            const QString titolo = ris.grdQ->textMatrix(0, c);
+            const QRect cella(0, 0, h->sectionSize(c - 1) - 8, h->height());
+            const QRect testo = h->fontMetrics().boundingRect(cella, Qt::AlignCenter | Qt::TextWordWrap, titolo);
+            QVERIFY2(cella.contains(testo), qPrintable(titolo));
+        }
     }
 };
 

@@ -3,7 +3,7 @@
 // cannot take refused without a change.
 
 #include "archivioprova.h"
-#include "tests/programma.h"
+#include "dialoghiprova.h"
 
 #include "archive/archivio.h"
 #include "archive/frmapri.h"
@@ -34,32 +34,10 @@ class TestSalvaApri : public QObject {
     bool risposta = true; // the answer the test gives
 
     template <class Dialogo>
-    Dialogo* dialogo(const char* voce) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        p.finestra()->findChild<QAction*>(voce)->trigger();
-        const QList<Dialogo*> aperti = p.finestra()->findChildren<Dialogo*>();
-        return aperti.isEmpty() || !aperti.last()->isVisible() ? nullptr : aperti.last();
-    }
-    // Saves the bridge on the strip under descr; the dialog if it stays open.
-    frmSalva* salvaCome(const QString& descr) {
-        frmSalva* f = dialogo<frmSalva>("mnuSalva");
-        if (!f)
-            return nullptr;
-        f->txtDescr->setText(descr);
-        f->cmdSalva->click();
-        return f->isVisible() ? f : nullptr;
-    }
-    // The open dialog with the bridge id chosen in its list of every bridge.
-    frmApri* scegli(int id) {
-        frmApri* f = dialogo<frmApri>("mnuApri");
-        for (int r = 0; f && r < f->grdPonti->rowCount(); ++r)
-            if (f->grdPonti->item(r, 0)->text() == QString::number(id))
-                f->grdPonti_Click(r);
-        return f;
-    }
-    static int idDi(const QString& descr) {
-        return archivio::cerca(cnUtente, descr, nullptr).value_or(-1);
-    }
+    Dialogo* dialogo(const char* voce) { return dialoghi::apri<Dialogo>(p, voce); }
+    frmSalva* salvaCome(const QString& descr) { return dialoghi::salvaCome(p, descr); }
+    frmApri* scegli(int id) { return dialoghi::scegli(p, id); }
+    static int idDi(const QString& descr) { return dialoghi::idDi(descr); }
     void esegui(const QString& sql) {
         QSqlQuery q(cnUtente);
         QVERIFY2(q.exec(sql), qPrintable(sql));

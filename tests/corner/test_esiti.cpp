@@ -49,8 +49,10 @@ TEST(legenda, fluxRunsFromTheLargestToZero) {
         EXPECT_EQ(formatoNumero(flussoLegenda(riga, 24), 0), QString::number(25 - riga));
     EXPECT_EQ(flussoLegenda(1, 0), 0);
     EXPECT_EQ(flussoLegenda(25, 0), 0);
-    // The bottom row of a largest flux whose steps do not end exactly on 0.
-    EXPECT_EQ(formatoNumero(flussoLegenda(25, 57.8234), 0), "0");
+    // 95,9 − 95,9·24/24 is not 0 in floating point: the last row still reads 0.
+    EXPECT_EQ(formatoNumero(flussoLegenda(25, 95.9), 0), "0");
+    EXPECT_EQ(formatoNumero(flussoLegenda(25, 0.1), 0), "0");
+    // A value that shows as zero shows without a sign.
     EXPECT_EQ(formatoNumero(-1e-15, 0), "0");
     EXPECT_EQ(formatoNumero(-0.00004, 4), "0.0000");
     EXPECT_EQ(formatoNumero(-0.00005, 4), "-0.0001");

@@ -2,6 +2,7 @@
 // is the calculation shown and nothing newer, its folder, printing and export.
 
 #include "tests/programma.h"
+#include "tests/report/relazioneprova.h"
 #include "tests/report/zip.h"
 
 #include "app/frmrisultati.h"
@@ -31,15 +32,8 @@ using relazione::TipoEsportazione;
 
 namespace {
 
-// The document's row that starts with a label, up to its end.
-QString riga(const QString& html, const QString& etichetta) {
-    const qsizetype k = html.indexOf(QStringLiteral("<strong>") + etichetta + QStringLiteral("</strong>"));
-    return k < 0 ? QString() : html.mid(k, html.indexOf(QStringLiteral("</tr>"), k) - k);
-}
-
-QString valore(const QString& v) {
-    return QStringLiteral("<div align='right'>") + v + QStringLiteral("</div>");
-}
+using relazioneProva::riga;
+using relazioneProva::valore;
 
 QString verde(const QString& t) {
     return QStringLiteral("<font color='#008000'>") + t + QStringLiteral("</font>");

@@ -18,6 +18,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -413,6 +414,20 @@ private slots:
         QVERIFY(ris->isVisible());
         QVERIFY(ponteR->elFin.Qi() < 0);
         dati->txtTe->setText("-5");
+    }
+
+    // Five layer frames side by side, and the results form with its tables,
+    // fit a screen 1280 pixels wide.
+    void formsFitTheScreen() {
+        avanti(2);
+        dati->cmdCalc->click();
+        QVERIFY(ris->isVisible());
+        int riga = 0; // px, the layer frames' row
+        for (const auto& s : dati->strati)
+            riga += s.fraMat->minimumSizeHint().width() + dati->layout()->spacing();
+        QVERIFY2(riga <= 1260, qPrintable(QString::number(riga)));
+        const int risultati = std::max(ris->minimumWidth(), ris->layout()->minimumSize().width());
+        QVERIFY2(risultati <= 1260, qPrintable(QString::number(risultati)));
     }
 
     void cancelKeepsTheForm() {
