@@ -4,7 +4,9 @@
 // archive as it was saved, its parapet height or strip thickness too.
 
 #include "tests/archive/archivioprova.h"
+#include "tests/archive/dialoghiprova.h"
 #include "tests/programma.h"
+#include "tests/report/relazioneprova.h"
 
 #include "archive/archivio.h"
 #include "archive/frmapri.h"
@@ -30,20 +32,8 @@
 
 using namespace modVeltrane;
 
-namespace {
-// The document's row that starts with a label, up to its end.
-QString riga(const QString& html, const QString& etichetta) {
-    const qsizetype k = html.indexOf(QStringLiteral("<strong>") + etichetta + QStringLiteral("</strong>"));
-    return k < 0 ? QString() : html.mid(k, html.indexOf(QStringLiteral("</tr>"), k) - k);
-}
-QString valore(const QString& v) {
-    return QStringLiteral("<div align='right'>") + v + QStringLiteral("</div>");
-}
-QString leggiFile(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-} // namespace
+using relazioneProva::riga;
+using relazioneProva::valore;
 
 class TestRelazioneTetto : public QObject {
     Q_OBJECT
@@ -66,36 +56,21 @@ class TestRelazioneTetto : public QObject {
                 prima << f;
         ris->cmdRel->click();
         for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && !prima.contains(f))
-                return leggiFile(QDir(f->cartella()).filePath("rep.htm"));
+            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && !prima.contains(f)) {
+                QFile file(QDir(f->cartella()).filePath(relazione::documento));
+                return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+            }
         return {};
     }
-    template <class Dialogo>
-    Dialogo* dialogo(const char* voce) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        p.finestra()->findChild<QAction*>(voce)->trigger();
-        const QList<Dialogo*> aperti = p.finestra()->findChildren<Dialogo*>();
-        return aperti.isEmpty() || !aperti.last()->isVisible() ? nullptr : aperti.last();
-    }
-    bool salvaCome(const QString& descr) {
-        frmSalva* f = dialogo<frmSalva>("mnuSalva");
-        if (!f)
-            return false;
-        f->txtDescr->setText(descr);
-        f->cmdSalva->click();
-        return !f->isVisible();
-    }
+    bool salvaCome(const QString& descr) { return !dialoghi::salvaCome(p, descr); }
     bool apri(int id) {
-        frmApri* f = dialogo<frmApri>("mnuApri");
-        for (int r = 0; f && r < f->grdPonti->rowCount(); ++r)
-            if (f->grdPonti->item(r, 0)->text() == QString::number(id))
-                f->grdPonti_Click(r);
+        frmApri* f = dialoghi::scegli(p, id);
         if (!f || !f->cmdApri->isEnabled())
             return false;
         f->cmdApri->click();
         return !f->isVisible();
     }
-    static int idDi(const QString& descr) { return archivio::cerca(cnUtente, descr, nullptr).value_or(-1); }
+    static int idDi(const QString& descr) { return dialoghi::idDi(descr); }
     // Every box of both forms, as the user sees them.
     QStringList caselle(int v) const {
         QStringList t;

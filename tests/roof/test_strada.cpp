@@ -2,6 +2,8 @@
 // it: the boxes of every variant, the two U values against their own limits,
 // the refusals of "Calcola", the results, maps and mean U values.
 
+#include "tests/strada.h"
+
 #include "app/avvisi.h"
 #include "app/griglia.h"
 #include "app/ingressi.h"
@@ -34,19 +36,8 @@ class TestStradaTetto : public QObject {
     frmR* dati = nullptr;
     frmRris* ris = nullptr;
 
-    // "Avanti" of the catalogue on wall-roof variant v.
-    void avanti(int v) {
-        const categorie::Ingresso* in = categorie::ingresso(categoria::R);
-        QVERIFY(in);
-        in->form()->show();
-        in->creaModello(std::int16_t(v));
-        in->nuovo();
-    }
-    static QColor sfondo(const QLabel* l) {
-        const QString s = l->styleSheet();
-        const int k = s.indexOf('#');
-        return k < 0 ? QColor() : QColor(s.mid(k, 7));
-    }
+    void avanti(int v) { QVERIFY(strada::avanti(categoria::R, v)); }
+    static QColor sfondo(const QLabel* l) { return strada::sfondo(l); }
     QLineEdit* lambda(int i) { return dati->strati[std::size_t(i)].txtLambda; }
     QLineEdit* spess(int i) { return dati->strati[std::size_t(i)].txtSpess; }
     int neri(const Mappa* m) {
@@ -70,18 +61,12 @@ class TestStradaTetto : public QObject {
 
 private slots:
     void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        impostaGestoreAvvisi([this](const QString& t, TipoAvviso) { avvisi << t; });
         QString errore;
-        QVERIFY2(apriDatabase(QCoreApplication::applicationDirPath(), &errore), qPrintable(errore));
-        clima = std::make_unique<clsClima>();
-        clima->Tmin = -5;
-        clima->setGG(2404); // zone E: walls 0.37 / 0.34, roofs 0.32 / 0.30
+        QVERIFY2(strada::preparaSito(avvisi, &errore), qPrintable(errore));
         tetto::registraTetto();
         dati = tetto::formDati();
         ris = tetto::formRisultati();
-        connect(dati, &FrmInput::mostraForm, this, [](QWidget* f) { f->show(); });
-        connect(ris, &FrmRisultati::mostraForm, this, [](QWidget* f) { f->show(); });
+        strada::mostraASoli(this, dati, ris);
     }
     // The boxes that nuovo leaves as they are, back to the designer's texts.
     void init() {
