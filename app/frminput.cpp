@@ -33,8 +33,6 @@ namespace {
 // How often a running solve lets the window breathe, ms.
 constexpr int intervalloEventi = 30;
 constexpr int latoFiguraMinimo = 300; // px, the variant's picture
-// px, a material name box: five layer frames side by side fit a 1280-pixel screen
-constexpr int larghezzaNomeMinima = 200;
 
 QLabel* etichetta(const QString& testo, QWidget* parent) {
     return new QLabel(testo, parent);
@@ -157,7 +155,7 @@ QWidget* FrmInput::creaStrato(int i) {
     // Frames of one row share their height: the boxes stay at the top of a shorter one.
     g->setAlignment(Qt::AlignTop);
     s.txtMat = new QLineEdit(s.fraMat);
-    s.txtMat->setMinimumWidth(larghezzaNomeMinima);
+    s.txtMat->setMinimumWidth(200); // five frames side by side in a window 1280 px wide
     s.cmdMat = new QPushButton(QStringLiteral("Inserisci materiale"), s.fraMat);
     g->addWidget(etichetta(QStringLiteral("Materiale"), s.fraMat), 0, 0, 1, 3);
     g->addWidget(s.txtMat, 1, 0, 1, 3);
@@ -285,11 +283,19 @@ void FrmInput::preparaNuovo(int categoria, int variante, const std::vector<Prede
 }
 
 void FrmInput::mostraStrati(const QStringList& didascalie) {
+    std::vector<std::pair<int, QString>> cornici;
+    for (int i = 0; i < didascalie.size(); ++i)
+        cornici.emplace_back(i, didascalie[i]);
+    mostraStrati(cornici);
+}
+
+void FrmInput::mostraStrati(const std::vector<std::pair<int, QString>>& cornici) {
     for (std::size_t i = 0; i < strati.size(); ++i) {
-        const bool visibile = int(i) < didascalie.size();
-        strati[i].fraMat->setVisible(visibile);
-        if (visibile)
-            strati[i].fraMat->setTitle(didascalie[int(i)]);
+        const auto it = std::find_if(cornici.begin(), cornici.end(),
+                                     [i](const auto& c) { return c.first == int(i); });
+        strati[i].fraMat->setVisible(it != cornici.end());
+        if (it != cornici.end())
+            strati[i].fraMat->setTitle(it->second);
     }
 }
 

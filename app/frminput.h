@@ -161,6 +161,12 @@ protected:
     void mostraU(int k, double U, int elemento = 0);
     // Shows only the first n layer frames, with their captions.
     void mostraStrati(const QStringList& didascalie);
+    // Shows the frames fraMat(indice) with their captions, hides the others
+    // (a variant whose boxes are not the first ones).
+    void mostraStrati(const std::vector<std::pair<int, QString>>& cornici);
+    // Writes the zone's limits of elementoLimiti() into grdUlim (on showing,
+    // and when a new model of another variant changes the element).
+    void aggiornaLimiti();
     // A further numeric box in layer frame `strato`, below its λ and s boxes
     // (a balcony's depth, a parapet's height, a reveal's length): key filter,
     // leggiDati on every change, checked by "Calcola" as a number; nome names
@@ -181,7 +187,6 @@ private:
     QWidget* creaTemperature();
     QWidget* creaTrasmittanza(const QStringList& didascalieU);
     QWidget* creaStrato(int i);
-    void aggiornaLimiti();
     void nascondi();
     EsitoCalcolo eseguiCalcolo(clsPonte& m);
     void fineCalcolo(EsitoCalcolo esito);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -152,16 +153,16 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
         for (int c = 0; c < 4; ++c)
             grdQ->setTextMatrix(0, c, QString::fromUtf8(titoliQ[c]));
         grdQ->setTextMatrix(0, 2, o.colonnaSolaio);
-        // Each heading wraps onto the two lines of its row, each word whole: the
-        // table stays as narrow as a map beside another at 1280 pixels.
+        // A heading too long for its column takes the heading row's two lines;
+        // each column is as wide as its longest word.
         QHeaderView* intestazione = grdQ->table()->horizontalHeader();
         intestazione->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
-        const QFontMetrics fm = intestazione->fontMetrics();
+        intestazione->setTextElideMode(Qt::ElideNone);
         for (int c = 1; c < 4; ++c) {
             int parola = 0; // px
             for (const QString& p : grdQ->textMatrix(0, c).split(u' '))
-                parola = std::max(parola, fm.horizontalAdvance(p));
-            grdQ->setColWidth(c, std::max(1250, (parola + 24) * twipsPerPixel));
+                parola = std::max(parola, intestazione->fontMetrics().horizontalAdvance(p) + 24);
+            grdQ->setColWidth(c, std::max(1250, parola * twipsPerPixel));
         }
         grdQ->setTextMatrix(1, 0, QStringLiteral("interno"));
         grdQ->setTextMatrix(2, 0, QStringLiteral("esterno"));

@@ -4,6 +4,7 @@
 #include "bridges/corner/registrazione.h"
 #include "bridges/roof/registrazione.h"
 #include "bridges/window/registrazione.h"
+#include "bridges/floor_wall/registrazione.h"
 
 #include <array>
 #include <optional>
@@ -37,6 +38,7 @@ void registraCategorie() {
     angolo::registraAngolo();
     tetto::registraTetto();
     serramento::registraSerramento();
+    solaioParete::registraSolaioParete();
 }
 
 } // namespace categorie

@@ -85,11 +85,18 @@ QString lunghezzaNelTratto(double l, double tratto, const QString& nome) {
         .arg(nome, testo(tratto));
 }
 
-QString piuSottile(double s, double contenitore, const QString& nome, const QString& nomeContenitore) {
-    if (s < contenitore)
+QString spessoreElemento(double s, const QString& elemento) {
+    if (s > 0)
         return {};
-    return QStringLiteral("Lo spessore dello strato \"%1\" deve essere minore di quello dello strato \"%2\".")
-        .arg(nome, nomeContenitore);
+    return QStringLiteral("Inserire lo spessore %1: deve essere maggiore di zero.").arg(elemento);
+}
+
+QString piuSpesso(double s, double parte, const QString& nome, const QString& nomeParte) {
+    if (s > parte)
+        return {};
+    return QStringLiteral("Lo spessore dello strato \"%1\" deve essere maggiore di quello dello strato "
+                          "\"%2\", che ne occupa una parte.")
+        .arg(nome, nomeParte);
 }
 
 } // namespace controlli

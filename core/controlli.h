@@ -41,8 +41,10 @@ QString entroSpessore(double spess, double limite, const QString& parte, const Q
 // A length laid along a modelled stretch (a reveal's length along the 1 m of
 // wall): at least 0 and shorter than the stretch, which must keep some length.
 QString lunghezzaNelTratto(double lunghezza, double tratto, const QString& nome);
-// A layer that stands inside another one's thickness (an insulation strip in a
-// light structure) must be thinner than it.
-QString piuSottile(double spess, double contenitore, const QString& nome, const QString& nomeContenitore);
+// An element of one layer that must be there (a slab, an internal wall).
+QString spessoreElemento(double spess, const QString& elemento);
+// A layer that takes part of another's thickness must leave some of it: the
+// layer nome must be thicker than the layer parte.
+QString piuSpesso(double spess, double spessParte, const QString& nome, const QString& parte);
 
 } // namespace controlli

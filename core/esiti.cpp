@@ -62,9 +62,6 @@ QString testoTemperaturaLegenda(double t) {
 QString formatoNumero(double valore, int decimali) {
     if (!std::isfinite(valore))
         return nonDisponibile;
-    // A value that shows as zero shows without a sign ("-0" from a sum that ends a hair below).
-    if (std::abs(valore) * std::pow(10.0, decimali) < 0.5)
-        valore = 0;
     return QLocale().toString(valore, 'f', decimali);
 }
 

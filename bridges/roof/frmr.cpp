@@ -232,9 +232,9 @@ QString frmR::verificaStriscia(const clsR& m, QWidget** focus) const {
     const QString nome = propria ? nomeCasella(box) : strati[isoPar].fraMat->title();
     const double s = leggi(box); // m
     QString rifiuto = controlli::spessore(s, nome);
-    if (rifiuto.isEmpty() && s > 0)
-        rifiuto = controlli::piuSottile(s, leggi(strati[parete].txtSpess), nome,
-                                        strati[parete].fraMat->title());
+    if (rifiuto.isEmpty() && s > 0) // the light structure must keep some of its thickness
+        rifiuto = controlli::piuSpesso(leggi(strati[parete].txtSpess), s,
+                                       strati[parete].fraMat->title(), nome);
     if (!rifiuto.isEmpty()) {
         *focus = box;
         return rifiuto;

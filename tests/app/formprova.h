@@ -75,8 +75,8 @@ public:
 
 class FrmProva : public FrmInput {
 public:
-    explicit FrmProva(RisProva* r, const QStringList& didascalieU = {QStringLiteral("U")})
-        : FrmInput(QStringLiteral("P"), 1, didascalieU), ris(r) {
+    explicit FrmProva(RisProva* r, int nStrati = 1, const QStringList& didascalieU = {QStringLiteral("U")})
+        : FrmInput(QStringLiteral("P"), nStrati, didascalieU), ris(r) {
         strati[0].fraMat->setTitle(QStringLiteral("1 - Muratura"));
         strati[0].txtLambda->setText(QStringLiteral("1"));
         strati[0].txtSpess->setText(QStringLiteral("0,1"));
@@ -95,6 +95,7 @@ public:
     using FrmInput::mostraCasella;
     using FrmInput::limitiPerElementi;
     using FrmInput::verificaStrato;
+    using FrmInput::mostraStrati;
     std::shared_ptr<clsPonte> modello() const override { return m; }
     void consegnaU(clsPonte&) override {}
 };

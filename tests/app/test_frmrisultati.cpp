@@ -8,8 +8,8 @@
 #include "core/numeri.h"
 #include "formprova.h"
 
-#include <QPushButton>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -55,6 +55,24 @@ class TestFrmRisultati : public QObject {
 private slots:
     void initTestCase() {
         impostaGestoreAvvisi([](const QString&, TipoAvviso) {});
+    }
+
+    // The flow table shows each heading whole: every word within its
+    // column, the longer ones on the heading row's two lines.
+    void flowHeadingsFit() {
+        RisProva ris;
+        QVERIFY(ris.grdQ);
+        const QHeaderView* h = ris.grdQ->table()->horizontalHeader();
+        QVERIFY(h->defaultAlignment() & Qt::Alignment(Qt::TextWordWrap));
+        QCOMPARE(h->textElideMode(), Qt::ElideNone);
+        QVERIFY(h->height() >= 2 * h->fontMetrics().lineSpacing());
+        for (int c = 1; c < ris.grdQ->cols(); ++c) {
+            const QString t = ris.grdQ->textMatrix(0, c);
+            QVERIFY(!t.isEmpty());
+            for (const QString& parola : t.split(' '))
+                QVERIFY2(h->fontMetrics().horizontalAdvance(parola) + 8 <= ris.grdQ->table()->columnWidth(c - 1),
+                         qPrintable(parola));
+        }
     }
 
     void cellsAndReadOutsFollowTheDrawing_data() {
@@ -130,21 +148,15 @@ private slots:
         QVERIFY(!uno.txtLsol);
     }
 
-    // The flow table shows its whole headings, the second named by the category,
-    // each wrapped onto the lines of its row.
-    void flowTableShowsItsHeadings() {
+    // A category's own heading of the second column (a window's frame) fits too.
+    void flowTableShowsItsOwnHeading() {
         RisProva::Opzioni o = RisProva::opzioni();
         o.colonnaSolaio = QStringLiteral("attraverso telaio");
         RisProva ris(o);
         QCOMPARE(ris.grdQ->textMatrix(0, 2), QString("attraverso telaio"));
         const QHeaderView* h = ris.grdQ->table()->horizontalHeader();
-        QVERIFY(h->defaultAlignment() & Qt::TextWordWrap);
-        for (int c = 1; c < 4; ++c) {
-            const QString titolo = ris.grdQ->textMatrix(0, c);
-            const QRect cella(0, 0, h->sectionSize(c - 1) - 8, h->height());
-            const QRect testo = h->fontMetrics().boundingRect(cella, Qt::AlignCenter | Qt::TextWordWrap, titolo);
-            QVERIFY2(cella.contains(testo), qPrintable(titolo));
-        }
+        for (const QString& parola : ris.grdQ->textMatrix(0, 2).split(' '))
+            QVERIFY(h->fontMetrics().horizontalAdvance(parola) + 8 <= ris.grdQ->table()->columnWidth(1));
     }
 };
 

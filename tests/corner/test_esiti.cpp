@@ -52,10 +52,6 @@ TEST(legenda, fluxRunsFromTheLargestToZero) {
     // 95,9 − 95,9·24/24 is not 0 in floating point: the last row still reads 0.
     EXPECT_EQ(formatoNumero(flussoLegenda(25, 95.9), 0), "0");
     EXPECT_EQ(formatoNumero(flussoLegenda(25, 0.1), 0), "0");
-    // A value that shows as zero shows without a sign.
-    EXPECT_EQ(formatoNumero(-1e-15, 0), "0");
-    EXPECT_EQ(formatoNumero(-0.00004, 4), "0.0000");
-    EXPECT_EQ(formatoNumero(-0.00005, 4), "-0.0001");
 }
 
 TEST(formatoNumero, usesTheUsersDecimalSeparator) {

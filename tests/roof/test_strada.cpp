@@ -225,9 +225,9 @@ private slots:
         QTest::newRow("light parapet of height 0") << 11 << "L1" << "0" << "altezza del parapetto";
         QTest::newRow("outer-leaf parapet of height 0") << 7 << "L0" << "0" << "altezza del parapetto";
         QTest::newRow("negative strip") << 10 << "L2" << "-0,1" << "negativo";
-        QTest::newRow("strip as thick as the wall") << 10 << "L2" << "0,3" << "minore";
-        QTest::newRow("strip thicker than the wall") << 10 << "L2" << "0,35" << "minore";
-        QTest::newRow("strip of R12 as thick as the wall") << 12 << "s3" << "0,3" << "minore";
+        QTest::newRow("strip as thick as the wall") << 10 << "L2" << "0,3" << "maggiore";
+        QTest::newRow("strip thicker than the wall") << 10 << "L2" << "0,35" << "maggiore";
+        QTest::newRow("strip of R12 as thick as the wall") << 12 << "s3" << "0,3" << "maggiore";
         QTest::newRow("wall of zero thickness") << 2 << "s2" << "0" << "parete";
         QTest::newRow("light wall of zero thickness") << 4 << "s2" << "0" << "parete";
         QTest::newRow("roof of zero thickness") << 1 << "s0" << "0" << "copertura";
