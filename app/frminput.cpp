@@ -117,7 +117,9 @@ QWidget* FrmInput::creaTemperature() {
 }
 
 QWidget* FrmInput::creaTrasmittanza(const QStringList& didascalieU) {
-    auto* fra = new QGroupBox(QStringLiteral("Trasmittanza"), this);
+    auto* fra = new QGroupBox(didascalieU.size() > 1 ? QStringLiteral("Trasmittanze")
+                                                     : QStringLiteral("Trasmittanza"),
+                              this);
     fra->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* g = new QGridLayout(fra);
     grdUlim = new GrigliaFlex(3, 2, 1, 1, fra);
@@ -213,14 +215,45 @@ void FrmInput::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
+void FrmInput::limitiPerElementi(const QStringList& elementi) {
+    righeLimiti = elementi;
+    grdUlim->setRows(1 + int(elementi.size()));
+    grdUlim->setCols(3);
+    // The zone's heading stands over the elements' captions.
+    const QFontMetrics fm = grdUlim->fontMetrics();
+    int colonna0 = fm.horizontalAdvance(QStringLiteral("U limite zona W"));
+    for (const QString& e : elementi)
+        colonna0 = std::max(colonna0, fm.horizontalAdvance(e));
+    grdUlim->setColWidth(0, (colonna0 + 24) * twipsPerPixel);
+    const int periodo = (fm.horizontalAdvance(QStringLiteral("dal 2008")) + 24) * twipsPerPixel;
+    for (int c = 1; c <= 2; ++c)
+        grdUlim->setColWidth(c, std::max(750, periodo));
+    for (int r = 1; r <= int(elementi.size()); ++r) {
+        grdUlim->setRowHeight(r, 330);
+        grdUlim->setTextMatrix(r, 0, elementi[r - 1]);
+    }
+    grdUlim->setTextMatrix(0, 1, QStringLiteral("dal 2008"));
+    grdUlim->setTextMatrix(0, 2, QStringLiteral("dal 2010"));
+    grdUlim->fitToContents();
+    aggiornaLimiti();
+}
+
 void FrmInput::aggiornaLimiti() {
     if (!modVeltrane::clima)
         return;
     const clsClima& c = *modVeltrane::clima;
-    grdUlim->setTextMatrix(0, 1, QStringLiteral("U limite zona ") + c.zona());
-    for (int periodo = 0; periodo < 2; ++periodo)
-        grdUlim->setTextMatrix(periodo + 1, 1,
-                               modVeltrane::testoNumero(c.Ulim(elementoLimiti(), periodo)));
+    const QString titolo = QStringLiteral("U limite zona ") + c.zona();
+    if (righeLimiti.isEmpty()) {
+        grdUlim->setTextMatrix(0, 1, titolo);
+        for (int periodo = 0; periodo < 2; ++periodo)
+            grdUlim->setTextMatrix(periodo + 1, 1,
+                                   modVeltrane::testoNumero(c.Ulim(elementoLimiti(), periodo)));
+        return;
+    }
+    grdUlim->setTextMatrix(0, 0, titolo);
+    for (int e = 0; e < int(righeLimiti.size()); ++e)
+        for (int periodo = 0; periodo < 2; ++periodo)
+            grdUlim->setTextMatrix(e + 1, periodo + 1, modVeltrane::testoNumero(c.Ulim(e, periodo)));
 }
 
 void FrmInput::mostraU(int k, double U, int elemento) {

@@ -8,6 +8,7 @@
 #include "engine/risolvi.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <map>
@@ -140,6 +141,10 @@ protected:
     QString nomeCasella(const QLineEdit* box) const;
     // Limit element of the table (0 walls, 1 roofs).
     virtual int elementoLimiti() const { return 0; }
+    // A category with two elements: the limit table gets one row per element
+    // (elements 0, 1, … with these captions) and a column per period, in
+    // place of the one column of elementoLimiti().
+    void limitiPerElementi(const QStringList& elementi);
 
     // A layer frame's caption and the numbers nuovo writes into its boxes.
     struct Predefinito {
@@ -192,5 +197,6 @@ private:
     std::shared_ptr<clsPonte> modelloInCalcolo; // kept alive until calcTemp returns
     std::vector<std::pair<QPointer<QWidget>, bool>> statiBloccati;
     std::map<const QLineEdit*, std::array<QLabel*, 2>> etichetteCasella; // symbol and unit
+    QStringList righeLimiti; // captions of the elements' rows; empty: one column of limits
     class QLayout* colonnaDestra = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "app/tema.h"
 #include "core/twips.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QGridLayout>
@@ -196,16 +197,31 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
         connect(txtLsol, &QLineEdit::textChanged, this, [this] { aggiornaUm(); });
     }
 
-    grdUm = new GrigliaFlex(3, o.didascaliaLsol.isEmpty() ? 2 : 3, 1, 1, blocco);
+    const int nColonne = o.colonneUm.isEmpty() ? 1 : int(o.colonneUm.size());
+    grdUm = new GrigliaFlex(3, 1 + nColonne, 1, 1, blocco);
     grdUm->setRowHeight(0, 500);
     grdUm->setRowHeight(1, 330);
     grdUm->setRowHeight(2, 330);
     grdUm->setColWidth(0, 1000);
     const QString titolo = QStringLiteral("Trasmittanza media[W/m²K]");
-    const int colonna = (grdUm->fontMetrics().horizontalAdvance(titolo) + 24) * twipsPerPixel;
-    for (int c = 1; c < grdUm->cols(); ++c)
-        grdUm->setColWidth(c, std::max(colonna / (grdUm->cols() - 1), 1500));
-    grdUm->setTextMatrix(0, 1, titolo);
+    const QFontMetrics fm = grdUm->fontMetrics();
+    int colonna = (fm.horizontalAdvance(titolo) + 24) * twipsPerPixel;
+    if (!o.colonneUm.isEmpty()) {
+        // The title in the corner, on two lines over the rows' captions.
+        const int riga = std::max(fm.horizontalAdvance(QStringLiteral("Trasmittanza")),
+                                  fm.horizontalAdvance(QStringLiteral("media[W/m²K]")));
+        grdUm->setColWidth(0, std::max(1000, (riga + 16) * twipsPerPixel));
+        grdUm->setRowHeight(0, std::max(500, (2 * fm.lineSpacing() + 6) * twipsPerPixel));
+        grdUm->setTextMatrix(0, 0, titolo);
+        colonna = 0;
+    } else {
+        grdUm->setTextMatrix(0, 1, titolo);
+    }
+    for (int c = 1; c < grdUm->cols(); ++c) {
+        grdUm->setColWidth(c, std::max(colonna / nColonne, 1500));
+        if (!o.colonneUm.isEmpty())
+            grdUm->setTextMatrix(0, c, o.colonneUm[c - 1]);
+    }
     grdUm->setTextMatrix(1, 0, QStringLiteral("interna"));
     grdUm->setTextMatrix(2, 0, QStringLiteral("esterna"));
     grdUm->fitToContents();

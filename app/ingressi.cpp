@@ -3,6 +3,7 @@
 #include "core/categorie.h"
 #include "bridges/balcony/registrazione.h"
 #include "bridges/corner/registrazione.h"
+#include "bridges/roof/registrazione.h"
 #include "bridges/window/registrazione.h"
 #include "bridges/floor_wall/registrazione.h"
 
@@ -37,6 +38,7 @@ void cancellaIngressi() {
 void registraCategorie() {
     angolo::registraAngolo();
     balcone::registraBalcone();
+    tetto::registraTetto();
     serramento::registraSerramento();
     solaioParete::registraSolaioParete();
 }

@@ -1,5 +1,5 @@
 // Engine timings: a full calculation (size, fill, assemble, solve, evaluate) of the largest
-// corner grid, of a pillar grid of 900 nodes, of the largest balcony, window-frame,
+// corner grid, of a pillar grid of 900 nodes, of the largest balcony, wall-roof, window-frame,
 // intermediate-floor and internal-wall grids, and the same systems solved densely.
 
 #include "tests/engine/grigliaangolo.h"
@@ -9,6 +9,8 @@
 #include "bridges/corner/geometriaangolo.h"
 #include "bridges/floor_wall/geometriasolaio.h"
 #include "bridges/pillar/geometriapilastro.h"
+#include "bridges/roof/clsr.h"
+#include "bridges/roof/geometriatetto.h"
 #include "bridges/window/clsw.h"
 #include "bridges/window/geometriaserramento.h"
 
@@ -60,6 +62,32 @@ void preparaPilastro(clsEF& ef) {
     for (int j = 1; j <= ef.N(); ++j) ef.DeltaX(j) = 0.01 * (1 + j % 7);
     for (int i = 1; i <= ef.M(); ++i) ef.DeltaY(i) = 0.01 * (1 + i % 5);
     for (int k = 1; k <= ef.griglia().celle(); ++k) ef.lambda(k) = 0.04 + 0.1 * (k % 9);
+}
+
+// R6, 1 + 1 + 10 cells across the wall, slab 10 rows and insulation 1, a full-width parapet:
+// N = 12, M1 = 11, 786 nodes.
+clsR tettoMassimo() {
+    clsR r(6);
+    for (auto [m, spess, lambda] : {std::tuple{&r.muroEst, 0.01, 1.0}, {&r.isoPar, 0.03, 0.04},
+                                    {&r.muroInt, 0.96, 0.4}, {&r.solaio, 0.96, 1.4},
+                                    {&r.isoSol, 0.04, 0.04}}) {
+        m->setLambda(lambda);
+        m->setSpess(spess);
+    }
+    r.muroInt.alt = 0.5;
+    r.calcU();
+    r.elFin.setU(r.Upar());
+    r.elFin.setUsol(r.Usol());
+    return r;
+}
+
+void calcoloTetto(benchmark::State& state) {
+    clsR r = tettoMassimo();
+    for (auto _ : state) {
+        if (r.calcTemp() != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(r.elFin.PsiI());
+    }
+    state.counters["nodi"] = r.elFin.griglia().nodi();
 }
 
 // The largest half-model grids: IF 7 with a slab-edge insulation almost as thick as the
@@ -174,6 +202,14 @@ void soluzioneBalcone(benchmark::State& state) {
 }
 
 template <bool denso>
+void soluzioneTetto(benchmark::State& state) {
+    clsR r = tettoMassimo();
+    r.preparaGriglia();
+    r.elFin.assemblaPonte(geometriaTetto(r.elFin));
+    soluzione<denso>(state, r.elFin.matriceConduttanza(), r.elFin.vettoreNodi());
+}
+
+template <bool denso>
 void soluzionePilastro(benchmark::State& state) {
     clsEF ef;
     preparaPilastro(ef);
@@ -194,6 +230,7 @@ void soluzioneSerramento(benchmark::State& state) {
 BENCHMARK(calcoloAngolo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloAngoloConAvanzamento)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloBalcone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloTetto)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastro)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloSerramento)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloSolaio<categoria::IF>)->Name("calcoloSolaioInterpiano")->Unit(benchmark::kMicrosecond);
@@ -202,6 +239,8 @@ BENCHMARK(soluzioneAngolo<false>)->Name("soluzioneAngoloInviluppo")->Unit(benchm
 BENCHMARK(soluzioneAngolo<true>)->Name("soluzioneAngoloDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneBalcone<false>)->Name("soluzioneBalconeInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneBalcone<true>)->Name("soluzioneBalconeDensa")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneTetto<false>)->Name("soluzioneTettoInviluppo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneTetto<true>)->Name("soluzioneTettoDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<false>)->Name("soluzionePilastroInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<true>)->Name("soluzionePilastroDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneSerramento<false>)->Name("soluzioneSerramentoInviluppo")->Unit(benchmark::kMicrosecond);
