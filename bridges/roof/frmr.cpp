@@ -256,9 +256,11 @@ void frmR::raccogliArchivio(archivio::PonteSalvato& p) {
 
 void frmR::ripristinaArchivio(const archivio::PonteSalvato& p) {
     FrmInput::ripristinaArchivio(p);
+    // Only the variant's own box: a bridge without a parapet keeps 0 there,
+    // which would leave every later parapet without a height.
     const auto alt = p.extra.find(archivio::colonna::alt);
-    if (alt == p.extra.end())
-        return;
-    for (QLineEdit* box : txtL)
+    const std::shared_ptr<clsR> m = modVeltrane::ponteR;
+    QLineEdit* box = m ? casellaDimensione(m->tipo()) : nullptr;
+    if (alt != p.extra.end() && box)
         box->setText(archivio::testo(alt->second));
 }

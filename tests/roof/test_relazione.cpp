@@ -231,6 +231,21 @@ private slots:
         if (dimensione && variante != 10)
             QCOMPARE(static_cast<const clsR&>(*ris->mostrato()).altezzaParapetto(), 0.37);
     }
+
+    // A saved roof without a parapet, opened, leaves the parapet boxes as they
+    // were: the next parapet variant computes with its height.
+    void aBridgeWithoutParapetLeavesTheParapetHeights() {
+        p.scegli(categoria::R, 5);
+        dati->casellaDimensione(5)->setText("0,4");
+        p.scegli(categoria::R, 1);
+        QVERIFY(salvaCome("Copertura senza parapetto"));
+        QVERIFY(apri(idDi("Copertura senza parapetto")));
+        p.scegli(categoria::R, 5);
+        QCOMPARE(dati->casellaDimensione(5)->text(), QString("0,4"));
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(static_cast<const clsR&>(*ris->mostrato()).altezzaParapetto(), 0.4);
+    }
 };
 
 QTEST_MAIN(TestRelazioneTetto)
