@@ -115,6 +115,7 @@ QWidget* FrmInput::creaTemperature() {
 
 QWidget* FrmInput::creaTrasmittanza(const QStringList& didascalieU) {
     auto* fra = new QGroupBox(QStringLiteral("Trasmittanza"), this);
+    fraTrasmittanza = fra;
     fra->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* g = new QGridLayout(fra);
     grdUlim = new GrigliaFlex(3, 2, 1, 1, fra);
@@ -160,24 +161,47 @@ QWidget* FrmInput::creaStrato(int i) {
     return s.fraMat;
 }
 
-QLineEdit* FrmInput::aggiungiCasella(int strato, const QString& simbolo, const QString& unita,
-                                     const QString& nome) {
-    QGroupBox* fra = strati.at(std::size_t(strato)).fraMat;
+QLineEdit* FrmInput::rigaCasella(QGroupBox* fra, QLabel* prima, Qt::Alignment allineamento, int larghezza,
+                                 const QString& nome, const QString& unita) {
     auto* g = static_cast<QGridLayout*>(fra->layout());
     const int r = g->rowCount();
     auto* box = new QLineEdit(fra);
-    box->setFixedWidth(80);
+    box->setFixedWidth(larghezza);
     box->setAccessibleName(nome);
     modVeltrane::FiltroTasti::installa(box);
     connect(box, &QLineEdit::textChanged, this, [this] { leggiDati(); });
-    QLabel* lblSimbolo = etichetta(simbolo, fra);
     QLabel* lblUnita = etichetta(unita, fra);
-    g->addWidget(lblSimbolo, r, 0, Qt::AlignRight);
+    g->addWidget(prima, r, 0, allineamento);
     g->addWidget(box, r, 1);
     g->addWidget(lblUnita, r, 2);
-    etichetteCasella[box] = {lblSimbolo, lblUnita};
+    etichetteCasella[box] = {prima, lblUnita};
+    return box;
+}
+
+QLineEdit* FrmInput::aggiungiCasella(int strato, const QString& simbolo, const QString& unita,
+                                     const QString& nome) {
+    QGroupBox* fra = strati.at(std::size_t(strato)).fraMat;
+    QLineEdit* box = rigaCasella(fra, etichetta(simbolo, fra), Qt::AlignRight, 80, nome, unita);
     mostraCasella(box, true); // also when the form is already on screen
     return box;
+}
+
+QLineEdit* FrmInput::aggiungiCasellaTrasmittanza(const QString& didascalia, const QString& unita) {
+    QLabel* lbl = etichetta(didascalia, fraTrasmittanza);
+    lbl->setWordWrap(true);
+    return rigaCasella(fraTrasmittanza, lbl, {}, 70, didascalia, unita);
+}
+
+void FrmInput::aggiungiRigaTrasmittanza(QWidget* w) {
+    auto* g = static_cast<QGridLayout*>(fraTrasmittanza->layout());
+    w->setParent(fraTrasmittanza);
+    g->addWidget(w, g->rowCount(), 0, 1, 3);
+}
+
+void FrmInput::cambiaSimbolo(QLineEdit* box, const QString& simbolo) {
+    const auto it = etichetteCasella.find(box);
+    if (it != etichetteCasella.end())
+        it->second[0]->setText(simbolo);
 }
 
 void FrmInput::mostraCasella(QLineEdit* box, bool visibile) {

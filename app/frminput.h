@@ -59,6 +59,7 @@ public:
     QLabel* picPonte;
     QLineEdit* txtTe; // °C
     QLineEdit* txtTi; // °C
+    QGroupBox* fraTrasmittanza; // the limit table and the section U labels
     GrigliaFlex* grdUlim;
     std::vector<QLabel*> lblU; // W/m²K
     std::vector<Strato> strati;
@@ -117,6 +118,14 @@ protected:
     // Shows or hides a box of a layer frame with its symbol and unit (a layer
     // without a thickness box, a box of some variants only).
     void mostraCasella(QLineEdit* box, bool visibile);
+    // Changes the symbol shown before a box of a layer frame (a width ℓ for a thickness s).
+    void cambiaSimbolo(QLineEdit* box, const QString& simbolo);
+    // A further numeric box in the transmittance frame, below the U labels
+    // (a wall length for a mean U): caption, box and unit on one row, key
+    // filter, leggiDati on every change, checked by "Calcola" as a number.
+    QLineEdit* aggiungiCasellaTrasmittanza(const QString& didascalia, const QString& unita);
+    // A further row across the transmittance frame (a hint about the U values).
+    void aggiungiRigaTrasmittanza(QWidget* w);
     // Writes a number into a box as plain text in the user's format.
     static void scriviNumero(QLineEdit* box, double valore);
     static double leggi(const QLineEdit* box);
@@ -128,6 +137,9 @@ private:
     QWidget* creaTemperature();
     QWidget* creaTrasmittanza(const QStringList& didascalieU);
     QWidget* creaStrato(int i);
+    // A numeric box on a new row of a frame, after its caption or symbol and before its unit.
+    QLineEdit* rigaCasella(QGroupBox* fra, QLabel* prima, Qt::Alignment allineamento, int larghezza,
+                           const QString& nome, const QString& unita);
     void aggiornaLimiti();
     void nascondi();
     EsitoCalcolo eseguiCalcolo(clsPonte& m);

@@ -161,10 +161,8 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
     }
     lblPsiI = valore(blocco, 1215);
     lblPsiE = valore(blocco, 1215);
-    riga(g, r++, etichetta(blocco, QStringLiteral("Trasmittanza lineare interna")), lblPsiI,
-         QStringLiteral("W/m K"));
-    riga(g, r++, etichetta(blocco, QStringLiteral("Trasmittanza lineare esterna")), lblPsiE,
-         QStringLiteral("W/m K"));
+    riga(g, r++, etichetta(blocco, o.didascaliaPsiI), lblPsiI, QStringLiteral("W/m K"));
+    riga(g, r++, etichetta(blocco, o.didascaliaPsiE), lblPsiE, QStringLiteral("W/m K"));
     return blocco;
 }
 
@@ -195,6 +193,7 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
     grdUm->setTextMatrix(2, 0, QStringLiteral("esterna"));
     grdUm->fitToContents();
     g->addWidget(grdUm, 2, 0, 1, 3, Qt::AlignLeft);
+    blocco->setVisible(o.conMedie);
     return blocco;
 }
 
@@ -282,7 +281,8 @@ void FrmRisultati::disponi() {
 
 QSize FrmRisultati::ingombro() const {
     const int titolo = titoli[0]->sizeHint().height();
-    const int blocchi = std::max(bloccoFlussi->sizeHint().height(), bloccoMedie->sizeHint().height());
+    const int medie = bloccoMedie->isHidden() ? 0 : bloccoMedie->sizeHint().height();
+    const int blocchi = std::max(bloccoFlussi->sizeHint().height(), medie);
     const int colonne = impilate ? 2 : 3; // spacings between the columns in use
     const int righe = impilate ? 4 : 2;   // and between the rows
     return QSize(2 * margine + grdLeg->width() + larghezzaDestra + colonne * spazio,
@@ -293,7 +293,8 @@ void FrmRisultati::adattaMappe() {
     const QSize fisso = ingombro();
     const int nLarghe = impilate ? 1 : 2, nAlte = impilate ? 2 : 1;
     const double rapporto = double(picRis->larghezza()) / picRis->altezza(); // width / height
-    const int minimo = std::max({minimoMappa, bloccoFlussi->sizeHint().width(), bloccoMedie->sizeHint().width()});
+    const int medie = bloccoMedie->isHidden() ? 0 : bloccoMedie->sizeHint().width();
+    const int minimo = std::max({minimoMappa, bloccoFlussi->sizeHint().width(), medie});
     const double lato = std::max<double>(
         minimo, std::min(double(width() - fisso.width()) / nLarghe,
                          double(height() - fisso.height()) / nAlte * rapporto));

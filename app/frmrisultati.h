@@ -32,6 +32,9 @@ public:
         QString didascaliaLsol;           // non-empty: the form also has txtLsol
         bool conGrdQ = true;              // flows split in grdQ instead of lblQi/lblQe
         QString colonnaSolaio = "attraverso solaio";
+        QString didascaliaPsiI = "Trasmittanza lineare interna"; // of lblPsiI
+        QString didascaliaPsiE = "Trasmittanza lineare esterna"; // of lblPsiE
+        bool conMedie = true; // the length boxes and grdUm (a form may have its mean U elsewhere)
         QRect rettRis{120, 360, 4965, 5880}; // twips, picRis
         QRect rettQ{5160, 360, 4965, 5880};  // twips, picQ
     };

@@ -70,4 +70,10 @@ QString positivo(double v, const QString& nome) {
     return QStringLiteral("Il valore di \"%1\" deve essere maggiore di zero.").arg(nome);
 }
 
+QString nonNegativo(double v, const QString& nome) {
+    if (v >= 0)
+        return {};
+    return QStringLiteral("Il valore di \"%1\" non può essere negativo.").arg(nome);
+}
+
 } // namespace controlli

@@ -34,5 +34,7 @@ QString conduttivita(double lambda, const QString& nome);
 QString spessoreTotale(double totale, const QString& elemento);
 // A length that must be positive (a depth, a height).
 QString positivo(double valore, const QString& nome);
+// A length that may be 0 but not negative (a wall length for a mean U).
+QString nonNegativo(double valore, const QString& nome);
 
 } // namespace controlli

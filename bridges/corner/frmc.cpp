@@ -1,5 +1,6 @@
 #include "bridges/corner/frmc.h"
 
+#include "app/casellestrato.h"
 #include "core/clsclima.h"
 #include "core/disegnoponti.h"
 #include "core/modveltrane.h"
@@ -14,13 +15,7 @@
 #include <array>
 
 namespace {
-// One layer frame of a variant: its caption, defaults and the model's layer it fills.
-struct Casella {
-    const char* didascalia;
-    double lambda; // W/mK
-    double spess;  // m
-    clsMat clsC::*strato;
-};
+using Casella = CasellaStrato<clsC>;
 
 // Frames by variant (variants 5-8 as 1-4 with the room on the other side).
 const std::vector<Casella>& caselle(int tipo) {
@@ -69,14 +64,8 @@ void frmC::nuovo() {
         s.txtMat->clear();
     picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria::C).immagine(m->tipo())));
     const auto& lista = caselle(m->tipo());
-    QStringList didascalie;
-    for (const Casella& c : lista)
-        didascalie << QString::fromUtf8(c.didascalia);
-    mostraStrati(didascalie);
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        scriviNumero(strati[i].txtLambda, lista[i].lambda);
-        scriviNumero(strati[i].txtSpess, lista[i].spess);
-    }
+    mostraStrati(caselleStrato::didascalie(lista));
+    caselleStrato::scriviPredefiniti(strati, 0, lista);
     leggiDati();
     if (modVeltrane::clima)
         scriviNumero(txtTe, modVeltrane::clima->Tmin);
@@ -86,13 +75,7 @@ void frmC::leggiDati() {
     const std::shared_ptr<clsC> m = modVeltrane::ponteC;
     if (!m)
         return;
-    const auto& lista = caselle(m->tipo());
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        clsMat& strato = (*m).*(lista[i].strato);
-        strato.nome = strati[i].txtMat->text();
-        strato.setLambda(leggi(strati[i].txtLambda));
-        strato.setSpess(leggi(strati[i].txtSpess));
-    }
+    caselleStrato::leggi(strati, 0, caselle(m->tipo()), *m);
     m->calcU();
     mostraU(0, m->U());
 }
