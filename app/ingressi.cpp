@@ -2,6 +2,7 @@
 
 #include "core/categorie.h"
 #include "bridges/corner/registrazione.h"
+#include "bridges/pillar/registrazione.h"
 
 #include <array>
 #include <optional>
@@ -33,6 +34,7 @@ void cancellaIngressi() {
 // Each built category adds its registration call here.
 void registraCategorie() {
     angolo::registraAngolo();
+    pilastro::registraPilastro();
 }
 
 } // namespace categorie

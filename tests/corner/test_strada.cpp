@@ -1,5 +1,7 @@
 // The corner from "Avanti" to the results form, as the user walks it.
 
+#include "tests/stradaprova.h"
+
 #include "app/avvisi.h"
 #include "core/database.h"
 #include "core/clsclima.h"
@@ -38,18 +40,8 @@ class TestStrada : public QObject {
     frmCris* ris = nullptr;
 
     // "Avanti" of the catalogue on corner variant v.
-    void avanti(int v) {
-        const categorie::Ingresso* in = categorie::ingresso(categoria::C);
-        QVERIFY(in);
-        in->form()->show();
-        in->creaModello(std::int16_t(v));
-        in->nuovo();
-    }
-    static QColor sfondo(const QLabel* l) {
-        const QString s = l->styleSheet();
-        const int k = s.indexOf('#');
-        return k < 0 ? QColor() : QColor(s.mid(k, 7));
-    }
+    void avanti(int v) { stradaProva::avanti(categoria::C, v); }
+    static QColor sfondo(const QLabel* l) { return stradaProva::sfondo(l); }
     // Centre of cell (i, j) of the shown drawing, twips.
     QPointF centro(int i, int j) {
         const auto& g = ris->grigliaPubblica();
@@ -58,18 +50,11 @@ class TestStrada : public QObject {
 
 private slots:
     void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        impostaGestoreAvvisi([this](const QString& t, TipoAvviso) { avvisi << t; });
-        QString errore;
-        QVERIFY2(apriDatabase(QCoreApplication::applicationDirPath(), &errore), qPrintable(errore));
-        clima = std::make_unique<clsClima>();
-        clima->Tmin = -5;
-        clima->setGG(2404); // zone E: walls 0.37 / 0.34
+        stradaProva::prepara(avvisi);
         angolo::registraAngolo();
         dati = angolo::formDati();
         ris = angolo::formRisultati();
-        connect(dati, &FrmInput::mostraForm, this, [](QWidget* f) { f->show(); });
-        connect(ris, &FrmRisultati::mostraForm, this, [](QWidget* f) { f->show(); });
+        stradaProva::collega(dati, ris);
     }
     void init() { avvisi.clear(); }
 
