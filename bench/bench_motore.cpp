@@ -1,12 +1,17 @@
 // Engine timings: a full calculation (size, fill, assemble, solve, evaluate) of the largest
-// corner grid and of a pillar grid of 900 nodes, and the same systems solved densely.
+// corner grid, of the largest grid of the pillar model and of a pillar grid of 900 nodes,
+// and the same systems solved densely.
 
 #include "tests/engine/grigliaangolo.h"
 
 #include "bridges/corner/geometriaangolo.h"
+#include "bridges/pillar/clsp.h"
 #include "bridges/pillar/geometriapilastro.h"
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <tuple>
 
 namespace {
 
@@ -18,6 +23,31 @@ void preparaPilastro(clsEF& ef) {
     for (int j = 1; j <= ef.N(); ++j) ef.DeltaX(j) = 0.01 * (1 + j % 7);
     for (int i = 1; i <= ef.M(); ++i) ef.DeltaY(i) = 0.01 * (1 + i % 5);
     for (int k = 1; k <= ef.griglia().celle(); ++k) ef.lambda(k) = 0.04 + 0.1 * (k % 9);
+}
+
+// The pillar model's largest grid: variant 5 with three layers so thin that each keeps
+// the one row it is given beside the 20 of the inner leaf, 24 × 31 = 744 nodes.
+clsP pilastroMassimo() {
+    clsP p(5);
+    const std::array<std::tuple<clsMat*, double, double>, 5> strati{{
+        {&p.pilastro, 2.0, 0.3}, {&p.muroInt, 0.8, 0.397}, {&p.isolante, 0.04, 0.001},
+        {&p.muroEst, 0.8, 0.001}, {&p.isoPil, 0.04, 0.001}}};
+    for (auto [m, lambda, spess] : strati) {
+        m->setLambda(lambda);
+        m->setSpess(spess);
+    }
+    p.calcU();
+    p.elFin.setU(p.U());
+    return p;
+}
+
+void calcoloPilastroMassimo(benchmark::State& state) {
+    clsP p = pilastroMassimo();
+    for (auto _ : state) {
+        if (p.calcTemp() != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(p.elFin.PsiI());
+    }
+    state.counters["nodi"] = p.elFin.griglia().nodi();
 }
 
 void calcoloAngolo(benchmark::State& state) {
@@ -89,6 +119,7 @@ void soluzionePilastro(benchmark::State& state) {
 
 BENCHMARK(calcoloAngolo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloAngoloConAvanzamento)->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloPilastroMassimo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastro)->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<false>)->Name("soluzioneAngoloInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<true>)->Name("soluzioneAngoloDensa")->Unit(benchmark::kMicrosecond);

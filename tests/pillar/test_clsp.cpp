@@ -213,3 +213,13 @@ TEST(clsP, guardsBehindTheRefusals) {
         EXPECT_NEAR(larghezza, 1.15, 1e-12);
     }
 }
+
+// At most 20 rows by share and one more for each of three thin layers: 24 × 31 nodes.
+TEST(clsP, largestGrid) {
+    clsP p = pilastroCon(5, {{&clsP::pilastro, 2, 0.3}, {&clsP::muroInt, 0.8, 0.397}, {&clsP::isolante, 0.04, 0.001},
+                             {&clsP::muroEst, 0.8, 0.001}, {&clsP::isoPil, 0.04, 0.001}});
+    p.preparaGriglia();
+    EXPECT_EQ(p.elFin.M(), 23);
+    EXPECT_EQ(p.elFin.N(), 30);
+    EXPECT_EQ(p.elFin.griglia().nodi(), 744);
+}
