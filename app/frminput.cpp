@@ -33,6 +33,8 @@ namespace {
 // How often a running solve lets the window breathe, ms.
 constexpr int intervalloEventi = 30;
 constexpr int latoFiguraMinimo = 300; // px, the variant's picture
+constexpr int larghezzaNomeMassima = 260; // px, smallest width of a material name box
+constexpr int larghezzaNomi = 1190;       // px, shared by the name boxes of all the frames
 
 QLabel* etichetta(const QString& testo, QWidget* parent) {
     return new QLabel(testo, parent);
@@ -80,7 +82,7 @@ FrmInput::FrmInput(const QString& caption, int nStrati, const QStringList& didas
     // The layer frames share the form's width.
     auto* basso = new QHBoxLayout;
     for (int i = 0; i < nStrati; ++i)
-        basso->addWidget(creaStrato(i), 1);
+        basso->addWidget(creaStrato(i, nStrati), 1);
 
     auto* tutto = new QVBoxLayout(this);
     tutto->addLayout(alto, 1);
@@ -144,12 +146,13 @@ QWidget* FrmInput::creaTrasmittanza(const QStringList& didascalieU) {
     return fra;
 }
 
-QWidget* FrmInput::creaStrato(int i) {
+QWidget* FrmInput::creaStrato(int i, int nStrati) {
     Strato s;
     s.fraMat = new QGroupBox(this);
     auto* g = new QGridLayout(s.fraMat);
     s.txtMat = new QLineEdit(s.fraMat);
-    s.txtMat->setMinimumWidth(260);
+    // Five or more frames side by side still fit a 1280-pixel screen.
+    s.txtMat->setMinimumWidth(std::min(larghezzaNomeMassima, larghezzaNomi / std::max(nStrati, 1) - 40));
     s.cmdMat = new QPushButton(QStringLiteral("Inserisci materiale"), s.fraMat);
     g->addWidget(etichetta(QStringLiteral("Materiale"), s.fraMat), 0, 0, 1, 3);
     g->addWidget(s.txtMat, 1, 0, 1, 3);
@@ -187,9 +190,17 @@ QLineEdit* FrmInput::aggiungiCasella(int strato, const QString& simbolo, const Q
 }
 
 QLineEdit* FrmInput::aggiungiCasellaTrasmittanza(const QString& didascalia, const QString& unita) {
+    // The caption on its own row, the box below it in the column of the U
+    // values; lines broken by the caller (a wrapped label would let the frame
+    // squeeze its rows).
+    auto* g = static_cast<QGridLayout*>(fraTrasmittanza->layout());
     QLabel* lbl = etichetta(didascalia, fraTrasmittanza);
-    lbl->setWordWrap(true);
-    return rigaCasella(fraTrasmittanza, lbl, {}, 70, didascalia, unita);
+    g->addWidget(lbl, g->rowCount(), 0, 1, 3);
+    QString nome = didascalia;
+    nome.replace(u'\n', u' ');
+    QLineEdit* box = rigaCasella(fraTrasmittanza, etichetta(QString(), fraTrasmittanza), {}, 70, nome, unita);
+    etichetteCasella[box][0] = lbl; // shown and hidden with the box
+    return box;
 }
 
 void FrmInput::aggiungiRigaTrasmittanza(QWidget* w) {

@@ -121,8 +121,10 @@ protected:
     // Changes the symbol shown before a box of a layer frame (a width ℓ for a thickness s).
     void cambiaSimbolo(QLineEdit* box, const QString& simbolo);
     // A further numeric box in the transmittance frame, below the U labels
-    // (a wall length for a mean U): caption, box and unit on one row, key
-    // filter, leggiDati on every change, checked by "Calcola" as a number.
+    // (a wall length for a mean U): its caption on a row of its own, then the
+    // box and its unit; key filter, leggiDati on every change, checked by
+    // "Calcola" as a number. A long caption is broken with "\n"; the box's
+    // name is the caption on one line.
     QLineEdit* aggiungiCasellaTrasmittanza(const QString& didascalia, const QString& unita);
     // A further row across the transmittance frame (a hint about the U values).
     void aggiungiRigaTrasmittanza(QWidget* w);
@@ -136,7 +138,7 @@ protected:
 private:
     QWidget* creaTemperature();
     QWidget* creaTrasmittanza(const QStringList& didascalieU);
-    QWidget* creaStrato(int i);
+    QWidget* creaStrato(int i, int nStrati);
     // A numeric box on a new row of a frame, after its caption or symbol and before its unit.
     QLineEdit* rigaCasella(QGroupBox* fra, QLabel* prima, Qt::Alignment allineamento, int larghezza,
                            const QString& nome, const QString& unita);

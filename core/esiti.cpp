@@ -22,7 +22,9 @@ const std::array<QColor, righeLegenda> colori = {{
 
 // Value of legend row i on a scale from top (row 1) to bottom (last row).
 double valoreLegenda(int riga, double alto, double basso) {
-    return alto - (alto - basso) * double(riga - 1) / double(righeLegenda - 1);
+    // The last row is the bottom exactly (never −0 below a flux scale).
+    const double t = double(riga - 1) / double(righeLegenda - 1);
+    return alto + (basso - alto) * t;
 }
 } // namespace
 
