@@ -64,7 +64,7 @@ frmP::frmP(frmPris* risultati, QWidget* parent)
     cambiaSimbolo(strati[0].txtSpess, QStringLiteral("ℓ"));
 
     fraTrasmittanza->setTitle(QStringLiteral("Trasmittanze"));
-    txtL = aggiungiCasellaTrasmittanza(QStringLiteral("Lunghezza della parete (escluso il pilastro)"),
+    txtL = aggiungiCasellaTrasmittanza(QStringLiteral("Lunghezza della parete\n(escluso il pilastro)"),
                                        QStringLiteral("m"));
     scriviNumero(txtL, 2);
     lblPcorr = new QLabel(QStringLiteral("PONTE TERMICO CORRETTO"));

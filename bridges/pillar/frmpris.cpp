@@ -93,17 +93,18 @@ FrmRisultati::Disegno frmPris::disegno(const clsPonte& modello, int W, int H) co
                               punto(facciaPilastro + p.isoPil.spess() * s, top + p.muroEst.spess() * s)});
 
     // Flow lines from the internal face to the external one. With the room
-    // colder than outside they follow the same lines against the heat; a
-    // step is kept inside the section, folded back at the axis and raised
-    // to the picture's margin, so every line ends.
+    // colder than outside they follow the same lines against the heat. A
+    // step is folded back at the axis and kept inside the section (above, not
+    // beyond the picture's margin), so every line ends on a face.
     const int segno = ef.Ti() >= ef.Te() ? 1 : -1;
     const disegno::Specchio specchio = *d.specchio;
-    const auto piega = [specchio, basso](QPoint q) {
+    const int fine = std::max(alto, margine); // twips, where a line ends
+    const auto piega = [specchio, fine, basso](QPoint q) {
         q = specchio.piega(q);
-        q.setY(std::clamp(q.y(), margine, basso));
+        q.setY(std::clamp(q.y(), fine, basso));
         return q;
     };
-    const auto prosegui = [alto](QPoint q) { return q.y() > alto && q.y() > margine; };
+    const auto prosegui = [fine](QPoint q) { return q.y() > fine; };
     for (int k = 0; primoSeme + k * passoSemi <= c.semiLarghezzaDisegno; ++k) {
         const QPoint seme = punto(asse + (primoSeme + k * passoSemi) * s, bottom);
         disegno::Traccia t(seme, 1, d.griglia.indiceColonna(seme.x()), prosegui, piega);

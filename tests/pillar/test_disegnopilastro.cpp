@@ -118,8 +118,8 @@ private slots:
         }
     }
 
-    // Every flow line ends on the external face, also with the room colder
-    // than outside (then they run the same lines against the heat).
+    // Every flow line ends on the external face, within the section, also with
+    // the room colder than outside (then they run the same lines against the heat).
     void flowLinesEndOnTheExternalFace() {
         Vista vista;
         for (int tipo = 1; tipo <= 7; ++tipo)
@@ -136,9 +136,9 @@ private slots:
                         QVERIFY2(q.x() >= 5000 && q.x() <= 9500 && q.y() >= 500 && q.y() <= basso,
                                  qPrintable(QString("P%1 Ti %2: %3,%4").arg(tipo).arg(Ti).arg(q.x()).arg(q.y())));
                     }
-                    arrivate += l.back().y() <= d.griglia.riquadro.top();
+                    arrivate += l.back().y() == int(d.griglia.riquadro.top());
                 }
-                QVERIFY2(arrivate >= 27, qPrintable(QString("P%1 Ti %2: %3 of 29").arg(tipo).arg(Ti).arg(arrivate)));
+                QVERIFY2(arrivate == 29, qPrintable(QString("P%1 Ti %2: %3 of 29").arg(tipo).arg(Ti).arg(arrivate)));
             }
     }
 
