@@ -1,34 +1,57 @@
 #include "app/avvisi.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace modVeltrane {
 
 namespace {
 GestoreAvvisi gestoreAvvisi;
-}
+GestoreDomande gestoreDomande;
 
-void avviso(QWidget* parent, const QString& testo, TipoAvviso tipo) {
+QMessageBox::Icon icona(TipoAvviso tipo) {
+    switch (tipo) {
+    case TipoAvviso::Attenzione:
+        return QMessageBox::Warning;
+    case TipoAvviso::Errore:
+        return QMessageBox::Critical;
+    case TipoAvviso::Informazione:
+        break;
+    }
+    return QMessageBox::Information;
+}
+} // namespace
+
+void avviso(QWidget* parent, const QString& messaggio, TipoAvviso tipo, const QString& dettagli) {
+    const QString testo = dettagli.isEmpty()
+                              ? messaggio
+                              : messaggio + QStringLiteral("\n\nDettagli: ") + dettagli;
     if (gestoreAvvisi) {
         gestoreAvvisi(testo, tipo);
         return;
     }
-    const QString titolo = QStringLiteral("VELTRANE");
-    switch (tipo) {
-    case TipoAvviso::Informazione:
-        QMessageBox::information(parent, titolo, testo);
-        break;
-    case TipoAvviso::Attenzione:
-        QMessageBox::warning(parent, titolo, testo);
-        break;
-    case TipoAvviso::Errore:
-        QMessageBox::critical(parent, titolo, testo);
-        break;
-    }
+    QMessageBox box(icona(tipo), QStringLiteral("VELTRANE"), testo, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void impostaGestoreAvvisi(GestoreAvvisi gestore) {
     gestoreAvvisi = std::move(gestore);
+}
+
+bool domanda(QWidget* parent, const QString& testo, const QString& titolo) {
+    if (gestoreDomande)
+        return gestoreDomande(testo, titolo);
+    QMessageBox box(QMessageBox::Question, titolo, testo, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+void impostaGestoreDomande(GestoreDomande gestore) {
+    gestoreDomande = std::move(gestore);
 }
 
 } // namespace modVeltrane

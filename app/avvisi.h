@@ -1,7 +1,11 @@
 #pragma once
-// The one channel through which forms tell the user something: a message box
-// with the program's title and an OK button. Tests replace the box with a
-// recorder so that a message never blocks them.
+// The one channel through which forms tell the user something or ask a
+// question: a message box with the program's title and an OK button, or
+// with Yes and No under a title of its own. Texts are shown as plain text
+// (a text may carry the user's own words); a failure of some other layer (a
+// database driver...) keeps its own words as details under the Italian
+// message. Tests replace the boxes with recorders so that a message never
+// blocks them and a question gets the answer the test gives.
 
 #include <QString>
 #include <functional>
@@ -12,10 +16,19 @@ namespace modVeltrane {
 
 enum class TipoAvviso { Informazione, Attenzione, Errore };
 
-void avviso(QWidget* parent, const QString& testo, TipoAvviso tipo = TipoAvviso::Informazione);
+void avviso(QWidget* parent, const QString& testo, TipoAvviso tipo = TipoAvviso::Informazione,
+            const QString& dettagli = {});
 
-// Replaces the message box (nullptr restores it).
+// Replaces the message box (nullptr restores it). The recorder gets the text
+// as the box shows it: details follow on a last line "Dettagli: ...".
 using GestoreAvvisi = std::function<void(const QString& testo, TipoAvviso tipo)>;
 void impostaGestoreAvvisi(GestoreAvvisi gestore);
+
+// Asks with Yes and No (No is the default); true for Yes.
+bool domanda(QWidget* parent, const QString& testo, const QString& titolo);
+
+// Replaces the question box (nullptr restores it).
+using GestoreDomande = std::function<bool(const QString& testo, const QString& titolo)>;
+void impostaGestoreDomande(GestoreDomande gestore);
 
 } // namespace modVeltrane

@@ -1,7 +1,8 @@
 #pragma once
 // The layer frames of a category's variants as data: each frame's caption,
-// the defaults that nuovo writes and the model's layer that leggiDati fills.
-// The corner and the pillar list their variants this way.
+// the defaults that nuovo writes (FrmInput::preparaNuovo) and the model's
+// layer that leggiDati fills. The corner and the pillar list their variants
+// this way.
 
 #include "app/frminput.h"
 #include "core/clsmat.h"
@@ -9,7 +10,6 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QStringList>
 #include <vector>
 
 template <class Modello>
@@ -21,24 +21,6 @@ struct CasellaStrato {
 };
 
 namespace caselleStrato {
-
-template <class Modello>
-QStringList didascalie(const std::vector<CasellaStrato<Modello>>& lista) {
-    QStringList d;
-    for (const CasellaStrato<Modello>& c : lista)
-        d << QString::fromUtf8(c.didascalia);
-    return d;
-}
-
-// Writes the defaults of the list into the frames from strati[primo] on.
-template <class Modello>
-void scriviPredefiniti(const std::vector<FrmInput::Strato>& strati, std::size_t primo,
-                       const std::vector<CasellaStrato<Modello>>& lista) {
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        strati.at(primo + i).txtLambda->setText(modVeltrane::testoNumero(lista[i].lambda));
-        strati.at(primo + i).txtSpess->setText(modVeltrane::testoNumero(lista[i].spess));
-    }
-}
 
 // Copies one frame's boxes into a layer: name, conductivity, thickness.
 inline void leggi(const FrmInput::Strato& s, clsMat& strato) {

@@ -18,15 +18,18 @@
 
 namespace {
 
-constexpr int latoSlot = 2505;           // twips, the smallest slot
+constexpr int latoSlot = 2505;           // twips, the slot as drawn
 constexpr int passoSlot = 2640;          // twips, from one slot to the next at that size
+// twips, the smallest slot: three rows and "Avanti" stay in view in the main
+// window of a 1366 x 768 screen.
+constexpr int latoSlotMinimo = 2250;
 constexpr int margineSlot = 120;         // twips, left and top of the first slot
 constexpr int bandaEvidenziatore = 60;   // twips, the highlight's band round a picture of latoSlot
 constexpr int slotPerRiga = 6;
 constexpr int righe = (frmCatPonti::nSlot + slotPerRiga - 1) / slotPerRiga;
 const QColor coloreEvidenziatore{247, 179, 34};
 
-const int minimo = twipPx(latoSlot);                    // px
+const int minimo = twipPx(latoSlotMinimo);              // px
 const int spazio = twipPx(passoSlot - latoSlot);        // px, between slots
 const int margine = twipPx(margineSlot);                // px
 const QSize pulsante(twipPx(1095), twipPx(615));        // px, "Avanti"
@@ -122,7 +125,7 @@ void frmCatPonti::evidenzia() {
         return;
     }
     // The band grows with the slot.
-    const int banda = int(std::lround(double(lato) * twipPx(bandaEvidenziatore) / minimo));
+    const int banda = int(std::lround(double(lato) * twipPx(bandaEvidenziatore) / twipPx(latoSlot)));
     shpSfondo->setGeometry(rettangoloSlot(slotScelto).adjusted(-banda, -banda, banda, banda));
     shpSfondo->show();
 }

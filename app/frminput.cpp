@@ -46,7 +46,10 @@ FrmInput::FrmInput(const QString& caption, int nStrati, const QStringList& didas
     : QWidget(parent) {
     setWindowTitle(caption);
     picPonte = new QLabel(this);
-    picPonte->setFixedSize(latoFiguraMinimo, latoFiguraMinimo);
+    // Only its smallest side counts for the form's own minimum: a picture
+    // grown on a large window never keeps the form from fitting a smaller one.
+    picPonte->setMinimumSize(latoFiguraMinimo, latoFiguraMinimo);
+    picPonte->setMaximumSize(latoFiguraMinimo, latoFiguraMinimo);
     picPonte->setScaledContents(true);
     sfoglia = new SfogliaMateriali(this);
 
@@ -150,6 +153,8 @@ QWidget* FrmInput::creaStrato(int i, int nStrati) {
     Strato s;
     s.fraMat = new QGroupBox(this);
     auto* g = new QGridLayout(s.fraMat);
+    // Frames of one row share their height: the boxes stay at the top of a shorter one.
+    g->setAlignment(Qt::AlignTop);
     s.txtMat = new QLineEdit(s.fraMat);
     // Five or more frames side by side still fit a 1280-pixel screen.
     s.txtMat->setMinimumWidth(std::min(larghezzaNomeMassima, larghezzaNomi / std::max(nStrati, 1) - 40));
@@ -225,12 +230,17 @@ void FrmInput::mostraCasella(QLineEdit* box, bool visibile) {
 
 void FrmInput::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    // The picture grows into the width the material grid and the side column leave.
+    // The picture grows into the width the material grid and the side column
+    // leave, and into the height above the layer frames.
     const QMargins m = layout()->contentsMargins();
     const int libero = width() - m.left() - m.right() - 2 * layout()->spacing() -
                        sfoglia->minimumSizeHint().width() - colonnaDestra->sizeHint().width();
-    const int lato = std::clamp(libero, latoFiguraMinimo, disegnoPonti::latoImmagine);
-    picPonte->setFixedSize(lato, lato);
+    int altezzaStrati = 0; // px, the row of layer frames
+    for (const Strato& s : strati)
+        altezzaStrati = std::max(altezzaStrati, s.fraMat->sizeHint().height());
+    const int alto = height() - m.top() - m.bottom() - layout()->spacing() - altezzaStrati;
+    const int lato = std::clamp(std::min(libero, alto), latoFiguraMinimo, disegnoPonti::latoImmagine);
+    picPonte->setMaximumSize(lato, lato);
 }
 
 void FrmInput::showEvent(QShowEvent* e) {
@@ -255,6 +265,27 @@ void FrmInput::mostraU(int k, double U, int elemento) {
         ? esiti::coloreU(U, modVeltrane::clima->Ulim(elemento, 0), modVeltrane::clima->Ulim(elemento, 1))
         : QColor(Qt::white);
     lbl->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(colore.name()));
+}
+
+void FrmInput::preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti,
+                            std::size_t primo) {
+    cmdAvanti->hide();
+    primo = std::min(primo, strati.size());
+    for (std::size_t i = primo; i < strati.size(); ++i)
+        strati[i].txtMat->clear();
+    picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria).immagine(variante)));
+    QStringList didascalie;
+    for (std::size_t i = 0; i < primo; ++i)
+        didascalie << strati[i].fraMat->title();
+    for (const Predefinito& p : predefiniti)
+        didascalie << p.didascalia;
+    mostraStrati(didascalie);
+    for (std::size_t i = 0; i < predefiniti.size() && primo + i < strati.size(); ++i) {
+        scriviNumero(strati[primo + i].txtLambda, predefiniti[i].lambda);
+        scriviNumero(strati[primo + i].txtSpess, predefiniti[i].spess);
+    }
+    if (modVeltrane::clima)
+        scriviNumero(txtTe, modVeltrane::clima->Tmin);
 }
 
 void FrmInput::mostraStrati(const QStringList& didascalie) {
@@ -300,11 +331,15 @@ QString FrmInput::verificaNumeri(QWidget** focus) const {
 }
 
 QString FrmInput::verificaStrato(const Strato& s, QWidget** focus) const {
+    return verificaStrato(s, s.txtSpess, focus);
+}
+
+QString FrmInput::verificaStrato(const Strato& s, QLineEdit* box, QWidget** focus) const {
     const QString nome = s.fraMat->title().trimmed();
-    const double spess = leggi(s.txtSpess);
+    const double spess = leggi(box);
     QString rifiuto = controlli::spessore(spess, nome);
     if (!rifiuto.isEmpty()) {
-        *focus = s.txtSpess;
+        *focus = box;
         return rifiuto;
     }
     if (spess > 0) {
@@ -349,7 +384,7 @@ QString FrmInput::verificaDati(QWidget** focus) const {
     }
     std::vector<int> mostrati;
     for (std::size_t i = 0; i < strati.size(); ++i) {
-        if (strati[i].fraMat->isHidden())
+        if (strati[i].fraMat->isHidden() || strati[i].txtSpess->isHidden())
             continue;
         rifiuto = verificaStrato(strati[i], focus);
         if (!rifiuto.isEmpty())
@@ -459,6 +494,8 @@ void FrmInput::fineCalcolo(EsitoCalcolo esito) {
     bloccaModifiche(false);
     cmdCalc->show();
     cmdAnnulla->hide();
+    if (esito == EsitoCalcolo::completato)
+        emit avanzamento(100); // the solver stops just under 100
     emit calcoloTerminato();
     const std::shared_ptr<clsPonte> m = std::move(modelloInCalcolo);
     if (esito == EsitoCalcolo::completato && !m->elFin.calcolato())

@@ -23,6 +23,9 @@ class QLineEdit;
 class QPushButton;
 class SfogliaMateriali;
 class clsPonte;
+namespace archivio {
+struct PonteSalvato;
+}
 
 // Makes the category's two forms children of the main window and routes
 // their requests (show a form, the calculation's timer and progress) to it.
@@ -54,6 +57,37 @@ public:
     void cmdAnnulla_Click();
     void cmdAvanti_Click();
     bool calcoloAttivo() const { return modelloInCalcolo != nullptr; }
+
+    // --- Archive ("Salva" and "Apri") --------------------------------------
+    // What the archive keeps of the bridge on this form, read from the boxes
+    // as the user sees them (a number as the form reads it, a blank box as
+    // blank; archivio::numero). The default keeps every layer frame, shown or
+    // not, as layer row nr = index + 1 (txtMat, txtLambda, txtSpess), and from
+    // the results form txtUR (column UR), txtLpar (Lpar) and, where the form
+    // has it, txtLsol (extra column Lsol). The corner keeps nothing more.
+    // A category with boxes of its own overrides it, calls this one first and
+    // puts each of its boxes into p.extra under its column (archivio::colonna):
+    //     void frmB::raccogliArchivio(archivio::PonteSalvato& p) {
+    //         FrmInput::raccogliArchivio(p);
+    //         p.extra[archivio::colonna::alt] = archivio::numero(txtL[0]->text());
+    //     }
+    // Columns: balcony depth, roof parapet height or thickness (0 without) ->
+    // alt; window txtL(0..2) -> mazzL, mazzSi, mazzSe; floors: unheated-space
+    // temperature or soil conductivity -> Ta; the pillar's own wall length
+    // replaces p.Lpar. Category and variant come from the model, not from here.
+    virtual void raccogliArchivio(archivio::PonteSalvato& p);
+    // Whether a saved bridge fits this form: empty, or why not (Italian). The
+    // default refuses a layer number outside 1..strati.size() or repeated; a
+    // category may refuse more (calling this one first).
+    virtual QString verificaArchivio(const archivio::PonteSalvato& p) const;
+    // The mirror of raccogliArchivio: writes the saved boxes back once nuovo
+    // has prepared the form for the saved variant. An override calls this one
+    // and writes its own boxes from p.extra (archivio::testo).
+    virtual void ripristinaArchivio(const archivio::PonteSalvato& p);
+    // Opening a saved bridge: ripristinaArchivio, then leggiDati and the results
+    // form's mean U explicitly (a box written with the text it already holds
+    // runs no change handling, and material names have none).
+    void apriArchivio(const archivio::PonteSalvato& p);
 
     // Controls.
     QLabel* picPonte;
@@ -89,11 +123,15 @@ protected:
     // Input that cannot be solved: an Italian message and the box to focus,
     // or an empty message. The default checks that every numeric box in view
     // holds a number, the temperatures, every shown layer frame and their
-    // total; a category adds its own checks (calling this one first).
+    // total; a category adds its own checks (calling this one first). A frame
+    // whose thickness box is hidden takes its thickness from boxes of the
+    // category's own: the category checks it (verificaStrato with that box).
     virtual QString verificaDati(QWidget** focus) const;
     // Parts of the default, for a category's own checks.
     QString verificaNumeri(QWidget** focus) const;
     QString verificaStrato(const Strato& s, QWidget** focus) const;
+    // The layer of frame s with its thickness in another box.
+    QString verificaStrato(const Strato& s, QLineEdit* spessore, QWidget** focus) const;
     // The layers strati[indici] together make an element ("della parete")
     // that must have a thickness.
     QString verificaTotale(const std::vector<int>& indici, const QString& elemento,
@@ -104,6 +142,19 @@ protected:
     // Limit element of the table (0 walls, 1 roofs).
     virtual int elementoLimiti() const { return 0; }
 
+    // A layer frame's caption and the numbers nuovo writes into its boxes.
+    struct Predefinito {
+        QString didascalia;
+        double lambda; // W/mK
+        double spess;  // m
+    };
+    // What every nuovo does: "Avanti" hidden, the material boxes emptied, the
+    // variant's picture, the first frames shown with their captions and
+    // numbers, the site's outdoor temperature. The category reads the boxes after.
+    // Frames before `primo` (a pillar that every variant has) keep what they
+    // hold and stay shown; the defaults fill the frames from `primo` on.
+    void preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti,
+                      std::size_t primo = 0);
     // Writes U into lblU(k) with four decimals, coloured against the zone's
     // limits of the element (0 walls, 1 roofs).
     void mostraU(int k, double U, int elemento = 0);

@@ -1,17 +1,19 @@
 #include "app/frmmainveltrane.h"
 #include "app/sceltaponte.h"
+#include "archive/pontecorrente.h"
 #include "app/avvisi.h"
 #include "core/clsclima.h"
 #include "core/clsponte.h"
 #include "core/database.h"
 #include "app/frmponti.h"
+#include "app/guida.h"
 #include "app/immagini.h"
 #include "core/modveltrane.h"
 #include "core/twips.h"
+#include "report/frmhtmreport.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -23,7 +25,6 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <chrono>
 
@@ -84,10 +85,10 @@ qint32 frmMainVeltrane::secondiOrologio() {
 
 bool frmMainVeltrane::carica() {
     if (unica) return true;
-    QString errore;
-    if (!apriDatabase(cartellaProgramma(), &errore)) {
+    QString errore, dettagli;
+    if (!apriDatabase(cartellaProgramma(), &errore, &dettagli)) {
         avviso(nullptr, errore + QStringLiteral("\nIl programma verrà chiuso."),
-               TipoAvviso::Errore);
+               TipoAvviso::Errore, dettagli);
         return false;
     }
     clima = std::make_unique<clsClima>();
@@ -100,6 +101,8 @@ bool frmMainVeltrane::carica() {
     w->ponti = new frmPonti;
     w->aggiungiForm(w->ponti);
     sceltaPonte::collega(w);
+    archivio::collega(w);
+    frmHTMReport::collega(w);
     w->mostraForm(w->ponti);
     return true;
 }
@@ -231,8 +234,8 @@ void frmMainVeltrane::creaMenu() {
                  {"Definizione ponte", "mnuMat", "definizione_ponte.pdf"},
                  {"Risultati", "mnuRis", "risultati.pdf"}};
     for (const auto& g : guide) {
-        const QString file = QString::fromLatin1(g.file);
-        voce(help, QString::fromUtf8(g.testo), g.nome, [this, file] { apriGuida(file); });
+        const QString file = QString::fromLatin1(g.file), testo = QString::fromUtf8(g.testo);
+        voce(help, testo, g.nome, [this, file, testo] { apriGuida(file, testo); });
     }
 }
 
@@ -414,20 +417,16 @@ void frmMainVeltrane::mnuEsci_Click() {
     close();
 }
 
-void frmMainVeltrane::apriGuida(const QString& file) {
+void frmMainVeltrane::apriGuida(const QString& file, const QString& voce) {
     const QString percorso = QDir(cartellaProgramma()).filePath(QStringLiteral("help/") + file);
-    const QString nome = QDir::toNativeSeparators(percorso);
     if (!QFileInfo::exists(percorso)) {
-        avviso(this, QStringLiteral("Il documento di aiuto \"%1\" non è stato trovato.").arg(nome),
+        avviso(this,
+               QStringLiteral("Il documento di aiuto \"%1\" non è stato trovato.")
+                   .arg(QDir::toNativeSeparators(percorso)),
                TipoAvviso::Attenzione);
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(percorso)))
-        avviso(this,
-               QStringLiteral("Impossibile aprire il documento di aiuto \"%1\": nel sistema non "
-                              "c'è un programma per visualizzare i documenti PDF.")
-                   .arg(nome),
-               TipoAvviso::Attenzione);
+    mostraGuida(this, percorso, voce);
 }
 
 void frmMainVeltrane::closeEvent(QCloseEvent* e) {

@@ -88,8 +88,9 @@ public:
     void mnuApri_Click();
     void mnuSalva_Click();
     void mnuEsci_Click();
-    // Opens help document file (in <program folder>/help) with the system viewer.
-    void apriGuida(const QString& file);
+    // Opens help document file (in <program folder>/help) in the program's
+    // help window; voce is the Help entry.
+    void apriGuida(const QString& file, const QString& voce = {});
 
     QLabel* lblCat() const { return etichette[0]; }
     QLabel* lblFreccia(int i) const { return frecce[i]; }

@@ -38,7 +38,9 @@ frmPonti::frmPonti(QWidget* parent) : QWidget(parent) {
     lay->addWidget(creaPostoCasa(), 1); // the picture grows with the form
 
     applicaColori(this);
-    province->addItems(elencoProvince(cnDati));
+    QString errore, dettagli;
+    province->addItems(elencoProvince(cnDati, &errore, &dettagli));
+    if (!errore.isEmpty()) avviso(this, errore, TipoAvviso::Errore, dettagli);
     province->setCurrentIndex(-1);
     connect(province, &QComboBox::currentIndexChanged, this, [this] { cboProv_Click(); });
 }
@@ -127,10 +129,10 @@ void frmPonti::impostaCasa(QWidget* casa) {
 void frmPonti::cboProv_Click() {
     const int indice = province->currentIndex();
     if (indice < 0 || !clima) return;
-    QString messaggio;
-    if (caricaProvincia(cnDati, province->currentText(), *clima, &messaggio) !=
+    QString messaggio, dettagli;
+    if (caricaProvincia(cnDati, province->currentText(), *clima, &messaggio, &dettagli) !=
         EsitoProvincia::Caricata) {
-        avviso(this, messaggio, TipoAvviso::Attenzione);
+        avviso(this, messaggio, TipoAvviso::Attenzione, dettagli);
         // The list goes back to the province whose climate is in force.
         const QSignalBlocker blocco(province);
         province->setCurrentIndex(indiceCaricato);

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <stdexcept>
 
@@ -31,7 +32,7 @@ constexpr int margine = 12;        // px, round the form
 constexpr int spazio = 10;         // px, between the parts of the form
 constexpr int altezzaValore = 20;  // px, the bordered value labels
 constexpr int larghezzaDestra = 280; // px, the column of the check and the buttons
-constexpr int minimoMappa = 330;   // px, the smallest width of a map
+constexpr int minimoMappa = 280;   // px, the smallest width of a map (a 1366 x 768 screen)
 
 QLabel* etichetta(QWidget* parent, const QString& testo) {
     return new QLabel(testo, parent);
@@ -88,7 +89,11 @@ FrmRisultati::FrmRisultati(const Opzioni& o, QWidget* parent) : QWidget(parent) 
     const QSize fisso = ingombro();
     const int nLarghe = impilate ? 1 : 2, nAlte = impilate ? 2 : 1;
     const double rapporto = double(picRis->larghezza()) / picRis->altezza();
-    setMinimumSize(fisso.width() + nLarghe * minimoMappa,
+    // The blocks under the maps keep their columns wide; a short window makes the maps smaller.
+    const int flussi = bloccoFlussi->sizeHint().width();
+    const int medie = bloccoMedie->isHidden() ? 0 : bloccoMedie->sizeHint().width();
+    const int colonna = std::max(minimoMappa, impilate ? flussi + spazio + medie : std::max(flussi, medie));
+    setMinimumSize(fisso.width() + nLarghe * colonna,
                    fisso.height() + nAlte * int(std::lround(minimoMappa / rapporto)));
 }
 
@@ -143,12 +148,16 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
         grdQ = new GrigliaFlex(3, 4, 1, 1, blocco);
         grdQ->setRowHeight(0, 500);
         grdQ->setColWidth(0, 1000);
-        for (int c = 1; c < 4; ++c)
-            grdQ->setColWidth(c, 1250);
         const char* titoliQ[] = {"Flusso [W]", "attraverso parete", "", "totale"};
         for (int c = 0; c < 4; ++c)
             grdQ->setTextMatrix(0, c, QString::fromUtf8(titoliQ[c]));
         grdQ->setTextMatrix(0, 2, o.colonnaSolaio);
+        // Each column wide enough for its heading.
+        for (int c = 1; c < 4; ++c) {
+            const QFontMetrics fm = grdQ->table()->horizontalHeader()->fontMetrics();
+            const int testo = fm.horizontalAdvance(grdQ->textMatrix(0, c)) + 24; // px
+            grdQ->setColWidth(c, std::max(1250, testo * twipsPerPixel));
+        }
         grdQ->setTextMatrix(1, 0, QStringLiteral("interno"));
         grdQ->setTextMatrix(2, 0, QStringLiteral("esterno"));
         grdQ->fitToContents();
@@ -263,7 +272,8 @@ void FrmRisultati::disponi() {
         blocchi->addWidget(bloccoMedie, 0, Qt::AlignTop);
         blocchi->addStretch(1);
         rBlocchi = 4;
-        griglia->addLayout(blocchi, rBlocchi, cMappe);
+        // The tables may run on under the legend: the legend stays beside the maps.
+        griglia->addLayout(blocchi, rBlocchi, cMappe, 1, 2);
     } else {
         griglia->addWidget(titoli[0], 0, cMappe);
         griglia->addWidget(titoli[1], 0, cMappe + 1);
@@ -293,11 +303,9 @@ void FrmRisultati::adattaMappe() {
     const QSize fisso = ingombro();
     const int nLarghe = impilate ? 1 : 2, nAlte = impilate ? 2 : 1;
     const double rapporto = double(picRis->larghezza()) / picRis->altezza(); // width / height
-    const int medie = bloccoMedie->isHidden() ? 0 : bloccoMedie->sizeHint().width();
-    const int minimo = std::max({minimoMappa, bloccoFlussi->sizeHint().width(), medie});
     const double lato = std::max<double>(
-        minimo, std::min(double(width() - fisso.width()) / nLarghe,
-                         double(height() - fisso.height()) / nAlte * rapporto));
+        minimoMappa, std::min(double(width() - fisso.width()) / nLarghe,
+                              double(height() - fisso.height()) / nAlte * rapporto));
     const QSize misura(int(lato), int(std::lround(lato / rapporto)));
     picRis->setFixedSize(misura);
     picQ->setFixedSize(misura);
@@ -332,6 +340,9 @@ void FrmRisultati::aggiorna(std::shared_ptr<clsPonte> m) {
     if (!m)
         return;
     modelloMostrato = std::move(m);
+    for (std::size_t e = 0; e < limitiMostrati.size(); ++e)
+        limitiMostrati[e] = modVeltrane::clima ? modVeltrane::clima->Ulim(int(e), 0)
+                                               : relazione::nonCalcolato;
     modelloMostrato->elFin.setUR(umidita());
     scriviFlussi(modelloMostrato->elFin);
     disegnoMostrato = disegno(*modelloMostrato, picRis->larghezza(), picRis->altezza());
@@ -374,6 +385,13 @@ void FrmRisultati::verificaTsi() {
     colora(lblTsiMin, verdetto);
     colora(lblTsiProg, verdetto);
     lblTsiMin->setText(esiti::formatoNumero(ef.TsiMin(), 2));
+}
+
+const clsEF* FrmRisultati::calcoloPerMedie(double L) const {
+    if (!(L > 0) || !modelloMostrato)
+        return nullptr;
+    const clsEF& ef = modelloMostrato->elFin;
+    return ef.Ti() != ef.Te() ? &ef : nullptr;
 }
 
 void FrmRisultati::scriviUm(int r, int c, double U, int elemento) {
@@ -490,12 +508,33 @@ void FrmRisultati::cmdDati_Click() {
         emit mostraForm(formDati);
 }
 
+relazione::Sezione FrmRisultati::sezioneComune(double Umedia) const {
+    return relazione::sezioneComune(modelloMostrato->elFin, limiteRelazione(0), Umedia);
+}
+
+double FrmRisultati::limiteRelazione(int elemento) const {
+    return limitiMostrati.at(std::size_t(elemento));
+}
+
+relazione::Descrizione FrmRisultati::descrizioneRelazione() const {
+    return relazione::descrivi(*modelloMostrato, sezioneRelazione());
+}
+
 void FrmRisultati::cmdRel_Click() {
     if (!apriRelazione) {
         modVeltrane::avviso(this, QStringLiteral("La relazione di calcolo non è ancora disponibile in questa versione del programma."));
         return;
     }
-    ++modVeltrane::nReport;
-    apriRelazione(modVeltrane::nReport);
+    if (!modelloMostrato || !modelloMostrato->elFin.calcolato()) {
+        modVeltrane::avviso(this, QStringLiteral("Non c'è un calcolo completato di cui mostrare la relazione: "
+                                                 "premere \"Calcola\"."),
+                            modVeltrane::TipoAvviso::Attenzione);
+        return;
+    }
+    // A report that could not be written takes no number.
+    const int numero = modVeltrane::nReport + 1;
+    if (!apriRelazione(*this, numero))
+        return;
+    modVeltrane::nReport = numero;
     nascondi();
 }

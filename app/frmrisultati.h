@@ -6,8 +6,10 @@
 // the pictures (disegno), its outlines and flow-line seeds, and aggiornaUm.
 
 #include "core/disegno.h"
+#include "report/relazione.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -98,9 +100,13 @@ public:
     void letturaTemperatura(double x, double y, QPoint globale = {});
     void letturaFlusso(double x, double y, QPoint globale = {});
 
-    // Opens a new report window with the given number; set by the report
-    // window's module. While unset, "Visualizza relazione" says so.
-    static inline std::function<void(int numero)> apriRelazione;
+    // What the report of the calculation shown says (mostrato() computed).
+    relazione::Descrizione descrizioneRelazione() const;
+
+    // Opens the report of the calculation the form shows, with the given
+    // number; false (after its own message) when it could not. Set by the
+    // report window's module; while unset, "Visualizza relazione" says so.
+    static inline std::function<bool(FrmRisultati& richiedente, int numero)> apriRelazione;
 
 signals:
     void mostraForm(QWidget* form);
@@ -115,9 +121,27 @@ protected:
     // Where the grid of the shown calculation lies on a picture of the given size.
     virtual Disegno disegno(const clsPonte& m, int larghezza, int altezza) const = 0;
 
+    // The category's part of the report of the calculation shown: the rows of
+    // the transmittance table with the form's mean values, and where the
+    // category departs from the common body its flow, order and decimals.
+    // Most categories return sezioneComune(their external mean U), e.g.
+    // frmCris::sezioneRelazione. Reads only mostrato() and the form's own
+    // values; a mean U not computed for the shown calculation is NaN.
+    virtual relazione::Sezione sezioneRelazione() const = 0;
+    // The common three rows of the shown calculation (wall limit, the engine's
+    // section U, this mean U), its external flow, Psi with three decimals.
+    relazione::Sezione sezioneComune(double Umedia) const;
+    // The "dal 2008" limit U of an element (0 walls, 1 roofs, 2 floors) as it
+    // stood for the calculation shown; NaN without a climate.
+    double limiteRelazione(int elemento) const;
+
     void resizeEvent(QResizeEvent* e) override;
 
     void verificaTsi();
+    // The engine of the shown calculation when a mean U over L metres can be
+    // computed (L > 0, room and outside apart); nullptr otherwise, and the
+    // mean values keep what they hold.
+    const clsEF* calcoloPerMedie(double L) const;
     // Writes a mean U into grdUm(r, c), four decimals, coloured against the
     // limits of the element (0 walls, 1 roofs).
     void scriviUm(int r, int c, double U, int elemento = 0);
@@ -161,6 +185,7 @@ private:
 
     FrmInput* formDati = nullptr;
     std::shared_ptr<clsPonte> modelloMostrato;
+    std::array<double, 3> limitiMostrati{}; // W/m²K, "dal 2008" by element, at aggiorna
     Disegno disegnoMostrato;
     disegno::Griglia& grigliaMostrata = disegnoMostrato.griglia;
 };

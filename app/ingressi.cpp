@@ -2,6 +2,7 @@
 
 #include "core/categorie.h"
 #include "bridges/corner/registrazione.h"
+#include "bridges/window/registrazione.h"
 #include "bridges/pillar/registrazione.h"
 
 #include <array>
@@ -34,6 +35,7 @@ void cancellaIngressi() {
 // Each built category adds its registration call here.
 void registraCategorie() {
     angolo::registraAngolo();
+    serramento::registraSerramento();
     pilastro::registraPilastro();
 }
 

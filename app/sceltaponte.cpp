@@ -35,10 +35,17 @@ void collega(frmMainVeltrane* main) {
         main->mostraForm(form);
     });
     QObject::connect(cat, &frmCatPonti::avanzato, main, [main, cat](int k, int variante) {
-        main->abilitaSalva(true);
         main->nascondiForm(cat);
-        main->mostraCalcolo(categorie::codice(k, variante));
+        mostraPonte(main, k, variante);
     });
+}
+
+void mostraPonte(frmMainVeltrane* main, int k, int variante) {
+    modVeltrane::categoriaPonte = static_cast<std::int16_t>(k);
+    modVeltrane::variantePonte = static_cast<std::int16_t>(variante);
+    main->abilitaSalva(true);
+    main->mostraCategoria(categorie::categoria(k).navigazione);
+    main->mostraCalcolo(categorie::codice(k, variante));
 }
 
 void imgPonte_Click(int k) {

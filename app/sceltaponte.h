@@ -18,4 +18,9 @@ void imgPonte_Click(int k);
 // The catalogue, once collega() has run.
 frmCatPonti* catalogo();
 
+// A bridge of category k and variant v is now the current one (after
+// "Avanti" or an opened bridge): the catalogue's category and variant, the
+// navigation strip ("Angoli ---> C5") and "Salva" follow it.
+void mostraPonte(frmMainVeltrane* main, int k, int variante);
+
 } // namespace sceltaPonte

@@ -2,6 +2,7 @@
 
 #include "app/avvisi.h"
 #include "app/griglia.h"
+#include "core/database.h"
 #include "core/modveltrane.h"
 #include "core/twips.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 #include <array>
@@ -28,6 +30,14 @@ QStringList codiciElencati(const QString& codCat) {
     if (codCat == QLatin1String("CLS")) return {"CLG", "CLS"};
     if (codCat == QLatin1String("ISO")) return {"ISG", "ISO"};
     return {codCat};
+}
+
+// The catalogue cannot be read: the file and the driver's words.
+void avvisoDatabase(QWidget* parent, const QSqlDatabase& db, const QSqlError& e) {
+    modVeltrane::avviso(parent,
+                        QStringLiteral("Impossibile leggere il catalogo dei materiali. ") +
+                            modVeltrane::erroreLettura(db, e),
+                        modVeltrane::TipoAvviso::Attenzione, e.text());
 }
 
 constexpr int larghezzaInd = 500;   // twips
@@ -105,15 +115,16 @@ void SfogliaMateriali::caricaLista() {
     QStringList segnaposto(codici.size(), QStringLiteral("?"));
     QSqlQuery q(db());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT cat, ind, nome, lambda, r FROM materiali WHERE cat IN (%1) "
+    // A failed prepare keeps its own error; exec would only add "parameter count mismatch".
+    const bool pronta = q.prepare(QStringLiteral("SELECT cat, ind, nome, lambda, r FROM materiali WHERE cat IN (%1) "
                              "ORDER BY cat, %2, ind")
                   .arg(segnaposto.join(u','), QLatin1String(per)));
     for (const QString& c : codici) q.addBindValue(c);
 
     chiavi.clear();
     QList<QStringList> righe;
-    if (!q.exec()) {
-        modVeltrane::avviso(this, QStringLiteral("Impossibile leggere il catalogo dei materiali."));
+    if (!pronta || !q.exec()) {
+        avvisoDatabase(this, db(), q.lastError());
     } else {
         const QLocale loc = formatoNumeri();
         while (q.next()) {
@@ -150,10 +161,15 @@ bool SfogliaMateriali::scegli(int riga) {
     const Chiave& k = chiavi[static_cast<std::size_t>(riga - 1)];
     QSqlQuery q(db());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT nome, lambda, spessore, r FROM materiali WHERE cat = ? AND ind = ?"));
+    const bool pronta =
+        q.prepare(QStringLiteral("SELECT nome, lambda, spessore, r FROM materiali WHERE cat = ? AND ind = ?"));
     q.addBindValue(k.cat);
     q.addBindValue(k.ind);
-    if (!q.exec() || !q.next()) {
+    if (!pronta || !q.exec()) {
+        avvisoDatabase(this, db(), q.lastError());
+        return false;
+    }
+    if (!q.next()) {
         modVeltrane::avviso(this, QStringLiteral("Materiale non trovato nel catalogo."));
         return false;
     }

@@ -57,6 +57,25 @@ void coloraControllo(QWidget* w) {
     }
 }
 
+// Editing and moving shortcuts of the platform (copy, paste, undo, select
+// all...): they carry a control character as text, yet are no typing.
+bool tastoDiModifica(const QKeyEvent* ke) {
+    using K = QKeySequence;
+    static constexpr K::StandardKey tasti[] = {
+        K::Undo, K::Redo, K::Cut, K::Copy, K::Paste, K::SelectAll, K::Deselect,
+        K::Delete, K::Backspace, K::DeleteStartOfWord, K::DeleteEndOfWord,
+        K::DeleteEndOfLine, K::DeleteCompleteLine,
+        K::MoveToNextChar, K::MoveToPreviousChar, K::MoveToNextWord, K::MoveToPreviousWord,
+        K::MoveToStartOfLine, K::MoveToEndOfLine, K::MoveToStartOfBlock, K::MoveToEndOfBlock,
+        K::MoveToStartOfDocument, K::MoveToEndOfDocument,
+        K::SelectNextChar, K::SelectPreviousChar, K::SelectNextWord, K::SelectPreviousWord,
+        K::SelectStartOfLine, K::SelectEndOfLine, K::SelectStartOfBlock, K::SelectEndOfBlock,
+        K::SelectStartOfDocument, K::SelectEndOfDocument};
+    for (K::StandardKey k : tasti)
+        if (ke->matches(k)) return true;
+    return false;
+}
+
 } // namespace
 
 void applicaColori(QWidget* form) {
@@ -71,6 +90,20 @@ void applicaColori(QWidget* form) {
         if (!dentroGriglia(w)) coloraControllo(w);
 }
 
+void applicaColoriDialogo(QWidget* dialogo) {
+    applicaColori(dialogo);
+    sfondo(dialogo, Qt::white);
+    // A button that cannot be pressed now must look so.
+    for (QPushButton* b : dialogo->findChildren<QPushButton*>()) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Disabled, QPalette::Button, coloreControlli.lighter(150));
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(150, 150, 150));
+        b->setPalette(p);
+    }
+    for (QLabel* l : dialogo->findChildren<QLabel*>())
+        if (l->frameShape() == QFrame::NoFrame) colora(l, QPalette::WindowText, coloreTestoScuro);
+}
+
 void FiltroTasti::installa(QWidget* box) {
     static FiltroTasti* filtro = new FiltroTasti(qApp);
     box->installEventFilter(filtro);
@@ -80,6 +113,7 @@ void FiltroTasti::installa(QWidget* box) {
 bool FiltroTasti::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* ke = static_cast<QKeyEvent*>(event);
+    if (tastoDiModifica(ke)) return false;
     const QString testo = ke->text();
     if (testo.isEmpty() || ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab ||
         ke->key() == Qt::Key_Delete)

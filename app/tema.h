@@ -10,10 +10,14 @@ namespace modVeltrane {
 
 // Applies the colour theme to a form and to every control on it.
 void applicaColori(QWidget* form);
+// The theme of a small dialog: white background, dark text, buttons in the
+// theme's button colour.
+void applicaColoriDialogo(QWidget* dialogo);
 
 // Key filter of a numeric box: a comma arrives as a point; digits, point,
 // minus, Backspace and Enter pass; any other character is swallowed with a
-// beep. Moving keys (arrows, Tab, Delete) are not characters and pass.
+// beep. Moving keys (arrows, Tab, Delete) are not characters and pass, and so
+// do the platform's editing shortcuts (copy, cut, paste, undo, select all...).
 class FiltroTasti : public QObject {
     Q_OBJECT
 public:

@@ -1,14 +1,17 @@
 // Engine timings: a full calculation (size, fill, assemble, solve, evaluate) of the largest
-// corner grid, of the largest grid of the pillar model and of a pillar grid of 900 nodes,
-// and the same systems solved densely.
+// corner grid, of the largest grid of the pillar model, of a pillar grid of 900 nodes and of
+// the largest window-frame grid, and the same systems solved densely.
 
 #include "tests/engine/grigliaangolo.h"
 
 #include "bridges/corner/geometriaangolo.h"
 #include "bridges/pillar/clsp.h"
 #include "bridges/pillar/geometriapilastro.h"
+#include "bridges/window/clsw.h"
+#include "bridges/window/geometriaserramento.h"
 
 #include <benchmark/benchmark.h>
+#include <array>
 
 #include <array>
 #include <tuple>
@@ -17,6 +20,23 @@ namespace {
 
 // 1 + 1 + 10 cells across the wall: N = 12, 689 nodes.
 const StratiAngolo angoloMassimo{{0.01, 1.0}, {0.03, 0.04}, {0.96, 0.4}};
+
+// W8 with a 0,221 m frame centred in a 0,223 m wall: one cell before and after the frame,
+// 17 under it, N = 1, N1 = 17, N2 = 1: 764 nodes.
+clsW serramentoMassimo() {
+    clsW w(8);
+    const std::array<std::pair<clsMat*, double>, 4> strati{
+        {{&w.muroEst, 0.002}, {&w.isolante, 0.004}, {&w.muroInt, 0.217}, {&w.telaio, 0.221}}};
+    for (auto [m, s] : strati) {
+        m->setLambda(m == &w.isolante ? 0.04 : 0.8);
+        m->setSpess(s);
+    }
+    w.isolante.alt = 0.2;
+    w.calcU();
+    w.elFin.setU(w.U());
+    w.elFin.setUsol(w.Utel());
+    return w;
+}
 
 void preparaPilastro(clsEF& ef) {
     ef.ridimensiona(categoria::P, 2, 10, 10, 9, 0, 29, 0, 0, 0); // 30 × 30 nodes
@@ -85,6 +105,15 @@ void calcoloPilastro(benchmark::State& state) {
     state.counters["nodi"] = ef.griglia().nodi();
 }
 
+void calcoloSerramento(benchmark::State& state) {
+    clsW w = serramentoMassimo();
+    for (auto _ : state) {
+        if (w.calcTemp() != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(w.elFin.PsiI());
+    }
+    state.counters["nodi"] = w.elFin.griglia().nodi();
+}
+
 // Solve alone of an assembled system, stored by its envelope or densely.
 template <bool denso>
 void soluzione(benchmark::State& state, MatriceProfilo A, std::vector<double> b) {
@@ -115,15 +144,26 @@ void soluzionePilastro(benchmark::State& state) {
     soluzione<denso>(state, ef.matriceConduttanza(), ef.vettoreNodi());
 }
 
+template <bool denso>
+void soluzioneSerramento(benchmark::State& state) {
+    clsW w = serramentoMassimo();
+    w.preparaGriglia();
+    w.elFin.assemblaPonte(geometriaSerramento(w.elFin));
+    soluzione<denso>(state, w.elFin.matriceConduttanza(), w.elFin.vettoreNodi());
+}
+
 } // namespace
 
 BENCHMARK(calcoloAngolo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloAngoloConAvanzamento)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastroMassimo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastro)->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloSerramento)->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<false>)->Name("soluzioneAngoloInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<true>)->Name("soluzioneAngoloDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<false>)->Name("soluzionePilastroInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<true>)->Name("soluzionePilastroDensa")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneSerramento<false>)->Name("soluzioneSerramentoInviluppo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneSerramento<true>)->Name("soluzioneSerramentoDensa")->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

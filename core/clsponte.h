@@ -6,6 +6,7 @@
 // catalogue's globals, which change while the model lives on.
 
 #include "engine/clsef.h"
+#include "report/relazione.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,12 @@ public:
     // A copy of the model with its engine: the results form keeps the copy
     // of a completed calculation, so later edits of the layers cannot reach it.
     virtual std::shared_ptr<clsPonte> copia() const = 0;
+
+    // The layer rows of the report, in the category's order for the variant:
+    // label, the layer's material name, conductivity and thickness, as the
+    // layers hold them (on a results form's frozen copy, as they were at
+    // "Calcola"). Example: clsC::righeRelazione.
+    virtual std::vector<relazione::RigaStrato> righeRelazione() const = 0;
 
 protected:
     clsPonte(const clsPonte&) = default;

@@ -70,6 +70,21 @@ QString positivo(double v, const QString& nome) {
     return QStringLiteral("Il valore di \"%1\" deve essere maggiore di zero.").arg(nome);
 }
 
+QString entroSpessore(double s, double limite, const QString& parte, const QString& elemento) {
+    if (!(s > limite + tolleranzaSpessori))
+        return {};
+    return QStringLiteral("Lo spessore %1 (%2 m) supera quello %3 (%4 m).")
+        .arg(parte, testo(s), elemento, testo(limite));
+}
+
+QString lunghezzaNelTratto(double l, double tratto, const QString& nome) {
+    if (l >= 0 && l < tratto)
+        return {};
+    return QStringLiteral("Il valore di \"%1\" deve essere almeno 0 e minore di %2 m, "
+                          "la lunghezza di parete modellata.")
+        .arg(nome, testo(tratto));
+}
+
 QString nonNegativo(double v, const QString& nome) {
     if (v >= 0)
         return {};

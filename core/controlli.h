@@ -16,6 +16,7 @@ inline constexpr double Tmin = -273.15;        // °C, absolute zero
 inline constexpr double Tmax = 100;            // °C
 inline constexpr double deltaTMin = 0.1;       // K, between room and outside
 inline constexpr double URMax = 100;           // %, indoor relative humidity (above 0)
+inline constexpr double tolleranzaSpessori = 1e-7; // m, two thicknesses this close are equal
 
 // Each check returns the refusal's message, or an empty text when the value is
 // acceptable. nome names the box as the form shows it.
@@ -34,6 +35,12 @@ QString conduttivita(double lambda, const QString& nome);
 QString spessoreTotale(double totale, const QString& elemento);
 // A length that must be positive (a depth, a height).
 QString positivo(double valore, const QString& nome);
+// A part that stands inside an element (a frame in its wall): not thicker
+// than the element, equality (within tolleranzaSpessori) allowed.
+QString entroSpessore(double spess, double limite, const QString& parte, const QString& elemento);
+// A length laid along a modelled stretch (a reveal's length along the 1 m of
+// wall): at least 0 and shorter than the stretch, which must keep some length.
+QString lunghezzaNelTratto(double lunghezza, double tratto, const QString& nome);
 // A length that may be 0 but not negative (a wall length for a mean U).
 QString nonNegativo(double valore, const QString& nome);
 

@@ -1,5 +1,6 @@
 #include "core/database.h"
 #include "core/modveltrane.h"
+#include "archive/archivio.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <vector>
 
 namespace modVeltrane {
 
@@ -33,65 +35,84 @@ QStringList tabelleMancanti(const QSqlDatabase& db, const QStringList& tabelle) 
     return mancanti;
 }
 
+// Why an operation failed: the Italian reason and the driver's words.
+struct Guasto {
+    QString motivo;
+    QString dettagli;
+    void da(const QSqlError& e) {
+        motivo = motivoErrore(e);
+        dettagli = e.text();
+    }
+};
+
 // SQLite opens any file lazily: read its header now, so that a file that is
 // not a database, or one locked by another program, is found here.
-bool leggibile(QSqlDatabase& db, QString* motivo) {
+bool leggibile(QSqlDatabase& db, Guasto* g) {
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next()) return true;
-    const QString testo = q.lastError().text();
-    *motivo = testo.contains(QStringLiteral("locked"), Qt::CaseInsensitive)
-                  ? QStringLiteral("il file è bloccato da un altro programma")
-                  : QStringLiteral("il file non è un database valido");
+    g->da(q.lastError());
     return false;
 }
 
 // The user database must take writes: try to take the write lock once.
-bool scrivibile(QSqlDatabase& db, QString* motivo) {
+bool scrivibile(QSqlDatabase& db, Guasto* g) {
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         q.exec(QStringLiteral("ROLLBACK"));
         return true;
     }
-    const QString testo = q.lastError().text();
-    *motivo = testo.contains(QStringLiteral("locked"), Qt::CaseInsensitive)
-                  ? QStringLiteral("il file è bloccato da un altro programma")
-                  : QStringLiteral("il file non è scrivibile");
+    g->da(q.lastError());
     return false;
 }
 
-bool apriDati(const QString& percorso, QString* errore) {
+// A reference table without rows would leave the lists of the forms empty.
+bool conRighe(QSqlDatabase& db, const QStringList& tabelle, Guasto* g) {
+    QSqlQuery q(db);
+    for (const QString& t : tabelle) {
+        // Table names come from the fixed list above, never from outside.
+        if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(t)) || !q.next()) {
+            g->da(q.lastError());
+            return false;
+        }
+        if (!q.value(0).toBool()) {
+            g->motivo = QStringLiteral("la tabella %1 è vuota").arg(t);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool apriDati(const QString& percorso, Guasto* g) {
     if (!QFileInfo::exists(percorso)) {
-        *errore = messaggio(percorso, QStringLiteral("il file non esiste"));
+        g->motivo = QStringLiteral("il file non esiste");
         return false;
     }
     cnDati = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connessioneDati);
     cnDati.setDatabaseName(percorso);
     cnDati.setConnectOptions(
         QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(attesaBloccoMs));
-    QString motivo;
+    const QStringList tabelle{QStringLiteral("prov"), QStringLiteral("materiali")};
     if (!cnDati.open()) {
-        motivo = cnDati.lastError().text();
-    } else if (leggibile(cnDati, &motivo)) {
-        const QStringList mancanti = tabelleMancanti(cnDati, {"prov", "materiali"});
-        if (mancanti.isEmpty()) return true;
-        motivo = QStringLiteral("mancano le tabelle %1").arg(mancanti.join(", "));
+        g->da(cnDati.lastError());
+        return false;
     }
-    *errore = messaggio(percorso, motivo);
-    return false;
+    if (!leggibile(cnDati, g)) return false;
+    if (const QStringList mancanti = tabelleMancanti(cnDati, tabelle); !mancanti.isEmpty()) {
+        g->motivo = QStringLiteral("mancano le tabelle %1").arg(mancanti.join(", "));
+        return false;
+    }
+    return conRighe(cnDati, tabelle, g);
 }
 
-bool apriUtente(const QString& percorso, QString* errore) {
+bool apriUtente(const QString& percorso, Guasto* g) {
     cnUtente = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connessioneUtente);
     cnUtente.setDatabaseName(percorso);
     cnUtente.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(attesaBloccoMs));
-    QString motivo;
     if (!cnUtente.open()) {
-        motivo = cnUtente.lastError().text();
-    } else if (leggibile(cnUtente, &motivo) && scrivibile(cnUtente, &motivo)) {
-        if (creaSchemaUtente(cnUtente, &motivo)) return true;
+        g->da(cnUtente.lastError());
+        return false;
     }
-    *errore = messaggio(percorso, motivo);
-    return false;
+    return leggibile(cnUtente, g) && scrivibile(cnUtente, g) && creaSchemaUtente(cnUtente, &g->motivo, &g->dettagli);
 }
 
 void rimuovi(QSqlDatabase& db, const QString& nome) {
@@ -110,15 +131,20 @@ void impostaCartellaProgramma(const QString& cartella) {
     cartellaScelta = cartella;
 }
 
-bool apriDatabase(const QString& cartella, QString* errore) {
+bool apriDatabase(const QString& cartella, QString* errore, QString* dettagli) {
     chiudiDatabase();
     const QDir dir(cartella);
-    QString e;
-    const bool ok =
-        apriDati(dir.filePath(nomeFileDati), &e) && apriUtente(dir.filePath(nomeFileUtente), &e);
+    Guasto g;
+    QString percorso = dir.filePath(nomeFileDati);
+    bool ok = apriDati(percorso, &g);
+    if (ok) {
+        percorso = dir.filePath(nomeFileUtente);
+        ok = apriUtente(percorso, &g);
+    }
     if (!ok) {
         chiudiDatabase();
-        if (errore) *errore = e;
+        if (errore) *errore = messaggio(percorso, g.motivo);
+        if (dettagli) *dettagli = g.dettagli;
     }
     return ok;
 }
@@ -128,28 +154,121 @@ void chiudiDatabase() {
     rimuovi(cnUtente, connessioneUtente);
 }
 
-bool creaSchemaUtente(QSqlDatabase& db, QString* errore) {
-    static const char* const schema[] = {
-        // Descriptions compare and sort without regard to letter case; columns
-        // a category does not write read as 0 in a new row.
-        "CREATE TABLE IF NOT EXISTS ponti (ID INTEGER PRIMARY KEY, descr TEXT COLLATE NOCASE, "
-        "IDprov INTEGER DEFAULT 0, indCat INTEGER DEFAULT 0, indPon INTEGER DEFAULT 0, "
-        "UR REAL DEFAULT 0, alt REAL DEFAULT 0, Lpar REAL DEFAULT 0, Lsol REAL DEFAULT 0, "
-        "Ta REAL DEFAULT 0)",
-        "CREATE TABLE IF NOT EXISTS mat (ID INTEGER NOT NULL, nr INTEGER NOT NULL, mat TEXT, "
-        "lambda REAL, spess REAL)",
-        "CREATE INDEX IF NOT EXISTS mat_ID ON mat (ID, nr)",
+namespace {
+
+struct Colonna {
+    QString nome;
+    const char* tipo;
+};
+struct Tabella {
+    const char* nome;
+    std::vector<Colonna> colonne;
+};
+
+// The user database's tables. Columns that a category does not write read as
+// 0 in a new row; the columns added later (province name, window reveals)
+// stay empty in the rows saved before them. Descriptions compare and sort
+// without regard to letter case.
+const std::vector<Tabella>& schemaUtente() {
+    static const std::vector<Tabella> tabelle{
+        {"ponti",
+         {{"ID", "INTEGER PRIMARY KEY"}, {"descr", "TEXT COLLATE NOCASE"},
+          {"IDprov", "INTEGER DEFAULT 0"}, {"indCat", "INTEGER DEFAULT 0"},
+          {"indPon", "INTEGER DEFAULT 0"}, {"UR", "REAL DEFAULT 0"},
+          {archivio::colonna::alt, "REAL DEFAULT 0"}, {"Lpar", "REAL DEFAULT 0"},
+          {archivio::colonna::Lsol, "REAL DEFAULT 0"}, {archivio::colonna::Ta, "REAL DEFAULT 0"},
+          {"prov", "TEXT"}, {archivio::colonna::mazzL, "REAL"},
+          {archivio::colonna::mazzSi, "REAL"}, {archivio::colonna::mazzSe, "REAL"}}},
+        {"mat",
+         {{"ID", "INTEGER NOT NULL DEFAULT 0"}, {"nr", "INTEGER NOT NULL DEFAULT 0"},
+          {"mat", "TEXT"}, {"lambda", "REAL"}, {"spess", "REAL"}}},
     };
-    QSqlQuery q(db);
-    for (const char* sql : schema) {
-        if (!q.exec(QString::fromLatin1(sql))) {
-            if (errore)
-                *errore =
-                    QStringLiteral("impossibile creare le tabelle (%1)").arg(q.lastError().text());
+    return tabelle;
+}
+
+QStringList colonnePresenti(QSqlQuery& q, const char* tabella) {
+    QStringList nomi;
+    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QString::fromLatin1(tabella))))
+        while (q.next())
+            nomi << q.value(1).toString();
+    return nomi;
+}
+
+// Creates a missing table whole, and gives an older one the columns it lacks:
+// an archive written by an earlier version keeps working.
+bool aggiornaTabella(QSqlQuery& q, const Tabella& t) {
+    const QString nome = QString::fromLatin1(t.nome);
+    const QStringList presenti = colonnePresenti(q, t.nome);
+    if (presenti.isEmpty()) {
+        QStringList definizioni;
+        for (const Colonna& c : t.colonne)
+            definizioni << c.nome + u' ' + QString::fromLatin1(c.tipo);
+        return q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(nome, definizioni.join(", ")));
+    }
+    for (const Colonna& c : t.colonne) {
+        if (presenti.contains(c.nome, Qt::CaseInsensitive))
+            continue;
+        // A column added to a table cannot be its key.
+        const QString tipo = QString::fromLatin1(c.tipo).remove(QStringLiteral(" PRIMARY KEY"));
+        if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(nome, c.nome, tipo)))
             return false;
-        }
     }
     return true;
+}
+
+} // namespace
+
+bool creaSchemaUtente(QSqlDatabase& db, QString* errore, QString* dettagli) {
+    QSqlQuery q(db);
+    bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    for (const Tabella& t : schemaUtente())
+        ok = ok && aggiornaTabella(q, t);
+    ok = ok && q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS mat_ID ON mat (ID, nr)")) &&
+         q.exec(QStringLiteral("COMMIT"));
+    if (!ok) {
+        if (errore)
+            *errore = QStringLiteral("impossibile creare le tabelle (%1)").arg(motivoErrore(q.lastError()));
+        if (dettagli)
+            *dettagli = q.lastError().text();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    }
+    return ok;
+}
+
+QString motivoErrore(const QSqlError& errore) {
+    // SQLite's primary result code; extended codes keep it in the low byte.
+    bool ok = false;
+    const int codice = errore.nativeErrorCode().toInt(&ok) & 0xff;
+    switch (ok ? codice : -1) {
+    case 3:  // SQLITE_PERM
+    case 23: // SQLITE_AUTH
+        return QStringLiteral("accesso al file negato");
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return QStringLiteral("il file è bloccato da un altro programma");
+    case 7: // SQLITE_NOMEM
+        return QStringLiteral("memoria insufficiente");
+    case 8: // SQLITE_READONLY
+        return QStringLiteral("il file non è scrivibile");
+    case 10: // SQLITE_IOERR
+        return QStringLiteral("errore di lettura o scrittura sul disco");
+    case 11: // SQLITE_CORRUPT
+        return QStringLiteral("il file è danneggiato");
+    case 13: // SQLITE_FULL
+        return QStringLiteral("il disco è pieno");
+    case 14: // SQLITE_CANTOPEN
+        return QStringLiteral("il file non si può aprire (cartella inesistente o permessi "
+                              "insufficienti)");
+    case 26: // SQLITE_NOTADB
+        return QStringLiteral("il file non è un database valido");
+    default:
+        return QStringLiteral("errore del database");
+    }
+}
+
+QString erroreLettura(const QSqlDatabase& db, const QSqlError& errore) {
+    return QStringLiteral("Errore nella lettura del database \"%1\": %2.")
+        .arg(QDir::toNativeSeparators(db.databaseName()), motivoErrore(errore));
 }
 
 } // namespace modVeltrane

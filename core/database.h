@@ -7,6 +7,7 @@
 #include <QString>
 
 class QSqlDatabase;
+class QSqlError;
 
 namespace modVeltrane {
 
@@ -18,14 +19,21 @@ inline const QString nomeFileUtente = QStringLiteral("VLu.db");
 QString cartellaProgramma();
 void impostaCartellaProgramma(const QString& cartella); // empty = executable's folder
 
-// Opens both databases of the folder into cnDati and cnUtente. On failure
-// neither connection is left open and errore holds an Italian message that
-// names the file.
-bool apriDatabase(const QString& cartella, QString* errore);
+// Opens both databases of the folder into cnDati and cnUtente; the reference
+// database must hold provinces and materials. On failure neither connection
+// is left open, errore holds an Italian message that names the file and
+// dettagli the driver's own words, if any.
+bool apriDatabase(const QString& cartella, QString* errore, QString* dettagli = nullptr);
 // Closes and releases both connections.
 void chiudiDatabase();
 
 // Creates the tables ponti and mat where they are missing.
-bool creaSchemaUtente(QSqlDatabase& db, QString* errore);
+bool creaSchemaUtente(QSqlDatabase& db, QString* errore, QString* dettagli = nullptr);
+
+// What a driver failure means, in Italian, from SQLite's result code ("il
+// disco è pieno"); the driver's own English text belongs in the details.
+QString motivoErrore(const QSqlError& errore);
+// The message of a failure while reading db: it names the file.
+QString erroreLettura(const QSqlDatabase& db, const QSqlError& errore);
 
 } // namespace modVeltrane

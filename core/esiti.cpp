@@ -22,9 +22,9 @@ const std::array<QColor, righeLegenda> colori = {{
 
 // Value of legend row i on a scale from top (row 1) to bottom (last row).
 double valoreLegenda(int riga, double alto, double basso) {
-    // The last row is the bottom exactly (never −0 below a flux scale).
-    const double t = double(riga - 1) / double(righeLegenda - 1);
-    return alto + (basso - alto) * t;
+    if (riga >= righeLegenda)
+        return basso; // exactly: the last row of a flux legend reads "0", never "-0"
+    return alto - (alto - basso) * double(riga - 1) / double(righeLegenda - 1);
 }
 } // namespace
 

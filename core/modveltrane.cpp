@@ -26,7 +26,7 @@ QSqlDatabase cnDati;
 QSqlDatabase cnUtente;
 std::unique_ptr<clsClima> clima;
 
-std::int16_t nReport = 0;
+int nReport = 0;
 std::int16_t categoriaPonte = 0;
 std::int16_t variantePonte = 0;
 QString descrCorrente;

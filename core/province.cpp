@@ -1,5 +1,6 @@
 #include "core/province.h"
 #include "core/clsclima.h"
+#include "core/database.h"
 #include "core/numeri.h"
 
 #include <QSqlDatabase>
@@ -12,10 +13,14 @@
 
 namespace modVeltrane {
 
-QStringList elencoProvince(const QSqlDatabase& db) {
+QStringList elencoProvince(const QSqlDatabase& db, QString* errore, QString* dettagli) {
     QStringList nomi;
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT prov FROM prov ORDER BY prov"))) return nomi;
+    if (!q.exec(QStringLiteral("SELECT prov FROM prov ORDER BY prov"))) {
+        if (errore) *errore = erroreLettura(db, q.lastError());
+        if (dettagli) *dettagli = q.lastError().text();
+        return nomi;
+    }
     while (q.next())
         nomi << q.value(0).toString();
     return nomi;
@@ -33,18 +38,21 @@ bool numero(const QVariant& v, double* x) {
 } // namespace
 
 EsitoProvincia caricaProvincia(const QSqlDatabase& db, const QString& nome, clsClima& clima,
-                               QString* messaggio) {
+                               QString* messaggio, QString* dettagli) {
     auto fallisce = [&](EsitoProvincia e, const QString& testo) {
         if (messaggio) *messaggio = testo;
         return e;
     };
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT Tmin, Tprog, GG FROM prov WHERE prov = ?"));
+    const bool pronta = q.prepare(QStringLiteral("SELECT Tmin, Tprog, GG FROM prov WHERE prov = ?"));
     q.addBindValue(nome);
-    if (!q.exec())
+    if (!pronta || !q.exec()) {
+        if (dettagli) *dettagli = q.lastError().text();
         return fallisce(EsitoProvincia::ErroreDatabase,
-                        QStringLiteral("Errore nella lettura dei dati della provincia \"%1\": %2")
-                            .arg(nome, q.lastError().text()));
+                        QStringLiteral("I dati climatici della provincia \"%1\" non si possono "
+                                       "leggere. %2")
+                            .arg(nome, erroreLettura(db, q.lastError())));
+    }
     if (!q.next())
         return fallisce(EsitoProvincia::NonTrovata,
                         QStringLiteral("La provincia \"%1\" non si trova nell'archivio dei "

@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
     cmake g++ ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
-    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-pdf-dev
+    libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
     fonts-dejavu-core
 )
 if [ "${1:-}" = "--gui" ]; then
-    packages+=(xdg-utils qt6-translations-l10n)
+    packages+=(qt6-translations-l10n)
 fi
 
 missing=()

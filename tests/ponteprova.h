@@ -11,6 +11,7 @@ public:
     using PonteDi::PonteDi;
     void calcU() override {}
     EsitoCalcolo calcTemp() override { return EsitoCalcolo::completato; }
+    std::vector<relazione::RigaStrato> righeRelazione() const override { return {}; }
 };
 
 inline std::shared_ptr<clsPonte> ponteProva(int categoria, int variante) {

@@ -33,6 +33,7 @@ public:
     // Sizes elFin for the corner and sets every row, column and cell conductivity.
     void preparaGriglia();
     EsitoCalcolo calcTemp() override;
+    std::vector<relazione::RigaStrato> righeRelazione() const override;
 
     // Size k (0 next to the corner square … 19 at the leg's end) of the graded leg cells, m.
     static double misuraGamba(int k);

@@ -1,8 +1,6 @@
 #include "bridges/corner/frmc.h"
 
 #include "app/casellestrato.h"
-#include "core/clsclima.h"
-#include "core/disegnoponti.h"
 #include "core/modveltrane.h"
 #include "bridges/corner/clsc.h"
 #include "bridges/corner/frmcris.h"
@@ -59,16 +57,11 @@ void frmC::nuovo() {
     const std::shared_ptr<clsC> m = modVeltrane::ponteC;
     if (!m)
         return;
-    cmdAvanti->hide();
-    for (const Strato& s : strati)
-        s.txtMat->clear();
-    picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria::C).immagine(m->tipo())));
-    const auto& lista = caselle(m->tipo());
-    mostraStrati(caselleStrato::didascalie(lista));
-    caselleStrato::scriviPredefiniti(strati, 0, lista);
+    std::vector<Predefinito> predefiniti;
+    for (const Casella& c : caselle(m->tipo()))
+        predefiniti.push_back({QString::fromUtf8(c.didascalia), c.lambda, c.spess});
+    preparaNuovo(categoria::C, m->tipo(), predefiniti);
     leggiDati();
-    if (modVeltrane::clima)
-        scriviNumero(txtTe, modVeltrane::clima->Tmin);
 }
 
 void frmC::leggiDati() {

@@ -84,20 +84,21 @@ void frmCris::azzeraUm() {
 void frmCris::aggiornaUm() {
     L = leggi(txtLpar);
     // Everything from the calculation shown: its U and its grid's thickness.
-    const std::shared_ptr<clsPonte>& m = mostrato();
-    if (L > 0 && m) {
-        const clsEF& ef = m->elFin;
-        const double dT = ef.Ti() - ef.Te(); // K
-        double t = 0;                        // m, the wall across the grid
-        for (int k = 1; k <= ef.N(); ++k)
-            t += ef.DeltaY(k);
-        if (dT != 0) {
-            UmInt = (ef.Qi() / dT + (L - lunghezzaMuro) * ef.U()) / L;
-            Le = L + 2 * t;
-            if (Le > 0)
-                UmEst = (ef.Qe() / dT + (L - lunghezzaMuro) * ef.U()) / Le;
-        }
+    if (const clsEF* ef = calcoloPerMedie(L)) {
+        const double dT = ef->Ti() - ef->Te(); // K
+        double t = 0;                          // m, the wall across the grid
+        for (int k = 1; k <= ef->N(); ++k)
+            t += ef->DeltaY(k);
+        UmInt = (ef->Qi() / dT + (L - lunghezzaMuro) * ef->U()) / L;
+        Le = L + 2 * t;
+        if (Le > 0)
+            UmEst = (ef->Qe() / dT + (L - lunghezzaMuro) * ef->U()) / Le;
     }
     scriviUm(1, 1, UmInt);
     scriviUm(2, 1, UmEst);
+}
+
+relazione::Sezione frmCris::sezioneRelazione() const {
+    // UmEst keeps its value while the length is not positive: the report has none then.
+    return sezioneComune(leggi(txtLpar) > 0 ? UmEst : relazione::nonCalcolato);
 }

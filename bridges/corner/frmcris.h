@@ -21,4 +21,5 @@ protected:
     void azzeraUm() override;
     std::shared_ptr<clsPonte> modello() const override;
     Disegno disegno(const clsPonte& m, int larghezza, int altezza) const override;
+    relazione::Sezione sezioneRelazione() const override;
 };

@@ -1,46 +1,19 @@
 #include "bridges/corner/registrazione.h"
 
-#include "app/ingressi.h"
-#include "core/modveltrane.h"
+#include "app/registracategoria.h"
 #include "bridges/corner/clsc.h"
 #include "bridges/corner/frmc.h"
 #include "bridges/corner/frmcris.h"
+#include "core/modveltrane.h"
 #include "engine/griglia.h"
 
 namespace angolo {
 
-namespace {
-struct Forms {
-    frmCris* risultati = nullptr;
-    frmC* dati = nullptr;
-};
-
-Forms& forms() {
-    static Forms f;
-    if (!f.dati) {
-        f.risultati = new frmCris;
-        f.dati = new frmC(f.risultati);
-        collegaForms(categoria::C, f.dati, f.risultati);
-    }
-    return f;
-}
-} // namespace
-
-frmC* formDati() { return forms().dati; }
-frmCris* formRisultati() { return forms().risultati; }
+frmC* formDati() { return categorie::formsCategoria<frmC, frmCris>(categoria::C).dati(); }
+frmCris* formRisultati() { return categorie::formsCategoria<frmC, frmCris>(categoria::C).risultati(); }
 
 void registraAngolo() {
-    categorie::Ingresso ingresso;
-    ingresso.form = [] { return static_cast<QWidget*>(formDati()); };
-    ingresso.creaModello = [](std::int16_t variante) {
-        auto m = std::make_shared<clsC>(variante);
-        // The humidity shown on the results form is the new model's.
-        m->elFin.setUR(formRisultati()->umidita());
-        modVeltrane::ponteC = m;
-        return std::shared_ptr<clsPonte>(std::move(m));
-    };
-    ingresso.nuovo = [] { formDati()->nuovo(); };
-    categorie::registraIngresso(categoria::C, std::move(ingresso));
+    categorie::registraModello<clsC, frmC, frmCris>(categoria::C, modVeltrane::ponteC);
 }
 
 } // namespace angolo

@@ -40,6 +40,35 @@ double clsP::mediaU(double L) const {
     return (U_ * L + Upil_ * w) / (L + w);
 }
 
+std::vector<relazione::RigaStrato> clsP::righeRelazione() const {
+    using relazione::rigaStrato;
+    std::vector<relazione::RigaStrato> r{rigaStrato("1 - Pilastro", pilastro)};
+    const auto aggiungi = [&r](std::initializer_list<relazione::RigaStrato> righe) {
+        r.insert(r.end(), righe);
+    };
+    switch (tipo()) {
+    case 1:
+        aggiungi({rigaStrato("2 - Muratura", muroInt), rigaStrato("3 - Isolante parete ", isolante)});
+        break;
+    case 2:
+        aggiungi({rigaStrato("2 - Muratura interna", muroInt), rigaStrato("3 - Isolante parete ", isolante),
+                  rigaStrato("4 - Muratura esterna", muroEst)});
+        break;
+    case 3: // the masonry first, although its box follows the insulation's
+        aggiungi({rigaStrato("2 - Muratura", muroEst), rigaStrato("3 - Isolante parete ", isolante)});
+        break;
+    case 4:
+        aggiungi({rigaStrato("2 - Struttura leggera", isolante)});
+        break;
+    default:
+        aggiungi({rigaStrato("2 - Muratura interna", muroInt), rigaStrato("3 - Isolante parete ", isolante),
+                  rigaStrato("4 - Muratura esterna", muroEst),
+                  rigaStrato(tipo() == 5 ? "5 - Isolante esterno" : "5 - Isolante pilastro", isoPil)});
+        break;
+    }
+    return r;
+}
+
 std::int16_t clsP::righe(double s) const {
     if (!(s > 0) || !(spessParete_ > 0)) // the form refuses a wall without thickness
         return 0;

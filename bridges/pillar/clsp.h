@@ -13,6 +13,7 @@
 #include "core/clsmat.h"
 #include "core/clsponte.h"
 #include "engine/griglia.h"
+#include "report/relazione.h"
 
 #include <cstdint>
 
@@ -29,6 +30,10 @@ public:
     clsMat muroEst;  // outer masonry leaf
     clsMat muroInt;  // inner (or single) masonry leaf
     clsMat isoPil;   // pillar insulation (variants 5-7)
+
+    // m, the wall length beside the pillar (the pillar excluded) for the mean
+    // U, as the input form last read it: a computed copy keeps its own.
+    double lunghezzaParete = 2;
 
     // Which layers a variant uses besides the pillar.
     static bool usaMuroInt(int tipo) { return tipo != 3 && tipo != 4; }
@@ -57,6 +62,10 @@ public:
     // the two sections weighted by length and pillar width. NaN when there
     // is no length to weight (L + width ≤ 0) or the length is negative.
     double mediaU(double L) const;
+    double Umedia() const { return mediaU(lunghezzaParete); }
+
+    // The report's layer rows, in the report's order and with its labels.
+    std::vector<relazione::RigaStrato> righeRelazione() const override;
 
     // Cell counts and sizes of every layer.
     void calcDelta();

@@ -2,9 +2,9 @@
 
 #include "app/avvisi.h"
 #include "app/casellestrato.h"
+#include "archive/archivio.h"
 #include "core/controlli.h"
 #include "core/clsclima.h"
-#include "core/disegnoponti.h"
 #include "core/modveltrane.h"
 #include "bridges/pillar/clsp.h"
 #include "bridges/pillar/frmpris.h"
@@ -96,16 +96,11 @@ void frmP::nuovo() {
     const std::shared_ptr<clsP> m = modVeltrane::ponteP;
     if (!m)
         return;
-    if (modVeltrane::clima)
-        scriviNumero(txtTe, modVeltrane::clima->Tmin);
-    cmdAvanti->hide();
-    for (std::size_t i = 1; i < strati.size(); ++i)
-        strati[i].txtMat->clear();
-    picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria::P).immagine(m->tipo())));
     // Frame 0, the pillar, keeps what it holds.
-    const auto& lista = caselle(m->tipo());
-    mostraStrati(QStringList{strati[0].fraMat->title()} + caselleStrato::didascalie(lista));
-    caselleStrato::scriviPredefiniti(strati, 1, lista);
+    std::vector<Predefinito> predefiniti;
+    for (const Casella& c : caselle(m->tipo()))
+        predefiniti.push_back({QString::fromUtf8(c.didascalia), c.lambda, c.spess});
+    preparaNuovo(categoria::P, m->tipo(), predefiniti, 1);
     // Also when no box changed its text.
     leggiDati();
 }
@@ -116,10 +111,11 @@ void frmP::leggiDati() {
         return;
     caselleStrato::leggi(strati[0], m->pilastro);
     caselleStrato::leggi(strati, 1, caselle(m->tipo()), *m);
+    m->lunghezzaParete = lunghezzaParete();
     m->calcU();
     mostraU(0, m->Upil());
     mostraU(1, m->U());
-    const double media = m->mediaU(lunghezzaParete());
+    const double media = m->Umedia();
     if (std::isfinite(media))
         Umedia_ = media;
     mostraU(2, Umedia_);
@@ -129,6 +125,17 @@ void frmP::leggiDati() {
 void frmP::consegnaU(clsPonte& m) {
     auto& p = static_cast<clsP&>(m);
     p.elFin.setU(p.U());
+}
+
+void frmP::raccogliArchivio(archivio::PonteSalvato& p) {
+    FrmInput::raccogliArchivio(p);
+    // The pillar's wall length is the input form's (its results form has none).
+    p.Lpar = archivio::numero(txtL->text());
+}
+
+void frmP::ripristinaArchivio(const archivio::PonteSalvato& p) {
+    FrmInput::ripristinaArchivio(p);
+    txtL->setText(archivio::testo(p.Lpar));
 }
 
 bool frmP::misureIncompatibili() const {

@@ -33,6 +33,8 @@ protected:
     void consegnaU(clsPonte& m) override;
     QString verificaDati(QWidget** focus) const override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void raccogliArchivio(archivio::PonteSalvato& p) override;
+    void ripristinaArchivio(const archivio::PonteSalvato& p) override;
 
 private:
     // Variants 6, 7: the pillar insulation (box 4) is thicker than the outer leaf (box 3).

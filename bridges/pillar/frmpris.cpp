@@ -26,6 +26,17 @@ std::shared_ptr<clsPonte> frmPris::modello() const {
     return modVeltrane::ponteP;
 }
 
+relazione::Sezione frmPris::sezioneRelazione() const {
+    const auto& p = static_cast<const clsP&>(*mostrato());
+    relazione::Sezione s = sezioneComune(p.Umedia());
+    constexpr std::ptrdiff_t dopoSezione = 2; // after the limit and the section rows
+    s.trasmittanze.insert(s.trasmittanze.begin() + dopoSezione,
+                          relazione::rigaValore(QStringLiteral("Trasmittanza pilastro "), p.Upil()));
+    s.ordine = relazione::Ordine::trasmittanzePrima;
+    s.decimaliPsi = 4;
+    return s;
+}
+
 frmPris::Cornice frmPris::cornice(const clsP& p, int W, int H) {
     Cornice c;
     c.spessParete = strati::spessore({&p.isolante, &p.muroEst, &p.muroInt}) +

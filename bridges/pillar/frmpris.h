@@ -30,6 +30,10 @@ public:
 
 protected:
     void azzeraUm() override {}
+    // The common rows with the pillar's U before the mean U (the one its
+    // input form computed for this calculation), the transmittances before
+    // the conditions, Psi with four decimals.
+    relazione::Sezione sezioneRelazione() const override;
     std::shared_ptr<clsPonte> modello() const override;
     Disegno disegno(const clsPonte& m, int larghezza, int altezza) const override;
 };

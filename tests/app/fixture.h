@@ -52,5 +52,8 @@ inline bool creaDatiProva(const QString& cartella) {
         sql << QStringLiteral("INSERT INTO prov VALUES (?, ?, ?, ?)");
         valori << QVariantList{QString::fromUtf8(p.nome), p.Tmin, p.Tprog, p.GG};
     }
+    sql << QStringLiteral("INSERT INTO materiali VALUES (?, ?, ?, ?, ?, ?)");
+    valori << QVariantList{QStringLiteral("ISO"), 1, QStringLiteral("Polistirene espanso"), 0.04,
+                           0.1, QVariant()};
     return eseguiSu(file, sql, valori);
 }

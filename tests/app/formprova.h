@@ -40,11 +40,14 @@ public:
             elFin.lambda(k) = 0.2 * k; // every cell its own temperature
         return elFin.scriviMatP();
     }
+    std::vector<relazione::RigaStrato> righeRelazione() const override {
+        return {{QStringLiteral("1 - Pilastro"), QStringLiteral("Calcestruzzo"), 1, 0.1}};
+    }
 };
 
 class RisProva : public FrmRisultati {
 public:
-    RisProva() : FrmRisultati(opzioni()) {}
+    explicit RisProva(const Opzioni& o = opzioni()) : FrmRisultati(o) {}
     static Opzioni opzioni() {
         Opzioni o;
         o.caption = QStringLiteral("P");
@@ -63,6 +66,8 @@ protected:
         d.inRegione = [](int, int) { return false; };
         return d;
     }
+
+    relazione::Sezione sezioneRelazione() const override { return sezioneComune(relazione::nonCalcolato); }
 
 public:
     std::function<Disegno(const clsPonte&, int, int)> comeDisegnare;
@@ -87,6 +92,7 @@ public:
     int letture = 0;
     using FrmInput::aggiungiCasella;
     using FrmInput::mostraCasella;
+    using FrmInput::verificaStrato;
     std::shared_ptr<clsPonte> modello() const override { return m; }
     void consegnaU(clsPonte&) override {}
 };

@@ -2,6 +2,7 @@
 // reference database in a temporary folder.
 #include "tests/ponteprova.h"
 #include "app/avvisi.h"
+#include "archive/frmapri.h"
 #include "app/casa.h"
 #include "core/clsclima.h"
 #include "core/database.h"
@@ -9,26 +10,23 @@
 #include "app/frmponti.h"
 #include "app/frmsplashveltrane.h"
 #include "app/griglia.h"
+#include "app/guida.h"
 #include "core/modveltrane.h"
 #include "fixture.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 using namespace modVeltrane;
 
 class TestAvvio : public QObject {
     Q_OBJECT
-public slots:
-    void apriUrl(const QUrl& url) { urlAperti << url; }
-
 private slots:
     void initTestCase();
     void init();
@@ -36,6 +34,7 @@ private slots:
     void declineEndsWithoutOpeningDatabases();
     void acceptShowsMainWindowAndSiteForm();
     void acceptWithMissingDatabaseEndsWithMessage();
+    void databaseFailureIsToldInItalianWithDetails();
     void navigationStates();
     void calculationGuard();
     void archiveAndHelpEntries();
@@ -47,7 +46,7 @@ private:
     bool avvia();
     void chiudi();
     QStringList messaggi;
-    QList<QUrl> urlAperti;
+    QStringList guideAperte;
     std::unique_ptr<QTemporaryDir> dir;
 };
 
@@ -60,7 +59,7 @@ void TestAvvio::initTestCase() {
 
 void TestAvvio::init() {
     messaggi.clear();
-    urlAperti.clear();
+    guideAperte.clear();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(creaDatiProva(dir->path()));
     impostaCartellaProgramma(dir->path());
@@ -137,6 +136,28 @@ void TestAvvio::acceptWithMissingDatabaseEndsWithMessage() {
     QCOMPARE(messaggi.size(), 1);
     QVERIFY(messaggi[0].contains("VL.db"));
     QVERIFY(!cnDati.isOpen() && !cnUtente.isOpen());
+}
+
+void TestAvvio::databaseFailureIsToldInItalianWithDetails() {
+    // A reference database without provinces, and one SQLite cannot read.
+    const QString file = QDir(dir->path()).filePath("VL.db");
+    QVERIFY(eseguiSu(file, {"DELETE FROM prov"}));
+    QVERIFY(!frmMainVeltrane::carica());
+    QCOMPARE(messaggi.size(), 1);
+    QVERIFY2(messaggi[0].contains("VL.db") && messaggi[0].contains("la tabella prov è vuota") &&
+                 messaggi[0].contains("Il programma verrà chiuso."),
+             qPrintable(messaggi[0]));
+
+    messaggi.clear();
+    QVERIFY(QFile::remove(file) && QDir().mkdir(file));
+    QVERIFY(!frmMainVeltrane::carica());
+    QVERIFY(!frmMainVeltrane::istanza());
+    QCOMPARE(messaggi.size(), 1);
+    const QStringList righe = messaggi[0].split('\n');
+    QVERIFY2(righe[0].contains("VL.db") && righe[0].contains("errore di lettura o scrittura sul disco"),
+             qPrintable(messaggi[0]));
+    QVERIFY2(!righe[0].contains("disk I/O"), qPrintable(messaggi[0]));
+    QVERIFY2(righe.last().startsWith("Dettagli: disk I/O error"), qPrintable(messaggi[0]));
 }
 
 void TestAvvio::navigationStates() {
@@ -238,8 +259,14 @@ void TestAvvio::calculationGuard() {
 void TestAvvio::archiveAndHelpEntries() {
     QVERIFY(avvia());
     auto* w = frmMainVeltrane::istanza();
+    // "Apri" shows the open dialog over the main window.
+    const int prima = messaggi.size();
     w->findChild<QAction*>("mnuApri")->trigger();
-    QVERIFY(messaggi.last().contains("archivio"));
+    auto* apri = w->findChild<frmApri*>();
+    QVERIFY(apri && apri->isVisible() && apri->isModal());
+    QCOMPARE(messaggi.size(), prima);
+    apri->cmdAnnulla->click();
+    QVERIFY(!apri->isVisible());
 
     // No bridge on the strip: nothing to save.
     w->abilitaSalva(true);
@@ -256,8 +283,9 @@ void TestAvvio::archiveAndHelpEntries() {
     QCOMPARE(salvati, 1);
     ponteCorrente.reset();
 
-    // Help: a missing document is named; a present one goes to the viewer.
+    // Help: a missing document is named; a present one goes to the help window.
     messaggi.clear();
+    impostaGestoreGuida([this](const QString& percorso, const QString&) { guideAperte << percorso; });
     w->findChild<QAction*>("mnuCat")->trigger();
     QCOMPARE(messaggi.size(), 1);
     QVERIFY(messaggi[0].contains("dati_generali.pdf"));
@@ -266,12 +294,10 @@ void TestAvvio::archiveAndHelpEntries() {
     QVERIFY(pdf.open(QIODevice::WriteOnly));
     pdf.write("%PDF-1.4\n");
     pdf.close();
-    QDesktopServices::setUrlHandler("file", this, "apriUrl");
     w->findChild<QAction*>("mnuRis")->trigger();
-    QDesktopServices::unsetUrlHandler("file");
+    impostaGestoreGuida(nullptr);
     QCOMPARE(messaggi.size(), 1);
-    QCOMPARE(urlAperti.size(), 1);
-    QCOMPARE(urlAperti[0].toLocalFile(), pdf.fileName());
+    QCOMPARE(guideAperte, QStringList{pdf.fileName()});
 }
 
 void TestAvvio::provinceChoice() {

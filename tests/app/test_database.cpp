@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlRecord>
+#include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -60,6 +62,104 @@ TEST_F(Database, referenceDatabaseWithoutItsTables) {
     QString errore;
     EXPECT_FALSE(apriDatabase(dir.path(), &errore));
     EXPECT_TRUE(errore.contains("prov")) << errore.toStdString();
+}
+
+TEST_F(Database, referenceTableWithoutRows) {
+    for (const char* tabella : {"prov", "materiali"}) {
+        ASSERT_TRUE(creaDatiProva(dir.path()));
+        ASSERT_TRUE(eseguiSu(percorso("VL.db"), {QString("DELETE FROM %1").arg(tabella)}));
+        QString errore;
+        EXPECT_FALSE(apriDatabase(dir.path(), &errore));
+        EXPECT_TRUE(errore.contains("VL.db") &&
+                    errore.contains(QString("la tabella %1 è vuota").arg(tabella)))
+            << errore.toStdString();
+        EXPECT_FALSE(cnDati.isOpen());
+        EXPECT_FALSE(cnUtente.isOpen());
+        ASSERT_TRUE(QFile::remove(percorso("VL.db")));
+    }
+}
+
+// What SQLite answers is told in Italian, naming the file; its own words are
+// the details.
+TEST_F(Database, driverFailureIsToldInItalianWithTheDriversWordsAsDetails) {
+    const struct {
+        const char* caso;
+        std::function<void()> prepara;
+        const char* file;
+        const char* motivo;
+        const char* driver;
+    } casi[] = {
+        {"reference database is a folder", [&] { ASSERT_TRUE(QDir(dir.path()).mkdir("VL.db")); },
+         "VL.db", "errore di lettura o scrittura sul disco", "disk I/O error"},
+        {"user database is a folder",
+         [&] {
+             ASSERT_TRUE(creaDatiProva(dir.path()));
+             ASSERT_TRUE(QDir(dir.path()).mkdir("VLu.db"));
+         },
+         "VLu.db", "il file non si può aprire", "unable to open database file"},
+        {"reference database cut short",
+         [&] {
+             ASSERT_TRUE(creaDatiProva(dir.path()));
+             QFile f(percorso("VL.db"));
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.resize(1500));
+         },
+         "VL.db", "il file è danneggiato", "database disk image is malformed"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        dir.remove();
+        ASSERT_TRUE(QDir().mkpath(dir.path()));
+        c.prepara();
+        QString errore, dettagli;
+        EXPECT_FALSE(apriDatabase(dir.path(), &errore, &dettagli));
+        EXPECT_TRUE(errore.startsWith("Impossibile aprire il database") &&
+                    errore.contains(c.file) && errore.contains(c.motivo))
+            << errore.toStdString();
+        EXPECT_FALSE(errore.contains(c.driver)) << errore.toStdString();
+        EXPECT_TRUE(dettagli.contains(c.driver)) << dettagli.toStdString();
+        EXPECT_FALSE(cnDati.isOpen());
+    }
+}
+
+TEST(MotivoErrore, byResultCodeWhateverTheDriversLanguage) {
+    const struct {
+        const char* codice;
+        const char* motivo;
+    } casi[] = {{"10", "errore di lettura o scrittura sul disco"},
+                {"266", "errore di lettura o scrittura sul disco"}, // an extended I/O code
+                {"5", "il file è bloccato da un altro programma"},
+                {"13", "il disco è pieno"},
+                {"26", "il file non è un database valido"},
+                {"8", "il file non è scrivibile"},
+                {"1", "errore del database"},
+                {"", "errore del database"}};
+    for (const auto& c : casi)
+        EXPECT_EQ(motivoErrore(QSqlError("testo del driver", "", QSqlError::ConnectionError,
+                                         QString(c.codice))),
+                  QString::fromUtf8(c.motivo))
+            << c.codice;
+}
+
+TEST_F(Database, provincesThatCannotBeReadNameTheFile) {
+    ASSERT_TRUE(eseguiSu(percorso("altro.db"), {"CREATE TABLE altro (x INTEGER)"}));
+    auto db = QSqlDatabase::addDatabase("QSQLITE", "senzaProvince");
+    db.setDatabaseName(percorso("altro.db"));
+    ASSERT_TRUE(db.open());
+    QString errore, dettagli;
+    EXPECT_TRUE(elencoProvince(db, &errore, &dettagli).isEmpty());
+    EXPECT_TRUE(errore.contains("altro.db")) << errore.toStdString();
+    EXPECT_TRUE(dettagli.contains("no such table")) << dettagli.toStdString();
+
+    clsClima clima;
+    errore.clear();
+    dettagli.clear();
+    EXPECT_EQ(caricaProvincia(db, "Milano", clima, &errore, &dettagli),
+              EsitoProvincia::ErroreDatabase);
+    EXPECT_TRUE(errore.contains("Milano") && errore.contains("altro.db")) << errore.toStdString();
+    EXPECT_TRUE(dettagli.contains("no such table")) << dettagli.toStdString();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("senzaProvince");
 }
 
 TEST_F(Database, lockedUserDatabase) {

@@ -87,6 +87,30 @@ private slots:
         QVERIFY(avvisi.isEmpty());
         QVERIFY(ris.mostrato());
     }
+
+    // A frame whose thickness is typed in boxes of its own: the template does
+    // not read the hidden thickness box, the category checks its boxes.
+    void thicknessInAnotherBox() {
+        RisProva ris;
+        FrmProva f(&ris);
+        f.show();
+        QLineEdit* parte = f.aggiungiCasella(0, "si", "m", "spessore interno");
+        f.strati[0].txtSpess->setText("-1");
+        f.mostraCasella(f.strati[0].txtSpess, false);
+        avvisi.clear();
+        f.cmdCalc->click();
+        QVERIFY(avvisi.isEmpty());
+        QWidget* focus = nullptr;
+        parte->setText("-0,1");
+        QVERIFY(f.verificaStrato(f.strati[0], parte, &focus).contains("negativo"));
+        QCOMPARE(focus, parte);
+        parte->setText("0,1");
+        f.strati[0].txtLambda->setText("0");
+        QVERIFY(f.verificaStrato(f.strati[0], parte, &focus).contains("conduttività"));
+        QCOMPARE(focus, f.strati[0].txtLambda);
+        parte->setText("0");
+        QVERIFY(f.verificaStrato(f.strati[0], parte, &focus).isEmpty()); // an absent part
+    }
 };
 
 QTEST_MAIN(TestFrmInput)

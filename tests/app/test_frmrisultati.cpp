@@ -2,12 +2,15 @@
 // and lying walls come from the drawing's data, not from a copy of the painters.
 
 #include "app/avvisi.h"
+#include "app/griglia.h"
 #include "app/mappa.h"
 #include "core/esiti.h"
 #include "core/numeri.h"
 #include "formprova.h"
 
 #include <QPushButton>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace modVeltrane;
@@ -97,6 +100,20 @@ private slots:
                 ris.letturaFlusso(c.x(), c.y());
                 QCOMPARE(ris.picQ->toolTip(), esiti::formatoNumero(ef.Q(i, j), 2));
             }
+    }
+
+    // The flow table shows its whole headings, the second named by the category.
+    void flowTableShowsItsHeadings() {
+        RisProva::Opzioni o = RisProva::opzioni();
+        o.colonnaSolaio = QStringLiteral("attraverso telaio");
+        RisProva ris(o);
+        QCOMPARE(ris.grdQ->textMatrix(0, 2), QString("attraverso telaio"));
+        for (int c = 1; c < 4; ++c) {
+            const QString titolo = ris.grdQ->textMatrix(0, c);
+            const QTableWidget* t = ris.grdQ->table();
+            QVERIFY2(t->horizontalHeader()->fontMetrics().horizontalAdvance(titolo) + 8 <= t->columnWidth(c - 1),
+                     qPrintable(titolo));
+        }
     }
 };
 

@@ -3,7 +3,9 @@
 #include "core/modveltrane.h"
 #include "app/tema.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,7 @@ private slots:
     void keyFilterOnABox_data();
     void keyFilterOnABox();
     void movingKeysPass();
+    void editingShortcutsPass();
     void themeByKindOfControl();
 };
 
@@ -51,6 +54,42 @@ void TestTema::movingKeysPass() {
     QTest::keyClick(&box, Qt::Key_Home);
     QTest::keyClick(&box, Qt::Key_Delete);
     QCOMPARE(box.text(), QString("3"));
+}
+
+void TestTema::editingShortcutsPass() {
+    QClipboard* appunti = QApplication::clipboard();
+    QLineEdit spessore;
+    FiltroTasti::installa(&spessore);
+
+    // Paste, in both of its bindings.
+    appunti->setText("0.12");
+    QCOMPARE(appunti->text(), QString("0.12")); // the platform keeps a clipboard
+    QTest::keyClick(&spessore, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(spessore.text(), QString("0.12"));
+    QTest::keyClick(&spessore, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(spessore.text(), QString("0.120.12"));
+
+    // Select all and copy; select all and cut.
+    spessore.setText("0.25");
+    QTest::keyClick(&spessore, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(spessore.selectedText(), QString("0.25"));
+    QTest::keyClick(&spessore, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(appunti->text(), QString("0.25"));
+    QCOMPARE(spessore.text(), QString("0.25"));
+    QTest::keyClick(&spessore, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(spessore.text(), QString());
+    QCOMPARE(appunti->text(), QString("0.25"));
+
+    // Undo and redo of what was typed.
+    QTest::keyClick(&spessore, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(spessore.text(), QString("0.25"));
+    QTest::keyClick(&spessore, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(spessore.text(), QString());
+
+    // A control key that edits nothing is still swallowed.
+    QTest::keyClicks(&spessore, "3");
+    QTest::keyClick(&spessore, Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(spessore.text(), QString("3"));
 }
 
 void TestTema::themeByKindOfControl() {

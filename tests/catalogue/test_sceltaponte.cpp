@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,7 +46,7 @@ private:
 
     QStringList messaggi;
     std::unique_ptr<QTemporaryDir> dir;
-    QWidget* formProva = nullptr;
+    QPointer<QWidget> formProva; // owned by the main window once shown
 };
 
 void TestSceltaPonte::initTestCase() {
@@ -63,10 +64,15 @@ void TestSceltaPonte::init() {
     variantePonte = 0;
     QVERIFY(frmMainVeltrane::carica());
     QVERIFY(QTest::qWaitForWindowExposed(frmMainVeltrane::istanza()));
-    // A stand-in for a built floor category.
+    // A stand-in for a built floor category, its form created on first use
+    // like a real one: a test that never reaches "Avanti" leaves nothing behind.
     categorie::cancellaIngressi();
-    formProva = new QWidget;
-    categorie::registraIngresso(7, {[this] { return formProva; }, [](std::int16_t v) { return ponteProva(7, v); }, [] {}});
+    formProva = nullptr;
+    const auto form = [this] {
+        if (!formProva) formProva = new QWidget;
+        return formProva.data();
+    };
+    categorie::registraIngresso(7, {form, [](std::int16_t v) { return ponteProva(7, v); }, [] {}});
 }
 
 void TestSceltaPonte::cleanup() {

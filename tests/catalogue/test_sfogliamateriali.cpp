@@ -61,6 +61,7 @@ private slots:
     void insertRespectsLayersWithoutCatalogueThickness();
     void missingRecordOrEmptyCellChangesNoLayer();
     void emptyCategoryAndOneRowList();
+    void unreadableCatalogueNamesTheFile();
     void everyRowOfTheReferenceCatalogueCanBePicked();
     void namesTakeTheSpareWidth();
 
@@ -240,6 +241,24 @@ void TestSfogliaMateriali::insertRespectsLayersWithoutCatalogueThickness() {
     QCOMPARE(txtSpessP.text(), QString("0.3"));
     cmdMat.click();
     QCOMPARE(txtSpess.text(), QString("0.1"));
+}
+
+void TestSfogliaMateriali::unreadableCatalogueNamesTheFile() {
+    click(1, 1);
+    db->esegui("DROP TABLE materiali");
+    for (const auto& azione : {std::function<void()>([this] { click(2, 1); }),
+                               std::function<void()>([this] {
+                                   browser->selezionaCategoria(posizione("ROC"));
+                               })}) {
+        messaggi.clear();
+        azione();
+        QCOMPARE(messaggi.size(), 1);
+        const QString& m = messaggi[0];
+        QVERIFY2(m.startsWith("Impossibile leggere il catalogo dei materiali.") &&
+                     m.contains("VL.db") && m.contains("\nDettagli: no such table"),
+                 qPrintable(m));
+    }
+    QCOMPARE(browser->indScelto(), 0);
 }
 
 void TestSfogliaMateriali::missingRecordOrEmptyCellChangesNoLayer() {

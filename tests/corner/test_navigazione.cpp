@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QProgressBar>
 
 using namespace modVeltrane;
 
@@ -54,10 +55,23 @@ private slots:
             QCOMPARE(ponteCorrente->categoria(), int(categoria::C));
             QCOMPARE(ponteCorrente->variante(), 1);
         });
+        QCOMPARE(w->proBar()->value(), 100); // a completed calculation ends the strip full
         w->findChild<QAction*>("mnuSalva")->trigger();
         QCOMPARE(salvati, 1);
         QVERIFY(p.avvisi.isEmpty());
         w->impostaAzioneSalva(nullptr);
+    }
+
+    // The main window deletes the forms it holds; another one gets new forms.
+    void aSecondMainWindowGetsNewForms() {
+        p.chiudi();
+        QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
+        p.scegli(categoria::C, 2);
+        frmC* dati = angolo::formDati();
+        QVERIFY(dati->isVisible());
+        dati->cmdCalc->click();
+        QVERIFY(angolo::formRisultati()->isVisible());
+        QCOMPARE(angolo::formRisultati()->mostrato()->variante(), 2);
     }
 };
 

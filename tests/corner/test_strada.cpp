@@ -1,6 +1,6 @@
 // The corner from "Avanti" to the results form, as the user walks it.
 
-#include "tests/stradaprova.h"
+#include "tests/strada.h"
 
 #include "app/avvisi.h"
 #include "core/database.h"
@@ -40,8 +40,8 @@ class TestStrada : public QObject {
     frmCris* ris = nullptr;
 
     // "Avanti" of the catalogue on corner variant v.
-    void avanti(int v) { stradaProva::avanti(categoria::C, v); }
-    static QColor sfondo(const QLabel* l) { return stradaProva::sfondo(l); }
+    void avanti(int v) { QVERIFY(strada::avanti(categoria::C, v)); }
+    static QColor sfondo(const QLabel* l) { return strada::sfondo(l); }
     // Centre of cell (i, j) of the shown drawing, twips.
     QPointF centro(int i, int j) {
         const auto& g = ris->grigliaPubblica();
@@ -50,11 +50,12 @@ class TestStrada : public QObject {
 
 private slots:
     void initTestCase() {
-        stradaProva::prepara(avvisi);
+        QString errore;
+        QVERIFY2(strada::preparaSito(avvisi, &errore), qPrintable(errore)); // zone E: walls 0.37 / 0.34
         angolo::registraAngolo();
         dati = angolo::formDati();
         ris = angolo::formRisultati();
-        stradaProva::collega(dati, ris);
+        strada::mostraASoli(this, dati, ris);
     }
     void init() { avvisi.clear(); }
 
@@ -523,7 +524,7 @@ private slots:
         dati->cmdCalc->click();
         QCOMPARE(avvisi.size(), 1);
         QVERIFY2(avvisi[0].contains(parola, Qt::CaseInsensitive), qPrintable(avvisi[0]));
-        QCOMPARE(QApplication::focusWidget(), box);
+        QTRY_COMPARE(QApplication::focusWidget(), box); // activation is asynchronous
         QVERIFY(!ponteC->elFin.dimensionato()); // nothing ran
         dati->txtTe->setText("-5");
         dati->txtTi->setText("20");

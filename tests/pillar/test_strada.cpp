@@ -1,6 +1,6 @@
 // The pillar from "Avanti" to the results form, as the user walks it.
 
-#include "tests/stradaprova.h"
+#include "tests/strada.h"
 
 #include "app/griglia.h"
 #include "app/mappa.h"
@@ -30,10 +30,10 @@ class TestStradaPilastro : public QObject {
     frmP* dati = nullptr;
     frmPris* ris = nullptr;
 
-    void avanti(int v) { stradaProva::avanti(categoria::P, v); }
+    void avanti(int v) { QVERIFY(strada::avanti(categoria::P, v)); }
     QLineEdit* spess(int i) { return dati->strati[std::size_t(i)].txtSpess; }
     QLineEdit* lambda(int i) { return dati->strati[std::size_t(i)].txtLambda; }
-    static QColor sfondo(const QLabel* l) { return stradaProva::sfondo(l); }
+    static QColor sfondo(const QLabel* l) { return strada::sfondo(l); }
     // The input form on screen and active, so that focus moves as the user moves it.
     void attiva() {
         dati->show();
@@ -45,15 +45,22 @@ class TestStradaPilastro : public QObject {
         QVERIFY2(avvisi.isEmpty(), qPrintable(avvisi.join('\n')));
         QVERIFY(ris->isVisible());
     }
-    static int neri(const QImage& img) { return stradaProva::neri(img); }
+    static int neri(const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == QColor(Qt::black);
+        return n;
+    }
 
 private slots:
     void initTestCase() {
-        stradaProva::prepara(avvisi);
+        QString errore;
+        QVERIFY2(strada::preparaSito(avvisi, &errore), qPrintable(errore)); // zone E: walls 0.37 / 0.34
         pilastro::registraPilastro();
         dati = pilastro::formDati();
         ris = pilastro::formRisultati();
-        stradaProva::collega(dati, ris);
+        strada::mostraASoli(this, dati, ris);
     }
     void init() {
         avvisi.clear();

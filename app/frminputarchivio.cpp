@@ -1,0 +1,59 @@
+// The input-form template's part in "Salva" and "Apri": the boxes every
+// category shares, collected into a saved bridge and written back from it.
+
+#include "app/frminput.h"
+
+#include "app/frmrisultati.h"
+#include "archive/archivio.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <set>
+
+using archivio::numero;
+using archivio::testo;
+
+void FrmInput::raccogliArchivio(archivio::PonteSalvato& p) {
+    p.strati.clear();
+    for (std::size_t i = 0; i < strati.size(); ++i) {
+        const Strato& s = strati[i];
+        p.strati.push_back({int(i) + 1, s.txtMat->text(), numero(s.txtLambda->text()),
+                            numero(s.txtSpess->text())});
+    }
+    const FrmRisultati* r = risultati();
+    p.UR = numero(r->txtUR->text());
+    p.Lpar = numero(r->txtLpar->text());
+    if (r->txtLsol)
+        p.extra[archivio::colonna::Lsol] = numero(r->txtLsol->text());
+}
+
+QString FrmInput::verificaArchivio(const archivio::PonteSalvato& p) const {
+    std::set<int> visti;
+    for (const archivio::Strato& s : p.strati)
+        if (s.nr < 1 || s.nr > int(strati.size()) || !visti.insert(s.nr).second)
+            return QStringLiteral("Il ponte salvato ha uno strato numero %1, che questo tipo di "
+                                  "ponte non prevede.")
+                .arg(s.nr);
+    return {};
+}
+
+void FrmInput::ripristinaArchivio(const archivio::PonteSalvato& p) {
+    for (const archivio::Strato& s : p.strati) {
+        const Strato& caselle = strati.at(std::size_t(s.nr - 1));
+        caselle.txtMat->setText(s.mat);
+        caselle.txtLambda->setText(testo(s.lambda));
+        caselle.txtSpess->setText(testo(s.spess));
+    }
+    FrmRisultati* r = risultati();
+    r->txtUR->setText(testo(p.UR));
+    r->txtLpar->setText(testo(p.Lpar));
+    const auto Lsol = p.extra.find(archivio::colonna::Lsol);
+    if (r->txtLsol && Lsol != p.extra.end())
+        r->txtLsol->setText(testo(Lsol->second));
+}
+
+void FrmInput::apriArchivio(const archivio::PonteSalvato& p) {
+    ripristinaArchivio(p);
+    leggiDati();
+    risultati()->aggiornaUm();
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The archive of saved bridges in the user database: table ponti (one row a
+// bridge) and table mat (one row a layer box). A bridge is kept as its boxes
+// showed it, so that opening it gives back the same input; results are never
+// kept. Every write is one transaction: a failure leaves the file as it was.
+// No widgets here: the save and open forms call these functions.
+
+#include <QString>
+#include <map>
+#include <optional>
+#include <vector>
+
+class QSqlDatabase;
+
+namespace archivio {
+
+// A number as a box showed it: the value the forms read from its text, or
+// nothing for a blank box (a blank box opens blank, not as "0").
+using Numero = std::optional<double>;
+Numero numero(const QString& testo);
+// The text a box gets back: the plain number in the user's format, or "".
+QString testo(const Numero& n);
+
+// Columns of ponti that only some categories keep. A category writes the
+// ones it uses; the others are left as they are in the row.
+namespace colonna {
+inline const QString alt = QStringLiteral("alt");       // m: balcony depth; roof parapet height or thickness (0 without)
+inline const QString Lsol = QStringLiteral("Lsol");     // m: roof length for the roof's mean U
+inline const QString Ta = QStringLiteral("Ta");         // floors: °C unheated space (9-16), W/mK soil (1-8)
+inline const QString mazzL = QStringLiteral("mazzL");   // m: window box txtL(0), masonry closing the insulation
+inline const QString mazzSi = QStringLiteral("mazzSi"); // m: window box txtL(1), inner reveal thickness
+inline const QString mazzSe = QStringLiteral("mazzSe"); // m: window box txtL(2), outer reveal thickness
+} // namespace colonna
+// Every column a category may keep, in the table's order.
+const std::vector<QString>& colonneExtra();
+
+// One layer's boxes.
+struct Strato {
+    int nr = 0;     // 1..n: index of the layer's boxes + 1
+    QString mat;    // material name
+    Numero lambda;  // W/mK
+    Numero spess;   // m
+    bool operator==(const Strato&) const = default;
+};
+
+struct PonteSalvato {
+    int ID = 0;       // 0 until saved
+    QString descr;    // the user's description, trimmed
+    int IDprov = 0;   // position of the province in the alphabetical list + 1
+    QString prov;     // province name; empty in rows saved without it
+    int indCat = -1;  // category 0..7 (-1: unreadable)
+    int indPon = 0;   // variant
+    Numero UR;        // %, indoor relative humidity
+    Numero Lpar;      // m, wall length (or height) for the mean U values
+    // The category's own columns (keys from colonna); only those present are written.
+    std::map<QString, Numero> extra;
+    std::vector<Strato> strati;
+};
+
+// A line of the open form's list.
+struct Voce {
+    int ID = 0;
+    QString descr;
+};
+
+// The bridges of a category (categoria < 0: all), sorted by description
+// without regard to case; nothing on a database failure (errore says why).
+std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, QString* errore);
+
+// The ID of the bridge saved under the description (trimmed, compared without
+// regard to case), 0 if there is none; nothing on a database failure.
+std::optional<int> cerca(const QSqlDatabase& db, const QString& descr, QString* errore);
+
+// The first positive number not among the IDs (sorted ascending).
+int primoIdLibero(const std::vector<int>& idOrdinati);
+
+// Saves p in one transaction: p.ID = 0 adds a row under the first free ID
+// (and sets p.ID), otherwise overwrites the row p.ID keeping its description.
+// The bridge's layer rows become exactly p.strati.
+bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore);
+
+enum class Lettura { Letto, NonTrovato, Errore };
+// Reads the bridge and its layers (by ascending nr). Errore also for a row
+// holding a value that is not a number where a number belongs.
+Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore);
+
+// Deletes the bridge and its layer rows in one transaction. False with an
+// empty errore when there was no such bridge.
+bool elimina(QSqlDatabase& db, int id, QString* errore);
+
+} // namespace archivio

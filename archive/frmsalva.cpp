@@ -1,0 +1,79 @@
+#include "archive/frmsalva.h"
+
+#include "app/avvisi.h"
+#include "app/tema.h"
+#include "archive/archivio.h"
+#include "archive/pontecorrente.h"
+#include "core/modveltrane.h"
+#include "core/twips.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using modVeltrane::avviso;
+
+frmSalva::frmSalva(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Salva"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(twipPx(240), twipPx(240), twipPx(240), twipPx(240));
+    lay->addWidget(new QLabel(QStringLiteral("Descrizione"), this));
+    txtDescr = new QLineEdit(modVeltrane::descrCorrente, this);
+    txtDescr->setMinimumWidth(twipPx(4335));
+    lay->addWidget(txtDescr);
+    lay->addSpacing(twipPx(180));
+    cmdSalva = new QPushButton(QStringLiteral("Salva"), this);
+    cmdAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    auto* pulsanti = new QHBoxLayout;
+    for (QPushButton* b : {cmdSalva, cmdAnnulla})
+        b->setMinimumSize(twipPx(975), twipPx(495));
+    pulsanti->addWidget(cmdSalva);
+    pulsanti->addStretch(1);
+    pulsanti->addWidget(cmdAnnulla);
+    lay->addLayout(pulsanti);
+    cmdSalva->setDefault(true);
+    connect(cmdSalva, &QPushButton::clicked, this, &frmSalva::cmdSalva_Click);
+    connect(cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    modVeltrane::applicaColoriDialogo(this);
+    setFixedSize(sizeHint());
+}
+
+void frmSalva::cmdSalva_Click() {
+    const QString d = txtDescr->text().trimmed();
+    if (d.isEmpty()) {
+        avviso(this, QStringLiteral("Inserire una descrizione"));
+        txtDescr->setFocus();
+        return;
+    }
+    modVeltrane::descrCorrente = d;
+    archivio::PonteSalvato p;
+    p.descr = d;
+    QString errore;
+    if (!archivio::raccogliCorrente(&p, &errore)) {
+        avviso(this, errore);
+        return;
+    }
+    const std::optional<int> esistente = archivio::cerca(modVeltrane::cnUtente, d, &errore);
+    if (!esistente) {
+        avviso(this, QStringLiteral("Impossibile leggere l'archivio dei ponti salvati: %1").arg(errore),
+               modVeltrane::TipoAvviso::Errore);
+        return;
+    }
+    if (*esistente > 0) {
+        if (!modVeltrane::domanda(this, QStringLiteral("Descrizione già presente. Sovrascrivere?"),
+                                  QStringLiteral("Salva")))
+            return;
+        p.ID = *esistente;
+    }
+    if (!archivio::salva(modVeltrane::cnUtente, p, &errore)) {
+        avviso(this,
+               QStringLiteral("Il ponte \"%1\" non è stato salvato: %2\nL'archivio è rimasto com'era.")
+                   .arg(d, errore),
+               modVeltrane::TipoAvviso::Errore);
+        return;
+    }
+    accept();
+}

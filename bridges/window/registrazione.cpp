@@ -1,0 +1,19 @@
+#include "bridges/window/registrazione.h"
+
+#include "app/registracategoria.h"
+#include "bridges/window/clsw.h"
+#include "bridges/window/frmw.h"
+#include "bridges/window/frmwris.h"
+#include "core/modveltrane.h"
+#include "engine/griglia.h"
+
+namespace serramento {
+
+frmW* formDati() { return categorie::formsCategoria<frmW, frmWris>(categoria::W).dati(); }
+frmWris* formRisultati() { return categorie::formsCategoria<frmW, frmWris>(categoria::W).risultati(); }
+
+void registraSerramento() {
+    categorie::registraModello<clsW, frmW, frmWris>(categoria::W, modVeltrane::ponteW);
+}
+
+} // namespace serramento

@@ -1,0 +1,157 @@
+#include "report/esporta.h"
+
+#include "report/relazione.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace relazione {
+
+namespace {
+
+constexpr double pixelPerPunto = 96.0 / 72.0; // the document's pixels are 1/96 inch
+
+const QStringList immagini{immaginePonte, immagineTemperatura, immagineFlusso};
+
+QString nativo(const QString& percorso) {
+    return QDir::toNativeSeparators(percorso);
+}
+
+QString nonScritto(const QString& nome) {
+    return QStringLiteral("Impossibile salvare il file \"%1\": l'eventuale file precedente non è stato modificato.")
+        .arg(nativo(nome));
+}
+
+bool scriviTutto(const QString& nome, const QByteArray& dati) {
+    QSaveFile f(nome);
+    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size() && f.commit();
+}
+
+// A copy of the document that still finds its pictures.
+std::unique_ptr<QTextDocument> copia(const QTextDocument& doc) {
+    std::unique_ptr<QTextDocument> c(doc.clone());
+    c->setBaseUrl(doc.baseUrl());
+    return c;
+}
+
+// Changes the format of every picture of the document that f changes (returns true for).
+void perOgniImmagine(QTextDocument& doc, const std::function<bool(QTextImageFormat&)>& f) {
+    struct Modifica {
+        int inizio, fine;
+        QTextImageFormat formato;
+    };
+    std::vector<Modifica> modifiche; // collected first: a change may merge fragments
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frammento = it.fragment();
+            if (!frammento.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat formato = frammento.charFormat().toImageFormat();
+            if (f(formato))
+                modifiche.push_back({frammento.position(), frammento.position() + frammento.length(), formato});
+        }
+    for (const Modifica& m : modifiche) {
+        QTextCursor c(&doc);
+        c.setPosition(m.inizio);
+        c.setPosition(m.fine, QTextCursor::KeepAnchor);
+        c.setCharFormat(m.formato);
+    }
+}
+
+} // namespace
+
+QStringList filtriEsportazione() {
+    return {QStringLiteral("Documento OpenDocument (*.odt)"), QStringLiteral("File HTML (*.htm *.html)"),
+            QStringLiteral("Tutti i file (*)")};
+}
+
+TipoEsportazione tipoDaFiltro(const QString& filtro) {
+    return TipoEsportazione(filtriEsportazione().indexOf(filtro) + 1);
+}
+
+QString nomeEsportazione(const QString& scelto, TipoEsportazione tipo) {
+    switch (tipo) {
+    case TipoEsportazione::odt:
+        return scelto.endsWith(QStringLiteral(".odt")) ? scelto : scelto + QStringLiteral(".odt");
+    case TipoEsportazione::html:
+        return scelto.endsWith(QStringLiteral(".htm")) || scelto.endsWith(QStringLiteral(".html"))
+                   ? scelto
+                   : scelto + QStringLiteral(".htm");
+    default:
+        return scelto;
+    }
+}
+
+QString cartellaImmagini(const QString& pagina) {
+    return pagina + QStringLiteral("_IMG");
+}
+
+QString esportaOdt(const QTextDocument& doc, const QString& nome) {
+    const auto c = copia(doc);
+    perOgniImmagine(*c, [](QTextImageFormat& f) {
+        if (f.name() != immaginePonte)
+            return false;
+        f.setWidth(latoPonteOdt * pixelPerPunto);
+        f.setHeight(latoPonteOdt * pixelPerPunto);
+        return true;
+    });
+    // The writer closes its device when done: it writes into memory, the file is written whole.
+    QByteArray odt;
+    QBuffer b(&odt);
+    QTextDocumentWriter w(&b, QByteArrayLiteral("odf"));
+    if (!w.write(c.get()) || !scriviTutto(nome, odt))
+        return nonScritto(nome);
+    return {};
+}
+
+QString esportaHtml(const QTextDocument& doc, const QString& nome, const QString& cartellaRelazione) {
+    const QString cartella = cartellaImmagini(nome);
+    const QFileInfo info(cartella);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("Il file \"%1\" occupa il nome della cartella delle immagini: la pagina non è "
+                              "stata salvata.")
+            .arg(nativo(cartella));
+    if (!QDir().mkpath(cartella))
+        return QStringLiteral("Impossibile creare la cartella delle immagini \"%1\".").arg(nativo(cartella));
+    // The pictures first: the page never points at pictures that are not there.
+    for (const QString& immagine : immagini) {
+        QFile origine(QDir(cartellaRelazione).filePath(immagine));
+        if (!origine.open(QIODevice::ReadOnly))
+            return QStringLiteral("Impossibile leggere l'immagine \"%1\".").arg(nativo(origine.fileName()));
+        const QString destinazione = QDir(cartella).filePath(immagine);
+        if (!scriviTutto(destinazione, origine.readAll()))
+            return nonScritto(destinazione);
+    }
+    // Links relative to the page, so that page and folder can move together.
+    const QString prefisso =
+        QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(cartella).fileName())) + u'/';
+    const auto c = copia(doc);
+    perOgniImmagine(*c, [&prefisso](QTextImageFormat& f) {
+        if (!immagini.contains(f.name()))
+            return false;
+        f.setName(prefisso + f.name());
+        return true;
+    });
+    if (!scriviTutto(nome, c->toHtml().toUtf8()))
+        return nonScritto(nome);
+    return {};
+}
+
+QString esportaTesto(const QTextDocument& doc, const QString& nome) {
+    if (!scriviTutto(nome, doc.toHtml().toUtf8()))
+        return nonScritto(nome);
+    return {};
+}
+
+} // namespace relazione

@@ -1,0 +1,220 @@
+#include "report/frmhtmreport.h"
+
+#include "app/avvisi.h"
+#include "app/frmmainveltrane.h"
+#include "app/frmrisultati.h"
+#include "app/mappa.h"
+#include "app/tema.h"
+#include "core/clsponte.h"
+#include "core/disegnoponti.h"
+#include "core/twips.h"
+#include "report/cartella.h"
+#include "report/relazione.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using relazione::TipoEsportazione;
+
+namespace {
+
+constexpr int larghezzaMassima = 860; // px, a report window as first shown
+constexpr int scalino = 24;           // px, each new window below and right of the last
+constexpr int nScalini = 6;
+
+// What the save dialog keeps between uses within a run, across windows.
+QString ultimaCartella;
+TipoEsportazione ultimoTipo = TipoEsportazione::odt;
+
+bool stampaStandard(QPrinter& stampante, QWidget* parent) {
+    QPrintDialog d(&stampante, parent);
+    d.setWindowTitle(QStringLiteral("Stampa"));
+    return d.exec() == QDialog::Accepted;
+}
+
+frmHTMReport::SceltaFile salvaStandard(QWidget* parent, const QString& proposto, const QStringList& filtri,
+                                       TipoEsportazione tipo) {
+    QFileDialog d(parent, QStringLiteral("Salva"), proposto, filtri.join(QStringLiteral(";;")));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.selectNameFilter(filtri.value(int(tipo) - 1, filtri.value(0)));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return {d.selectedFiles().constFirst(), relazione::tipoDaFiltro(d.selectedNameFilter())};
+}
+
+
+} // namespace
+
+frmHTMReport* frmHTMReport::crea(const FrmRisultati& r, int numero, QString* errore, QWidget* parent) {
+    const std::shared_ptr<clsPonte>& m = r.mostrato();
+    if (!m)
+        return nullptr;
+    auto cartella = std::make_unique<relazione::CartellaRelazione>(cartellaBase);
+    const std::array<QImage, 3> immagini{disegnoPonti::imlPonti(m->categoria()).immagine(m->variante()),
+                                         r.picRis->immagine(), r.picQ->immagine()};
+    if (!cartella->errore().isEmpty() || !cartella->scrivi(relazione::scriviHTML(r.descrizioneRelazione()), immagini)) {
+        if (errore)
+            *errore = cartella->errore();
+        return nullptr; // the folder takes back what it wrote
+    }
+    return new frmHTMReport(numero, std::move(cartella), parent);
+}
+
+frmHTMReport::frmHTMReport(int n, std::unique_ptr<relazione::CartellaRelazione> c, QWidget* parent)
+    : QWidget(parent), numero(n), cartella_(std::move(c)) {
+    setWindowTitle(QStringLiteral("Relazione %1").arg(numero));
+    HTMrep = new QTextEdit(this);
+    cmdStampa = new QPushButton(QStringLiteral("Stampa"), this);
+    cmdSalva = new QPushButton(QStringLiteral("Salva"), this);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(twipPx(100), twipPx(100), twipPx(100), twipPx(100));
+    v->addWidget(HTMrep, 1);
+    auto* pulsanti = new QHBoxLayout;
+    for (QPushButton* b : {cmdStampa, cmdSalva}) {
+        b->setFixedSize(twipPx(1000), twipPx(500));
+        pulsanti->addWidget(b);
+    }
+    pulsanti->addStretch(1);
+    v->addLayout(pulsanti);
+    connect(cmdStampa, &QPushButton::clicked, this, &frmHTMReport::cmdStampa_Click);
+    connect(cmdSalva, &QPushButton::clicked, this, &frmHTMReport::cmdSalva_Click);
+    modVeltrane::applicaColori(this);
+    carica();
+}
+
+frmHTMReport::~frmHTMReport() = default;
+
+void frmHTMReport::carica() {
+    QFile f(cartella_->file(relazione::documento));
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    // The pictures are found by their names, beside the document; they are
+    // also the document's own resources, which its copies (printing makes
+    // one) carry with them.
+    QTextDocument* doc = HTMrep->document();
+    doc->setBaseUrl(QUrl::fromLocalFile(cartella_->percorso() + u'/'));
+    HTMrep->setHtml(QString::fromUtf8(f.readAll()));
+    for (const QString& nome : {relazione::immaginePonte, relazione::immagineTemperatura, relazione::immagineFlusso})
+        doc->addResource(QTextDocument::ImageResource, QUrl(nome), QImage(cartella_->file(nome)));
+}
+
+QString frmHTMReport::cartella() const {
+    return cartella_ ? cartella_->percorso() : QString();
+}
+
+void frmHTMReport::closeEvent(QCloseEvent* e) {
+    if (cartella_)
+        cartella_->libera();
+    QWidget::closeEvent(e);
+}
+
+void frmHTMReport::cmdStampa_Click() {
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setDocName(windowTitle());
+    if (!(dialogoStampa ? dialogoStampa(stampante, this) : stampaStandard(stampante, this)))
+        return;
+    HTMrep->print(&stampante);
+    if (stampante.printerState() == QPrinter::Error)
+        modVeltrane::avviso(this, QStringLiteral("La stampa della relazione non è riuscita."),
+                            modVeltrane::TipoAvviso::Errore);
+}
+
+QString frmHTMReport::nomeProposto() const {
+    const QString nome = windowTitle();
+    if (QDir::isAbsolutePath(nome))
+        return nome;
+    QString cartella = ultimaCartella;
+    if (cartella.isEmpty()) {
+        cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(cartella).isDir())
+            cartella = QDir::homePath();
+    }
+    return QDir(cartella).filePath(nome);
+}
+
+frmHTMReport::SceltaFile frmHTMReport::scegliFile() {
+    const QStringList filtri = relazione::filtriEsportazione();
+    return dialogoSalva ? dialogoSalva(this, nomeProposto(), filtri, ultimoTipo)
+                        : salvaStandard(this, nomeProposto(), filtri, ultimoTipo);
+}
+
+bool frmHTMReport::chiedi(const QString& testo) {
+    return modVeltrane::domanda(this, testo, windowTitle());
+}
+
+void frmHTMReport::cmdSalva_Click() {
+    const SceltaFile scelta = scegliFile();
+    if (scelta.nome.isEmpty() || scelta.tipo == TipoEsportazione::nessuno)
+        return;
+    ultimoTipo = scelta.tipo;
+    ultimaCartella = QFileInfo(scelta.nome).absolutePath();
+    const QString nome = relazione::nomeEsportazione(scelta.nome, scelta.tipo);
+    const QTextDocument& doc = *HTMrep->document();
+    QString errore;
+    switch (scelta.tipo) {
+    case TipoEsportazione::odt:
+        errore = relazione::esportaOdt(doc, nome);
+        break;
+    case TipoEsportazione::html:
+        errore = relazione::esportaHtml(doc, nome, cartella());
+        break;
+    case TipoEsportazione::qualsiasi:
+        if (!chiedi(relazione::domandaTuttiIFile))
+            return;
+        errore = relazione::esportaTesto(doc, nome);
+        break;
+    case TipoEsportazione::nessuno:
+        return;
+    }
+    if (!errore.isEmpty()) {
+        modVeltrane::avviso(this, errore, modVeltrane::TipoAvviso::Errore);
+        return;
+    }
+    setWindowTitle(scelta.nome); // the next export proposes this name
+}
+
+void frmHTMReport::collega(frmMainVeltrane* main) {
+    FrmRisultati::apriRelazione = [main](FrmRisultati& r, int numero) {
+        QString errore;
+        frmHTMReport* f = crea(r, numero, &errore);
+        if (!f) {
+            modVeltrane::avviso(&r, errore, modVeltrane::TipoAvviso::Errore);
+            return false;
+        }
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        QMdiSubWindow* sw = main->aggiungiForm(f, true);
+        const QSize area = main->area()->viewport()->size();
+        const int scarto = scalino * ((numero - 1) % nScalini);
+        sw->setGeometry(scalino / 2 + scarto, scalino / 2 + scarto,
+                        std::min(larghezzaMassima, area.width() - scalino - scarto),
+                        area.height() - scalino - scarto);
+        main->mostraForm(f, false);
+        return true;
+    };
+    // A report window in front is shown at its own size, never maximised.
+    QMdiArea* area = main->area();
+    QObject::connect(area, &QMdiArea::subWindowActivated, main, [area](QMdiSubWindow* sw) {
+        if (!sw || !qobject_cast<frmHTMReport*>(sw->widget()) || !(sw->isMaximized() || sw->isMinimized()))
+            return;
+        sw->showNormal();
+        // Restoring one window restores (and shows) every maximised one: the
+        // frames of forms that are hidden must stay hidden.
+        for (QMdiSubWindow* altra : area->subWindowList())
+            if (altra != sw && altra->widget() && altra->widget()->isHidden())
+                altra->hide();
+    });
+}

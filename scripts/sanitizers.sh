@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds a debug copy with AddressSanitizer and UndefinedBehaviorSanitizer
+# into build-asan/ (or $BUILD_DIR) and runs every test on it: memory
+# errors, leaks and undefined behaviour fail the test that caused them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+BUILD_DIR="${BUILD_DIR:-build-asan}"
+flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
+# Test lists are read when the tests run: a sanitized test program starts
+# too slowly for the build's own time limit on a busy machine.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
+cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"

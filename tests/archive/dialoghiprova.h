@@ -1,0 +1,51 @@
+#pragma once
+// The save and open dialogs of the whole program, driven as the user drives
+// them (tests/programma.h).
+
+#include "tests/programma.h"
+
+#include "archive/archivio.h"
+#include "archive/frmapri.h"
+#include "archive/frmsalva.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace dialoghi {
+
+// The dialog a menu entry opens, if it stays open.
+template <class Dialogo>
+Dialogo* apri(const Programma& p, const char* voce) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    p.finestra()->findChild<QAction*>(voce)->trigger();
+    const QList<Dialogo*> aperti = p.finestra()->findChildren<Dialogo*>();
+    return aperti.isEmpty() || !aperti.last()->isVisible() ? nullptr : aperti.last();
+}
+
+// Saves the bridge on the strip under descr; the dialog if it stays open.
+inline frmSalva* salvaCome(const Programma& p, const QString& descr) {
+    frmSalva* f = apri<frmSalva>(p, "mnuSalva");
+    if (!f)
+        return nullptr;
+    f->txtDescr->setText(descr);
+    f->cmdSalva->click();
+    return f->isVisible() ? f : nullptr;
+}
+
+// The open dialog with the bridge id chosen in its list of every bridge.
+inline frmApri* scegli(const Programma& p, int id) {
+    frmApri* f = apri<frmApri>(p, "mnuApri");
+    for (int r = 0; f && r < f->grdPonti->rowCount(); ++r)
+        if (f->grdPonti->item(r, 0)->text() == QString::number(id))
+            f->grdPonti_Click(r);
+    return f;
+}
+
+// The ID of the bridge saved under descr, -1 without one.
+inline int idDi(const QString& descr) {
+    return archivio::cerca(modVeltrane::cnUtente, descr, nullptr).value_or(-1);
+}
+
+} // namespace dialoghi

@@ -1,0 +1,528 @@
+// The report window in the whole program: what a corner report says, that it
+// is the calculation shown and nothing newer, its folder, printing and export.
+
+#include "tests/programma.h"
+#include "tests/report/relazioneprova.h"
+#include "tests/report/zip.h"
+
+#include "app/frmrisultati.h"
+#include "app/mappa.h"
+#include "bridges/corner/clsc.h"
+#include "bridges/corner/frmc.h"
+#include "bridges/corner/frmcris.h"
+#include "bridges/corner/registrazione.h"
+#include "core/disegnoponti.h"
+#include "report/frmhtmreport.h"
+#include "report/relazione.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QTimer>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+using namespace modVeltrane;
+using relazione::TipoEsportazione;
+
+namespace {
+
+using relazioneProva::riga;
+using relazioneProva::valore;
+
+QString verde(const QString& t) {
+    return QStringLiteral("<font color='#008000'>") + t + QStringLiteral("</font>");
+}
+
+QString rosso(const QString& t) {
+    return QStringLiteral("<font color='#FF0000'>") + t + QStringLiteral("</font>");
+}
+
+// The names of the pictures of a document, in order.
+QStringList immagini(const QTextDocument& doc) {
+    QStringList nomi;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                nomi << it.fragment().charFormat().toImageFormat().name();
+    return nomi;
+}
+
+QString leggiFile(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+class TestRelazione : public QObject {
+    Q_OBJECT
+    Programma p;
+    QTemporaryDir base;   // the windows' folders
+    QTemporaryDir uscita; // the exports
+    frmC* dati = nullptr;
+    frmCris* ris = nullptr;
+    frmHTMReport::SceltaFile scelta;
+    bool risposta = false;
+    int domande = 0;
+
+    // Corner variant v from the catalogue, computed with the form's defaults at −5 °C outside.
+    void calcola(int v) {
+        p.scegli(categoria::C, v);
+        dati->txtTe->setText("-5");
+        dati->cmdCalc->click();
+        QVERIFY2(ris->isVisible(), qPrintable(p.avvisi.join('\n')));
+    }
+    // Back to the results form as the user goes: the strip, then "Avanti".
+    void tornaAiRisultati() {
+        p.finestra()->lblCalcolo_Click();
+        dati->cmdAvanti->click();
+        QVERIFY(ris->isVisible());
+    }
+    QList<frmHTMReport*> relazioni() const {
+        QList<frmHTMReport*> r;
+        if (!p.finestra())
+            return r;
+        for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
+            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()))
+                r << f;
+        return r;
+    }
+    // "Visualizza relazione" on the results form: the window it opened.
+    frmHTMReport* apri() {
+        const auto prima = relazioni();
+        ris->cmdRel->click();
+        const auto dopo = relazioni();
+        for (frmHTMReport* f : dopo)
+            if (!prima.contains(f))
+                return f;
+        return nullptr;
+    }
+    // Two reports of one C1 calculation, the second asked from the results form again.
+    void dueRelazioni(frmHTMReport*& a, frmHTMReport*& b) {
+        calcola(1);
+        a = apri();
+        tornaAiRisultati();
+        b = apri();
+    }
+    static QString html(const frmHTMReport* f) { return leggiFile(QDir(f->cartella()).filePath("rep.htm")); }
+    void chiudiRelazioni() {
+        for (frmHTMReport* f : relazioni())
+            f->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QString esporta(frmHTMReport* f, const QString& nome, TipoEsportazione tipo) {
+        scelta = {QDir(uscita.path()).filePath(nome), tipo};
+        f->cmdSalva->click();
+        return scelta.nome;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
+        frmHTMReport::cartellaBase = base.path();
+        frmHTMReport::dialogoSalva = [this](QWidget*, const QString&, const QStringList&, TipoEsportazione) {
+            return scelta;
+        };
+        impostaGestoreDomande([this](const QString& testo, const QString&) {
+            ++domande;
+            [&] { QCOMPARE(testo, relazione::domandaTuttiIFile); }();
+            return risposta;
+        });
+        dati = angolo::formDati();
+        ris = angolo::formRisultati();
+    }
+    void init() { p.avvisi.clear(); }
+    void cleanup() { chiudiRelazioni(); }
+
+    // C1 in zone E with the form's defaults: every number of the calculation shown.
+    void cornerReport() {
+        calcola(1);
+        const int numero = nReport + 1;
+        frmHTMReport* f = apri();
+        QVERIFY2(f, qPrintable(p.avvisi.join('\n')));
+        QVERIFY(p.avvisi.isEmpty());
+        QCOMPARE(f->numRelazione(), numero);
+        QCOMPARE(nReport, numero);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Relazione %1").arg(numero));
+        QVERIFY(f->isVisible());
+        QVERIFY(!f->parentWidget()->isMaximized());
+        QVERIFY(!ris->isVisible());
+        // Shown at its own size, with no empty frame of a hidden form behind it.
+        for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
+            QVERIFY2(!sw->isVisible() || !sw->widget()->isHidden(), sw->widget()->metaObject()->className());
+        const QString h = html(f);
+        QVERIFY(h.contains("<h2>Tipo di ponte: <br /> Angolo</h2>"));
+        QVERIFY(riga(h, "1 - Muratura").contains("<td></td><td>0,8</td><td>0,2</td>"));
+        QVERIFY(riga(h, "2 - Isolante ").contains("<td></td><td>0,04</td><td>0,1</td>"));
+        QVERIFY(riga(h, "Temperatura esterna ").contains(valore("-5")));
+        QVERIFY(riga(h, "Temperatura interna ").contains(valore("20")));
+        QVERIFY(riga(h, "Umidit&agrave; relativa interna ").contains(valore("65")));
+        QVERIFY(riga(h, "Temperatura minima superficiale<br />per non avere condensa ").contains(valore("16,69")));
+        const QString tsi = riga(h, "Temperatura minima della <br />superficie interna ");
+        QVERIFY(tsi.contains(valore("17,49")));
+        QVERIFY(tsi.contains(verde("Struttura regolamentare")));
+        QVERIFY(riga(h, "Trasmittanza limite").contains(valore("0,370")));
+        const QString sezione = riga(h, "Trasmittanza sezione corrente");
+        QVERIFY(sezione.contains(valore("0,342")));
+        QVERIFY(sezione.contains(verde("Limite verificato")));
+        const QString media = riga(h, "Trasmittanza media");
+        QVERIFY(media.contains(valore("0,311")));
+        QVERIFY(media.contains(verde("Limite verificato")));
+        QVERIFY(riga(h, "Flusso totale ").contains(valore("20,21")));
+        QVERIFY(riga(h, "Trasmittanza lineare interna ").contains(valore("0,124")));
+        QVERIFY(riga(h, "Trasmittanza lineare esterna ").contains(valore("-0,082")));
+        // The view shows that document, its three pictures in order, each found.
+        QTextDocument* doc = f->HTMrep->document();
+        QVERIFY(doc->toPlainText().contains("Struttura regolamentare"));
+        QCOMPARE(immagini(*doc), (QStringList{"ponte.png", "temper.png", "flusso.png"}));
+        const QSize misure[] = {{disegnoPonti::latoImmagine, disegnoPonti::latoImmagine},
+                                ris->picRis->immagine().size(), ris->picQ->immagine().size()};
+        // Printing lays out a copy of the document: the copy has the pictures too.
+        const std::unique_ptr<QTextDocument> copia(doc->clone());
+        for (QTextDocument* d : {doc, copia.get()})
+            for (int k = 0; k < 3; ++k) {
+                const QImage i = d->resource(QTextDocument::ImageResource, QUrl(immagini(*d)[k])).value<QImage>();
+                QCOMPARE(i.size(), misure[k]);
+            }
+        QVERIFY(!f->HTMrep->isReadOnly());
+    }
+
+    void lightStructureFailsBothChecks() {
+        calcola(4);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        const QString h = html(f);
+        QVERIFY(riga(h, "1 - Struttura leggera").contains("<td>0,12</td><td>0,3</td>"));
+        const QString tsi = riga(h, "Temperatura minima della <br />superficie interna ");
+        QVERIFY2(tsi.contains(valore("16,60")), qPrintable(tsi));
+        QVERIFY(tsi.contains(rosso("Struttura non regolamentare")));
+        const QString sezione = riga(h, "Trasmittanza sezione corrente");
+        QVERIFY(sezione.contains(valore("0,375")));
+        QVERIFY(sezione.contains(rosso("Limite non verificato")));
+    }
+
+    // After "Modifica dati" and edits without a new "Calcola", the report is
+    // still the calculation shown; the catalogue's globals do not count either.
+    void reportIsTheCalculationShown() {
+        calcola(1);
+        ris->cmdDati->click();
+        QVERIFY(dati->isVisible());
+        dati->strati[0].txtMat->setText("Mattone pieno");
+        dati->strati[0].txtLambda->setText("0.5");
+        dati->strati[1].txtSpess->setText("0.2");
+        dati->txtTe->setText("-10");
+        categoriaPonte = 0;
+        variantePonte = 3;
+        dati->cmdAvanti->click();
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        const QString h = html(f);
+        QVERIFY(h.contains("<br /> Angolo</h2>"));
+        QVERIFY(riga(h, "1 - Muratura").contains("<td></td><td>0,8</td><td>0,2</td>"));
+        QVERIFY(riga(h, "2 - Isolante ").contains("<td>0,04</td><td>0,1</td>"));
+        QVERIFY(!h.contains("Mattone pieno"));
+        QVERIFY(riga(h, "Temperatura esterna ").contains(valore("-5")));
+        QVERIFY(riga(h, "Trasmittanza sezione corrente").contains(valore("0,342")));
+        categoriaPonte = categoria::C;
+        dati->strati[0].txtLambda->setText("0.8");
+        dati->strati[1].txtSpess->setText("0.1");
+        dati->txtTe->setText("-5");
+    }
+
+    void meanUNotComputedPrintsNd_data() {
+        QTest::addColumn<QString>("lunghezza");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-3";
+        QTest::newRow("not a number") << "abc";
+    }
+    void meanUNotComputedPrintsNd() {
+        QFETCH(QString, lunghezza);
+        calcola(1);
+        ris->txtLpar->setText(lunghezza);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        const QString media = riga(html(f), "Trasmittanza media");
+        QVERIFY(media.contains(valore("n.d.")));
+        QVERIFY(!media.contains("Limite"));
+        ris->txtLpar->setText("2");
+    }
+
+    void humidityAsTheFormHoldsIt_data() {
+        QTest::addColumn<QString>("umidita");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<bool>("verifica");
+        QTest::newRow("57") << "57" << "57" << true;
+        QTest::newRow("zero") << "0" << "n.d." << false;
+        QTest::newRow("empty") << "" << "n.d." << false;
+    }
+    void humidityAsTheFormHoldsIt() {
+        QFETCH(QString, umidita);
+        QFETCH(QString, testo);
+        QFETCH(bool, verifica);
+        calcola(1);
+        ris->txtUR->setText(umidita);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        const QString h = html(f);
+        QVERIFY(riga(h, "Umidit&agrave; relativa interna ").contains(valore(testo)));
+        const QString tsi = riga(h, "Temperatura minima della <br />superficie interna ");
+        QCOMPARE(tsi.contains("Struttura"), verifica);
+        if (!verifica) {
+            QVERIFY(tsi.contains(valore("n.d.")));
+            QVERIFY(riga(h, "Temperatura minima superficiale<br />per non avere condensa ").contains(valore("n.d.")));
+        }
+        ris->txtUR->setText("65");
+    }
+
+    // Names as typed, whatever characters they hold, and nothing more.
+    void materialNamesAsTyped() {
+        p.scegli(categoria::C, 2);
+        dati->txtTe->setText("-5");
+        const QString nomi[] = {"Laterizio <forato> & malta", "Lana di roccia – λ dichiarata à",
+                                "</td></table><b>x"};
+        for (int k = 0; k < 3; ++k)
+            dati->strati[std::size_t(k)].txtMat->setText(nomi[k]);
+        dati->cmdCalc->click();
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        const QString h = html(f);
+        for (const QString& n : nomi)
+            QVERIFY(h.contains(n.toHtmlEscaped()));
+        QCOMPARE(h.count("<table"), h.count("</table>"));
+        const QString testo = f->HTMrep->document()->toPlainText();
+        for (const QString& n : nomi)
+            QVERIFY(testo.contains(n));
+        QCOMPARE(immagini(*f->HTMrep->document()).size(), 3);
+    }
+
+    // Each window has its own folder; closing one removes only what it wrote.
+    void windowsHaveTheirOwnFolders() {
+        frmHTMReport *a = nullptr, *b = nullptr;
+        dueRelazioni(a, b);
+        QVERIFY(a && b);
+        QCOMPARE(b->numRelazione(), a->numRelazione() + 1);
+        const QString ca = a->cartella(), cb = b->cartella();
+        QVERIFY(ca != cb);
+        QVERIFY(ca.startsWith(base.path()) && cb.startsWith(base.path()));
+        const QStringList attesi{"flusso.png", "ponte.png", "rep.htm", "temper.png"};
+        QCOMPARE(QDir(ca).entryList(QDir::Files, QDir::Name), attesi);
+        QCOMPARE(QDir(cb).entryList(QDir::Files, QDir::Name), attesi);
+        QFile estraneo(QDir(ca).filePath("nota.txt"));
+        QVERIFY(estraneo.open(QIODevice::WriteOnly));
+        estraneo.write("dell'utente");
+        estraneo.close();
+        // A report window brought to the front is shown at its own size.
+        auto* sa = qobject_cast<QMdiSubWindow*>(a->parentWidget());
+        auto* sb = qobject_cast<QMdiSubWindow*>(b->parentWidget());
+        sb->showMaximized();
+        p.finestra()->area()->setActiveSubWindow(sa);
+        QVERIFY(!sa->isMaximized() && !sb->isMaximized());
+        QVERIFY(sa->isVisible() && sb->isVisible());
+
+        a->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(QDir(ca).entryList(QDir::Files), QStringList{"nota.txt"});
+        QCOMPARE(QDir(cb).entryList(QDir::Files, QDir::Name), attesi);
+        b->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!QDir(cb).exists());
+        QVERIFY(QFile::remove(estraneo.fileName()));
+    }
+
+    // A folder that cannot be made: a message naming it, no window, no number used.
+    void unwritableFolderOpensNoWindow() {
+        calcola(1);
+        QFile ostacolo(QDir(base.path()).filePath("ostacolo"));
+        QVERIFY(ostacolo.open(QIODevice::WriteOnly));
+        ostacolo.close();
+        frmHTMReport::cartellaBase = ostacolo.fileName() + "/sotto";
+        const int prima = nReport;
+        QVERIFY(!apri());
+        frmHTMReport::cartellaBase = base.path();
+        QCOMPARE(p.avvisi.size(), 1);
+        QVERIFY(p.avvisi[0].contains(QDir::toNativeSeparators(ostacolo.fileName() + "/sotto")));
+        QCOMPARE(nReport, prima);
+        QVERIFY(ris->isVisible());
+    }
+
+    void noReportWithoutACompletedCalculation() {
+        frmCris nuovo;
+        int aperte = 0;
+        const auto apriRelazione = FrmRisultati::apriRelazione;
+        FrmRisultati::apriRelazione = [&](FrmRisultati&, int) { return bool(++aperte); };
+        nuovo.cmdRel->click();
+        FrmRisultati::apriRelazione = apriRelazione;
+        QCOMPARE(aperte, 0);
+        QCOMPARE(p.avvisi.size(), 1);
+        QVERIFY(p.avvisi[0].contains("Calcola"));
+    }
+
+    void printsThroughTheDialog() {
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        const QString pdf = QDir(uscita.path()).filePath("relazione.pdf");
+        int richieste = 0;
+        frmHTMReport::dialogoStampa = [&](QPrinter& stampante, QWidget* parent) {
+            ++richieste;
+            [&] { QCOMPARE(parent, static_cast<QWidget*>(f)); }();
+            stampante.setOutputFormat(QPrinter::PdfFormat);
+            stampante.setOutputFileName(pdf);
+            return richieste == 1; // the second request is cancelled
+        };
+        f->cmdStampa->click();
+        QVERIFY(QFileInfo(pdf).size() > 50000); // with its pictures: some 25 kB without them
+        QVERIFY(QFile::remove(pdf));
+        f->cmdStampa->click();
+        frmHTMReport::dialogoStampa = nullptr;
+        QCOMPARE(richieste, 2);
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(p.avvisi.isEmpty());
+    }
+
+    // The OpenDocument text: the user's comment, three embedded pictures, the first 200 pt.
+    void exportsOpenDocumentText() {
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        f->HTMrep->moveCursor(QTextCursor::End);
+        f->HTMrep->insertPlainText("Nodo verificato dal progettista.");
+        const QString scelto = esporta(f, "angolo", TipoEsportazione::odt);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(f->windowTitle(), scelto);
+        const auto voci = zip::voci(scelto + ".odt");
+        QVERIFY(voci.count("content.xml"));
+        const QString contenuto = QString::fromUtf8(voci.at("content.xml"));
+        QVERIFY(contenuto.contains("Nodo verificato dal progettista."));
+        QVERIFY(contenuto.contains("Struttura regolamentare"));
+        const QRegularExpression cornice(
+            QStringLiteral("<draw:frame draw:name=\"([^\"]*)\" svg:width=\"([^\"]*)\" svg:height=\"([^\"]*)\""));
+        QStringList nomi, misure;
+        for (const auto& m : cornice.globalMatch(contenuto)) {
+            nomi << m.captured(1);
+            misure << m.captured(2) + " " + m.captured(3);
+        }
+        QCOMPARE(nomi, (QStringList{"ponte.png", "temper.png", "flusso.png"}));
+        QCOMPARE(misure[0], QStringLiteral("200pt 200pt"));
+        int figure = 0;
+        for (const auto& [nome, dati] : voci)
+            if (nome.startsWith("Pictures/") && !QImage::fromData(dati).isNull())
+                ++figure;
+        QCOMPARE(figure, 3);
+        // The extension is added unless the name ends in it exactly.
+        QCOMPARE(relazione::nomeEsportazione("a.odt", TipoEsportazione::odt), QString("a.odt"));
+        QCOMPARE(relazione::nomeEsportazione("a.ODT", TipoEsportazione::odt), QString("a.ODT.odt"));
+        // A name the system cannot write: a message, and the caption stays.
+        esporta(f, "manca/angolo", TipoEsportazione::odt);
+        QCOMPARE(p.avvisi.size(), 1);
+        QVERIFY(p.avvisi[0].contains("manca"));
+        QCOMPARE(f->windowTitle(), scelto);
+    }
+
+    // The HTML page: pictures in its _IMG folder, linked relatively, still
+    // there when the window has closed and its folder is gone.
+    void exportsHtmlPage() {
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        f->HTMrep->moveCursor(QTextCursor::End);
+        f->HTMrep->insertPlainText("Commento del progettista");
+        const QString cartella = f->cartella();
+        const QString pagina = esporta(f, "pagina relazione", TipoEsportazione::html) + ".htm";
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        const QString testo = leggiFile(pagina);
+        QVERIFY(testo.contains("Commento del progettista"));
+        QVERIFY(testo.contains("charset=\"utf-8\""));
+        for (const char* n : {"ponte.png", "temper.png", "flusso.png"})
+            QVERIFY(testo.contains(QStringLiteral("src=\"pagina%20relazione.htm_IMG/") + n + "\""));
+        QVERIFY(!testo.contains(cartella));
+        chiudiRelazioni();
+        QVERIFY(!QDir(cartella).exists());
+        QTextDocument letto;
+        letto.setBaseUrl(QUrl::fromLocalFile(pagina));
+        letto.setHtml(testo);
+        const QStringList nomi = immagini(letto);
+        QCOMPARE(nomi.size(), 3);
+        for (const QString& n : nomi)
+            QVERIFY(!letto.resource(QTextDocument::ImageResource, QUrl(n)).value<QImage>().isNull());
+        QCOMPARE(relazione::nomeEsportazione("a.html", TipoEsportazione::html), QString("a.html"));
+        QCOMPARE(relazione::nomeEsportazione("a.HTM", TipoEsportazione::html), QString("a.HTM.htm"));
+    }
+
+    // A file where the picture folder should go: a message, nothing written.
+    void htmlExportBlockedByAFile() {
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        const QString pagina = QDir(uscita.path()).filePath("bloccata.htm");
+        QFile vecchia(pagina), ostacolo(pagina + "_IMG");
+        QVERIFY(vecchia.open(QIODevice::WriteOnly) && ostacolo.open(QIODevice::WriteOnly));
+        vecchia.write("precedente");
+        vecchia.close();
+        ostacolo.close();
+        esporta(f, "bloccata.htm", TipoEsportazione::html);
+        QCOMPARE(p.avvisi.size(), 1);
+        QVERIFY(p.avvisi[0].contains("bloccata.htm_IMG"));
+        QCOMPARE(leggiFile(pagina), QString("precedente"));
+        QVERIFY(QFileInfo(pagina + "_IMG").isFile());
+        QCOMPARE(f->windowTitle(), QStringLiteral("Relazione %1").arg(f->numRelazione()));
+    }
+
+    void anyFileAsksFirst() {
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        domande = 0;
+        risposta = false;
+        const QString no = esporta(f, "testo", TipoEsportazione::qualsiasi);
+        QCOMPARE(domande, 1);
+        QVERIFY(!QFile::exists(no));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Relazione %1").arg(f->numRelazione()));
+        risposta = true;
+        const QString si = esporta(f, "testo.relazione", TipoEsportazione::qualsiasi);
+        QCOMPARE(domande, 2);
+        QVERIFY(leggiFile(si).contains("Struttura regolamentare"));
+        QVERIFY(!QFile::exists(si + ".htm"));
+        QCOMPARE(f->windowTitle(), si);
+    }
+
+    // A message that carries a name the user typed shows it as it is.
+    void messagesArePlainText() {
+        impostaGestoreAvvisi(nullptr);
+        Qt::TextFormat formato = Qt::AutoText;
+        QString mostrato;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                formato = box->textFormat();
+                mostrato = box->text();
+                box->accept();
+            }
+        });
+        avviso(nullptr, "Impossibile salvare il file \"<b>relazione</b>.odt\".", TipoAvviso::Errore);
+        impostaGestoreAvvisi([this](const QString& t, TipoAvviso) { p.avvisi << t; });
+        QCOMPARE(formato, Qt::PlainText);
+        QVERIFY(mostrato.contains("<b>relazione</b>"));
+    }
+
+    // The main window closes every report window, hidden ones included.
+    void closingTheMainWindowClosesEveryReport() {
+        frmHTMReport *a = nullptr, *b = nullptr;
+        dueRelazioni(a, b);
+        QVERIFY(a && b);
+        const QString ca = a->cartella(), cb = b->cartella();
+        p.finestra()->lblCat_Click(); // hides every form, reports too
+        QVERIFY(!a->isVisible());
+        p.chiudi();
+        QVERIFY(!QDir(ca).exists());
+        QVERIFY(!QDir(cb).exists());
+    }
+};
+
+QTEST_MAIN(TestRelazione)
+#include "test_finestra.moc"
