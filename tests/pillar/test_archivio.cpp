@@ -27,13 +27,7 @@ class TestArchivioPilastro : public QObject {
     frmPris* ris = nullptr;
 
     bool salvaCome(const QString& descr) { return !dialoghi::salvaCome(p, descr); }
-    bool apri(int id) {
-        frmApri* f = dialoghi::scegli(p, id);
-        if (!f || !f->cmdApri->isEnabled())
-            return false;
-        f->cmdApri->click();
-        return !f->isVisible();
-    }
+    bool apri(int id) { return dialoghi::apriPonte(p, id); }
     static int idDi(const QString& descr) { return dialoghi::idDi(descr); }
     // The boxes the user sees: every layer frame the variant shows, the wall length, the humidity.
     QStringList caselle() const {
@@ -52,10 +46,7 @@ private slots:
     }
     void cleanupTestCase() { p.chiudi(); }
     void init() { p.avvisi.clear(); }
-    void cleanup() {
-        for (QDialog* d : p.finestra()->findChildren<QDialog*>())
-            d->reject();
-    }
+    void cleanup() { dialoghi::chiudiDialoghi(p); }
 
     void everyVariantComesBackAsSaved_data() {
         QTest::addColumn<int>("variante");

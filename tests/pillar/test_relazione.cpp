@@ -4,6 +4,7 @@
 // number that of the calculation shown.
 
 #include "tests/programma.h"
+#include "tests/report/documentoprova.h"
 #include "tests/report/relazioneprova.h"
 
 #include "app/frmrisultati.h"
@@ -36,20 +37,7 @@ class TestRelazionePilastro : public QObject {
     frmP* dati = nullptr;
     frmPris* ris = nullptr;
 
-    // "Visualizza relazione": the document of the window it opened.
-    QString relazione() {
-        QList<frmHTMReport*> prima;
-        for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()))
-                prima << f;
-        ris->cmdRel->click();
-        for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && !prima.contains(f)) {
-                QFile file(QDir(f->cartella()).filePath(relazione::documento));
-                return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-            }
-        return {};
-    }
+    QString relazione() { return relazioneProva::documento(p, ris); }
     void calcola() {
         dati->txtTe->setText("-5");
         dati->cmdCalc->click();
