@@ -33,8 +33,7 @@ namespace {
 // How often a running solve lets the window breathe, ms.
 constexpr int intervalloEventi = 30;
 constexpr int latoFiguraMinimo = 300; // px, the variant's picture
-constexpr int larghezzaNomeMassima = 260; // px, smallest width of a material name box
-constexpr int larghezzaNomi = 1190;       // px, shared by the name boxes of all the frames
+constexpr int larghezzaNomeStretta = 150; // px, a name box beside the side column
 
 QLabel* etichetta(const QString& testo, QWidget* parent) {
     return new QLabel(testo, parent);
@@ -85,11 +84,13 @@ FrmInput::FrmInput(const QString& caption, int nStrati, const QStringList& didas
     // The layer frames share the form's width.
     auto* basso = new QHBoxLayout;
     for (int i = 0; i < nStrati; ++i)
-        basso->addWidget(creaStrato(i, nStrati), 1);
+        basso->addWidget(creaStrato(i), 1);
 
     auto* tutto = new QVBoxLayout(this);
     tutto->addLayout(alto, 1);
     tutto->addLayout(basso);
+    rigaAlta = alto;
+    rigaStrati = basso;
 
     for (int i = 0; i < nStrati; ++i)
         sfoglia->collegaStrato(i, strati[std::size_t(i)].cmdMat,
@@ -149,15 +150,14 @@ QWidget* FrmInput::creaTrasmittanza(const QStringList& didascalieU) {
     return fra;
 }
 
-QWidget* FrmInput::creaStrato(int i, int nStrati) {
+QWidget* FrmInput::creaStrato(int i) {
     Strato s;
     s.fraMat = new QGroupBox(this);
     auto* g = new QGridLayout(s.fraMat);
     // Frames of one row share their height: the boxes stay at the top of a shorter one.
     g->setAlignment(Qt::AlignTop);
     s.txtMat = new QLineEdit(s.fraMat);
-    // Five or more frames side by side still fit a 1280-pixel screen.
-    s.txtMat->setMinimumWidth(std::min(larghezzaNomeMassima, larghezzaNomi / std::max(nStrati, 1) - 40));
+    s.txtMat->setMinimumWidth(200); // five frames side by side in a window 1280 px wide
     s.cmdMat = new QPushButton(QStringLiteral("Inserisci materiale"), s.fraMat);
     g->addWidget(etichetta(QStringLiteral("Materiale"), s.fraMat), 0, 0, 1, 3);
     g->addWidget(s.txtMat, 1, 0, 1, 3);
@@ -228,6 +228,28 @@ void FrmInput::mostraCasella(QLineEdit* box, bool visibile) {
             l->setVisible(visibile);
 }
 
+void FrmInput::colonnaDestraAccantoStrati() {
+    auto* tutto = static_cast<QBoxLayout*>(layout());
+    for (QLayout* l : {static_cast<QLayout*>(rigaAlta), static_cast<QLayout*>(rigaStrati)}) {
+        tutto->removeItem(l);
+        l->setParent(nullptr);
+    }
+    rigaAlta->removeItem(colonnaDestra);
+    colonnaDestra->setParent(nullptr);
+    auto* sinistra = new QVBoxLayout;
+    sinistra->setContentsMargins(0, 0, 0, 0);
+    sinistra->addLayout(rigaAlta, 1);
+    sinistra->addLayout(rigaStrati);
+    auto* riga = new QHBoxLayout;
+    riga->setContentsMargins(0, 0, 0, 0);
+    riga->addLayout(sinistra, 1);
+    riga->addLayout(colonnaDestra);
+    tutto->addLayout(riga, 1);
+    // The frames share a narrower width: their name boxes may be narrower too.
+    for (const Strato& st : strati)
+        st.txtMat->setMinimumWidth(larghezzaNomeStretta);
+}
+
 void FrmInput::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // The picture grows into the width the material grid and the side column
@@ -289,11 +311,19 @@ void FrmInput::preparaNuovo(int categoria, int variante, const std::vector<Prede
 }
 
 void FrmInput::mostraStrati(const QStringList& didascalie) {
+    std::vector<std::pair<int, QString>> cornici;
+    for (int i = 0; i < didascalie.size(); ++i)
+        cornici.emplace_back(i, didascalie[i]);
+    mostraStrati(cornici);
+}
+
+void FrmInput::mostraStrati(const std::vector<std::pair<int, QString>>& cornici) {
     for (std::size_t i = 0; i < strati.size(); ++i) {
-        const bool visibile = int(i) < didascalie.size();
-        strati[i].fraMat->setVisible(visibile);
-        if (visibile)
-            strati[i].fraMat->setTitle(didascalie[int(i)]);
+        const auto it = std::find_if(cornici.begin(), cornici.end(),
+                                     [i](const auto& c) { return c.first == int(i); });
+        strati[i].fraMat->setVisible(it != cornici.end());
+        if (it != cornici.end())
+            strati[i].fraMat->setTitle(it->second);
     }
 }
 

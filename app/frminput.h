@@ -160,6 +160,12 @@ protected:
     void mostraU(int k, double U, int elemento = 0);
     // Shows only the first n layer frames, with their captions.
     void mostraStrati(const QStringList& didascalie);
+    // Shows the frames fraMat(indice) with their captions, hides the others
+    // (a variant whose boxes are not the first ones).
+    void mostraStrati(const std::vector<std::pair<int, QString>>& cornici);
+    // Writes the zone's limits of elementoLimiti() into grdUlim (on showing,
+    // and when a new model of another variant changes the element).
+    void aggiornaLimiti();
     // A further numeric box in layer frame `strato`, below its λ and s boxes
     // (a balcony's depth, a parapet's height, a reveal's length): key filter,
     // leggiDati on every change, checked by "Calcola" as a number; nome names
@@ -179,6 +185,11 @@ protected:
     QLineEdit* aggiungiCasellaTrasmittanza(const QString& didascalia, const QString& unita);
     // A further row across the transmittance frame (a hint about the U values).
     void aggiungiRigaTrasmittanza(QWidget* w);
+    // The side column (temperatures, transmittances, buttons) runs down beside
+    // the layer frames too, which share the width left of it: for a category
+    // whose side column is taller than the picture, so that the form still
+    // fits a small screen.
+    void colonnaDestraAccantoStrati();
     // Writes a number into a box as plain text in the user's format.
     static void scriviNumero(QLineEdit* box, double valore);
     static double leggi(const QLineEdit* box);
@@ -189,11 +200,10 @@ protected:
 private:
     QWidget* creaTemperature();
     QWidget* creaTrasmittanza(const QStringList& didascalieU);
-    QWidget* creaStrato(int i, int nStrati);
+    QWidget* creaStrato(int i);
     // A numeric box on a new row of a frame, after its caption or symbol and before its unit.
     QLineEdit* rigaCasella(QGroupBox* fra, QLabel* prima, Qt::Alignment allineamento, int larghezza,
                            const QString& nome, const QString& unita);
-    void aggiornaLimiti();
     void nascondi();
     EsitoCalcolo eseguiCalcolo(clsPonte& m);
     void fineCalcolo(EsitoCalcolo esito);
@@ -205,4 +215,6 @@ private:
     std::vector<std::pair<QPointer<QWidget>, bool>> statiBloccati;
     std::map<const QLineEdit*, std::array<QLabel*, 2>> etichetteCasella; // symbol and unit
     class QLayout* colonnaDestra = nullptr;
+    class QBoxLayout* rigaAlta = nullptr;   // picture, material browser (and the side column)
+    class QBoxLayout* rigaStrati = nullptr; // the layer frames
 };

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -152,11 +153,16 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
         for (int c = 0; c < 4; ++c)
             grdQ->setTextMatrix(0, c, QString::fromUtf8(titoliQ[c]));
         grdQ->setTextMatrix(0, 2, o.colonnaSolaio);
-        // Each column wide enough for its heading.
+        // A heading too long for its column takes the heading row's two lines;
+        // each column is as wide as its longest word.
+        QHeaderView* intestazione = grdQ->table()->horizontalHeader();
+        intestazione->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+        intestazione->setTextElideMode(Qt::ElideNone);
         for (int c = 1; c < 4; ++c) {
-            const QFontMetrics fm = grdQ->table()->horizontalHeader()->fontMetrics();
-            const int testo = fm.horizontalAdvance(grdQ->textMatrix(0, c)) + 24; // px
-            grdQ->setColWidth(c, std::max(1250, testo * twipsPerPixel));
+            int parola = 0; // px
+            for (const QString& p : grdQ->textMatrix(0, c).split(u' '))
+                parola = std::max(parola, intestazione->fontMetrics().horizontalAdvance(p) + 24);
+            grdQ->setColWidth(c, std::max(1250, parola * twipsPerPixel));
         }
         grdQ->setTextMatrix(1, 0, QStringLiteral("interno"));
         grdQ->setTextMatrix(2, 0, QStringLiteral("esterno"));

@@ -34,11 +34,11 @@ public:
         QString didascaliaLsol;           // non-empty: the form also has txtLsol
         bool conGrdQ = true;              // flows split in grdQ instead of lblQi/lblQe
         QString colonnaSolaio = "attraverso solaio";
+        QRect rettRis{120, 360, 4965, 5880}; // twips, picRis
+        QRect rettQ{5160, 360, 4965, 5880};  // twips, picQ
         QString didascaliaPsiI = "Trasmittanza lineare interna"; // of lblPsiI
         QString didascaliaPsiE = "Trasmittanza lineare esterna"; // of lblPsiE
         bool conMedie = true; // the length boxes and grdUm (a form may have its mean U elsewhere)
-        QRect rettRis{120, 360, 4965, 5880}; // twips, picRis
-        QRect rettQ{5160, 360, 4965, 5880};  // twips, picQ
     };
 
     // The drawing of one calculation on both pictures. The grid's axes are

@@ -3,6 +3,7 @@
 #include "core/categorie.h"
 #include "bridges/corner/registrazione.h"
 #include "bridges/window/registrazione.h"
+#include "bridges/floor_wall/registrazione.h"
 #include "bridges/pillar/registrazione.h"
 
 #include <array>
@@ -36,6 +37,7 @@ void cancellaIngressi() {
 void registraCategorie() {
     angolo::registraAngolo();
     serramento::registraSerramento();
+    solaioParete::registraSolaioParete();
     pilastro::registraPilastro();
 }
 

@@ -1,10 +1,12 @@
 // Engine timings: a full calculation (size, fill, assemble, solve, evaluate) of the largest
-// corner grid, of the largest grid of the pillar model, of a pillar grid of 900 nodes and of
-// the largest window-frame grid, and the same systems solved densely.
+// corner grid, of the largest grid of the pillar model, of a pillar grid of 900 nodes, of the
+// largest window-frame, intermediate-floor and internal-wall grids, and the same systems solved
+// densely.
 
 #include "tests/engine/grigliaangolo.h"
 
 #include "bridges/corner/geometriaangolo.h"
+#include "bridges/floor_wall/geometriasolaio.h"
 #include "bridges/pillar/clsp.h"
 #include "bridges/pillar/geometriapilastro.h"
 #include "bridges/window/clsw.h"
@@ -68,6 +70,34 @@ void calcoloPilastroMassimo(benchmark::State& state) {
         benchmark::DoNotOptimize(p.elFin.PsiI());
     }
     state.counters["nodi"] = p.elFin.griglia().nodi();
+}
+
+// The largest half-model grids: IF 7 with a slab-edge insulation almost as thick as the
+// wall (N 20, 871 nodes), IW with a thick outer leaf and two thin layers (N 12, 623 nodes).
+void preparaSolaio(clsEF& ef, int categoria, int variante, int nx1, int nx2, int nx3, int my3) {
+    ef.ridimensiona(categoria, variante, nx1, nx2, nx3, 20, 20, 10, my3, 0);
+    const int N = ef.N(), N1 = ef.N1(), M = ef.M(), M1 = ef.M1();
+    const double d0 = 1.0 / 60; // m, graded: 1/60 to 5/60
+    for (int j = 1; j <= N; ++j) ef.DeltaX(j) = 0.5 / N;
+    for (int k = 0; k < N1; ++k) ef.DeltaX(N + 1 + k) = d0 + k * 4 * d0 / (N1 - 1);
+    for (int k = 0; k < M; ++k) ef.DeltaY(M - k) = d0 + k * 4 * d0 / (M - 1);
+    for (int i = 1; i <= M1; ++i) ef.DeltaY(M + i) = 0.01;
+    for (int k = 1; k <= ef.griglia().celle(); ++k) ef.lambda(k) = 0.04 + 0.2 * (k % 7);
+}
+
+template <int categoria>
+void calcoloSolaio(benchmark::State& state) {
+    clsEF ef;
+    ef.setU(0.35);
+    for (auto _ : state) {
+        if (categoria == categoria::IF)
+            preparaSolaio(ef, categoria::IF, 7, 1, 9, 0, 10);
+        else
+            preparaSolaio(ef, categoria::IW, 5, 10, 1, 1, 0);
+        if (ef.scriviMatF() != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(ef.PsiI());
+    }
+    state.counters["nodi"] = ef.griglia().nodi();
 }
 
 void calcoloAngolo(benchmark::State& state) {
@@ -159,6 +189,8 @@ BENCHMARK(calcoloAngoloConAvanzamento)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastroMassimo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastro)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloSerramento)->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloSolaio<categoria::IF>)->Name("calcoloSolaioInterpiano")->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloSolaio<categoria::IW>)->Name("calcoloPareteInterna")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<false>)->Name("soluzioneAngoloInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<true>)->Name("soluzioneAngoloDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<false>)->Name("soluzionePilastroInviluppo")->Unit(benchmark::kMicrosecond);

@@ -46,11 +46,12 @@ private:
     int variante_;
 };
 
-// Base of a category's model class: the copy comes with the type.
-template <class Modello>
-class PonteDi : public clsPonte {
+// Base of a category's model class: the copy comes with the type. Base is
+// clsPonte or a base that two categories share (itself a clsPonte).
+template <class Modello, class Base = clsPonte>
+class PonteDi : public Base {
 public:
-    using clsPonte::clsPonte;
+    using Base::Base;
     std::shared_ptr<clsPonte> copia() const override {
         return std::make_shared<Modello>(static_cast<const Modello&>(*this));
     }

@@ -85,6 +85,20 @@ QString lunghezzaNelTratto(double l, double tratto, const QString& nome) {
         .arg(nome, testo(tratto));
 }
 
+QString spessoreElemento(double s, const QString& elemento) {
+    if (s > 0)
+        return {};
+    return QStringLiteral("Inserire lo spessore %1: deve essere maggiore di zero.").arg(elemento);
+}
+
+QString piuSpesso(double s, double parte, const QString& nome, const QString& nomeParte) {
+    if (s > parte)
+        return {};
+    return QStringLiteral("Lo spessore dello strato \"%1\" deve essere maggiore di quello dello strato "
+                          "\"%2\", che ne occupa una parte.")
+        .arg(nome, nomeParte);
+}
+
 QString nonNegativo(double v, const QString& nome) {
     if (v >= 0)
         return {};

@@ -41,6 +41,11 @@ QString entroSpessore(double spess, double limite, const QString& parte, const Q
 // A length laid along a modelled stretch (a reveal's length along the 1 m of
 // wall): at least 0 and shorter than the stretch, which must keep some length.
 QString lunghezzaNelTratto(double lunghezza, double tratto, const QString& nome);
+// An element of one layer that must be there (a slab, an internal wall).
+QString spessoreElemento(double spess, const QString& elemento);
+// A layer that takes part of another's thickness must leave some of it: the
+// layer nome must be thicker than the layer parte.
+QString piuSpesso(double spess, double spessParte, const QString& nome, const QString& parte);
 // A length that may be 0 but not negative (a wall length for a mean U).
 QString nonNegativo(double valore, const QString& nome);
 

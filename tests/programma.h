@@ -12,6 +12,7 @@
 #include "core/database.h"
 #include "core/modveltrane.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -51,6 +52,15 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static frmMainVeltrane* finestra() { return frmMainVeltrane::istanza(); }
+
+    // The dialog that a menu entry opens (its objectName), or nullptr if none stays open.
+    template <class Dialogo>
+    Dialogo* dialogo(const char* voce) const {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        finestra()->findChild<QAction*>(voce)->trigger();
+        const QList<Dialogo*> aperti = finestra()->findChildren<Dialogo*>();
+        return aperti.isEmpty() || !aperti.last()->isVisible() ? nullptr : aperti.last();
+    }
 
     // House picture, catalogue picture and "Avanti" for category k, variant v.
     void scegli(int k, int v) {

@@ -74,6 +74,8 @@ frmP::frmP(frmPris* risultati, QWidget* parent)
     lblPcorr->setAlignment(Qt::AlignCenter);
     aggiungiRigaTrasmittanza(lblPcorr);
     lblPcorr->hide();
+    // Three U values, the wall length and the hint: the side column is taller than the picture.
+    colonnaDestraAccantoStrati();
 
     for (int i : {boxMuroEst, boxIsoPil})
         strati[std::size_t(i)].txtSpess->installEventFilter(this);

@@ -75,7 +75,8 @@ public:
 
 class FrmProva : public FrmInput {
 public:
-    explicit FrmProva(RisProva* r) : FrmInput(QStringLiteral("P"), 1, {QStringLiteral("U")}), ris(r) {
+    explicit FrmProva(RisProva* r, int nStrati = 1)
+        : FrmInput(QStringLiteral("P"), nStrati, {QStringLiteral("U")}), ris(r) {
         strati[0].fraMat->setTitle(QStringLiteral("1 - Muratura"));
         strati[0].txtLambda->setText(QStringLiteral("1"));
         strati[0].txtSpess->setText(QStringLiteral("0,1"));
@@ -93,6 +94,7 @@ public:
     using FrmInput::aggiungiCasella;
     using FrmInput::mostraCasella;
     using FrmInput::verificaStrato;
+    using FrmInput::mostraStrati;
     std::shared_ptr<clsPonte> modello() const override { return m; }
     void consegnaU(clsPonte&) override {}
 };

@@ -111,6 +111,33 @@ private slots:
         parte->setText("0");
         QVERIFY(f.verificaStrato(f.strati[0], parte, &focus).isEmpty()); // an absent part
     }
+
+    // Frames shown by index: those of a variant need not be the first ones,
+    // and a frame out of view is neither read nor checked.
+    void framesShownByIndex() {
+        RisProva ris;
+        FrmProva f(&ris, 3);
+        f.show();
+        for (const auto& s : f.strati) {
+            s.txtLambda->setText("1");
+            s.txtSpess->setText("0,1");
+        }
+        f.mostraStrati(std::vector<std::pair<int, QString>>{{0, "1 - Solaio"}, {2, "3 - Isolante"}});
+        QVERIFY(f.strati[0].fraMat->isVisibleTo(&f));
+        QVERIFY(!f.strati[1].fraMat->isVisibleTo(&f));
+        QVERIFY(f.strati[2].fraMat->isVisibleTo(&f));
+        QCOMPARE(f.strati[2].fraMat->title(), QString("3 - Isolante"));
+        f.strati[1].txtSpess->setText("-1");
+        avvisi.clear();
+        f.cmdCalc->click();
+        QVERIFY(avvisi.isEmpty());
+        QVERIFY(ris.mostrato());
+        // The list of captions still shows the first frames.
+        f.mostraStrati(QStringList{"a", "b"});
+        QVERIFY(f.strati[1].fraMat->isVisibleTo(&f));
+        QVERIFY(!f.strati[2].fraMat->isVisibleTo(&f));
+        QCOMPARE(f.strati[1].fraMat->title(), QString("b"));
+    }
 };
 
 QTEST_MAIN(TestFrmInput)

@@ -8,8 +8,8 @@
 #include "core/numeri.h"
 #include "formprova.h"
 
-#include <QPushButton>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -57,6 +57,24 @@ private slots:
         impostaGestoreAvvisi([](const QString&, TipoAvviso) {});
     }
 
+    // The flow table shows each heading whole: every word within its
+    // column, the longer ones on the heading row's two lines.
+    void flowHeadingsFit() {
+        RisProva ris;
+        QVERIFY(ris.grdQ);
+        const QHeaderView* h = ris.grdQ->table()->horizontalHeader();
+        QVERIFY(h->defaultAlignment() & Qt::Alignment(Qt::TextWordWrap));
+        QCOMPARE(h->textElideMode(), Qt::ElideNone);
+        QVERIFY(h->height() >= 2 * h->fontMetrics().lineSpacing());
+        for (int c = 1; c < ris.grdQ->cols(); ++c) {
+            const QString t = ris.grdQ->textMatrix(0, c);
+            QVERIFY(!t.isEmpty());
+            for (const QString& parola : t.split(' '))
+                QVERIFY2(h->fontMetrics().horizontalAdvance(parola) + 8 <= ris.grdQ->table()->columnWidth(c - 1),
+                         qPrintable(parola));
+        }
+    }
+
     void cellsAndReadOutsFollowTheDrawing_data() {
         QTest::addColumn<bool>("specchio");
         QTest::addColumn<bool>("trasposta");
@@ -102,18 +120,15 @@ private slots:
             }
     }
 
-    // The flow table shows its whole headings, the second named by the category.
-    void flowTableShowsItsHeadings() {
+    // A category's own heading of the second column (a window's frame) fits too.
+    void flowTableShowsItsOwnHeading() {
         RisProva::Opzioni o = RisProva::opzioni();
         o.colonnaSolaio = QStringLiteral("attraverso telaio");
         RisProva ris(o);
         QCOMPARE(ris.grdQ->textMatrix(0, 2), QString("attraverso telaio"));
-        for (int c = 1; c < 4; ++c) {
-            const QString titolo = ris.grdQ->textMatrix(0, c);
-            const QTableWidget* t = ris.grdQ->table();
-            QVERIFY2(t->horizontalHeader()->fontMetrics().horizontalAdvance(titolo) + 8 <= t->columnWidth(c - 1),
-                     qPrintable(titolo));
-        }
+        const QHeaderView* h = ris.grdQ->table()->horizontalHeader();
+        for (const QString& parola : ris.grdQ->textMatrix(0, 2).split(' '))
+            QVERIFY(h->fontMetrics().horizontalAdvance(parola) + 8 <= ris.grdQ->table()->columnWidth(1));
     }
 };
 

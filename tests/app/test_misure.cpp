@@ -11,6 +11,7 @@
 #include "bridges/corner/registrazione.h"
 #include "core/database.h"
 #include "core/modveltrane.h"
+#include "tests/app/vista.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -23,52 +24,8 @@
 #include <QTest>
 
 using namespace modVeltrane;
+using namespace vista;
 
-namespace {
-
-// Room a desktop takes from a maximised window: its title bar and a panel
-// (a task bar, a top bar) of a common desktop.
-constexpr int riservatoDesktop = 80; // px
-
-// A control's own parts (the list of a combo box, the cells of a grid) are
-// its business: only the control itself must be in view.
-bool parteDiControllo(const QWidget* w, const QWidget* form) {
-    for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p) ||
-            qobject_cast<const QAbstractSpinBox*>(p))
-            return true;
-    return false;
-}
-
-QString nome(const QWidget* w) {
-    QString testo;
-    if (auto* b = qobject_cast<const QAbstractButton*>(w)) testo = b->text();
-    return QStringLiteral("%1 \"%2\" %3").arg(QLatin1String(w->metaObject()->className()), testo,
-                                              w->objectName());
-}
-
-// The controls that lie, even in part, outside the form's visible part or
-// outside one of their own frames.
-QStringList fuoriVista(QWidget* form, QMdiArea* area) {
-    const QRect visibile =
-        QRect(form->mapTo(area->viewport(), QPoint(0, 0)), form->size()).intersected(area->viewport()->rect());
-    QStringList fuori;
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(form) || w->isWindow() || parteDiControllo(w, form)) continue;
-        const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
-        bool dentro = visibile.contains(r);
-        for (QWidget* p = w->parentWidget(); dentro && p != form; p = p->parentWidget())
-            dentro = p->rect().contains(QRect(w->mapTo(p, QPoint(0, 0)), w->size()));
-        if (!dentro)
-            fuori << QStringLiteral("%1 at %2,%3 %4x%5 (visible %6,%7 %8x%9)")
-                         .arg(nome(w))
-                         .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-                         .arg(visibile.x()).arg(visibile.y()).arg(visibile.width()).arg(visibile.height());
-    }
-    return fuori;
-}
-
-} // namespace
 
 class TestMisure : public QObject {
     Q_OBJECT
@@ -121,17 +78,7 @@ private slots:
         QWidget* forms[] = {w->formPonti(), sceltaPonte::catalogo(), angolo::formDati(),
                             angolo::formRisultati()};
         QWidget* f = forms[form];
-        w->setGeometry(QRect(QPoint(0, 0), schermo - QSize(0, riservatoDesktop)));
-        w->mostraForm(f);
-        QVERIFY(QTest::qWaitForWindowExposed(f));
-        QCoreApplication::processEvents();
-
-        QMdiArea* area = w->area();
-        QVERIFY(!area->verticalScrollBar()->isVisible());
-        QVERIFY(!area->horizontalScrollBar()->isVisible());
-        // Nothing squeezed below the room its layout asks for.
-        QVERIFY(f->width() >= f->minimumSizeHint().width() && f->height() >= f->minimumSizeHint().height());
-        const QStringList fuori = fuoriVista(f, area);
+        const QStringList fuori = nonInVista(w, f, schermo);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         // The variant's picture stays square whatever room it gets.
         if (f == angolo::formDati())

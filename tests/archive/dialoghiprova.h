@@ -19,10 +19,7 @@ namespace dialoghi {
 // The dialog a menu entry opens, if it stays open.
 template <class Dialogo>
 Dialogo* apri(const Programma& p, const char* voce) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    p.finestra()->findChild<QAction*>(voce)->trigger();
-    const QList<Dialogo*> aperti = p.finestra()->findChildren<Dialogo*>();
-    return aperti.isEmpty() || !aperti.last()->isVisible() ? nullptr : aperti.last();
+    return p.dialogo<Dialogo>(voce);
 }
 
 // Saves the bridge on the strip under descr; the dialog if it stays open.

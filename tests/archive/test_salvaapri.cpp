@@ -184,7 +184,7 @@ private slots:
         QVERIFY(!salvaCome("Angolo dell'ingresso"));
         const int id = idDi("Angolo dell'ingresso");
         QVERIFY(domande.isEmpty());
-        frmSalva* g = dialogo<frmSalva>("mnuSalva");
+        frmSalva* g = p.dialogo<frmSalva>("mnuSalva");
         QCOMPARE(g->txtDescr->text(), QString("Angolo dell'ingresso"));
         g->cmdAnnulla->click();
 
@@ -353,7 +353,7 @@ private slots:
     void emptyArchiveShowsOnlyTheHeading() {
         esegui("DELETE FROM ponti");
         esegui("DELETE FROM mat");
-        frmApri* f = dialogo<frmApri>("mnuApri");
+        frmApri* f = p.dialogo<frmApri>("mnuApri");
         QCOMPARE(f->grdPonti->rowCount(), 0);
         QCOMPARE(f->grdPonti->horizontalHeaderItem(1)->text(), QString("Descrizione"));
         QVERIFY(!f->cmdApri->isEnabled() && !f->cmdElimina->isEnabled());

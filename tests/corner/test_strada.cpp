@@ -15,6 +15,7 @@
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
 #include "engine/griglia.h"
+#include "tests/strada.h"
 
 #include <QApplication>
 #include <QGroupBox>

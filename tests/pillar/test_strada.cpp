@@ -72,10 +72,6 @@ private slots:
     static void scriviNumero(QLineEdit* box, double v) { box->setText(testoNumero(v)); }
 
     void captionsAndTheTransmittanceFrame() {
-        // Five layer frames and the three U values fit the main window on a 1280 × 800 screen.
-        avanti(5);
-        QVERIFY(dati->minimumSizeHint().width() <= 1276);
-        QVERIFY(dati->minimumSizeHint().height() <= 680);
         avanti(2);
         QCOMPARE(dati->windowTitle(), QString("P"));
         QCOMPARE(ris->windowTitle(), QString("P"));

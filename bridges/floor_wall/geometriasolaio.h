@@ -1,0 +1,12 @@
+#pragma once
+// Geometry shared by the intermediate floor and the internal wall: a half model
+// about the mid-plane of the slab (or internal wall). A wall block, 1 m of the
+// external wall below the slab, and a slab block, the half slab running from the
+// outer face through the wall and 1 m into the building.
+
+#include "engine/geometria.h"
+
+class clsEF;
+
+// Description of the grid that `ef` has been sized for (category IF or IW).
+geometriaPonte geometriaSolaio(const clsEF& ef);
