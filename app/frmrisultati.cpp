@@ -92,7 +92,8 @@ FrmRisultati::FrmRisultati(const Opzioni& o, QWidget* parent) : QWidget(parent) 
     const int nLarghe = impilate ? 1 : 2, nAlte = impilate ? 2 : 1;
     const double rapporto = double(picRis->larghezza()) / picRis->altezza();
     // The blocks under the maps keep their columns wide; a short window makes the maps smaller.
-    const int flussi = bloccoFlussi->sizeHint().width(), medie = bloccoMedie->sizeHint().width();
+    const int flussi = bloccoFlussi->sizeHint().width();
+    const int medie = bloccoMedie->isHidden() ? 0 : bloccoMedie->sizeHint().width();
     const int colonna = std::max(minimoMappa, impilate ? flussi + spazio + medie : std::max(flussi, medie));
     setMinimumSize(fisso.width() + nLarghe * colonna,
                    fisso.height() + nAlte * int(std::lround(minimoMappa / rapporto)));
@@ -177,10 +178,8 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
     }
     lblPsiI = valore(blocco, 1215);
     lblPsiE = valore(blocco, 1215);
-    riga(g, r++, etichetta(blocco, QStringLiteral("Trasmittanza lineare interna")), lblPsiI,
-         QStringLiteral("W/m K"));
-    riga(g, r++, etichetta(blocco, QStringLiteral("Trasmittanza lineare esterna")), lblPsiE,
-         QStringLiteral("W/m K"));
+    riga(g, r++, etichetta(blocco, o.didascaliaPsiI), lblPsiI, QStringLiteral("W/m K"));
+    riga(g, r++, etichetta(blocco, o.didascaliaPsiE), lblPsiE, QStringLiteral("W/m K"));
     return blocco;
 }
 
@@ -226,6 +225,7 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
     grdUm->setTextMatrix(2, 0, QStringLiteral("esterna"));
     grdUm->fitToContents();
     g->addWidget(grdUm, 2, 0, 1, 3, Qt::AlignLeft);
+    blocco->setVisible(o.conMedie);
     return blocco;
 }
 
@@ -314,7 +314,8 @@ void FrmRisultati::disponi() {
 
 QSize FrmRisultati::ingombro() const {
     const int titolo = titoli[0]->sizeHint().height();
-    const int blocchi = std::max(bloccoFlussi->sizeHint().height(), bloccoMedie->sizeHint().height());
+    const int medie = bloccoMedie->isHidden() ? 0 : bloccoMedie->sizeHint().height();
+    const int blocchi = std::max(bloccoFlussi->sizeHint().height(), medie);
     const int colonne = impilate ? 2 : 3; // spacings between the columns in use
     const int righe = impilate ? 4 : 2;   // and between the rows
     return QSize(2 * margine + grdLeg->width() + larghezzaDestra + colonne * spazio,

@@ -40,6 +40,9 @@ public:
         // Headings of grdUm's value columns (one per element; the title then
         // heads the table from its corner); empty: one column under the title.
         QStringList colonneUm{};
+        QString didascaliaPsiI = "Trasmittanza lineare interna"; // of lblPsiI
+        QString didascaliaPsiE = "Trasmittanza lineare esterna"; // of lblPsiE
+        bool conMedie = true; // the length boxes and grdUm (a form may have its mean U elsewhere)
     };
 
     // The drawing of one calculation on both pictures. The grid's axes are

@@ -6,6 +6,7 @@
 #include "bridges/roof/registrazione.h"
 #include "bridges/window/registrazione.h"
 #include "bridges/floor_wall/registrazione.h"
+#include "bridges/pillar/registrazione.h"
 
 #include <array>
 #include <optional>
@@ -41,6 +42,7 @@ void registraCategorie() {
     tetto::registraTetto();
     serramento::registraSerramento();
     solaioParete::registraSolaioParete();
+    pilastro::registraPilastro();
 }
 
 } // namespace categorie

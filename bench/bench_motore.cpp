@@ -1,6 +1,6 @@
 // Engine timings: a full calculation (size, fill, assemble, solve, evaluate) of the largest
-// corner grid, of a pillar grid of 900 nodes, of the largest balcony, wall-roof, window-frame,
-// intermediate-floor and internal-wall grids, and the same systems solved densely.
+// corner grid, of a pillar grid of 900 nodes, of the largest balcony, pillar-model, wall-roof,
+// window-frame, intermediate-floor and internal-wall grids, and the same systems solved densely.
 
 #include "tests/engine/grigliaangolo.h"
 
@@ -8,6 +8,7 @@
 #include "bridges/balcony/geometriabalcone.h"
 #include "bridges/corner/geometriaangolo.h"
 #include "bridges/floor_wall/geometriasolaio.h"
+#include "bridges/pillar/clsp.h"
 #include "bridges/pillar/geometriapilastro.h"
 #include "bridges/roof/clsr.h"
 #include "bridges/roof/geometriatetto.h"
@@ -62,6 +63,31 @@ void preparaPilastro(clsEF& ef) {
     for (int j = 1; j <= ef.N(); ++j) ef.DeltaX(j) = 0.01 * (1 + j % 7);
     for (int i = 1; i <= ef.M(); ++i) ef.DeltaY(i) = 0.01 * (1 + i % 5);
     for (int k = 1; k <= ef.griglia().celle(); ++k) ef.lambda(k) = 0.04 + 0.1 * (k % 9);
+}
+
+// The pillar model's largest grid: variant 5 with three layers so thin that each keeps
+// the one row it is given beside the 20 of the inner leaf, 24 × 31 = 744 nodes.
+clsP pilastroMassimo() {
+    clsP p(5);
+    const std::array<std::tuple<clsMat*, double, double>, 5> strati{{
+        {&p.pilastro, 2.0, 0.3}, {&p.muroInt, 0.8, 0.397}, {&p.isolante, 0.04, 0.001},
+        {&p.muroEst, 0.8, 0.001}, {&p.isoPil, 0.04, 0.001}}};
+    for (auto [m, lambda, spess] : strati) {
+        m->setLambda(lambda);
+        m->setSpess(spess);
+    }
+    p.calcU();
+    p.elFin.setU(p.U());
+    return p;
+}
+
+void calcoloPilastroMassimo(benchmark::State& state) {
+    clsP p = pilastroMassimo();
+    for (auto _ : state) {
+        if (p.calcTemp() != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(p.elFin.PsiI());
+    }
+    state.counters["nodi"] = p.elFin.griglia().nodi();
 }
 
 // R6, 1 + 1 + 10 cells across the wall, slab 10 rows and insulation 1, a full-width parapet:
@@ -231,6 +257,7 @@ BENCHMARK(calcoloAngolo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloAngoloConAvanzamento)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloBalcone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloTetto)->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloPilastroMassimo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastro)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloSerramento)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloSolaio<categoria::IF>)->Name("calcoloSolaioInterpiano")->Unit(benchmark::kMicrosecond);
