@@ -251,6 +251,17 @@ void soluzioneSerramento(benchmark::State& state) {
     soluzione<denso>(state, w.elFin.matriceConduttanza(), w.elFin.vettoreNodi());
 }
 
+template <bool denso, int categoria>
+void soluzioneSolaio(benchmark::State& state) {
+    clsEF ef;
+    if (categoria == categoria::IF)
+        preparaSolaio(ef, categoria::IF, 7, 1, 9, 0, 10);
+    else
+        preparaSolaio(ef, categoria::IW, 5, 10, 1, 1, 0);
+    ef.assemblaPonte(geometriaSolaio(ef));
+    soluzione<denso>(state, ef.matriceConduttanza(), ef.vettoreNodi());
+}
+
 } // namespace
 
 BENCHMARK(calcoloAngolo)->Unit(benchmark::kMicrosecond);
@@ -272,5 +283,10 @@ BENCHMARK(soluzionePilastro<false>)->Name("soluzionePilastroInviluppo")->Unit(be
 BENCHMARK(soluzionePilastro<true>)->Name("soluzionePilastroDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneSerramento<false>)->Name("soluzioneSerramentoInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneSerramento<true>)->Name("soluzioneSerramentoDensa")->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(soluzioneSolaio<false, categoria::IF>)->Name("soluzioneSolaioInterpianoInviluppo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneSolaio<true, categoria::IF>)->Name("soluzioneSolaioInterpianoDensa")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneSolaio<false, categoria::IW>)->Name("soluzionePareteInternaInviluppo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneSolaio<true, categoria::IW>)->Name("soluzionePareteInternaDensa")->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
