@@ -33,6 +33,7 @@ namespace {
 // How often a running solve lets the window breathe, ms.
 constexpr int intervalloEventi = 30;
 constexpr int latoFiguraMinimo = 300; // px, the variant's picture
+constexpr int larghezzaNomeStretta = 150; // px, a name box beside the side column
 
 QLabel* etichetta(const QString& testo, QWidget* parent) {
     return new QLabel(testo, parent);
@@ -90,6 +91,8 @@ FrmInput::FrmInput(const QString& caption, int nStrati, const QStringList& didas
     auto* tutto = new QVBoxLayout(this);
     tutto->addLayout(alto, 1);
     tutto->addLayout(basso);
+    rigaAlta = alto;
+    rigaStrati = basso;
 
     for (int i = 0; i < nStrati; ++i)
         sfoglia->collegaStrato(i, strati[std::size_t(i)].cmdMat,
@@ -119,7 +122,10 @@ QWidget* FrmInput::creaTemperature() {
 }
 
 QWidget* FrmInput::creaTrasmittanza(const QStringList& didascalieU) {
-    auto* fra = new QGroupBox(QStringLiteral("Trasmittanza"), this);
+    auto* fra = new QGroupBox(didascalieU.size() > 1 ? QStringLiteral("Trasmittanze")
+                                                     : QStringLiteral("Trasmittanza"),
+                              this);
+    fraTrasmittanza = fra;
     fra->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* g = new QGridLayout(fra);
     grdUlim = new GrigliaFlex(3, 2, 1, 1, fra);
@@ -171,24 +177,55 @@ QWidget* FrmInput::creaStrato(int i) {
     return s.fraMat;
 }
 
-QLineEdit* FrmInput::aggiungiCasella(int strato, const QString& simbolo, const QString& unita,
-                                     const QString& nome) {
-    QGroupBox* fra = strati.at(std::size_t(strato)).fraMat;
+QLineEdit* FrmInput::rigaCasella(QGroupBox* fra, QLabel* prima, Qt::Alignment allineamento, int larghezza,
+                                 const QString& nome, const QString& unita) {
     auto* g = static_cast<QGridLayout*>(fra->layout());
     const int r = g->rowCount();
     auto* box = new QLineEdit(fra);
-    box->setFixedWidth(80);
+    box->setFixedWidth(larghezza);
     box->setAccessibleName(nome);
     modVeltrane::FiltroTasti::installa(box);
     connect(box, &QLineEdit::textChanged, this, [this] { leggiDati(); });
-    QLabel* lblSimbolo = etichetta(simbolo, fra);
     QLabel* lblUnita = etichetta(unita, fra);
-    g->addWidget(lblSimbolo, r, 0, Qt::AlignRight);
+    g->addWidget(prima, r, 0, allineamento);
     g->addWidget(box, r, 1);
     g->addWidget(lblUnita, r, 2);
-    etichetteCasella[box] = {lblSimbolo, lblUnita};
+    etichetteCasella[box] = {prima, lblUnita};
+    return box;
+}
+
+QLineEdit* FrmInput::aggiungiCasella(int strato, const QString& simbolo, const QString& unita,
+                                     const QString& nome) {
+    QGroupBox* fra = strati.at(std::size_t(strato)).fraMat;
+    QLineEdit* box = rigaCasella(fra, etichetta(simbolo, fra), Qt::AlignRight, 80, nome, unita);
     mostraCasella(box, true); // also when the form is already on screen
     return box;
+}
+
+QLineEdit* FrmInput::aggiungiCasellaTrasmittanza(const QString& didascalia, const QString& unita) {
+    // The caption on its own row, the box below it in the column of the U
+    // values; lines broken by the caller (a wrapped label would let the frame
+    // squeeze its rows).
+    auto* g = static_cast<QGridLayout*>(fraTrasmittanza->layout());
+    QLabel* lbl = etichetta(didascalia, fraTrasmittanza);
+    g->addWidget(lbl, g->rowCount(), 0, 1, 3);
+    QString nome = didascalia;
+    nome.replace(u'\n', u' ');
+    QLineEdit* box = rigaCasella(fraTrasmittanza, etichetta(QString(), fraTrasmittanza), {}, 70, nome, unita);
+    etichetteCasella[box][0] = lbl; // shown and hidden with the box
+    return box;
+}
+
+void FrmInput::aggiungiRigaTrasmittanza(QWidget* w) {
+    auto* g = static_cast<QGridLayout*>(fraTrasmittanza->layout());
+    w->setParent(fraTrasmittanza);
+    g->addWidget(w, g->rowCount(), 0, 1, 3);
+}
+
+void FrmInput::cambiaSimbolo(QLineEdit* box, const QString& simbolo) {
+    const auto it = etichetteCasella.find(box);
+    if (it != etichetteCasella.end())
+        it->second[0]->setText(simbolo);
 }
 
 void FrmInput::mostraCasella(QLineEdit* box, bool visibile) {
@@ -197,6 +234,28 @@ void FrmInput::mostraCasella(QLineEdit* box, bool visibile) {
     if (it != etichetteCasella.end())
         for (QLabel* l : it->second)
             l->setVisible(visibile);
+}
+
+void FrmInput::colonnaDestraAccantoStrati() {
+    auto* tutto = static_cast<QBoxLayout*>(layout());
+    for (QLayout* l : {static_cast<QLayout*>(rigaAlta), static_cast<QLayout*>(rigaStrati)}) {
+        tutto->removeItem(l);
+        l->setParent(nullptr);
+    }
+    rigaAlta->removeItem(colonnaDestra);
+    colonnaDestra->setParent(nullptr);
+    auto* sinistra = new QVBoxLayout;
+    sinistra->setContentsMargins(0, 0, 0, 0);
+    sinistra->addLayout(rigaAlta, 1);
+    sinistra->addLayout(rigaStrati);
+    auto* riga = new QHBoxLayout;
+    riga->setContentsMargins(0, 0, 0, 0);
+    riga->addLayout(sinistra, 1);
+    riga->addLayout(colonnaDestra);
+    tutto->addLayout(riga, 1);
+    // The frames share a narrower width: their name boxes may be narrower too.
+    for (const Strato& st : strati)
+        st.txtMat->setMinimumWidth(larghezzaNomeStretta);
 }
 
 void FrmInput::resizeEvent(QResizeEvent* e) {
@@ -219,14 +278,45 @@ void FrmInput::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
+void FrmInput::limitiPerElementi(const QStringList& elementi) {
+    righeLimiti = elementi;
+    grdUlim->setRows(1 + int(elementi.size()));
+    grdUlim->setCols(3);
+    // The zone's heading stands over the elements' captions.
+    const QFontMetrics fm = grdUlim->fontMetrics();
+    int colonna0 = fm.horizontalAdvance(QStringLiteral("U limite zona W"));
+    for (const QString& e : elementi)
+        colonna0 = std::max(colonna0, fm.horizontalAdvance(e));
+    grdUlim->setColWidth(0, (colonna0 + 24) * twipsPerPixel);
+    const int periodo = (fm.horizontalAdvance(QStringLiteral("dal 2008")) + 24) * twipsPerPixel;
+    for (int c = 1; c <= 2; ++c)
+        grdUlim->setColWidth(c, std::max(750, periodo));
+    for (int r = 1; r <= int(elementi.size()); ++r) {
+        grdUlim->setRowHeight(r, 330);
+        grdUlim->setTextMatrix(r, 0, elementi[r - 1]);
+    }
+    grdUlim->setTextMatrix(0, 1, QStringLiteral("dal 2008"));
+    grdUlim->setTextMatrix(0, 2, QStringLiteral("dal 2010"));
+    grdUlim->fitToContents();
+    aggiornaLimiti();
+}
+
 void FrmInput::aggiornaLimiti() {
     if (!modVeltrane::clima)
         return;
     const clsClima& c = *modVeltrane::clima;
-    grdUlim->setTextMatrix(0, 1, QStringLiteral("U limite zona ") + c.zona());
-    for (int periodo = 0; periodo < 2; ++periodo)
-        grdUlim->setTextMatrix(periodo + 1, 1,
-                               modVeltrane::testoNumero(c.Ulim(elementoLimiti(), periodo)));
+    const QString titolo = QStringLiteral("U limite zona ") + c.zona();
+    if (righeLimiti.isEmpty()) {
+        grdUlim->setTextMatrix(0, 1, titolo);
+        for (int periodo = 0; periodo < 2; ++periodo)
+            grdUlim->setTextMatrix(periodo + 1, 1,
+                                   modVeltrane::testoNumero(c.Ulim(elementoLimiti(), periodo)));
+        return;
+    }
+    grdUlim->setTextMatrix(0, 0, titolo);
+    for (int e = 0; e < int(righeLimiti.size()); ++e)
+        for (int periodo = 0; periodo < 2; ++periodo)
+            grdUlim->setTextMatrix(e + 1, periodo + 1, modVeltrane::testoNumero(c.Ulim(e, periodo)));
 }
 
 void FrmInput::mostraU(int k, double U, int elemento) {
@@ -238,18 +328,22 @@ void FrmInput::mostraU(int k, double U, int elemento) {
     lbl->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(colore.name()));
 }
 
-void FrmInput::preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti) {
+void FrmInput::preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti,
+                            std::size_t primo) {
     cmdAvanti->hide();
-    for (const Strato& s : strati)
-        s.txtMat->clear();
+    primo = std::min(primo, strati.size());
+    for (std::size_t i = primo; i < strati.size(); ++i)
+        strati[i].txtMat->clear();
     picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria).immagine(variante)));
     QStringList didascalie;
+    for (std::size_t i = 0; i < primo; ++i)
+        didascalie << strati[i].fraMat->title();
     for (const Predefinito& p : predefiniti)
         didascalie << p.didascalia;
     mostraStrati(didascalie);
-    for (std::size_t i = 0; i < predefiniti.size() && i < strati.size(); ++i) {
-        scriviNumero(strati[i].txtLambda, predefiniti[i].lambda);
-        scriviNumero(strati[i].txtSpess, predefiniti[i].spess);
+    for (std::size_t i = 0; i < predefiniti.size() && primo + i < strati.size(); ++i) {
+        scriviNumero(strati[primo + i].txtLambda, predefiniti[i].lambda);
+        scriviNumero(strati[primo + i].txtSpess, predefiniti[i].spess);
     }
     if (modVeltrane::clima)
         scriviNumero(txtTe, modVeltrane::clima->Tmin);

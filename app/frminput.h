@@ -8,6 +8,7 @@
 #include "engine/risolvi.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <map>
@@ -94,6 +95,7 @@ public:
     QLabel* picPonte;
     QLineEdit* txtTe; // °C
     QLineEdit* txtTi; // °C
+    QGroupBox* fraTrasmittanza; // the limit table and the section U labels
     GrigliaFlex* grdUlim;
     std::vector<QLabel*> lblU; // W/m²K
     std::vector<Strato> strati;
@@ -141,6 +143,10 @@ protected:
     QString nomeCasella(const QLineEdit* box) const;
     // Limit element of the table (0 walls, 1 roofs).
     virtual int elementoLimiti() const { return 0; }
+    // A category with two elements: the limit table gets one row per element
+    // (elements 0, 1, … with these captions) and a column per period, in
+    // place of the one column of elementoLimiti().
+    void limitiPerElementi(const QStringList& elementi);
 
     // A layer frame's caption and the numbers nuovo writes into its boxes.
     struct Predefinito {
@@ -151,7 +157,10 @@ protected:
     // What every nuovo does: "Avanti" hidden, the material boxes emptied, the
     // variant's picture, the first frames shown with their captions and
     // numbers, the site's outdoor temperature. The category reads the boxes after.
-    void preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti);
+    // Frames before `primo` (a pillar that every variant has) keep what they
+    // hold and stay shown; the defaults fill the frames from `primo` on.
+    void preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti,
+                      std::size_t primo = 0);
     // Writes U into lblU(k) with four decimals, coloured against the zone's
     // limits of the element (0 walls, 1 roofs).
     void mostraU(int k, double U, int elemento = 0);
@@ -175,6 +184,21 @@ protected:
     // Shows or hides a box of a layer frame with its symbol and unit (a layer
     // without a thickness box, a box of some variants only).
     void mostraCasella(QLineEdit* box, bool visibile);
+    // Changes the symbol shown before a box of a layer frame (a width ℓ for a thickness s).
+    void cambiaSimbolo(QLineEdit* box, const QString& simbolo);
+    // A further numeric box in the transmittance frame, below the U labels
+    // (a wall length for a mean U): its caption on a row of its own, then the
+    // box and its unit; key filter, leggiDati on every change, checked by
+    // "Calcola" as a number. A long caption is broken with "\n"; the box's
+    // name is the caption on one line.
+    QLineEdit* aggiungiCasellaTrasmittanza(const QString& didascalia, const QString& unita);
+    // A further row across the transmittance frame (a hint about the U values).
+    void aggiungiRigaTrasmittanza(QWidget* w);
+    // The side column (temperatures, transmittances, buttons) runs down beside
+    // the layer frames too, which share the width left of it: for a category
+    // whose side column is taller than the picture, so that the form still
+    // fits a small screen.
+    void colonnaDestraAccantoStrati();
     // Writes a number into a box as plain text in the user's format.
     static void scriviNumero(QLineEdit* box, double valore);
     static double leggi(const QLineEdit* box);
@@ -186,6 +210,9 @@ private:
     QWidget* creaTemperature();
     QWidget* creaTrasmittanza(const QStringList& didascalieU);
     QWidget* creaStrato(int i);
+    // A numeric box on a new row of a frame, after its caption or symbol and before its unit.
+    QLineEdit* rigaCasella(QGroupBox* fra, QLabel* prima, Qt::Alignment allineamento, int larghezza,
+                           const QString& nome, const QString& unita);
     void nascondi();
     EsitoCalcolo eseguiCalcolo(clsPonte& m);
     void fineCalcolo(EsitoCalcolo esito);
@@ -196,6 +223,9 @@ private:
     std::shared_ptr<clsPonte> modelloInCalcolo; // kept alive until calcTemp returns
     std::vector<std::pair<QPointer<QWidget>, bool>> statiBloccati;
     std::map<const QLineEdit*, std::array<QLabel*, 2>> etichetteCasella; // symbol and unit
+    QStringList righeLimiti; // captions of the elements' rows; empty: one column of limits
     class QLayout* colonnaDestra = nullptr;
     class QVBoxLayout* colonnaCentrale = nullptr; // the material browser and the frames below it
+    class QBoxLayout* rigaAlta = nullptr;   // picture, material browser (and the side column)
+    class QBoxLayout* rigaStrati = nullptr; // the layer frames
 };

@@ -13,11 +13,12 @@
 #include "app/tema.h"
 #include "core/twips.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -90,7 +91,8 @@ FrmRisultati::FrmRisultati(const Opzioni& o, QWidget* parent) : QWidget(parent) 
     const int nLarghe = impilate ? 1 : 2, nAlte = impilate ? 2 : 1;
     const double rapporto = double(picRis->larghezza()) / picRis->altezza();
     // The blocks under the maps keep their columns wide; a short window makes the maps smaller.
-    const int flussi = bloccoFlussi->sizeHint().width(), medie = bloccoMedie->sizeHint().width();
+    const int flussi = bloccoFlussi->sizeHint().width();
+    const int medie = bloccoMedie->isHidden() ? 0 : bloccoMedie->sizeHint().width();
     const int colonna = std::max(minimoMappa, impilate ? flussi + spazio + medie : std::max(flussi, medie));
     setMinimumSize(fisso.width() + nLarghe * colonna,
                    fisso.height() + nAlte * int(std::lround(minimoMappa / rapporto)));
@@ -151,16 +153,17 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
         for (int c = 0; c < 4; ++c)
             grdQ->setTextMatrix(0, c, QString::fromUtf8(titoliQ[c]));
         grdQ->setTextMatrix(0, 2, o.colonnaSolaio);
-        // A heading too long for its column takes the heading row's two lines;
-        // each column is as wide as its longest word.
+        // Headings break onto two lines: each column as wide as its longest word.
         QHeaderView* intestazione = grdQ->table()->horizontalHeader();
-        intestazione->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+        intestazione->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
         intestazione->setTextElideMode(Qt::ElideNone);
+        const QFontMetrics fm = intestazione->fontMetrics();
+        grdQ->setRowHeight(0, std::max(500, (2 * fm.lineSpacing() + 8) * twipsPerPixel));
         for (int c = 1; c < 4; ++c) {
             int parola = 0; // px
-            for (const QString& p : grdQ->textMatrix(0, c).split(u' '))
-                parola = std::max(parola, intestazione->fontMetrics().horizontalAdvance(p) + 24);
-            grdQ->setColWidth(c, std::max(1250, parola * twipsPerPixel));
+            for (const QString& p : grdQ->textMatrix(0, c).split(' '))
+                parola = std::max(parola, fm.horizontalAdvance(p));
+            grdQ->setColWidth(c, std::max(1250, (parola + 16) * twipsPerPixel));
         }
         grdQ->setTextMatrix(1, 0, QStringLiteral("interno"));
         grdQ->setTextMatrix(2, 0, QStringLiteral("esterno"));
@@ -174,10 +177,8 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
     }
     lblPsiI = valore(blocco, 1215);
     lblPsiE = valore(blocco, 1215);
-    riga(g, r++, etichetta(blocco, QStringLiteral("Trasmittanza lineare interna")), lblPsiI,
-         QStringLiteral("W/m K"));
-    riga(g, r++, etichetta(blocco, QStringLiteral("Trasmittanza lineare esterna")), lblPsiE,
-         QStringLiteral("W/m K"));
+    riga(g, r++, etichetta(blocco, o.didascaliaPsiI), lblPsiI, QStringLiteral("W/m K"));
+    riga(g, r++, etichetta(blocco, o.didascaliaPsiE), lblPsiE, QStringLiteral("W/m K"));
     return blocco;
 }
 
@@ -194,20 +195,36 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
         connect(txtLsol, &QLineEdit::textChanged, this, [this] { aggiornaUm(); });
     }
 
-    grdUm = new GrigliaFlex(3, o.didascaliaLsol.isEmpty() ? 2 : 3, 1, 1, blocco);
+    const int nColonne = o.colonneUm.isEmpty() ? 1 : int(o.colonneUm.size());
+    grdUm = new GrigliaFlex(3, 1 + nColonne, 1, 1, blocco);
     grdUm->setRowHeight(0, 500);
     grdUm->setRowHeight(1, 330);
     grdUm->setRowHeight(2, 330);
     grdUm->setColWidth(0, 1000);
     const QString titolo = QStringLiteral("Trasmittanza media[W/m²K]");
-    const int colonna = (grdUm->fontMetrics().horizontalAdvance(titolo) + 24) * twipsPerPixel;
-    for (int c = 1; c < grdUm->cols(); ++c)
-        grdUm->setColWidth(c, std::max(colonna / (grdUm->cols() - 1), 1500));
-    grdUm->setTextMatrix(0, 1, titolo);
+    const QFontMetrics fm = grdUm->fontMetrics();
+    int colonna = (fm.horizontalAdvance(titolo) + 24) * twipsPerPixel;
+    if (!o.colonneUm.isEmpty()) {
+        // The title in the corner, on two lines over the rows' captions.
+        const int riga = std::max(fm.horizontalAdvance(QStringLiteral("Trasmittanza")),
+                                  fm.horizontalAdvance(QStringLiteral("media[W/m²K]")));
+        grdUm->setColWidth(0, std::max(1000, (riga + 16) * twipsPerPixel));
+        grdUm->setRowHeight(0, std::max(500, (2 * fm.lineSpacing() + 6) * twipsPerPixel));
+        grdUm->setTextMatrix(0, 0, titolo);
+        colonna = 0;
+    } else {
+        grdUm->setTextMatrix(0, 1, titolo);
+    }
+    for (int c = 1; c < grdUm->cols(); ++c) {
+        grdUm->setColWidth(c, std::max(colonna / nColonne, 1500));
+        if (!o.colonneUm.isEmpty())
+            grdUm->setTextMatrix(0, c, o.colonneUm[c - 1]);
+    }
     grdUm->setTextMatrix(1, 0, QStringLiteral("interna"));
     grdUm->setTextMatrix(2, 0, QStringLiteral("esterna"));
     grdUm->fitToContents();
     g->addWidget(grdUm, 2, 0, 1, 3, Qt::AlignLeft);
+    blocco->setVisible(o.conMedie);
     return blocco;
 }
 
@@ -296,7 +313,8 @@ void FrmRisultati::disponi() {
 
 QSize FrmRisultati::ingombro() const {
     const int titolo = titoli[0]->sizeHint().height();
-    const int blocchi = std::max(bloccoFlussi->sizeHint().height(), bloccoMedie->sizeHint().height());
+    const int medie = bloccoMedie->isHidden() ? 0 : bloccoMedie->sizeHint().height();
+    const int blocchi = std::max(bloccoFlussi->sizeHint().height(), medie);
     const int colonne = impilate ? 2 : 3; // spacings between the columns in use
     const int righe = impilate ? 4 : 2;   // and between the rows
     return QSize(2 * margine + grdLeg->width() + larghezzaDestra + colonne * spazio,

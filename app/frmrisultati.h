@@ -8,6 +8,7 @@
 #include "core/disegno.h"
 #include "report/relazione.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -36,6 +37,12 @@ public:
         QString colonnaSolaio = "attraverso solaio";
         QRect rettRis{120, 360, 4965, 5880}; // twips, picRis
         QRect rettQ{5160, 360, 4965, 5880};  // twips, picQ
+        // Headings of grdUm's value columns (one per element; the title then
+        // heads the table from its corner); empty: one column under the title.
+        QStringList colonneUm{};
+        QString didascaliaPsiI = "Trasmittanza lineare interna"; // of lblPsiI
+        QString didascaliaPsiE = "Trasmittanza lineare esterna"; // of lblPsiE
+        bool conMedie = true; // the length boxes and grdUm (a form may have its mean U elsewhere)
     };
 
     // The drawing of one calculation on both pictures. The grid's axes are

@@ -2,7 +2,9 @@
 #include "core/twips.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -45,8 +47,11 @@ GrigliaFlex::GrigliaFlex(int rows, int cols, int fixedRows, int fixedCols, QWidg
             [this](int s) { selectColumn(s + nFixedCols); });
     connect(tabella->verticalHeader(), &QHeaderView::sectionClicked, this,
             [this](int s) { selectRow(s + nFixedRows); });
-    if (auto* corner = tabella->findChild<QAbstractButton*>())
-        connect(corner, &QAbstractButton::clicked, this, [this] { selectAll(); });
+    angolo = tabella->findChild<QAbstractButton*>();
+    if (angolo) {
+        connect(angolo, &QAbstractButton::clicked, this, [this] { selectAll(); });
+        angolo->installEventFilter(this);
+    }
 
     setRows(rows);
     setCols(cols);
@@ -117,6 +122,7 @@ QString GrigliaFlex::textMatrix(int r, int c) const {
 void GrigliaFlex::setTextMatrix(int r, int c, const QString& text) {
     if (r < nFixedRows && c < nFixedCols) {
         cornerText = text;
+        if (angolo) angolo->update();
         return;
     }
     if (auto* it = itemOrNew(r, c)) it->setText(text);
@@ -190,6 +196,22 @@ void GrigliaFlex::setFixedColors(const QColor& back, const QColor& fore) {
 void GrigliaFlex::setBackColorBkg(const QColor& color) {
     bkg = color;
     updateStyle();
+}
+
+bool GrigliaFlex::eventFilter(QObject* o, QEvent* e) {
+    if (o != angolo || e->type() != QEvent::Paint || cornerText.isEmpty())
+        return QFrame::eventFilter(o, e);
+    // As the header sections look, with the text wrapped onto the lines it needs.
+    QPainter p(angolo);
+    const QRect r = angolo->rect();
+    p.fillRect(r, fixedBack);
+    p.setPen(fixedBack.darker(140));
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.setPen(fixedFore);
+    p.setFont(tabella->horizontalHeader()->font());
+    p.drawText(r.adjusted(4, 0, -4, -1), Qt::AlignCenter | Qt::TextWordWrap, cornerText);
+    return true;
 }
 
 void GrigliaFlex::updateStyle() {

@@ -71,6 +71,10 @@ public:
 signals:
     void clicked(int row, int col);
 
+protected:
+    // Paints the corner cell with its text (a heading over the fixed column).
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void selectCell(int r, int c);
     void selectColumn(int c);
@@ -86,5 +90,6 @@ private:
     int nRows = 0, nCols = 0, nFixedRows = 0, nFixedCols = 0;
     int curRow = 0, curCol = 0, selRow = 0, selCol = 0;
     QString cornerText;
+    class QAbstractButton* angolo = nullptr; // the table's corner cell
     QColor fixedBack{240, 240, 240}, fixedFore{Qt::black}, bkg{Qt::white};
 };

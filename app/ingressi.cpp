@@ -1,10 +1,13 @@
 #include "app/ingressi.h"
 
 #include "core/categorie.h"
+#include "bridges/balcony/registrazione.h"
 #include "bridges/corner/registrazione.h"
+#include "bridges/roof/registrazione.h"
 #include "bridges/window/registrazione.h"
 #include "bridges/floor_wall/registrazione.h"
 #include "bridges/ground_floor/registrazione.h"
+#include "bridges/pillar/registrazione.h"
 
 #include <array>
 #include <optional>
@@ -36,9 +39,12 @@ void cancellaIngressi() {
 // Each built category adds its registration call here.
 void registraCategorie() {
     angolo::registraAngolo();
+    balcone::registraBalcone();
+    tetto::registraTetto();
     serramento::registraSerramento();
     solaioParete::registraSolaioParete();
     pavimento::registraPavimento();
+    pilastro::registraPilastro();
 }
 
 } // namespace categorie

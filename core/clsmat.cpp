@@ -1,5 +1,7 @@
 #include "core/clsmat.h"
 
+#include "core/numeri.h"
+
 void clsMat::setRes(double r) {
     res_ = r;
     if (res_ > 0) lambda_ = spess_ / res_;
@@ -41,6 +43,24 @@ double misuraGraduata(int k, int n, double lunghezza, double rapporto) {
         return lunghezza;
     const double d0 = lunghezza / (n * (rapporto - 1) / 2 + n);
     return d0 + k * (rapporto - 1) * d0 / (n - 1);
+}
+
+void celleParete(clsMat& muroEst, clsMat& isolante, clsMat& muroInt, double totale, int nDiv,
+                 std::int16_t clsMat::*conteggio, double clsMat::*misura) {
+    for (clsMat* m : {&muroEst, &isolante, &muroInt})
+        m->*conteggio = 0;
+    for (clsMat* m : {&muroInt, &muroEst}) {
+        if (m->spess() > 0 && totale > 0) { // the forms refuse a wall without thickness
+            const int n = modVeltrane::interoPari(nDiv * m->spess() / totale);
+            m->*conteggio = std::int16_t(n < 1 ? 1 : n);
+            m->*misura = m->spess() / (m->*conteggio);
+        }
+    }
+    if (isolante.spess() > 0) {
+        const int n = nDiv - muroEst.*conteggio - muroInt.*conteggio;
+        isolante.*conteggio = std::int16_t(n < 1 ? 1 : n);
+        isolante.*misura = isolante.spess() / (isolante.*conteggio);
+    }
 }
 
 } // namespace strati

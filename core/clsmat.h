@@ -61,4 +61,14 @@ inline constexpr double rapportoGraduato = 5.0;
 double misuraGraduata(int k, int n = celleGraduate, double lunghezza = lunghezzaGraduata,
                       double rapporto = rapportoGraduato);
 
+// Cells across a wall of two masonry leaves and the insulation between them,
+// totale [m] thick: each leaf with a thickness takes its share of nDiv cells
+// (halves to the even count, at least one), the insulation the rest (at
+// least one, so the wall has more than nDiv cells when the leaves already
+// take them all). The count and the cell size go into the members conteggio
+// and misura (nX and DeltaX for a wall drawn upright, nY and DeltaY lying);
+// a layer without a thickness gets none.
+void celleParete(clsMat& muroEst, clsMat& isolante, clsMat& muroInt, double totale, int nDiv,
+                 std::int16_t clsMat::*conteggio, double clsMat::*misura);
+
 } // namespace strati

@@ -99,4 +99,10 @@ QString piuSpesso(double s, double parte, const QString& nome, const QString& no
         .arg(nome, nomeParte);
 }
 
+QString nonNegativo(double v, const QString& nome) {
+    if (v >= 0)
+        return {};
+    return QStringLiteral("Il valore di \"%1\" non può essere negativo.").arg(nome);
+}
+
 } // namespace controlli

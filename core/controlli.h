@@ -46,5 +46,7 @@ QString spessoreElemento(double spess, const QString& elemento);
 // A layer that takes part of another's thickness must leave some of it: the
 // layer nome must be thicker than the layer parte.
 QString piuSpesso(double spess, double spessParte, const QString& nome, const QString& parte);
+// A length that may be 0 but not negative (a wall length for a mean U).
+QString nonNegativo(double valore, const QString& nome);
 
 } // namespace controlli

@@ -21,6 +21,19 @@ Asse asse(double origine, const std::vector<double>& misure, double scala, int v
     return a;
 }
 
+Asse asseEsatto(double origine, const std::vector<double>& misure, double scala, int verso) {
+    Asse a;
+    a.verso = verso;
+    a.bordi.reserve(misure.size());
+    a.bordi.push_back(modVeltrane::interoPari(origine));
+    double x = origine; // twips, exact
+    for (std::size_t k = 1; k < misure.size(); ++k) {
+        x += verso * misure[k] * scala;
+        a.bordi.push_back(modVeltrane::interoPari(x));
+    }
+    return a;
+}
+
 int indice(const Asse& a, double coordinata) {
     const int n = a.celle();
     int k = 1;

@@ -26,6 +26,12 @@ QPoint punto(double x, double y);
 // misure[1 .. n] in metres (misure[0] is not used), scala in twips per metre.
 Asse asse(double origine, const std::vector<double>& misure, double scala, int verso);
 
+// The same edges each rounded from its exact position, the origin plus the
+// sizes before it: the edges never drift from the sizes they add up, so an
+// edge lands where the outlines and seeds computed from the thicknesses put
+// it, and a half model's cells meet their mirror image on the mirror line.
+Asse asseEsatto(double origine, const std::vector<double>& misure, double scala, int verso);
+
 // Index (1 .. n) of the cell whose far edge first lies beyond the coordinate;
 // a coordinate before the first cell gives 1, one beyond the last gives n.
 int indice(const Asse& a, double coordinata);

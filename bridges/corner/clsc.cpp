@@ -1,7 +1,5 @@
 #include "bridges/corner/clsc.h"
 
-#include "core/numeri.h"
-
 #include <array>
 
 void clsC::calcU() {
@@ -13,21 +11,8 @@ void clsC::calcU() {
 
 void clsC::calcDelta() {
     nDiv_ = nDivBase;
-    for (clsMat* m : {&muroEst, &muroInt, &isolante})
-        m->nY = 0;
     // The two leaves take their share of the ten cells; the insulation the rest.
-    for (clsMat* m : {&muroInt, &muroEst}) {
-        if (m->spess() > 0 && spessParete_ > 0) { // the form refuses a wall without thickness
-            const int n = modVeltrane::interoPari(nDiv_ * m->spess() / spessParete_);
-            m->nY = std::int16_t(n < 1 ? 1 : n);
-            m->DeltaY = m->spess() / m->nY;
-        }
-    }
-    if (isolante.spess() > 0) {
-        const int n = nDiv_ - muroEst.nY - muroInt.nY;
-        isolante.nY = std::int16_t(n < 1 ? 1 : n);
-        isolante.DeltaY = isolante.spess() / isolante.nY;
-    }
+    strati::celleParete(muroEst, isolante, muroInt, spessParete_, nDiv_, &clsMat::nY, &clsMat::DeltaY);
 }
 
 std::vector<relazione::RigaStrato> clsC::righeRelazione() const {

@@ -1,5 +1,6 @@
 #include "bridges/corner/frmc.h"
 
+#include "app/casellestrato.h"
 #include "core/modveltrane.h"
 #include "bridges/corner/clsc.h"
 #include "bridges/corner/frmcris.h"
@@ -12,13 +13,7 @@
 #include <array>
 
 namespace {
-// One layer frame of a variant: its caption, defaults and the model's layer it fills.
-struct Casella {
-    const char* didascalia;
-    double lambda; // W/mK
-    double spess;  // m
-    clsMat clsC::*strato;
-};
+using Casella = CasellaStrato<clsC>;
 
 // Frames by variant (variants 5-8 as 1-4 with the room on the other side).
 const std::vector<Casella>& caselle(int tipo) {
@@ -73,13 +68,7 @@ void frmC::leggiDati() {
     const std::shared_ptr<clsC> m = modVeltrane::ponteC;
     if (!m)
         return;
-    const auto& lista = caselle(m->tipo());
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        clsMat& strato = (*m).*(lista[i].strato);
-        strato.nome = strati[i].txtMat->text();
-        strato.setLambda(leggi(strati[i].txtLambda));
-        strato.setSpess(leggi(strati[i].txtSpess));
-    }
+    caselleStrato::leggi(strati, 0, caselle(m->tipo()), *m);
     m->calcU();
     mostraU(0, m->U());
 }

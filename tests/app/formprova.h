@@ -75,8 +75,8 @@ public:
 
 class FrmProva : public FrmInput {
 public:
-    explicit FrmProva(RisProva* r, int nStrati = 1)
-        : FrmInput(QStringLiteral("P"), nStrati, {QStringLiteral("U")}), ris(r) {
+    explicit FrmProva(RisProva* r, int nStrati = 1, const QStringList& didascalieU = {QStringLiteral("U")})
+        : FrmInput(QStringLiteral("P"), nStrati, didascalieU), ris(r) {
         strati[0].fraMat->setTitle(QStringLiteral("1 - Muratura"));
         strati[0].txtLambda->setText(QStringLiteral("1"));
         strati[0].txtSpess->setText(QStringLiteral("0,1"));
@@ -94,6 +94,7 @@ public:
     using FrmInput::aggiungiCasella;
     using FrmInput::mostraCasella;
     using FrmInput::aggiungiRiquadro;
+    using FrmInput::limitiPerElementi;
     using FrmInput::verificaStrato;
     using FrmInput::mostraStrati;
     std::shared_ptr<clsPonte> modello() const override { return m; }

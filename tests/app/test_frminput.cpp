@@ -8,7 +8,15 @@
 #include "app/sfogliamateriali.h"
 #include "core/clsponte.h"
 
+#include "app/griglia.h"
+#include "core/clsclima.h"
+#include "core/modveltrane.h"
+#include "core/numeri.h"
+
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -102,6 +110,43 @@ private slots:
         QCOMPARE(riquadro->geometry().left(), f.sfoglia->geometry().left());
         QVERIFY(riquadro->geometry().top() >= f.sfoglia->geometry().bottom());
         QVERIFY(riquadro->geometry().bottom() < f.strati[0].fraMat->geometry().top());
+    }
+
+    // A category with two elements: a row for each, a column for each period,
+    // the zone in the corner; the frame of two U labels is plural.
+    void limitTableByElement() {
+        clima = std::make_unique<clsClima>();
+        clima->setGG(2404); // zone E
+        RisProva ris;
+        FrmProva f(&ris, 1, {QStringLiteral("U parete"), QStringLiteral("U solaio")});
+        f.limitiPerElementi({QStringLiteral("Pareti"), QStringLiteral("Coperture")});
+        f.show();
+        GrigliaFlex* g = f.grdUlim;
+        QCOMPARE(g->rows(), 3);
+        QCOMPARE(g->cols(), 3);
+        QCOMPARE(g->textMatrix(0, 0), QString("U limite zona E"));
+        QCOMPARE(g->textMatrix(0, 1), QString("dal 2008"));
+        QCOMPARE(g->textMatrix(0, 2), QString("dal 2010"));
+        QCOMPARE(g->textMatrix(1, 0), QString("Pareti"));
+        QCOMPARE(g->textMatrix(2, 0), QString("Coperture"));
+        for (int e = 0; e < 2; ++e)
+            for (int p = 0; p < 2; ++p)
+                QCOMPARE(g->textMatrix(e + 1, p + 1), testoNumero(clima->Ulim(e, p)));
+        QTableWidget* t = g->table();
+        QVERIFY(t->verticalHeader()->fontMetrics().horizontalAdvance(g->textMatrix(0, 0)) + 8 <=
+                t->verticalHeader()->width());
+        QVERIFY(!t->horizontalScrollBar()->isVisible() && !t->verticalScrollBar()->isVisible());
+        // Another zone at the next activation.
+        clima->setGG(500);
+        f.hide();
+        f.show();
+        QCOMPARE(g->textMatrix(0, 0), QString("U limite zona ") + clima->zona());
+        QCOMPARE(g->textMatrix(2, 2), testoNumero(clima->Ulim(1, 1)));
+        QCOMPARE(qobject_cast<QGroupBox*>(g->parentWidget())->title(), QString("Trasmittanze"));
+        RisProva ris1;
+        FrmProva uno(&ris1);
+        QCOMPARE(qobject_cast<QGroupBox*>(uno.grdUlim->parentWidget())->title(), QString("Trasmittanza"));
+        clima.reset();
     }
 
     // A frame whose thickness is typed in boxes of its own: the template does

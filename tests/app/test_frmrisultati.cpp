@@ -120,15 +120,52 @@ private slots:
             }
     }
 
-    // A category's own heading of the second column (a window's frame) fits too.
-    void flowTableShowsItsOwnHeading() {
+    // Two elements: the mean-U title heads the table from its corner, over a
+    // column for each element; the second length box is there.
+    void meanUTableOfTwoElements() {
+        FrmRisultati::Opzioni o = RisProva::opzioni();
+        o.didascaliaLsol = QStringLiteral("Lunghezza solaio (misura interna)");
+        o.colonneUm = {QStringLiteral("parete"), QStringLiteral("solaio")};
+        RisProva ris(o);
+        ris.show();
+        QVERIFY(ris.txtLsol);
+        GrigliaFlex* g = ris.grdUm;
+        QCOMPARE(g->cols(), 3);
+        QCOMPARE(g->textMatrix(0, 0), QString("Trasmittanza media[W/m²K]"));
+        QCOMPARE(g->textMatrix(0, 1), QString("parete"));
+        QCOMPARE(g->textMatrix(0, 2), QString("solaio"));
+        QCOMPARE(g->textMatrix(1, 0), QString("interna"));
+        // The title fits its corner on the lines it wraps onto.
+        auto [angolo, centro] = g->clickTarget(0, 0);
+        const QRect r = angolo->rect().adjusted(4, 0, -4, -1);
+        const QRect testo = angolo->fontMetrics().boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap,
+                                                               g->textMatrix(0, 0));
+        QVERIFY2(r.contains(testo), qPrintable(QString("%1x%2 in %3x%4").arg(testo.width()).arg(testo.height()).arg(r.width()).arg(r.height())));
+        // One element: the title over the one column, as before.
+        RisProva uno;
+        QCOMPARE(uno.grdUm->cols(), 2);
+        QCOMPARE(uno.grdUm->textMatrix(0, 1), QString("Trasmittanza media[W/m²K]"));
+        QVERIFY(!uno.txtLsol);
+    }
+
+    // The flow table shows its whole headings, the second named by the category;
+    // a heading breaks between its words to keep the table narrow.
+    void flowTableShowsItsHeadings() {
         RisProva::Opzioni o = RisProva::opzioni();
         o.colonnaSolaio = QStringLiteral("attraverso telaio");
         RisProva ris(o);
         QCOMPARE(ris.grdQ->textMatrix(0, 2), QString("attraverso telaio"));
         const QHeaderView* h = ris.grdQ->table()->horizontalHeader();
-        for (const QString& parola : ris.grdQ->textMatrix(0, 2).split(' '))
-            QVERIFY(h->fontMetrics().horizontalAdvance(parola) + 8 <= ris.grdQ->table()->columnWidth(1));
+        const QFontMetrics fm = h->fontMetrics();
+        for (int c = 1; c < 4; ++c) {
+            const QString titolo = ris.grdQ->textMatrix(0, c);
+            const int larghezza = ris.grdQ->table()->columnWidth(c - 1) - 8; // px, less the margins
+            for (const QString& parola : titolo.split(' '))
+                QVERIFY2(fm.horizontalAdvance(parola) <= larghezza, qPrintable(parola));
+            const QRect testo = fm.boundingRect(QRect(0, 0, larghezza, 1000), Qt::TextWordWrap, titolo);
+            QVERIFY2(testo.height() <= h->height(), qPrintable(titolo));
+        }
+        QVERIFY(h->defaultAlignment() & Qt::TextWordWrap);
     }
 };
 

@@ -12,6 +12,7 @@ private slots:
     void clickSelection();
     void headerClickWithoutDataRowsLeavesRowZero();
     void resizingKeepsFixedHeadings();
+    void cornerShowsItsText();
 };
 
 namespace {
@@ -96,6 +97,29 @@ void TestGriglia::resizingKeepsFixedHeadings() {
     g.setRows(2);
     QCOMPARE(g.rows(), 2);
     QCOMPARE(g.textMatrix(0, 1), QString("Materiale"));
+}
+
+// The corner's text is a heading like the others: it is drawn, wrapped to its cell.
+void TestGriglia::cornerShowsItsText() {
+    GrigliaFlex g(3, 3, 1, 1);
+    g.setColWidth(0, 1500);
+    g.setRowHeight(0, 600);
+    g.fitToContents();
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    auto scuri = [&] {
+        auto [w, p] = g.clickTarget(0, 0);
+        const QImage img = w->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += qGray(img.pixel(x, y)) < 80;
+        return n;
+    };
+    QCOMPARE(scuri(), 0);
+    g.setTextMatrix(0, 0, "U limite zona E");
+    QCOMPARE(g.textMatrix(0, 0), QString("U limite zona E"));
+    QVERIFY(scuri() > 20);
 }
 
 QTEST_MAIN(TestGriglia)

@@ -6,6 +6,9 @@
 #include "app/frmmainveltrane.h"
 #include "app/frmponti.h"
 #include "app/sceltaponte.h"
+#include "bridges/balcony/frmb.h"
+#include "bridges/balcony/frmbris.h"
+#include "bridges/balcony/registrazione.h"
 #include "bridges/corner/frmc.h"
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
@@ -53,6 +56,12 @@ private slots:
         sceltaPonte::catalogo()->cmdCalc()->click();
         angolo::formDati()->cmdCalc->click();
         QVERIFY(angolo::formRisultati()->mostrato());
+        // And to the balcony's, whose flow table has three columns.
+        sceltaPonte::imgPonte_Click(1);
+        sceltaPonte::catalogo()->imgPonti_Click(1);
+        sceltaPonte::catalogo()->cmdCalc()->click();
+        balcone::formDati()->cmdCalc->click();
+        QVERIFY(balcone::formRisultati()->mostrato());
         QVERIFY(w->picBarra()->isVisible()); // the progress strip stays once shown
         QVERIFY2(avvisi.isEmpty(), qPrintable(avvisi.join('\n')));
     }
@@ -65,24 +74,26 @@ private slots:
     void everyControlInView_data() {
         QTest::addColumn<QSize>("schermo");
         QTest::addColumn<int>("form");
-        const char* forms[] = {"site", "catalogue", "corner input", "corner results"};
+        const char* forms[] = {"site", "catalogue", "corner input", "corner results", "balcony input",
+                               "balcony results"};
         // From a large screen down: what grew with the window must shrink again.
         for (QSize s : {QSize(1600, 1000), QSize(1280, 800), QSize(1366, 768)})
-            for (int f = 0; f < 4; ++f)
+            for (int f = 0; f < 6; ++f)
                 QTest::addRow("%s %dx%d", forms[f], s.width(), s.height()) << s << f;
     }
 
     void everyControlInView() {
         QFETCH(QSize, schermo);
         QFETCH(int, form);
-        QWidget* forms[] = {w->formPonti(), sceltaPonte::catalogo(), angolo::formDati(),
-                            angolo::formRisultati()};
+        QWidget* forms[] = {w->formPonti(),        sceltaPonte::catalogo(),   angolo::formDati(),
+                            angolo::formRisultati(), balcone::formDati(), balcone::formRisultati()};
         QWidget* f = forms[form];
         const QStringList fuori = nonInVista(w, f, schermo);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         // The variant's picture stays square whatever room it gets.
-        if (f == angolo::formDati())
-            QCOMPARE(angolo::formDati()->picPonte->width(), angolo::formDati()->picPonte->height());
+        for (FrmInput* dati : {static_cast<FrmInput*>(angolo::formDati()), static_cast<FrmInput*>(balcone::formDati())})
+            if (f == dati)
+                QCOMPARE(dati->picPonte->width(), dati->picPonte->height());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "archive/frmsalva.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -38,6 +39,21 @@ inline frmApri* scegli(const Programma& p, int id) {
         if (f->grdPonti->item(r, 0)->text() == QString::number(id))
             f->grdPonti_Click(r);
     return f;
+}
+
+// Opens the saved bridge id through the open dialog; false if it stays open.
+inline bool apriPonte(const Programma& p, int id) {
+    frmApri* f = scegli(p, id);
+    if (!f || !f->cmdApri->isEnabled())
+        return false;
+    f->cmdApri->click();
+    return !f->isVisible();
+}
+
+// Closes every dialog a test left open.
+inline void chiudiDialoghi(const Programma& p) {
+    for (QDialog* d : p.finestra()->findChildren<QDialog*>())
+        d->reject();
 }
 
 // The ID of the bridge saved under descr, -1 without one.

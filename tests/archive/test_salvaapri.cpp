@@ -12,6 +12,8 @@
 #include "bridges/corner/frmc.h"
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
+#include "app/ingressi.h"
+#include "core/categorie.h"
 #include "core/clsclima.h"
 #include "core/clsponte.h"
 
@@ -318,7 +320,8 @@ private slots:
         QTest::newRow("provincia sconosciuta") << "prov = 'Atlantide'" << "Atlantide";
         QTest::newRow("posizione oltre l'elenco") << "prov = NULL, IDprov = 999" << "posizione 999";
         QTest::newRow("categoria sconosciuta") << "indCat = 9" << "categoria sconosciuta (9)";
-        QTest::newRow("categoria non costruita") << "indCat = 1" << "\"Balconi\" non è ancora disponibile";
+        // The first category not built yet, whichever that is by now.
+        QTest::newRow("categoria non costruita") << "indCat = ?" << "\"?\" non è ancora disponibile";
         QTest::newRow("tipo sconosciuto") << "indPon = 9" << "tipo sconosciuto (9)";
         QTest::newRow("strato oltre le caselle") << "mat:nr = 4" << "strato numero 4";
         QTest::newRow("strato numero 0") << "mat:nr = 0" << "strato numero 0";
@@ -327,6 +330,15 @@ private slots:
     void unusableRowsAreRefusedWithoutAChange() {
         QFETCH(QString, modifica);
         QFETCH(QString, messaggio);
+        if (modifica.contains('?')) {
+            int k = 0;
+            while (k < categorie::nCategorie && categorie::ingresso(k))
+                ++k;
+            if (k == categorie::nCategorie)
+                QSKIP("every category is built");
+            modifica.replace('?', QString::number(k));
+            messaggio.replace('?', categorie::categoria(k).navigazione);
+        }
         p.scegli(categoria::C, 6);
         QVERIFY(!salvaCome("Guasto"));
         const int id = idDi("Guasto");

@@ -85,3 +85,26 @@ TEST(categorie, floorSplitsAtVariantNine) {
     EXPECT_EQ(categorie::indiceTitolo(7, 8), 7);
     EXPECT_EQ(categorie::indiceTitolo(2, 1), 2);
 }
+
+TEST(strati, wallCellsGoThroughTheChosenMembers) {
+    clsMat est, iso, inter;
+    est.setSpess(0.1);
+    iso.setSpess(0.1);
+    inter.setSpess(0.1);
+    strati::celleParete(est, iso, inter, 0.3, 10, &clsMat::nX, &clsMat::DeltaX);
+    EXPECT_EQ(est.nX, 3);
+    EXPECT_EQ(iso.nX, 4);
+    EXPECT_EQ(inter.nX, 3);
+    EXPECT_DOUBLE_EQ(iso.DeltaX, 0.025);
+    for (const clsMat* m : {&est, &iso, &inter}) {
+        EXPECT_EQ(m->nY, 0); // the other direction is left alone
+        EXPECT_EQ(m->DeltaY, 0);
+    }
+    // Without a thickness a layer has no cells, whatever it had; no total, no leaf cells.
+    clsMat vuoto;
+    vuoto.nY = 7;
+    strati::celleParete(vuoto, iso, inter, 0, 10, &clsMat::nY, &clsMat::DeltaY);
+    EXPECT_EQ(vuoto.nY, 0);
+    EXPECT_EQ(inter.nY, 0);
+    EXPECT_EQ(iso.nY, 10);
+}

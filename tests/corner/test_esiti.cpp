@@ -52,6 +52,9 @@ TEST(legenda, fluxRunsFromTheLargestToZero) {
     // 95,9 − 95,9·24/24 is not 0 in floating point: the last row still reads 0.
     EXPECT_EQ(formatoNumero(flussoLegenda(25, 95.9), 0), "0");
     EXPECT_EQ(formatoNumero(flussoLegenda(25, 0.1), 0), "0");
+    // The bottom row reads 0, never "-0", whatever the largest flux.
+    for (double qMax : {188.62470683572616, 58.17137586302847, 121.3})
+        EXPECT_EQ(formatoNumero(flussoLegenda(righeLegenda, qMax), 0), "0") << qMax;
 }
 
 TEST(formatoNumero, usesTheUsersDecimalSeparator) {

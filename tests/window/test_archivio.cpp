@@ -23,13 +23,7 @@ class TestArchivioSerramento : public QObject {
     frmWris* ris = nullptr;
 
     bool salvaCome(const QString& descr) { return !dialoghi::salvaCome(p, descr); }
-    bool apri(int id) {
-        frmApri* f = dialoghi::scegli(p, id);
-        if (!f || !f->cmdApri->isEnabled())
-            return false;
-        f->cmdApri->click();
-        return !f->isVisible();
-    }
+    bool apri(int id) { return dialoghi::apriPonte(p, id); }
     static int idDi(const QString& descr) { return dialoghi::idDi(descr); }
     // Every box of both forms, the reveal boxes included, as the user sees them.
     QStringList caselle() const {
@@ -54,10 +48,7 @@ private slots:
     }
     void cleanupTestCase() { p.chiudi(); }
     void init() { p.avvisi.clear(); }
-    void cleanup() {
-        for (QDialog* d : p.finestra()->findChildren<QDialog*>())
-            d->reject();
-    }
+    void cleanup() { dialoghi::chiudiDialoghi(p); }
 
     void everyVariantComesBackAsSaved_data() {
         QTest::addColumn<int>("variante");

@@ -3,6 +3,7 @@
 // results form shows.
 
 #include "tests/programma.h"
+#include "tests/report/documentoprova.h"
 #include "tests/report/relazioneprova.h"
 
 #include "app/frmrisultati.h"
@@ -34,20 +35,7 @@ class TestRelazioneSerramento : public QObject {
     frmW* dati = nullptr;
     frmWris* ris = nullptr;
 
-    // "Visualizza relazione": the document of the window it opened.
-    QString relazione() {
-        QList<frmHTMReport*> prima;
-        for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()))
-                prima << f;
-        ris->cmdRel->click();
-        for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && !prima.contains(f)) {
-                QFile file(QDir(f->cartella()).filePath(relazione::documento));
-                return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-            }
-        return {};
-    }
+    QString relazione() { return relazioneProva::documento(p, ris); }
 
 private slots:
     void initTestCase() {

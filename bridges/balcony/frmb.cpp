@@ -1,0 +1,155 @@
+#include "bridges/balcony/frmb.h"
+
+#include "archive/archivio.h"
+#include "bridges/balcony/clsb.h"
+#include "bridges/balcony/frmbris.h"
+#include "core/clsclima.h"
+#include "core/controlli.h"
+#include "core/disegnoponti.h"
+#include "core/modveltrane.h"
+#include "engine/griglia.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace {
+// One wall frame of a variant (boxes 1…): its caption, defaults and the model's layer it fills.
+struct Casella {
+    const char* didascalia;
+    double lambda; // W/mK
+    double spess;  // m
+    clsMat clsB::*strato;
+};
+
+const std::vector<Casella>& caselle(int tipo) {
+    // Variants 1 and 3 look alike: the masonry box feeds the inner leaf (insulation
+    // outside it) or the outer leaf (insulation inside it).
+    static const std::array<std::vector<Casella>, 4> tabella{{
+        {{"2 - Muratura", 0.8, 0.2, &clsB::muroInt}, {"3 - Isolante", 0.04, 0.1, &clsB::isolante}},
+        {{"2 - Muratura interna", 0.8, 0.1, &clsB::muroInt},
+         {"3 - Isolante", 0.04, 0.1, &clsB::isolante},
+         {"4 - Muratura esterna", 0.8, 0.1, &clsB::muroEst}},
+        {{"2 - Muratura", 0.8, 0.2, &clsB::muroEst}, {"3 - Isolante", 0.04, 0.1, &clsB::isolante}},
+        {{"2 - Struttura leggera", 0.12, 0.3, &clsB::isolante}},
+    }};
+    return tabella[std::size_t(std::clamp(tipo, 1, 4) - 1)];
+}
+
+const QString didascaliaSolaio = QStringLiteral("1 - Solaio");
+const QString nomeProfondita = QStringLiteral("profondità del balcone");
+} // namespace
+
+frmB::frmB(frmBris* risultati, QWidget* parent)
+    : FrmInput(QStringLiteral("B"), 4, {QStringLiteral("U sezione corrente")}, parent), frmRis(risultati) {
+    txtL[0] = aggiungiCasella(0, QStringLiteral("l"), QStringLiteral("m"), nomeProfondita);
+    txtL[0]->setToolTip(QStringLiteral("lunghezza: profondità del balcone oltre la faccia esterna della parete"));
+    const char* titoli[4] = {"1 - Solaio", "2 - Muratura interna", "3 - Isolante", "4 - Muratura esterna"};
+    const double lambda[4] = {1.4, 0.8, 0.04, 0.8}; // W/mK
+    const double spess[4] = {0.15, 0.1, 0.1, 0.1};  // m
+    for (std::size_t i = 0; i < strati.size(); ++i) {
+        strati[i].fraMat->setTitle(QString::fromUtf8(titoli[i]));
+        scriviNumero(strati[i].txtLambda, lambda[i]);
+        scriviNumero(strati[i].txtSpess, spess[i]);
+    }
+    scriviNumero(txtL[0], 0.6);
+    frmRis->setFormDati(this);
+}
+
+FrmRisultati* frmB::risultati() {
+    return frmRis;
+}
+
+std::shared_ptr<clsPonte> frmB::modello() const {
+    return modVeltrane::ponteB;
+}
+
+void frmB::nuovo() {
+    const std::shared_ptr<clsB> m = modVeltrane::ponteB;
+    if (!m)
+        return;
+    cmdAvanti->hide();
+    // The slab, its depth and the indoor temperature keep what they hold.
+    for (std::size_t i = 1; i < strati.size(); ++i)
+        strati[i].txtMat->clear();
+    picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria::B).immagine(m->tipo())));
+    const auto& lista = caselle(m->tipo());
+    QStringList didascalie{didascaliaSolaio};
+    for (const Casella& c : lista)
+        didascalie << QString::fromUtf8(c.didascalia);
+    mostraStrati(didascalie);
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        scriviNumero(strati[i + 1].txtLambda, lista[i].lambda);
+        scriviNumero(strati[i + 1].txtSpess, lista[i].spess);
+    }
+    leggiDati();
+    if (modVeltrane::clima)
+        scriviNumero(txtTe, modVeltrane::clima->Tmin);
+}
+
+void frmB::leggiDati() {
+    const std::shared_ptr<clsB> m = modVeltrane::ponteB;
+    if (!m)
+        return;
+    // The box holds the whole slab; the half model keeps half of it.
+    m->solaio.nome = strati[0].txtMat->text();
+    m->solaio.setLambda(leggi(strati[0].txtLambda));
+    m->solaio.setSpess(leggi(strati[0].txtSpess) / 2);
+    m->solaio.alt = leggi(txtL[0]);
+    const auto& lista = caselle(m->tipo());
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        clsMat& strato = (*m).*(lista[i].strato);
+        strato.nome = strati[i + 1].txtMat->text();
+        strato.setLambda(leggi(strati[i + 1].txtLambda));
+        strato.setSpess(leggi(strati[i + 1].txtSpess));
+    }
+    m->calcU();
+    mostraU(0, m->U());
+}
+
+void frmB::consegnaU(clsPonte& m) {
+    auto& b = static_cast<clsB&>(m);
+    b.elFin.setU(b.U());
+}
+
+QString frmB::verificaDati(QWidget** focus) const {
+    // The depth is asked for first, whatever else the form holds.
+    const double profondita = leggi(txtL[0]); // m
+    if (profondita == 0) {
+        *focus = txtL[0];
+        return QStringLiteral("Inserire la profondità del balcone");
+    }
+    QString rifiuto = FrmInput::verificaDati(focus);
+    if (!rifiuto.isEmpty())
+        return rifiuto;
+    // A negative depth computes without a projection; a positive one must be a real balcony.
+    if (profondita > 0) {
+        rifiuto = controlli::positivo(profondita, nomeProfondita);
+        if (!rifiuto.isEmpty()) {
+            *focus = txtL[0];
+            return rifiuto;
+        }
+    }
+    rifiuto = verificaTotale({0}, QStringLiteral("del solaio"), focus);
+    if (!rifiuto.isEmpty() || !modVeltrane::ponteB)
+        return rifiuto;
+    std::vector<int> parete(caselle(modVeltrane::ponteB->tipo()).size());
+    std::iota(parete.begin(), parete.end(), 1);
+    return verificaTotale(parete, QStringLiteral("della parete"), focus);
+}
+
+void frmB::raccogliArchivio(archivio::PonteSalvato& p) {
+    FrmInput::raccogliArchivio(p);
+    p.extra[archivio::colonna::alt] = archivio::numero(txtL[0]->text());
+}
+
+void frmB::ripristinaArchivio(const archivio::PonteSalvato& p) {
+    FrmInput::ripristinaArchivio(p);
+    // A row saved without a depth opens with the box blank, which "Calcola" asks to fill.
+    const auto it = p.extra.find(archivio::colonna::alt);
+    txtL[0]->setText(it != p.extra.end() ? archivio::testo(it->second) : QString());
+}

@@ -1,0 +1,19 @@
+#include "bridges/pillar/registrazione.h"
+
+#include "app/registracategoria.h"
+#include "bridges/pillar/clsp.h"
+#include "bridges/pillar/frmp.h"
+#include "bridges/pillar/frmpris.h"
+#include "core/modveltrane.h"
+#include "engine/griglia.h"
+
+namespace pilastro {
+
+frmP* formDati() { return categorie::formsCategoria<frmP, frmPris>(categoria::P).dati(); }
+frmPris* formRisultati() { return categorie::formsCategoria<frmP, frmPris>(categoria::P).risultati(); }
+
+void registraPilastro() {
+    categorie::registraModello<clsP, frmP, frmPris>(categoria::P, modVeltrane::ponteP);
+}
+
+} // namespace pilastro

@@ -1,0 +1,19 @@
+#include "bridges/roof/registrazione.h"
+
+#include "app/registracategoria.h"
+#include "bridges/roof/clsr.h"
+#include "bridges/roof/frmr.h"
+#include "bridges/roof/frmrris.h"
+#include "core/modveltrane.h"
+#include "engine/griglia.h"
+
+namespace tetto {
+
+frmR* formDati() { return categorie::formsCategoria<frmR, frmRris>(categoria::R).dati(); }
+frmRris* formRisultati() { return categorie::formsCategoria<frmR, frmRris>(categoria::R).risultati(); }
+
+void registraTetto() {
+    categorie::registraModello<clsR, frmR, frmRris>(categoria::R, modVeltrane::ponteR);
+}
+
+} // namespace tetto

@@ -1,0 +1,182 @@
+// Every variant of the catalogue, the whole way, through the real forms: the
+// house picture and "Avanti", "Calcola" with the input form's defaults, the
+// results form with finite values that balance and agree with the engine,
+// the surface check and the mean U filled, the report saying the results
+// form's numbers, and save -> open -> save giving the same row.
+
+#include "tests/archive/archivioprova.h"
+#include "tests/archive/dialoghiprova.h"
+#include "tests/programma.h"
+
+#include "app/frminput.h"
+#include "app/frmrisultati.h"
+#include "app/griglia.h"
+#include "app/ingressi.h"
+#include "core/categorie.h"
+#include "core/clsponte.h"
+#include "core/esiti.h"
+#include "core/numeri.h"
+#include "report/frmhtmreport.h"
+#include "report/relazione.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <cmath>
+
+using namespace modVeltrane;
+
+namespace {
+
+// A label's number as the form shows it ("0,1235"); NaN for "n.d." or nothing.
+double numero(const QLabel* l) {
+    return numeroCompleto(l->text()) && !l->text().trimmed().isEmpty() ? leggiNumero(l->text())
+                                                                       : std::nan("");
+}
+
+// Length of the grid an evaluation term runs along, m.
+double lunghezza(const clsEF& ef, const TermineTrasmittanza& t) {
+    if (t.asse == TermineTrasmittanza::Asse::fisso)
+        return 1;
+    double l = 0;
+    for (int k = t.da; k <= t.a; ++k)
+        l += t.asse == TermineTrasmittanza::Asse::righe ? ef.DeltaY(k) : ef.DeltaX(k);
+    return l;
+}
+
+// Σ c·L·U of one transmittance's terms, W/mK.
+double termini(const clsEF& ef, const std::vector<TermineTrasmittanza>& tt) {
+    const double Upav = ef.Usol() + ef.Ut() > 0 ? ef.Usol() * ef.Ut() / (ef.Usol() + ef.Ut()) : 0;
+    double s = 0;
+    for (const TermineTrasmittanza& t : tt)
+        s += t.coefficiente * lunghezza(ef, t) *
+             (t.u == ValoreU::U ? ef.U() : t.u == ValoreU::Usol ? ef.Usol() : Upav);
+    return s;
+}
+
+} // namespace
+
+class TestOgniVariante : public QObject {
+    Q_OBJECT
+    Programma p;
+    QTemporaryDir base; // the report windows' folders
+
+    static FrmInput* formDati(int k) {
+        const categorie::Ingresso* in = categorie::ingresso(k);
+        return in ? qobject_cast<FrmInput*>(in->form()) : nullptr;
+    }
+    // "Visualizza relazione": the document of the window it opened.
+    QString relazione(FrmRisultati* ris) {
+        QList<frmHTMReport*> prima;
+        for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
+            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()))
+                prima << f;
+        ris->cmdRel->click();
+        QString html;
+        for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
+            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && !prima.contains(f)) {
+                QFile file(QDir(f->cartella()).filePath(relazione::documento));
+                if (file.open(QIODevice::ReadOnly))
+                    html = QString::fromUtf8(file.readAll());
+                sw->close();
+            }
+        return html;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
+        frmHTMReport::cartellaBase = base.path();
+    }
+    void cleanupTestCase() { p.chiudi(); }
+    void init() { p.avvisi.clear(); }
+    void cleanup() {
+        for (QDialog* d : p.finestra()->findChildren<QDialog*>())
+            d->reject();
+    }
+
+    void everyVariant_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("v");
+        for (int k = 0; k < categorie::nCategorie; ++k)
+            for (int v = 1; v <= categorie::categoria(k).nVarianti; ++v)
+                QTest::addRow("%s", qPrintable(categorie::codice(k, v))) << k << v;
+    }
+    void everyVariant() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        if (!formDati(k))
+            QSKIP("category not built");
+        p.scegli(k, v);
+        FrmInput* dati = formDati(k);
+        if (!p.avvisi.isEmpty() && p.avvisi.last().contains("non è ancora disponibile"))
+            QSKIP("variant not built");
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(dati->isVisible());
+        QCOMPARE(ponteCorrente->categoria(), k);
+        QCOMPARE(ponteCorrente->variante(), v);
+        dati->txtTe->setText("-5");
+
+        // "Calcola" with the form's defaults.
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        FrmRisultati* ris = dati->risultati();
+        QVERIFY(ris->isVisible());
+        const std::shared_ptr<clsPonte>& m = ris->mostrato();
+        QVERIFY(m && m->categoria() == k && m->variante() == v);
+        const clsEF& ef = m->elFin;
+        QVERIFY(ef.calcolato());
+
+        // Finite values on the form, the engine's own.
+        for (QLabel* l : {ris->lblPsiI, ris->lblPsiE, ris->lblTsiMin, ris->lblTsiProg})
+            QVERIFY2(std::isfinite(numero(l)), qPrintable(l->objectName() + " " + l->text()));
+        QCOMPARE(ris->lblPsiI->text(), esiti::formatoNumero(ef.PsiI(), 4));
+        QCOMPARE(ris->lblPsiE->text(), esiti::formatoNumero(ef.PsiE(), 4));
+        QCOMPARE(ris->lblTsiProg->text(), esiti::formatoNumero(ef.TsiProg(), 2));
+        // What enters from the room leaves to the outside (or to the unheated space).
+        const double Qi = ef.Qi(), Qe = ef.Qe();
+        QVERIFY(Qi > 0);
+        QVERIFY2(std::abs(Qi - Qe) <= 1e-9 * Qi, qPrintable(QString("Qi %1 Qe %2").arg(Qi).arg(Qe)));
+        // The Psi identity of the category: the same flow less the two sets of deducted U·L.
+        const DatiValutazione d = ef.descrizioneBase().valutazione;
+        const double dT = ef.Ti() - ef.Te();
+        QVERIFY(std::abs(ef.PsiI() - (Qi / dT - termini(ef, d.terminiPsiI))) < 1e-9);
+        QVERIFY(std::abs(ef.PsiE() - (Qe / dT - termini(ef, d.terminiPsiE))) < 1e-9);
+        // The surface check has a verdict and the surface lies between the two airs.
+        QVERIFY(ef.TsiProg() > ef.Te() - 0.5 && ef.TsiProg() < ef.Ti());
+        QVERIFY(!ris->lblTsiMin->styleSheet().isEmpty());
+        // The mean U values (where the form has them) are computed.
+        if (ris->grdUm->isVisibleTo(ris))
+            for (int r = 1; r < ris->grdUm->rows(); ++r)
+                for (int c = 1; c < ris->grdUm->cols(); ++c)
+                    QVERIFY2(ris->grdUm->textMatrix(r, c) != esiti::nonDisponibile,
+                             qPrintable(QString("mean U %1,%2").arg(r).arg(c)));
+
+        // The report says the results form's numbers.
+        const QString html = relazione(ris);
+        QVERIFY2(!html.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(html.contains(relazione::testoFisso(ef.TsiProg(), 2)));
+        QVERIFY(html.contains(relazione::testoFisso(ef.PsiI(), m->categoria() == 5 ? 4 : 3)));
+        QVERIFY(html.contains(relazione::testoFisso(ef.PsiE(), m->categoria() == 5 ? 4 : 3)));
+
+        // Save -> open -> save: the same row.
+        const QString descr = QStringLiteral("Ogni variante %1").arg(categorie::codice(k, v));
+        QVERIFY(!dialoghi::salvaCome(p, descr));
+        const int id = dialoghi::idDi(descr);
+        QVERIFY(id > 0);
+        frmApri* apri = dialoghi::scegli(p, id);
+        QVERIFY(apri && apri->cmdApri->isEnabled());
+        apri->cmdApri->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(formDati(k)->isVisible());
+        const QString copia = descr + QStringLiteral(" (copia)");
+        QVERIFY(!dialoghi::salvaCome(p, copia));
+        QCOMPARE(contenutoPonte(cnUtente, dialoghi::idDi(copia)), contenutoPonte(cnUtente, id));
+    }
+};
+
+QTEST_MAIN(TestOgniVariante)
+#include "test_ogni_variante.moc"
