@@ -210,7 +210,7 @@ private slots:
         dati->cmdCalc->click();
         QCOMPARE(avvisi.size(), 1);
         QVERIFY2(avvisi[0].contains(parola, Qt::CaseInsensitive), qPrintable(avvisi[0]));
-        QCOMPARE(QApplication::focusWidget(), box(focus));
+        QTRY_COMPARE(QApplication::focusWidget(), box(focus));
         QVERIFY(!ponteB->elFin.dimensionato()); // nothing ran
         QVERIFY(dati->cmdCalc->isVisibleTo(dati));
         avanti(variante); // the wall's defaults again

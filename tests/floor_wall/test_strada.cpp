@@ -356,7 +356,7 @@ private slots:
         f->cmdCalc->click();
         QCOMPARE(avvisi.size(), 1);
         QVERIFY2(avvisi[0].contains(parola), qPrintable(avvisi[0]));
-        QCOMPARE(QApplication::focusWidget(), casella(f, fuoco));
+        QTRY_COMPARE(QApplication::focusWidget(), casella(f, fuoco));
         QVERIFY(!modelloCorrente(categoria)->elFin.dimensionato()); // nothing ran
         QVERIFY(f->cmdCalc->isVisibleTo(f));
     }

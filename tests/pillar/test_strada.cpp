@@ -236,7 +236,7 @@ private slots:
         dati->cmdCalc->click();
         QCOMPARE(avvisi.size(), 1);
         QVERIFY2(avvisi[0].contains(parola), qPrintable(avvisi[0]));
-        QCOMPARE(QApplication::focusWidget(), casella(focus));
+        QTRY_COMPARE(QApplication::focusWidget(), casella(focus));
         QVERIFY(!ponteP->elFin.dimensionato()); // nothing ran
         QVERIFY(!dati->calcoloAttivo());
         dati->txtTe->setText("-5");
@@ -269,11 +269,11 @@ private slots:
         QTest::keyClick(spess(3), Qt::Key_Tab);
         QTRY_COMPARE(avvisi.size(), 1);
         QCOMPARE(avvisi[0], QString("Misure non compatibili"));
-        QCOMPARE(QApplication::focusWidget(), spess(3));
+        QTRY_COMPARE(QApplication::focusWidget(), spess(3));
         // A click from box 3 into box 4: back to box 3, once.
         QTest::mouseClick(spess(4), Qt::LeftButton);
         QTRY_COMPARE(avvisi.size(), 2);
-        QCOMPARE(QApplication::focusWidget(), spess(3));
+        QTRY_COMPARE(QApplication::focusWidget(), spess(3));
         QTest::qWait(100);
         QCOMPARE(avvisi.size(), 2);
         // The fault mended in the box the user is held in: the way is free.
@@ -288,7 +288,7 @@ private slots:
         QTest::mouseClick(dati->cmdCalc, Qt::LeftButton);
         QTest::qWait(50);
         QCOMPARE(avvisi.size(), 3);
-        QCOMPARE(QApplication::focusWidget(), spess(4));
+        QTRY_COMPARE(QApplication::focusWidget(), spess(4));
         QVERIFY(!ponteP->elFin.dimensionato());
         // Variants 1 to 5 have no such check.
         avvisi.clear();

@@ -208,7 +208,7 @@ private slots:
         dati->cmdCalc->click();
         QCOMPARE(avvisi.size(), 1);
         QVERIFY2(avvisi[0].contains(parola, Qt::CaseInsensitive), qPrintable(avvisi[0]));
-        QCOMPARE(QApplication::focusWidget(), box);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
         QVERIFY(!ponteW->elFin.dimensionato()); // nothing ran
         box->setText(prima);
     }
