@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(p.avvisi, QStringList{messaggio});
         QVERIFY(!ponteGF->elFin.dimensionato()); // nothing ran
         QVERIFY(dati->isVisible());
-        QCOMPARE(QApplication::focusWidget(), box);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
         dati->txtTa->setText("10");
     }
 

@@ -123,7 +123,7 @@ private slots:
         dati->strati[1].txtSpess->setText("");
         dati->cmdCalc->click();
         QCOMPARE(p.avvisi, QStringList{"Lo spessore totale del solaio è nullo: inserire lo spessore degli strati."});
-        QCOMPARE(QApplication::focusWidget(), dati->strati[0].txtSpess);
+        QTRY_COMPARE(QApplication::focusWidget(), dati->strati[0].txtSpess);
         p.avvisi.clear();
         dati->strati[1].txtSpess->setText("0,1");
         dati->cmdCalc->click();
