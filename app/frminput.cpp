@@ -76,9 +76,11 @@ FrmInput::FrmInput(const QString& caption, int nStrati, const QStringList& didas
     destra->addLayout(pulsanti);
     colonnaDestra = destra;
 
+    colonnaCentrale = new QVBoxLayout;
+    colonnaCentrale->addWidget(sfoglia, 1);
     auto* alto = new QHBoxLayout;
     alto->addWidget(picPonte, 0, Qt::AlignTop);
-    alto->addWidget(sfoglia, 1);
+    alto->addLayout(colonnaCentrale, 1);
     alto->addLayout(destra);
 
     // The layer frames share the form's width.
@@ -150,6 +152,10 @@ QWidget* FrmInput::creaTrasmittanza(const QStringList& didascalieU) {
         g->addWidget(etichetta(QStringLiteral("W/m²K"), fra), r++, 2);
     }
     return fra;
+}
+
+void FrmInput::aggiungiRiquadro(QWidget* riquadro) {
+    colonnaCentrale->addWidget(riquadro, 0, Qt::AlignLeft);
 }
 
 QWidget* FrmInput::creaStrato(int i) {
@@ -594,19 +600,22 @@ void FrmInput::cmdAvanti_Click() {
     emit mostraForm(risultati());
 }
 
-void collegaForms(int categoria, FrmInput* dati, FrmRisultati* risultati) {
+void collegaForms(int categoria, FrmInput* dati, const std::vector<FrmRisultati*>& risultati) {
     frmMainVeltrane* w = frmMainVeltrane::istanza();
     if (!w)
         return;
-    w->aggiungiForm(risultati);
+    for (FrmRisultati* r : risultati)
+        w->aggiungiForm(r);
     w->aggiungiForm(dati);
     w->registraFormInput(categoria, dati);
     const auto mostra = [w](QWidget* f) { w->mostraForm(f); };
-    QObject::connect(dati, &FrmInput::mostraForm, w, mostra);
-    QObject::connect(risultati, &FrmRisultati::mostraForm, w, mostra);
     const auto nascondi = [w](QWidget* f) { w->nascondiForm(f); };
+    QObject::connect(dati, &FrmInput::mostraForm, w, mostra);
     QObject::connect(dati, &FrmInput::nascosto, w, nascondi);
-    QObject::connect(risultati, &FrmRisultati::nascosto, w, nascondi);
+    for (FrmRisultati* r : risultati) {
+        QObject::connect(r, &FrmRisultati::mostraForm, w, mostra);
+        QObject::connect(r, &FrmRisultati::nascosto, w, nascondi);
+    }
     QObject::connect(dati, &FrmInput::calcoloAvviato, w, &frmMainVeltrane::iniziaCalcolo);
     QObject::connect(dati, &FrmInput::avanzamento, w, &frmMainVeltrane::impostaProgresso);
     QObject::connect(dati, &FrmInput::calcoloTerminato, w, &frmMainVeltrane::fineCalcolo);

@@ -28,9 +28,10 @@ namespace archivio {
 struct PonteSalvato;
 }
 
-// Makes the category's two forms children of the main window and routes
-// their requests (show a form, the calculation's timer and progress) to it.
-void collegaForms(int categoria, FrmInput* dati, FrmRisultati* risultati);
+// Makes the category's forms children of the main window and routes their
+// requests (show a form, the calculation's timer and progress) to it. The
+// floor category has one input form and a results form for each kind of floor.
+void collegaForms(int categoria, FrmInput* dati, const std::vector<FrmRisultati*>& risultati);
 
 class FrmInput : public QWidget {
     Q_OBJECT
@@ -165,6 +166,9 @@ protected:
     void mostraU(int k, double U, int elemento = 0);
     // Shows only the first n layer frames, with their captions.
     void mostraStrati(const QStringList& didascalie);
+    // A frame of the category's own below the material browser (and below
+    // the frames added before it).
+    void aggiungiRiquadro(QWidget* riquadro);
     // Shows the frames fraMat(indice) with their captions, hides the others
     // (a variant whose boxes are not the first ones).
     void mostraStrati(const std::vector<std::pair<int, QString>>& cornici);
@@ -221,6 +225,7 @@ private:
     std::map<const QLineEdit*, std::array<QLabel*, 2>> etichetteCasella; // symbol and unit
     QStringList righeLimiti; // captions of the elements' rows; empty: one column of limits
     class QLayout* colonnaDestra = nullptr;
+    class QVBoxLayout* colonnaCentrale = nullptr; // the material browser and the frames below it
     class QBoxLayout* rigaAlta = nullptr;   // picture, material browser (and the side column)
     class QBoxLayout* rigaStrati = nullptr; // the layer frames
 };

@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <QHeaderView>
 #include <QTableWidget>
 #include <stdexcept>
 

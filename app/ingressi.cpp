@@ -6,6 +6,7 @@
 #include "bridges/roof/registrazione.h"
 #include "bridges/window/registrazione.h"
 #include "bridges/floor_wall/registrazione.h"
+#include "bridges/ground_floor/registrazione.h"
 #include "bridges/pillar/registrazione.h"
 
 #include <array>
@@ -42,6 +43,7 @@ void registraCategorie() {
     tetto::registraTetto();
     serramento::registraSerramento();
     solaioParete::registraSolaioParete();
+    pavimento::registraPavimento();
     pilastro::registraPilastro();
 }
 

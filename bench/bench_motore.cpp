@@ -1,6 +1,7 @@
 // Engine timings: a full calculation (size, fill, assemble, solve, evaluate) of the largest
 // corner grid, of a pillar grid of 900 nodes, of the largest balcony, pillar-model, wall-roof,
-// window-frame, intermediate-floor and internal-wall grids, and the same systems solved densely.
+// window-frame, intermediate-floor, internal-wall and floor grids (on the ground and over an
+// unheated space), and the same systems solved densely.
 
 #include "tests/engine/grigliaangolo.h"
 
@@ -8,6 +9,10 @@
 #include "bridges/balcony/geometriabalcone.h"
 #include "bridges/corner/geometriaangolo.h"
 #include "bridges/floor_wall/geometriasolaio.h"
+#include "bridges/ground_floor/clsgf.h"
+#include "bridges/ground_floor/geometriaterreno.h"
+#include "bridges/unheated_floor/clssf.h"
+#include "bridges/unheated_floor/geometrianonriscaldato.h"
 #include "bridges/pillar/clsp.h"
 #include "bridges/pillar/geometriapilastro.h"
 #include "bridges/roof/clsr.h"
@@ -16,6 +21,7 @@
 #include "bridges/window/geometriaserramento.h"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
 #include <array>
 #include <tuple>
 
@@ -56,6 +62,40 @@ clsW serramentoMassimo() {
     w.elFin.setU(w.U());
     w.elFin.setUsol(w.Utel());
     return w;
+}
+
+// A cavity wall of 1 + 1 + 10 columns on a slab of one row over nine rows of
+// floor insulation: N1 12, M 19, M1 1, 813 nodes.
+clsGF terrenoMassimo() {
+    clsGF m(2);
+    for (auto [strato, lambda, spess] : {std::tuple{&m.muroEst, 0.8, 0.01}, std::tuple{&m.isoPar, 0.04, 0.03},
+                                         std::tuple{&m.muroInt, 0.8, 0.96}, std::tuple{&m.solaio, 1.4, 0.02},
+                                         std::tuple{&m.isoSol, 0.04, 0.2}}) {
+        strato->setLambda(lambda);
+        strato->setSpess(spess);
+    }
+    m.muroTerra.setLambda(0.8);
+    m.terra.setLambda(2);
+    m.calcU();
+    m.consegnaU();
+    return m;
+}
+
+// GF10: a cavity wall of 1 + 1 + 10 columns below and above the floor, a slab of ten
+// rows over one of floor insulation: N1 12, M1 1, M2 10, 916 nodes.
+clsSF nonRiscaldatoMassimo() {
+    clsSF m(10);
+    for (auto [strato, lambda, spess] : {std::tuple{&m.muroEst, 0.8, 0.01}, std::tuple{&m.isoPar, 0.04, 0.03},
+                                         std::tuple{&m.muroInt, 0.8, 0.96}, std::tuple{&m.solaio, 1.4, 0.3},
+                                         std::tuple{&m.isoSol, 0.04, 0.01}}) {
+        strato->setLambda(lambda);
+        strato->setSpess(spess);
+    }
+    m.muroTerra.setLambda(0.8);
+    m.calcU();
+    m.consegnaU();
+    m.elFin.cartellaListing = std::filesystem::temp_directory_path();
+    return m;
 }
 
 void preparaPilastro(clsEF& ef) {
@@ -188,13 +228,15 @@ void calcoloPilastro(benchmark::State& state) {
     state.counters["nodi"] = ef.griglia().nodi();
 }
 
-void calcoloSerramento(benchmark::State& state) {
-    clsW w = serramentoMassimo();
+// A model's full calculation: its own grid set-up, assembly, solve and evaluation.
+template <class Modello, Modello (*crea)()>
+void calcoloModello(benchmark::State& state) {
+    Modello m = crea();
     for (auto _ : state) {
-        if (w.calcTemp() != EsitoCalcolo::completato) state.SkipWithError("not solved");
-        benchmark::DoNotOptimize(w.elFin.PsiI());
+        if (m.calcTemp() != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(m.elFin.PsiI());
     }
-    state.counters["nodi"] = w.elFin.griglia().nodi();
+    state.counters["nodi"] = m.elFin.griglia().nodi();
 }
 
 // Solve alone of an assembled system, stored by its envelope or densely.
@@ -243,12 +285,12 @@ void soluzionePilastro(benchmark::State& state) {
     soluzione<denso>(state, ef.matriceConduttanza(), ef.vettoreNodi());
 }
 
-template <bool denso>
-void soluzioneSerramento(benchmark::State& state) {
-    clsW w = serramentoMassimo();
-    w.preparaGriglia();
-    w.elFin.assemblaPonte(geometriaSerramento(w.elFin));
-    soluzione<denso>(state, w.elFin.matriceConduttanza(), w.elFin.vettoreNodi());
+template <class Modello, Modello (*crea)(), geometriaPonte (*geometria)(const clsEF&), bool denso>
+void soluzioneModello(benchmark::State& state) {
+    Modello m = crea();
+    m.preparaGriglia();
+    m.elFin.assemblaPonte(geometria(m.elFin));
+    soluzione<denso>(state, m.elFin.matriceConduttanza(), m.elFin.vettoreNodi());
 }
 
 template <bool denso, int categoria>
@@ -270,9 +312,11 @@ BENCHMARK(calcoloBalcone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloTetto)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastroMassimo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastro)->Unit(benchmark::kMicrosecond);
-BENCHMARK(calcoloSerramento)->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloModello<clsW, serramentoMassimo>)->Name("calcoloSerramento")->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloSolaio<categoria::IF>)->Name("calcoloSolaioInterpiano")->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloSolaio<categoria::IW>)->Name("calcoloPareteInterna")->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloModello<clsGF, terrenoMassimo>)->Name("calcoloTerreno")->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloModello<clsSF, nonRiscaldatoMassimo>)->Name("calcoloNonRiscaldato")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<false>)->Name("soluzioneAngoloInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<true>)->Name("soluzioneAngoloDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneBalcone<false>)->Name("soluzioneBalconeInviluppo")->Unit(benchmark::kMicrosecond);
@@ -281,8 +325,24 @@ BENCHMARK(soluzioneTetto<false>)->Name("soluzioneTettoInviluppo")->Unit(benchmar
 BENCHMARK(soluzioneTetto<true>)->Name("soluzioneTettoDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<false>)->Name("soluzionePilastroInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<true>)->Name("soluzionePilastroDensa")->Unit(benchmark::kMicrosecond);
-BENCHMARK(soluzioneSerramento<false>)->Name("soluzioneSerramentoInviluppo")->Unit(benchmark::kMicrosecond);
-BENCHMARK(soluzioneSerramento<true>)->Name("soluzioneSerramentoDensa")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneModello<clsW, serramentoMassimo, geometriaSerramento, false>)
+    ->Name("soluzioneSerramentoInviluppo")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneModello<clsW, serramentoMassimo, geometriaSerramento, true>)
+    ->Name("soluzioneSerramentoDensa")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneModello<clsGF, terrenoMassimo, geometriaTerreno, false>)
+    ->Name("soluzioneTerrenoInviluppo")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneModello<clsGF, terrenoMassimo, geometriaTerreno, true>)
+    ->Name("soluzioneTerrenoDensa")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneModello<clsSF, nonRiscaldatoMassimo, geometriaNonRiscaldato, false>)
+    ->Name("soluzioneNonRiscaldatoInviluppo")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneModello<clsSF, nonRiscaldatoMassimo, geometriaNonRiscaldato, true>)
+    ->Name("soluzioneNonRiscaldatoDensa")
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(soluzioneSolaio<false, categoria::IF>)->Name("soluzioneSolaioInterpianoInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneSolaio<true, categoria::IF>)->Name("soluzioneSolaioInterpianoDensa")->Unit(benchmark::kMicrosecond);

@@ -47,7 +47,8 @@ private:
 };
 
 // Base of a category's model class: the copy comes with the type. Base is
-// clsPonte or a base that two categories share (itself a clsPonte).
+// clsPonte or a base that two categories, or two models of one category,
+// share (itself a clsPonte).
 template <class Modello, class Base = clsPonte>
 class PonteDi : public Base {
 public:

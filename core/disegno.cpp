@@ -57,6 +57,13 @@ bool Griglia::dentro(double x, double y) const {
            y <= riquadro.bottom();
 }
 
+QPoint Griglia::nelRiquadro(QPoint p) const {
+    const auto tra = [](int v, double a, double b) {
+        return std::clamp(v, int(std::ceil(a)), std::max(int(std::ceil(a)), int(std::floor(b))));
+    };
+    return QPoint(tra(p.x(), riquadro.left(), riquadro.right()), tra(p.y(), riquadro.top(), riquadro.bottom()));
+}
+
 QPoint Specchio::rifletti(QPoint p) const {
     const int a2 = modVeltrane::interoPari(2 * asse);
     return orizzontale ? QPoint(p.x(), a2 - p.y()) : QPoint(a2 - p.x(), p.y());

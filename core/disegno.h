@@ -46,6 +46,9 @@ struct Griglia {
     // Rectangle of cell (i, j), 1-based, normalised.
     QRect cella(int i, int j) const;
     bool dentro(double x, double y) const;
+    // The point held inside the rectangle, in whole twips: a flow-line seed
+    // on the drawing's edge may round half a twip outside it.
+    QPoint nelRiquadro(QPoint p) const;
 };
 
 // A half model drawn whole: every cell, outline and flow line is drawn again

@@ -93,6 +93,7 @@ public:
     int letture = 0;
     using FrmInput::aggiungiCasella;
     using FrmInput::mostraCasella;
+    using FrmInput::aggiungiRiquadro;
     using FrmInput::limitiPerElementi;
     using FrmInput::verificaStrato;
     using FrmInput::mostraStrati;

@@ -5,6 +5,7 @@
 #include "formprova.h"
 #include "app/frminput.h"
 #include "app/frmrisultati.h"
+#include "app/sfogliamateriali.h"
 #include "core/clsponte.h"
 
 #include "app/griglia.h"
@@ -94,6 +95,21 @@ private slots:
         f.cmdCalc->click();
         QVERIFY(avvisi.isEmpty());
         QVERIFY(ris.mostrato());
+    }
+
+    // A frame of the category's own under the material browser.
+    void frameUnderTheMaterialBrowser() {
+        RisProva ris;
+        FrmProva f(&ris, 2);
+        auto* riquadro = new QGroupBox(QStringLiteral("Terreno"), &f);
+        f.aggiungiRiquadro(riquadro);
+        f.resize(1200, 700);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(riquadro->isVisible());
+        QCOMPARE(riquadro->geometry().left(), f.sfoglia->geometry().left());
+        QVERIFY(riquadro->geometry().top() >= f.sfoglia->geometry().bottom());
+        QVERIFY(riquadro->geometry().bottom() < f.strati[0].fraMat->geometry().top());
     }
 
     // A category with two elements: a row for each, a column for each period,

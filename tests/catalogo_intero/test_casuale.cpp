@@ -99,13 +99,14 @@ private slots:
             QSKIP("category not built");
         auto* dati = qobject_cast<FrmInput*>(in->form());
         QVERIFY(dati);
-        FrmRisultati* ris = dati->risultati();
         Caso caso(20261213 + std::uint64_t(k));
         int completati = 0, rifiutati = 0;
         double oltre = 0; // the largest overshoot seen, fraction of the range
         for (long n = 0; n < runsPerCategoria(); ++n) {
             const int v = 1 + caso.scelta(categorie::categoria(k).nVarianti);
             QVERIFY(strada::avanti(k, v));
+            // The results form of the new model (the floors have one for each kind).
+            FrmRisultati* ris = dati->risultati();
             // Every box in view, at random.
             dati->txtTe->setText(caso.temperatura());
             dati->txtTi->setText(caso.temperatura());

@@ -37,6 +37,15 @@ Griglia grigliaUniforme() {
 const auto sempre = [](QPoint) { return true; };
 } // namespace
 
+TEST(Griglia, pointsHeldInsideTheDrawing) {
+    Griglia g;
+    g.riquadro = QRectF(500, 957.5, 3965, 3965);
+    EXPECT_EQ(g.nelRiquadro(QPoint(4466, 957)), QPoint(4465, 958)); // half a twip out on two sides
+    EXPECT_EQ(g.nelRiquadro(QPoint(499, 4923)), QPoint(500, 4922));
+    EXPECT_EQ(g.nelRiquadro(QPoint(1000, 2000)), QPoint(1000, 2000));
+    EXPECT_TRUE(g.dentro(g.nelRiquadro(QPoint(0, 0)).x(), g.nelRiquadro(QPoint(0, 0)).y()));
+}
+
 TEST(tracciaLinea, followsAUniformFieldToTheFace) {
     const Griglia g = grigliaUniforme();
     const Campo campo{[](int, int) { return 5.0; }, [](int, int) { return -3.0; },

@@ -1,0 +1,149 @@
+// "Salva" and "Apri" of the floors in the whole program: every variant of both
+// kinds saved, opened elsewhere and saved again as it was, the soil's
+// conductivity or the unheated space's temperature in column Ta, the wall
+// below the floor without a thickness.
+
+#include "tests/archive/archivioprova.h"
+#include "tests/ground_floor/formepavimento.h"
+#include "tests/programma.h"
+
+#include "bridges/ground_floor/clsgf.h"
+#include "bridges/ground_floor/frmgf.h"
+#include "bridges/ground_floor/frmgfris.h"
+#include "bridges/ground_floor/registrazione.h"
+#include "bridges/unheated_floor/frmsfris.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+
+using namespace modVeltrane;
+
+class TestArchivioPavimento : public QObject {
+    Q_OBJECT
+    Programma p;
+    frmGF* dati = nullptr;
+
+    void salvaCome(const QString& descr) {
+        QVERIFY2(!dialoghi::salvaCome(p, descr), qPrintable(p.avvisi.join('\n')));
+    }
+    void apri(int id) { QVERIFY2(provaPavimento::apri(p, id), qPrintable(p.avvisi.join('\n'))); }
+    // The results form of the bridge on the strip.
+    static FrmRisultati* ris() {
+        return ponteGF->suTerreno() ? static_cast<FrmRisultati*>(pavimento::formRisultatiTerreno())
+                                    : pavimento::formRisultatiNonRiscaldato();
+    }
+    // Every box of the floor forms, as the user sees them: the soil's or the
+    // unheated space's by the bridge's kind.
+    QStringList caselle() const {
+        QStringList t;
+        for (const auto& s : dati->strati)
+            t << s.txtMat->text() << s.txtLambda->text() << s.txtSpess->text();
+        const QLineEdit* sotto = ponteGF->suTerreno() ? dati->txtLambdaTerra : dati->txtTa;
+        return t << sotto->text() << ris()->txtUR->text() << ris()->txtLpar->text();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
+        dati = pavimento::formDati();
+    }
+    void cleanupTestCase() { p.chiudi(); }
+    void init() { p.avvisi.clear(); }
+    void cleanup() {
+        for (QDialog* d : p.finestra()->findChildren<QDialog*>())
+            d->reject();
+    }
+
+    // Saved, opened after another bridge, saved again before any calculation:
+    // the same rows; the soil chosen from the list or the unheated space's
+    // temperature in column Ta, the wall below the floor without a thickness.
+    void everyVariantComesBackAsSaved_data() {
+        QTest::addColumn<int>("variante");
+        QTest::addColumn<double>("Ta"); // W/mK or °C
+        for (int v = 1; v <= 16; ++v)
+            QTest::addRow("GF%d", v) << v << (v < 9 ? 3.5 : 12.5);
+    }
+    void everyVariantComesBackAsSaved() {
+        QFETCH(int, variante);
+        QFETCH(double, Ta);
+        p.scegli(categoria::pavimento, variante);
+        dati->strati[0].txtMat->setText("Calcestruzzo armato");
+        dati->strati[1].txtSpess->setText("0.12");
+        dati->strati[2].txtLambda->setText("0,72");
+        dati->strati[5].txtMat->setText("Muro controterra");
+        dati->strati[5].txtLambda->setText("1,1");
+        if (variante < 9) {
+            dati->cboTerr->setCurrentIndex(2);
+            emit dati->cboTerr->activated(2); // "Roccia omogenea"
+        } else {
+            dati->txtTa->setText("12,5");
+        }
+        ris()->txtUR->setText("55");
+        ris()->txtLpar->setText("2,8");
+        QStringList visti = caselle();
+        const QString descr = QStringLiteral("Solaio del piano terra GF%1").arg(variante);
+        salvaCome(descr);
+        const int id = dialoghi::idDi(descr);
+        QVERIFY(id > 0);
+        archivio::PonteSalvato letto;
+        QCOMPARE(archivio::leggi(cnUtente, id, &letto, nullptr), archivio::Lettura::Letto);
+        QCOMPARE(letto.indCat, int(categoria::pavimento));
+        QCOMPARE(letto.indPon, variante);
+        QCOMPARE(letto.extra.at(archivio::colonna::Ta), archivio::Numero(Ta));
+        QCOMPARE(letto.strati.size(), std::size_t(6));
+        QCOMPARE(letto.strati[5].spess, archivio::Numero()); // no thickness of its own
+        QCOMPARE(letto.strati[5].lambda, archivio::Numero(1.1));
+
+        // A bridge of the other kind with other boxes, then the saved one again.
+        p.scegli(categoria::pavimento, (variante + 7) % 16 + 1);
+        dati->txtTa->setText("10");
+        ris()->txtUR->setText("65");
+        ris()->txtLpar->setText("2");
+        apri(id);
+        for (int k = 0; k < visti.size(); ++k)
+            if ((k % 3 != 0 || k >= 18) && !visti[k].isEmpty())
+                visti[k] = testoNumero(leggiNumero(visti[k]));
+        QCOMPARE(caselle(), visti);
+        QVERIFY(dati->isVisible());
+        QCOMPARE(p.finestra()->lblCalcolo()->text(), QStringLiteral("GF%1").arg(variante));
+        QCOMPARE(ponteGF->variante(), variante);
+        QCOMPARE(ponteGF->suTerreno(), variante < 9);
+        if (variante < 9)
+            QCOMPARE(dynamic_cast<clsGF&>(*ponteGF).terra.lambda(), Ta);
+        else
+            QCOMPARE(ponteGF->elFin.Ta(), Ta); // the model has the opened temperature
+        QCOMPARE(ponteGF->muroTerra.lambda(), 1.1);
+        QCOMPARE(ponteGF->isoSol.spess(), 0.12);
+        QCOMPARE(ponteGF->elFin.UR(), 0.55);
+        QVERIFY(!ponteGF->elFin.calcolato());
+
+        salvaCome(QStringLiteral("Copia GF%1").arg(variante));
+        QCOMPARE(contenutoPonte(cnUtente, dialoghi::idDi(QStringLiteral("Copia GF%1").arg(variante))),
+                 contenutoPonte(cnUtente, id));
+        // The next calculation uses what was opened.
+        dati->cmdCalc->click();
+        QVERIFY2(ris()->isVisible(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(ris()->mostrato()->elFin.UR(), 0.55);
+        if (variante >= 9)
+            QCOMPARE(ris()->mostrato()->elFin.Ta(), Ta);
+        dati->txtTa->setText("10");
+    }
+
+    // A row with a thickness for the wall below ground (an older or edited
+    // row) opens without one.
+    void thicknessOfTheWallBelowGroundIsNotOpened() {
+        archivio::PonteSalvato s = angoloProva("Con spessore interrato", 2, 6);
+        s.indCat = categoria::pavimento;
+        s.extra[archivio::colonna::Ta] = 1.5;
+        QString errore;
+        QVERIFY2(archivio::salva(cnUtente, s, &errore), qPrintable(errore));
+        apri(s.ID);
+        QCOMPARE(dati->strati[5].txtSpess->text(), QString());
+        QCOMPARE(dati->txtLambdaTerra->text(), QString("1,5"));
+        QCOMPARE(dati->strati[5].txtLambda->text(), testoNumero(0.1 * 6));
+    }
+};
+
+QTEST_MAIN(TestArchivioPavimento)
+#include "test_archivio.moc"
