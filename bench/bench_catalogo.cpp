@@ -56,18 +56,18 @@ void catalogoIntero(benchmark::State& state) {
     state.counters["nodi"] = double(nodi);
 }
 
-// The largest grid of the catalogue: an intermediate floor (variant 7) with a
-// slab-edge insulation almost as thick as the wall, 871 nodes.
+// The largest grid of the catalogue: a floor over an unheated space (variant
+// 10) with a thin outer leaf and a thick inner one, 916 nodes.
 void calcolaDipinto(benchmark::State& state) {
-    FrmInput* dati = formDati(categoria::IF);
-    if (!dati || !strada::avanti(categoria::IF, 7)) {
-        state.SkipWithError("intermediate floor not built");
+    FrmInput* dati = formDati(categoria::pavimento);
+    if (!dati || !strada::avanti(categoria::pavimento, 10)) {
+        state.SkipWithError("floor not built");
         return;
     }
-    const char* spessori[] = {"0,2", "0,5", "0,01", nullptr, "0,49"};
+    // Slab, floor insulation, inner leaf, wall insulation, outer leaf.
+    const char* spessori[] = {"0,3", "0,01", "0,96", "0,03", "0,01"};
     for (int i = 0; i < 5; ++i)
-        if (spessori[i])
-            dati->strati[std::size_t(i)].txtSpess->setText(QString::fromUtf8(spessori[i]));
+        dati->strati[std::size_t(i)].txtSpess->setText(QString::fromUtf8(spessori[i]));
     FrmRisultati* ris = dati->risultati();
     ris->resize(1280, 720);
     for (auto _ : state) {
