@@ -32,7 +32,7 @@
 namespace {
 // How often a running solve lets the window breathe, ms.
 constexpr int intervalloEventi = 30;
-constexpr int latoFiguraMinimo = 300; // px, the variant's picture
+constexpr int latoFiguraMinimo = 260; // px, the variant's picture: the limit table of two elements needs the room at 1280 px
 constexpr int larghezzaNomeStretta = 150; // px, a name box beside the side column
 
 QLabel* etichetta(const QString& testo, QWidget* parent) {

@@ -86,9 +86,10 @@ frmR::frmR(frmRris* risultati, QWidget* parent)
     txtL[1] = aggiungiCasella(quinta, altezza, QStringLiteral("m"), parapetto);
     txtL[2] = aggiungiCasella(isoSol, QStringLiteral("spessore s₄"), QStringLiteral("m"),
                               QStringLiteral("striscia isolante"));
+    // First values in the user's number format, as every box the form writes.
     for (QLineEdit* l : {txtL[0], txtL[1]})
-        l->setText(QStringLiteral("0.17"));
-    txtL[2]->setText(QStringLiteral("0.1"));
+        scriviNumero(l, 0.17);
+    scriviNumero(txtL[2], 0.1);
     for (QLineEdit* l : txtL)
         mostraCasella(l, false);
     limitiPerElementi({QStringLiteral("Pareti"), QStringLiteral("Coperture")});
