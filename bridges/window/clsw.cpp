@@ -232,14 +232,18 @@ void clsW::posaConduttivita(const Colonne& c) {
         for (int i = 0; i < r.n; ++i)
             strato[std::size_t(k++)] = r.strato;
     // The strip's material by column: the insulation turned along the reveal,
-    // or the masonry that closes it.
+    // or the masonry that closes it; a wall without that masonry keeps its
+    // own layer there (the masonry's boxes may hold anything then).
     const int v = variante();
+    const auto chiusura = [&](const clsMat& muro, int j) -> const clsMat& {
+        return muro.spess() > tolleranza ? muro : *strato[std::size_t(j)];
+    };
     const auto striscia = [&](int j) -> const clsMat& {
         if (risvoltoInterno(v))
-            return j <= N + N1 ? muroEst : isolante;
+            return j <= N + N1 ? chiusura(muroEst, j) : isolante;
         if (risvoltoEsterno(v))
-            return j <= N ? isolante : muroInt;
-        return muroInt;
+            return j <= N ? isolante : chiusura(muroInt, j);
+        return chiusura(muroInt, j);
     };
     const int primaStriscia = righeParete - isolante.nY + 1;
     for (int i = 1; i <= righeParete; ++i)

@@ -254,3 +254,27 @@ TEST(clsW, reportRowsByVariant) {
         }
     EXPECT_EQ(viste, 18);
 }
+
+// Found by the random input: an insulated-inside wall whose masonry is left
+// out (its conductivity box holding nonsense), the insulation alone, with a
+// frame in the middle; the reveal strip of W12 keeps the insulation there.
+// (W15 with a frame thicker than its masonry is refused by the form.)
+TEST(clsW, wallOfInsulationAloneWithAFrame) {
+    for (int v : {3, 6, 9, 12}) {
+        SCOPED_TRACE(v);
+        clsW w = provaSerramento::pronto(v, 14.73, -23.02, 0.0548);
+        provaSerramento::strato(w.telaio, 0.01156, 0.0548);
+        provaSerramento::strato(w.muroEst, -0.866, 0);
+        provaSerramento::strato(w.isolante, 2.033, 0.252);
+        w.calcU();
+        w.elFin.setU(w.U());
+        w.elFin.setUsol(w.Utel());
+        EXPECT_EQ(w.calcTemp(), EsitoCalcolo::completato);
+    }
+    // W18, insulated outside with its insulation returned: no inner masonry.
+    clsW w = provaSerramento::pronto(18);
+    provaSerramento::strato(w.muroInt, -1, 0);
+    w.calcU();
+    w.elFin.setU(w.U());
+    EXPECT_EQ(w.calcTemp(), EsitoCalcolo::completato);
+}
