@@ -19,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -203,6 +205,18 @@ void frmHTMReport::collega(frmMainVeltrane* main) {
                         std::min(larghezzaMassima, area.width() - scalino - scarto),
                         area.height() - scalino - scarto);
         main->mostraForm(f, false);
+        // Closing the report brings back the results it came from, when
+        // nothing else is left in view.
+        QObject::connect(f, &QObject::destroyed, main, [main, origine = QPointer<FrmRisultati>(&r)] {
+            QTimer::singleShot(0, main, [main, origine] {
+                if (!origine || !main->isVisible())
+                    return;
+                for (QMdiSubWindow* sw : main->area()->subWindowList())
+                    if (sw->isVisible())
+                        return;
+                main->mostraForm(origine);
+            });
+        });
         return true;
     };
     // A report window in front is shown at its own size, never maximised.

@@ -335,6 +335,23 @@ private slots:
         QVERIFY(QFile::remove(estraneo.fileName()));
     }
 
+    // Closing the last report in view brings back the results it came from;
+    // with another report still open, that one stays in front.
+    void closingAReportBringsBackItsResults() {
+        frmHTMReport *a = nullptr, *b = nullptr;
+        dueRelazioni(a, b);
+        QVERIFY(a && b && !ris->isVisible());
+        a->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(20);
+        QVERIFY(!ris->isVisible());
+        QVERIFY(b->isVisible());
+        b->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(ris->isVisible());
+        QCOMPARE(ris->mostrato()->variante(), 1);
+    }
+
     // A folder that cannot be made: a message naming it, no window, no number used.
     void unwritableFolderOpensNoWindow() {
         calcola(1);
