@@ -327,12 +327,20 @@ QMdiSubWindow* frmMainVeltrane::aggiungiForm(QWidget* form, bool relazione) {
 void frmMainVeltrane::mostraForm(QWidget* form, bool massimizza) {
     QMdiSubWindow* sw = finestraDi(form);
     if (!sw) sw = aggiungiForm(form);
+    // Maximising or activating one child shows every other maximised one:
+    // the forms out of view (another bridge's results) must stay so.
+    QList<QMdiSubWindow*> nascoste;
+    for (QMdiSubWindow* altra : mdi->subWindowList())
+        if (altra != sw && altra->isHidden())
+            nascoste << altra;
     if (massimizza)
         sw->showMaximized();
     else
         sw->show();
     form->show();
     mdi->setActiveSubWindow(sw);
+    for (QMdiSubWindow* altra : nascoste)
+        altra->hide();
     aggiornaTitolo();
 }
 

@@ -224,11 +224,14 @@ void frmHTMReport::collega(frmMainVeltrane* main) {
     QObject::connect(area, &QMdiArea::subWindowActivated, main, [area](QMdiSubWindow* sw) {
         if (!sw || !qobject_cast<frmHTMReport*>(sw->widget()) || !(sw->isMaximized() || sw->isMinimized()))
             return;
-        sw->showNormal();
         // Restoring one window restores (and shows) every maximised one: the
-        // frames of forms that are hidden must stay hidden.
+        // forms that were out of view must stay so.
+        QList<QMdiSubWindow*> nascoste;
         for (QMdiSubWindow* altra : area->subWindowList())
-            if (altra != sw && altra->widget() && altra->widget()->isHidden())
-                altra->hide();
+            if (altra != sw && (altra->isHidden() || (altra->widget() && altra->widget()->isHidden())))
+                nascoste << altra;
+        sw->showNormal();
+        for (QMdiSubWindow* altra : nascoste)
+            altra->hide();
     });
 }

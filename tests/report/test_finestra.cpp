@@ -13,6 +13,9 @@
 #include "bridges/corner/registrazione.h"
 #include "core/disegnoponti.h"
 #include "report/frmhtmreport.h"
+#include "bridges/window/registrazione.h"
+#include "bridges/window/frmw.h"
+#include "bridges/window/frmwris.h"
 #include "report/relazione.h"
 
 #include <QGroupBox>
@@ -350,6 +353,24 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_VERIFY(ris->isVisible());
         QCOMPARE(ris->mostrato()->variante(), 1);
+    }
+
+    // Neither the next bridge's forms nor a report in front bring back the
+    // forms of another bridge that the navigation put out of view.
+    void otherFormsStayOutOfView() {
+        p.scegli(categoria::W, 1);
+        FrmInput* finestra = serramento::formDati();
+        finestra->cmdCalc->click();
+        FrmRisultati* altri = serramento::formRisultati();
+        QVERIFY(altri->isVisible());
+        p.finestra()->lblCat_Click();
+        QVERIFY(!altri->isVisible());
+        calcola(1);
+        QVERIFY(!altri->isVisible());
+        QVERIFY(apri());
+        QVERIFY(!altri->isVisible());
+        QVERIFY(!finestra->isVisible());
+        QVERIFY(!ris->isVisible());
     }
 
     // A folder that cannot be made: a message naming it, no window, no number used.
