@@ -2,6 +2,7 @@
 
 #include "app/avvisi.h"
 #include "app/casellestrato.h"
+#include "app/sfogliamateriali.h"
 #include "archive/archivio.h"
 #include "core/controlli.h"
 #include "core/clsclima.h"
@@ -60,8 +61,11 @@ frmP::frmP(frmPris* risultati, QWidget* parent)
         scriviNumero(s.txtSpess, c.spess);
     }
     strati[boxIsoPil].fraMat->hide();
-    // The pillar's thickness is its width across the section.
+    // The pillar's thickness is its width across the section: the user's,
+    // never a catalogue material's thickness (its conductivity is).
     cambiaSimbolo(strati[0].txtSpess, QStringLiteral("ℓ"));
+    const Strato& pil = strati[0];
+    sfoglia->collegaStrato(0, nullptr, {pil.txtMat, pil.txtLambda, pil.txtSpess, false});
 
     fraTrasmittanza->setTitle(QStringLiteral("Trasmittanze"));
     txtL = aggiungiCasellaTrasmittanza(QStringLiteral("Lunghezza della parete\n(escluso il pilastro)"),
