@@ -46,8 +46,8 @@ const QString nomeProfondita = QStringLiteral("profondità del balcone");
 
 frmB::frmB(frmBris* risultati, QWidget* parent)
     : FrmInput(QStringLiteral("B"), 4, {QStringLiteral("U sezione corrente")}, parent), frmRis(risultati) {
-    txtL[0] = aggiungiCasella(0, QStringLiteral("l"), QStringLiteral("m"), nomeProfondita);
-    txtL[0]->setToolTip(QStringLiteral("lunghezza: profondità del balcone oltre la faccia esterna della parete"));
+    txtL[0] = aggiungiCasella(0, QStringLiteral("lunghezza l"), QStringLiteral("m"), nomeProfondita);
+    txtL[0]->setToolTip(QStringLiteral("Profondità del balcone oltre la faccia esterna della parete"));
     const char* titoli[4] = {"1 - Solaio", "2 - Muratura interna", "3 - Isolante", "4 - Muratura esterna"};
     const double lambda[4] = {1.4, 0.8, 0.04, 0.8}; // W/mK
     const double spess[4] = {0.15, 0.1, 0.1, 0.1};  // m

@@ -16,6 +16,7 @@
 #include "tests/strada.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,14 @@ private slots:
         QCOMPARE(dati->strati[0].txtSpess->text(), QString("0,15"));
         QCOMPARE(profondita()->text(), QString("0,6"));
         QCOMPARE(profondita()->parentWidget(), dati->strati[0].fraMat); // inside the slab's frame
+        // Captioned on its row, as the thickness is by its symbol.
+        auto* griglia = qobject_cast<QGridLayout*>(dati->strati[0].fraMat->layout());
+        QVERIFY(griglia);
+        int riga = 0, colonna = 0, righe = 0, colonne = 0;
+        griglia->getItemPosition(griglia->indexOf(profondita()), &riga, &colonna, &righe, &colonne);
+        auto* didascalia = qobject_cast<QLabel*>(griglia->itemAtPosition(riga, 0)->widget());
+        QVERIFY(didascalia);
+        QCOMPARE(didascalia->text(), QString("lunghezza l"));
         QCOMPARE(ris->txtLpar->text(), QString("2"));
         QCOMPARE(ris->grdQ->textMatrix(0, 2), QString("attraverso solaio"));
     }
