@@ -1,6 +1,7 @@
 #include "report/esporta.h"
 
 #include "report/relazione.h"
+#include "report/scrividocx.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -69,11 +70,24 @@ void perOgniImmagine(QTextDocument& doc, const std::function<bool(QTextImageForm
     }
 }
 
+// A copy with the catalogue picture at its size in a word-processor document.
+std::unique_ptr<QTextDocument> copiaConPonte(const QTextDocument& doc) {
+    auto c = copia(doc);
+    perOgniImmagine(*c, [](QTextImageFormat& f) {
+        if (f.name() != immaginePonte)
+            return false;
+        f.setWidth(latoPonteOdt * pixelPerPunto);
+        f.setHeight(latoPonteOdt * pixelPerPunto);
+        return true;
+    });
+    return c;
+}
+
 } // namespace
 
 QStringList filtriEsportazione() {
-    return {QStringLiteral("Documento OpenDocument (*.odt)"), QStringLiteral("File HTML (*.htm *.html)"),
-            QStringLiteral("Tutti i file (*)")};
+    return {QStringLiteral("File di Word (*.docx)"), QStringLiteral("Documento OpenDocument (*.odt)"),
+            QStringLiteral("File HTML (*.htm, *.html)"), QStringLiteral("Tutti i file (*.*)")};
 }
 
 TipoEsportazione tipoDaFiltro(const QString& filtro) {
@@ -82,6 +96,8 @@ TipoEsportazione tipoDaFiltro(const QString& filtro) {
 
 QString nomeEsportazione(const QString& scelto, TipoEsportazione tipo) {
     switch (tipo) {
+    case TipoEsportazione::docx:
+        return scelto.endsWith(QStringLiteral(".docx")) ? scelto : scelto + QStringLiteral(".docx");
     case TipoEsportazione::odt:
         return scelto.endsWith(QStringLiteral(".odt")) ? scelto : scelto + QStringLiteral(".odt");
     case TipoEsportazione::html:
@@ -97,15 +113,15 @@ QString cartellaImmagini(const QString& pagina) {
     return pagina + QStringLiteral("_IMG");
 }
 
+QString esportaDocx(const QTextDocument& doc, const QString& nome) {
+    QString errore;
+    if (!scriviDocx(*copiaConPonte(doc), nome, &errore))
+        return errore;
+    return {};
+}
+
 QString esportaOdt(const QTextDocument& doc, const QString& nome) {
-    const auto c = copia(doc);
-    perOgniImmagine(*c, [](QTextImageFormat& f) {
-        if (f.name() != immaginePonte)
-            return false;
-        f.setWidth(latoPonteOdt * pixelPerPunto);
-        f.setHeight(latoPonteOdt * pixelPerPunto);
-        return true;
-    });
+    const auto c = copiaConPonte(doc);
     // The writer closes its device when done: it writes into memory, the file is written whole.
     QByteArray odt;
     QBuffer b(&odt);

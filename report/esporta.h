@@ -1,7 +1,7 @@
 #pragma once
-// Export of the report as shown (with the user's edits): an OpenDocument
-// text with the pictures embedded, an HTML page with a folder of its
-// pictures beside it, or the HTML under any name. Every file is written
+// Export of the report as shown (with the user's edits): a Word document or
+// an OpenDocument text with the pictures embedded, an HTML page with a
+// folder of its pictures beside it, or the HTML under any name. Every file is written
 // whole or not at all: a failed export leaves the previous file as it was.
 // Each function returns an empty text, or the Italian message saying what
 // could not be written.
@@ -15,24 +15,26 @@ namespace relazione {
 
 enum class TipoEsportazione {
     nessuno = 0,
-    odt = 1,       // "Documento OpenDocument (*.odt)"
-    html = 2,      // "File HTML (*.htm *.html)"
-    qualsiasi = 3, // "Tutti i file (*)"
+    docx = 1,      // "File di Word (*.docx)"
+    odt = 2,       // "Documento OpenDocument (*.odt)"
+    html = 3,      // "File HTML (*.htm, *.html)"
+    qualsiasi = 4, // "Tutti i file (*.*)"
 };
 
-// The save dialog's filters, in the order of the types (odt first).
+// The save dialog's filters, in the order of the types (Word first).
 QStringList filtriEsportazione();
 TipoEsportazione tipoDaFiltro(const QString& filtro);
 
-// The name written for a chosen name: ".odt" added unless it ends so,
+// The name written for a chosen name: ".docx" or ".odt" added unless it ends so,
 // ".htm" unless it ends in ".htm" or ".html" (both compared exactly).
 QString nomeEsportazione(const QString& scelto, TipoEsportazione tipo);
 // The picture folder of an HTML page: its name followed by "_IMG".
 QString cartellaImmagini(const QString& pagina);
 
-// The catalogue picture's size in the OpenDocument text, points.
+// The catalogue picture's size in the Word document and the OpenDocument text, points.
 inline constexpr double latoPonteOdt = 200;
 
+QString esportaDocx(const QTextDocument& doc, const QString& nome);
 QString esportaOdt(const QTextDocument& doc, const QString& nome);
 // Copies the report's pictures from its folder into the page's picture
 // folder and writes the page with its pictures linked there, relatively.

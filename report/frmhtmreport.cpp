@@ -40,7 +40,7 @@ constexpr int nScalini = 6;
 
 // What the save dialog keeps between uses within a run, across windows.
 QString ultimaCartella;
-TipoEsportazione ultimoTipo = TipoEsportazione::odt;
+TipoEsportazione ultimoTipo = TipoEsportazione::docx;
 
 bool stampaStandard(QPrinter& stampante, QWidget* parent) {
     QPrintDialog d(&stampante, parent);
@@ -77,8 +77,8 @@ frmHTMReport* frmHTMReport::crea(const FrmRisultati& r, int numero, QString* err
 }
 
 frmHTMReport::frmHTMReport(int n, std::unique_ptr<relazione::CartellaRelazione> c, QWidget* parent)
-    : QWidget(parent), numero(n), cartella_(std::move(c)) {
-    setWindowTitle(QStringLiteral("Relazione %1").arg(numero));
+    : QWidget(parent), numero(n), nomeDocumento_(QStringLiteral("Relazione %1").arg(n)), cartella_(std::move(c)) {
+    setWindowTitle(nomeDocumento_);
     HTMrep = new QTextEdit(this);
     cmdStampa = new QPushButton(QStringLiteral("Stampa"), this);
     cmdSalva = new QPushButton(QStringLiteral("Salva"), this);
@@ -126,7 +126,8 @@ void frmHTMReport::closeEvent(QCloseEvent* e) {
 
 void frmHTMReport::cmdStampa_Click() {
     QPrinter stampante(QPrinter::HighResolution);
-    stampante.setDocName(windowTitle());
+    // A name, never a path: the print dialog proposes it as a PDF file's name.
+    stampante.setDocName(nomeDocumento_);
     if (!(dialogoStampa ? dialogoStampa(stampante, this) : stampaStandard(stampante, this)))
         return;
     HTMrep->print(&stampante);
@@ -168,6 +169,9 @@ void frmHTMReport::cmdSalva_Click() {
     const QTextDocument& doc = *HTMrep->document();
     QString errore;
     switch (scelta.tipo) {
+    case TipoEsportazione::docx:
+        errore = relazione::esportaDocx(doc, nome);
+        break;
     case TipoEsportazione::odt:
         errore = relazione::esportaOdt(doc, nome);
         break;
@@ -187,6 +191,7 @@ void frmHTMReport::cmdSalva_Click() {
         return;
     }
     setWindowTitle(scelta.nome); // the next export proposes this name
+    nomeDocumento_ = QFileInfo(nome).completeBaseName();
 }
 
 void frmHTMReport::collega(frmMainVeltrane* main) {

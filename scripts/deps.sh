@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-pdf-dev
-    libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libzip-dev
     fonts-dejavu-core
 )
 if [ "${1:-}" = "--gui" ]; then

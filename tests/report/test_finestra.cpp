@@ -3,7 +3,7 @@
 
 #include "tests/programma.h"
 #include "tests/report/relazioneprova.h"
-#include "tests/report/zip.h"
+#include "tests/report/pacchetto.h"
 
 #include "app/frmrisultati.h"
 #include "app/mappa.h"
@@ -29,6 +29,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QXmlStreamReader>
 
 using namespace modVeltrane;
 using relazione::TipoEsportazione;
@@ -59,6 +60,64 @@ QStringList immagini(const QTextDocument& doc) {
 QString leggiFile(const QString& percorso) {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// A Word document's body as read back: its paragraphs' texts (a line break
+// as '\n') and every run's text with its colour; empty when not well-formed.
+struct CorpoWord {
+    QStringList paragrafi;
+    QList<std::pair<QString, QString>> colori; // text, "RRGGBB" or empty
+    QStringList immagini;                      // r:embed of each picture, in order
+    QStringList estensioni;                    // "cx cy" of each picture, EMU
+    bool valido = false;
+};
+
+CorpoWord leggiCorpo(const QByteArray& xml) {
+    CorpoWord c;
+    QXmlStreamReader r(xml);
+    QString paragrafo, corsa, colore;
+    while (!r.atEnd()) {
+        r.readNext();
+        const auto n = r.qualifiedName();
+        if (r.isStartElement()) {
+            if (n == u"w:p")
+                paragrafo.clear();
+            else if (n == u"w:r")
+                corsa.clear(), colore.clear();
+            else if (n == u"w:color")
+                colore = r.attributes().value(QStringLiteral("w:val")).toString();
+            else if (n == u"w:t")
+                corsa += r.readElementText();
+            else if (n == u"w:br")
+                corsa += u'\n';
+            else if (n == u"a:blip")
+                c.immagini << r.attributes().value(QStringLiteral("r:embed")).toString();
+            else if (n == u"wp:extent")
+                c.estensioni << r.attributes().value(QStringLiteral("cx")).toString() + u' ' + r.attributes().value(QStringLiteral("cy")).toString();
+        } else if (r.isEndElement()) {
+            if (n == u"w:r") {
+                paragrafo += corsa;
+                if (!corsa.isEmpty())
+                    c.colori.append({corsa, colore});
+            } else if (n == u"w:p") {
+                c.paragrafi << paragrafo;
+            }
+        }
+    }
+    c.valido = !r.hasError();
+    return c;
+}
+
+// The texts of a document's paragraphs that hold text, as a reader sees them.
+QStringList paragrafiConTesto(const QStringList& paragrafi) {
+    QStringList out;
+    for (QString t : paragrafi) {
+        t.remove(QChar::ObjectReplacementCharacter);
+        t.replace(QChar::LineSeparator, u'\n');
+        if (!t.trimmed().isEmpty())
+            out << t;
+    }
+    return out;
 }
 
 } // namespace
@@ -424,6 +483,129 @@ private slots:
         QVERIFY(p.avvisi.isEmpty());
     }
 
+    // The Word document: the report as the window shows it, with the user's
+    // comment, its three pictures embedded, on A4 pages.
+    void exportsWordDocument() {
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        const QString commento = QStringLiteral("Verifica: U < 0,37 & Ψ già controllata — perché sì");
+        f->HTMrep->moveCursor(QTextCursor::End);
+        f->HTMrep->insertPlainText(commento);
+        QStringList filtri;
+        frmHTMReport::dialogoSalva = [&](QWidget*, const QString&, const QStringList& l, TipoEsportazione) {
+            filtri = l;
+            return scelta;
+        };
+        const QString scelto = esporta(f, "angolo", TipoEsportazione::docx);
+        frmHTMReport::dialogoSalva = [this](QWidget*, const QString&, const QStringList&, TipoEsportazione) {
+            return scelta;
+        };
+        QCOMPARE(filtri, (QStringList{"File di Word (*.docx)", "Documento OpenDocument (*.odt)",
+                                      "File HTML (*.htm, *.html)", "Tutti i file (*.*)"}));
+        for (int k = 0; k < filtri.size(); ++k)
+            QCOMPARE(int(relazione::tipoDaFiltro(filtri[k])), k + 1);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(f->windowTitle(), scelto);
+
+        const auto voci = pacchetto::voci(scelto + ".docx");
+        for (const char* parte : {"[Content_Types].xml", "_rels/.rels", "word/document.xml",
+                                  "word/_rels/document.xml.rels"})
+            QVERIFY2(voci.count(parte), parte);
+        const QString tipi = QString::fromUtf8(voci.at("[Content_Types].xml"));
+        QVERIFY(tipi.contains("wordprocessingml.document.main+xml"));
+        // Three pictures in word/media, each named by the document's relationships.
+        const QString relazioni = QString::fromUtf8(voci.at("word/_rels/document.xml.rels"));
+        std::map<QString, QString> perId;
+        const QRegularExpression rel(QStringLiteral("Id=\"([^\"]+)\" Type=\"[^\"]+/image\" Target=\"([^\"]+)\""));
+        for (const auto& m : rel.globalMatch(relazioni))
+            perId[m.captured(1)] = "word/" + m.captured(2);
+        QStringList media;
+        for (const auto& [nome, dati] : voci)
+            if (nome.startsWith("word/media/") && !QImage::fromData(dati).isNull())
+                media << nome;
+        QCOMPARE(media.size(), 3);
+
+        const CorpoWord corpo = leggiCorpo(voci.at("word/document.xml"));
+        QVERIFY(corpo.valido);
+        QCOMPARE(corpo.immagini.size(), 3);
+        const QSize misure[] = {ris->picRis->immagine().size(), ris->picQ->immagine().size()};
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(perId.count(corpo.immagini[k]));
+            QVERIFY(media.contains(perId.at(corpo.immagini[k])));
+            // The catalogue picture 200 pt square, the maps at their own size.
+            const QString attesa = k == 0 ? QStringLiteral("2540000 2540000")
+                                          : QStringLiteral("%1 %2").arg(misure[k - 1].width() * 9525).arg(
+                                                misure[k - 1].height() * 9525);
+            QCOMPARE(corpo.estensioni[k], attesa);
+        }
+        // Every paragraph that the window shows, in order, the comment last.
+        QStringList mostrati;
+        for (QTextBlock b = f->HTMrep->document()->begin(); b.isValid(); b = b.next())
+            mostrati << b.text();
+        const QStringList scritti = paragrafiConTesto(corpo.paragrafi);
+        QCOMPARE(scritti, paragrafiConTesto(mostrati));
+        QVERIFY(scritti.last().endsWith(commento));
+        QVERIFY(scritti.filter("Tipo di ponte:").value(0).endsWith("Angolo"));
+        for (const QString& t : {QStringLiteral("1 - Muratura"),
+                                 QStringLiteral("2 - Isolante "), QStringLiteral("0,124"), QStringLiteral("-0,082"),
+                                 QStringLiteral("Trasmittanza lineare interna "), QStringLiteral("17,49")})
+            QVERIFY2(scritti.contains(t), qPrintable(t));
+        // The verdicts in their colour, the layer labels on grey.
+        QCOMPARE(std::count(corpo.colori.begin(), corpo.colori.end(),
+                            std::pair{QStringLiteral("Limite verificato"), QStringLiteral("008000")}),
+                 2);
+        QVERIFY(corpo.colori.contains(std::pair{QStringLiteral("Struttura regolamentare"), QStringLiteral("008000")}));
+        const QString xml = QString::fromUtf8(voci.at("word/document.xml"));
+        QVERIFY(xml.contains("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"CCCCCC\"/>"));
+        QVERIFY(xml.contains("<w:top w:val=\"single\""));
+        QVERIFY(xml.contains("<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"));
+        QCOMPARE(relazione::nomeEsportazione("a.docx", TipoEsportazione::docx), QString("a.docx"));
+        QCOMPARE(relazione::nomeEsportazione("a.DOCX", TipoEsportazione::docx), QString("a.DOCX.docx"));
+        // Light structure: the verdicts that fail, in red.
+        chiudiRelazioni();
+        calcola(4);
+        frmHTMReport* g = apri();
+        QVERIFY(g);
+        const QString rosso = esporta(g, "struttura leggera", TipoEsportazione::docx);
+        const CorpoWord c4 = leggiCorpo(pacchetto::voci(rosso + ".docx").at("word/document.xml"));
+        QVERIFY(c4.colori.contains(std::pair{QStringLiteral("Struttura non regolamentare"), QStringLiteral("FF0000")}));
+        QVERIFY(c4.colori.contains(std::pair{QStringLiteral("Limite non verificato"), QStringLiteral("FF0000")}));
+        // A name the system cannot write: a message, the caption stays, nothing left behind.
+        esporta(g, "manca/angolo", TipoEsportazione::docx);
+        QCOMPARE(p.avvisi.size(), 1);
+        QVERIFY(p.avvisi[0].contains("manca"));
+        QCOMPARE(g->windowTitle(), rosso);
+        QVERIFY(!QFileInfo::exists(QDir(uscita.path()).filePath("manca")));
+    }
+
+    // Printing right after an export: the printer is given the report's
+    // name, never the exported file's path, and a PDF file is written.
+    void printsAfterAnExport() {
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        QStringList nomi;
+        QString pdf;
+        frmHTMReport::dialogoStampa = [&](QPrinter& stampante, QWidget*) {
+            // As the print dialog does: the document's name as a PDF file's, in the folder it shows.
+            nomi << stampante.docName();
+            pdf = uscita.path() + u'/' + stampante.docName() + QStringLiteral(".pdf");
+            stampante.setOutputFormat(QPrinter::PdfFormat);
+            stampante.setOutputFileName(pdf);
+            return true;
+        };
+        f->cmdStampa->click();
+        const QString scelto = esporta(f, "stampa dopo", TipoEsportazione::docx);
+        QCOMPARE(f->windowTitle(), scelto);
+        f->cmdStampa->click();
+        frmHTMReport::dialogoStampa = nullptr;
+        QCOMPARE(nomi, (QStringList{QStringLiteral("Relazione %1").arg(f->numRelazione()), "stampa dopo"}));
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(pdf, QDir(uscita.path()).filePath("stampa dopo.pdf"));
+        QVERIFY(QFileInfo(pdf).size() > 50000);
+    }
+
     // The OpenDocument text: the user's comment, three embedded pictures, the first 200 pt.
     void exportsOpenDocumentText() {
         calcola(1);
@@ -434,7 +616,7 @@ private slots:
         const QString scelto = esporta(f, "angolo", TipoEsportazione::odt);
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
         QCOMPARE(f->windowTitle(), scelto);
-        const auto voci = zip::voci(scelto + ".odt");
+        const auto voci = pacchetto::voci(scelto + ".odt");
         QVERIFY(voci.count("content.xml"));
         const QString contenuto = QString::fromUtf8(voci.at("content.xml"));
         QVERIFY(contenuto.contains("Nodo verificato dal progettista."));

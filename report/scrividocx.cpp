@@ -1,0 +1,833 @@
+#include "report/scrividocx.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+#include <QUrl>
+#include <QXmlStreamWriter>
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <map>
+#include <numeric>
+#include <tuple>
+#include <vector>
+#include <zip.h>
+
+namespace relazione {
+
+namespace {
+
+// Units: Word measures in twips (1/1440 inch) and pictures in EMU; the
+// document in pixels of 1/96 inch.
+constexpr int twipPerPixel = 15;
+constexpr double emuPerPixel = 9525;
+constexpr int twipPerPunto = 20;
+
+// A4, 2 cm margins.
+constexpr int larghezzaPagina = 11906, altezzaPagina = 16838, margine = 1134; // twips
+constexpr int larghezzaTesto = larghezzaPagina - 2 * margine;                  // twips
+constexpr int margineCella = 80;                                               // twips, left and right
+
+// Font: the report's Arial at the size its style sheet asks ("small").
+constexpr double puntiBase = 10;
+// A character's mean width, in ems, to share a table's width among its columns.
+constexpr double emCarattere = 0.52, emCarattereGrassetto = 0.58;
+constexpr int larghezzaMinimaColonna = 300; // twips
+
+const QString nsW = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+const QString nsR = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+const QString relImmagine = nsR + QStringLiteral("/image");
+
+// The size scale of HTML's logical font sizes 1-7 (3 the normal one), as the document keeps them.
+double scalaDimensione(int aggiustamento) {
+    static constexpr double scala[] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
+    return scala[std::clamp(aggiustamento + 2, 0, 6)];
+}
+
+double punti(const QTextCharFormat& f) {
+    if (f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0)
+        return f.fontPointSize();
+    return puntiBase * scalaDimensione(f.intProperty(QTextFormat::FontSizeAdjustment));
+}
+
+bool grassetto(const QTextCharFormat& f) {
+    return f.fontWeight() >= QFont::DemiBold;
+}
+
+QString esadecimale(const QColor& c) {
+    return c.name(QColor::HexRgb).mid(1).toUpper();
+}
+
+// Characters that XML 1.0 cannot carry are dropped.
+bool ammesso(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           c >= 0x10000;
+}
+
+bool separaRighe(QChar c) {
+    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == u'\n';
+}
+
+struct Immagine {
+    QString id;    // relationship
+    QString parte; // "media/imageN.png"
+    QByteArray png;
+};
+
+// The widths a piece of content asks for, twips.
+struct Misura {
+    int naturale = 0; // on one line
+    int minima = 0;   // its longest word or picture
+    bool immagine = false;
+};
+
+class ScrittoreDocx {
+public:
+    explicit ScrittoreDocx(const QTextDocument& doc) : doc(doc) {}
+    QByteArray documento();
+    const std::vector<Immagine>& immagini() const { return immagini_; }
+
+private:
+    void contenuto(QTextFrame::iterator it, int larghezza);
+    void paragrafo(const QTextBlock& b, bool inCella);
+    void testo(const QString& t, const QTextCharFormat& f);
+    void proprietaTesto(const QTextCharFormat& f);
+    void sfondo(const QBrush& b); // a paragraph's, a run's or a cell's colour, if it has one
+    void immagine(const QTextImageFormat& f);
+    void tabella(QTextTable* t, int larghezza);
+    void cella(QTextTable* t, int r, int c, const std::vector<int>& colonne);
+
+    // What is laid out where, measured before it is written.
+    Misura misura(QTextFrame::iterator it) const;
+    Misura misura(const QTextBlock& b) const;
+    Misura misura(QTextTable* t) const;
+    std::vector<int> colonne(QTextTable* t, int larghezza) const;
+
+    QImage leggiImmagine(const QString& nome) const;
+    QSizeF dimensione(const QTextImageFormat& f) const; // px, within the page
+
+    const QTextDocument& doc;
+    QXmlStreamWriter x;
+    std::vector<Immagine> immagini_;
+    std::map<QString, std::size_t> perNome;
+    int disegni = 0;
+};
+
+QImage ScrittoreDocx::leggiImmagine(const QString& nome) const {
+    const QVariant v = doc.resource(QTextDocument::ImageResource, QUrl(nome));
+    if (v.canConvert<QImage>() && !v.value<QImage>().isNull())
+        return v.value<QImage>();
+    if (v.canConvert<QByteArray>()) {
+        const QImage i = QImage::fromData(v.toByteArray());
+        if (!i.isNull())
+            return i;
+    }
+    return QImage(doc.baseUrl().resolved(QUrl(nome)).toLocalFile());
+}
+
+QSizeF ScrittoreDocx::dimensione(const QTextImageFormat& f) const {
+    const QImage img = leggiImmagine(f.name());
+    if (img.isNull())
+        return {};
+    double w = f.width() > 0 ? f.width() : 0, h = f.height() > 0 ? f.height() : 0; // px
+    if (w <= 0 && h <= 0) {
+        w = img.width();
+        h = img.height();
+    } else if (w <= 0) {
+        w = h * img.width() / img.height();
+    } else if (h <= 0) {
+        h = w * img.height() / img.width();
+    }
+    const double massima = double(larghezzaTesto - 2 * margineCella) / twipPerPixel;
+    if (w > massima) {
+        h *= massima / w;
+        w = massima;
+    }
+    return {w, h};
+}
+
+Misura ScrittoreDocx::misura(const QTextBlock& b) const {
+    Misura m;
+    int riga = 0, parola = 0;
+    const auto chiudiParola = [&] {
+        m.minima = std::max(m.minima, parola);
+        parola = 0;
+    };
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fr = it.fragment();
+        const QTextCharFormat f = fr.charFormat();
+        if (f.isImageFormat()) {
+            const int w = int(std::ceil(dimensione(f.toImageFormat()).width() * twipPerPixel));
+            chiudiParola();
+            m.minima = std::max(m.minima, w);
+            m.immagine = m.immagine || w > 0;
+            riga += w;
+            continue;
+        }
+        const int carattere =
+            int(punti(f) * twipPerPunto * (grassetto(f) ? emCarattereGrassetto : emCarattere));
+        for (QChar c : fr.text()) {
+            if (separaRighe(c)) {
+                m.naturale = std::max(m.naturale, riga);
+                riga = 0;
+                chiudiParola();
+            } else if (c.isSpace()) {
+                riga += carattere;
+                chiudiParola();
+            } else {
+                riga += carattere;
+                parola += carattere;
+            }
+        }
+    }
+    chiudiParola();
+    m.naturale = std::max(m.naturale, riga);
+    return m;
+}
+
+Misura ScrittoreDocx::misura(QTextTable* t) const {
+    const std::vector<int> c = colonne(t, std::numeric_limits<int>::max() / 4);
+    Misura m;
+    m.naturale = m.minima = std::accumulate(c.begin(), c.end(), 0);
+    m.immagine = true; // a table inside a cell keeps its width
+    return m;
+}
+
+Misura ScrittoreDocx::misura(QTextFrame::iterator it) const {
+    Misura m;
+    for (; !it.atEnd(); ++it) {
+        Misura p;
+        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame()))
+            p = misura(t);
+        else if (QTextFrame* f = it.currentFrame())
+            p = misura(f->begin());
+        else
+            p = misura(it.currentBlock());
+        m.naturale = std::max(m.naturale, p.naturale);
+        m.minima = std::max(m.minima, p.minima);
+        m.immagine = m.immagine || p.immagine;
+    }
+    return m;
+}
+
+// The widths of the columns, twips: each as wide as its content on one line,
+// narrowed (text columns first, never below their longest word) to fit.
+std::vector<int> ScrittoreDocx::colonne(QTextTable* t, int larghezza) const {
+    const int n = t->columns();
+    std::vector<Misura> col(static_cast<std::size_t>(n));
+    std::vector<std::pair<QTextTableCell, Misura>> unite; // cells over several columns
+    for (int r = 0; r < t->rows(); ++r)
+        for (int c = 0; c < n; ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c)
+                continue;
+            Misura m = misura(cell.begin());
+            m.naturale += 2 * margineCella;
+            m.minima += 2 * margineCella;
+            if (cell.columnSpan() > 1) {
+                unite.emplace_back(cell, m);
+                continue;
+            }
+            Misura& k = col[std::size_t(c)];
+            k.naturale = std::max(k.naturale, m.naturale);
+            k.minima = std::max(k.minima, m.minima);
+            k.immagine = k.immagine || m.immagine;
+        }
+    for (Misura& k : col)
+        k.naturale = std::max({k.naturale, k.minima, larghezzaMinimaColonna});
+    for (const auto& [cell, m] : unite) {
+        const auto primo = col.begin() + cell.column(), fine = primo + cell.columnSpan();
+        const int somma = std::accumulate(primo, fine, 0, [](int s, const Misura& k) { return s + k.naturale; });
+        if (m.naturale > somma)
+            for (auto k = primo; k != fine; ++k)
+                k->naturale += (m.naturale - somma) / cell.columnSpan();
+    }
+    std::vector<int> w;
+    for (const Misura& k : col)
+        w.push_back(k.naturale);
+    const int totale = std::accumulate(w.begin(), w.end(), 0);
+    if (totale <= larghezza)
+        return w;
+    // Too wide: the text columns give way, down to their longest word.
+    int fissa = 0, cedibile = 0;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        (col[i].immagine ? fissa : cedibile) += w[i];
+    const double fattore = cedibile > 0 ? std::max(0.0, double(larghezza - fissa) / cedibile) : 1.0;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (!col[i].immagine)
+            w[i] = std::max({int(w[i] * fattore), col[i].minima, larghezzaMinimaColonna});
+    return w;
+}
+
+QByteArray ScrittoreDocx::documento() {
+    QByteArray xml;
+    QBuffer buffer(&xml);
+    buffer.open(QIODevice::WriteOnly);
+    x.setDevice(&buffer);
+    x.writeStartDocument(QStringLiteral("1.0"), true);
+    x.writeStartElement(QStringLiteral("w:document"));
+    x.writeAttribute(QStringLiteral("xmlns:w"), nsW);
+    x.writeAttribute(QStringLiteral("xmlns:r"), nsR);
+    x.writeAttribute(QStringLiteral("xmlns:wp"),
+                     QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"));
+    x.writeAttribute(QStringLiteral("xmlns:a"), QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main"));
+    x.writeAttribute(QStringLiteral("xmlns:pic"),
+                     QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture"));
+    x.writeStartElement(QStringLiteral("w:body"));
+    contenuto(doc.rootFrame()->begin(), larghezzaTesto);
+    x.writeStartElement(QStringLiteral("w:sectPr"));
+    x.writeEmptyElement(QStringLiteral("w:pgSz"));
+    x.writeAttribute(QStringLiteral("w:w"), QString::number(larghezzaPagina));
+    x.writeAttribute(QStringLiteral("w:h"), QString::number(altezzaPagina));
+    x.writeEmptyElement(QStringLiteral("w:pgMar"));
+    for (const char* lato : {"w:top", "w:right", "w:bottom", "w:left"})
+        x.writeAttribute(QString::fromLatin1(lato), QString::number(margine));
+    x.writeAttribute(QStringLiteral("w:header"), QStringLiteral("709"));
+    x.writeAttribute(QStringLiteral("w:footer"), QStringLiteral("709"));
+    x.writeAttribute(QStringLiteral("w:gutter"), QStringLiteral("0"));
+    x.writeEndElement(); // sectPr
+    x.writeEndElement(); // body
+    x.writeEndElement(); // document
+    x.writeEndDocument();
+    return xml;
+}
+
+// A frame's blocks and tables in order; a cell ends with a paragraph, as Word wants.
+void ScrittoreDocx::contenuto(QTextFrame::iterator it, int larghezza) {
+    const bool inCella = it.parentFrame() != doc.rootFrame();
+    bool ultimoParagrafo = false;
+    for (; !it.atEnd(); ++it) {
+        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
+            tabella(t, larghezza);
+            ultimoParagrafo = false;
+        } else if (QTextFrame* f = it.currentFrame()) {
+            contenuto(f->begin(), larghezza);
+        } else {
+            paragrafo(it.currentBlock(), inCella);
+            ultimoParagrafo = true;
+        }
+    }
+    if (!ultimoParagrafo)
+        x.writeEmptyElement(QStringLiteral("w:p"));
+}
+
+void ScrittoreDocx::paragrafo(const QTextBlock& b, bool inCella) {
+    const QTextBlockFormat bf = b.blockFormat();
+    x.writeStartElement(QStringLiteral("w:p"));
+    x.writeStartElement(QStringLiteral("w:pPr"));
+    if (bf.headingLevel() > 0) {
+        x.writeEmptyElement(QStringLiteral("w:pStyle"));
+        x.writeAttribute(QStringLiteral("w:val"), QStringLiteral("Heading%1").arg(std::min(bf.headingLevel(), 6)));
+    }
+    sfondo(bf.background());
+    x.writeEmptyElement(QStringLiteral("w:spacing"));
+    x.writeAttribute(QStringLiteral("w:before"), QString::number(int(bf.topMargin() * twipPerPixel)));
+    x.writeAttribute(QStringLiteral("w:after"), QString::number(int(bf.bottomMargin() * twipPerPixel)));
+    const int rientro = int((bf.leftMargin() + bf.indent() * doc.indentWidth()) * twipPerPixel);
+    if (rientro > 0 && !inCella) {
+        x.writeEmptyElement(QStringLiteral("w:ind"));
+        x.writeAttribute(QStringLiteral("w:left"), QString::number(rientro));
+    }
+    const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
+    const QString jc = a & Qt::AlignHCenter  ? QStringLiteral("center")
+                       : a & Qt::AlignRight  ? QStringLiteral("right")
+                       : a & Qt::AlignJustify ? QStringLiteral("both")
+                                              : QString();
+    if (!jc.isEmpty()) {
+        x.writeEmptyElement(QStringLiteral("w:jc"));
+        x.writeAttribute(QStringLiteral("w:val"), jc);
+    }
+    x.writeEndElement(); // pPr
+    if (QTextList* l = b.textList())
+        testo(l->itemText(b) + u' ', b.charFormat());
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fr = it.fragment();
+        if (fr.charFormat().isImageFormat()) {
+            // One fragment may hold several pictures of one format.
+            for (int k = 0; k < fr.length(); ++k)
+                immagine(fr.charFormat().toImageFormat());
+        } else {
+            testo(fr.text(), fr.charFormat());
+        }
+    }
+    x.writeEndElement(); // p
+}
+
+void ScrittoreDocx::sfondo(const QBrush& b) {
+    if (b.style() == Qt::NoBrush)
+        return;
+    x.writeEmptyElement(QStringLiteral("w:shd"));
+    x.writeAttribute(QStringLiteral("w:val"), QStringLiteral("clear"));
+    x.writeAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
+    x.writeAttribute(QStringLiteral("w:fill"), esadecimale(b.color()));
+}
+
+void ScrittoreDocx::proprietaTesto(const QTextCharFormat& f) {
+    // In the order the schema gives them.
+    x.writeStartElement(QStringLiteral("w:rPr"));
+    if (grassetto(f))
+        x.writeEmptyElement(QStringLiteral("w:b"));
+    if (f.fontItalic())
+        x.writeEmptyElement(QStringLiteral("w:i"));
+    if (f.fontStrikeOut())
+        x.writeEmptyElement(QStringLiteral("w:strike"));
+    if (f.foreground().style() != Qt::NoBrush) {
+        x.writeEmptyElement(QStringLiteral("w:color"));
+        x.writeAttribute(QStringLiteral("w:val"), esadecimale(f.foreground().color()));
+    }
+    const QString mezziPunti = QString::number(std::lround(punti(f) * 2));
+    x.writeEmptyElement(QStringLiteral("w:sz"));
+    x.writeAttribute(QStringLiteral("w:val"), mezziPunti);
+    x.writeEmptyElement(QStringLiteral("w:szCs"));
+    x.writeAttribute(QStringLiteral("w:val"), mezziPunti);
+    if (f.fontUnderline()) {
+        x.writeEmptyElement(QStringLiteral("w:u"));
+        x.writeAttribute(QStringLiteral("w:val"), QStringLiteral("single"));
+    }
+    sfondo(f.background());
+    const auto va = f.verticalAlignment();
+    if (va == QTextCharFormat::AlignSuperScript || va == QTextCharFormat::AlignSubScript) {
+        x.writeEmptyElement(QStringLiteral("w:vertAlign"));
+        x.writeAttribute(QStringLiteral("w:val"), va == QTextCharFormat::AlignSuperScript
+                                                      ? QStringLiteral("superscript")
+                                                      : QStringLiteral("subscript"));
+    }
+    x.writeEndElement();
+}
+
+// One run of text: line breaks and tabs as Word's own, the rest as it stands.
+void ScrittoreDocx::testo(const QString& t, const QTextCharFormat& f) {
+    x.writeStartElement(QStringLiteral("w:r"));
+    proprietaTesto(f);
+    QString pezzo;
+    const auto scriviPezzo = [&] {
+        if (pezzo.isEmpty())
+            return;
+        x.writeStartElement(QStringLiteral("w:t"));
+        x.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        x.writeCharacters(pezzo);
+        x.writeEndElement();
+        pezzo.clear();
+    };
+    for (char32_t c : t.toUcs4()) {
+        if (separaRighe(QChar(c))) {
+            scriviPezzo();
+            x.writeEmptyElement(QStringLiteral("w:br"));
+        } else if (c == u'\t') {
+            scriviPezzo();
+            x.writeEmptyElement(QStringLiteral("w:tab"));
+        } else if (c != QChar::ObjectReplacementCharacter && ammesso(c)) {
+            pezzo += QString::fromUcs4(&c, 1);
+        }
+    }
+    scriviPezzo();
+    x.writeEndElement(); // r
+}
+
+void ScrittoreDocx::immagine(const QTextImageFormat& f) {
+    const QSizeF px = dimensione(f);
+    if (px.isEmpty())
+        return; // a picture that cannot be read is left out
+    auto trovata = perNome.find(f.name());
+    if (trovata == perNome.end()) {
+        Immagine i;
+        i.id = QStringLiteral("rIdImg%1").arg(immagini_.size() + 1);
+        i.parte = QStringLiteral("media/image%1.png").arg(immagini_.size() + 1);
+        QBuffer b(&i.png);
+        b.open(QIODevice::WriteOnly);
+        leggiImmagine(f.name()).save(&b, "PNG");
+        immagini_.push_back(std::move(i));
+        trovata = perNome.emplace(f.name(), immagini_.size() - 1).first;
+    }
+    const Immagine& img = immagini_[trovata->second];
+    const QString cx = QString::number(std::llround(px.width() * emuPerPixel)),
+                  cy = QString::number(std::llround(px.height() * emuPerPixel));
+    const QString id = QString::number(++disegni);
+    const QString nome = QFileInfo(f.name()).fileName();
+    x.writeStartElement(QStringLiteral("w:r"));
+    x.writeStartElement(QStringLiteral("w:drawing"));
+    x.writeStartElement(QStringLiteral("wp:inline"));
+    for (const char* d : {"distT", "distB", "distL", "distR"})
+        x.writeAttribute(QString::fromLatin1(d), QStringLiteral("0"));
+    x.writeEmptyElement(QStringLiteral("wp:extent"));
+    x.writeAttribute(QStringLiteral("cx"), cx);
+    x.writeAttribute(QStringLiteral("cy"), cy);
+    x.writeEmptyElement(QStringLiteral("wp:docPr"));
+    x.writeAttribute(QStringLiteral("id"), id);
+    x.writeAttribute(QStringLiteral("name"), nome);
+    x.writeStartElement(QStringLiteral("wp:cNvGraphicFramePr"));
+    x.writeEmptyElement(QStringLiteral("a:graphicFrameLocks"));
+    x.writeAttribute(QStringLiteral("noChangeAspect"), QStringLiteral("1"));
+    x.writeEndElement();
+    x.writeStartElement(QStringLiteral("a:graphic"));
+    x.writeStartElement(QStringLiteral("a:graphicData"));
+    x.writeAttribute(QStringLiteral("uri"), QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture"));
+    x.writeStartElement(QStringLiteral("pic:pic"));
+    x.writeStartElement(QStringLiteral("pic:nvPicPr"));
+    x.writeEmptyElement(QStringLiteral("pic:cNvPr"));
+    x.writeAttribute(QStringLiteral("id"), id);
+    x.writeAttribute(QStringLiteral("name"), nome);
+    x.writeEmptyElement(QStringLiteral("pic:cNvPicPr"));
+    x.writeEndElement(); // nvPicPr
+    x.writeStartElement(QStringLiteral("pic:blipFill"));
+    x.writeEmptyElement(QStringLiteral("a:blip"));
+    x.writeAttribute(QStringLiteral("r:embed"), img.id);
+    x.writeStartElement(QStringLiteral("a:stretch"));
+    x.writeEmptyElement(QStringLiteral("a:fillRect"));
+    x.writeEndElement();
+    x.writeEndElement(); // blipFill
+    x.writeStartElement(QStringLiteral("pic:spPr"));
+    x.writeStartElement(QStringLiteral("a:xfrm"));
+    x.writeEmptyElement(QStringLiteral("a:off"));
+    x.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+    x.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+    x.writeEmptyElement(QStringLiteral("a:ext"));
+    x.writeAttribute(QStringLiteral("cx"), cx);
+    x.writeAttribute(QStringLiteral("cy"), cy);
+    x.writeEndElement(); // xfrm
+    x.writeStartElement(QStringLiteral("a:prstGeom"));
+    x.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
+    x.writeEmptyElement(QStringLiteral("a:avLst"));
+    x.writeEndElement();
+    x.writeEndElement(); // spPr
+    x.writeEndElement(); // pic
+    x.writeEndElement(); // graphicData
+    x.writeEndElement(); // graphic
+    x.writeEndElement(); // inline
+    x.writeEndElement(); // drawing
+    x.writeEndElement(); // r
+}
+
+void ScrittoreDocx::tabella(QTextTable* t, int larghezza) {
+    const QTextTableFormat tf = t->format();
+    const std::vector<int> w = colonne(t, larghezza);
+    x.writeStartElement(QStringLiteral("w:tbl"));
+    x.writeStartElement(QStringLiteral("w:tblPr"));
+    x.writeEmptyElement(QStringLiteral("w:tblW"));
+    x.writeAttribute(QStringLiteral("w:w"), QString::number(std::accumulate(w.begin(), w.end(), 0)));
+    x.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+    x.writeStartElement(QStringLiteral("w:tblBorders"));
+    const bool bordi = tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None;
+    for (const char* lato : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+        x.writeEmptyElement(QString::fromLatin1(lato));
+        x.writeAttribute(QStringLiteral("w:val"), bordi ? QStringLiteral("single") : QStringLiteral("nil"));
+        if (bordi) {
+            x.writeAttribute(QStringLiteral("w:sz"), QStringLiteral("4"));
+            x.writeAttribute(QStringLiteral("w:space"), QStringLiteral("0"));
+            x.writeAttribute(QStringLiteral("w:color"), QStringLiteral("000000"));
+        }
+    }
+    x.writeEndElement(); // tblBorders
+    x.writeEmptyElement(QStringLiteral("w:tblLayout"));
+    x.writeAttribute(QStringLiteral("w:type"), QStringLiteral("fixed"));
+    x.writeStartElement(QStringLiteral("w:tblCellMar"));
+    for (const char* lato : {"w:left", "w:right"}) {
+        x.writeEmptyElement(QString::fromLatin1(lato));
+        x.writeAttribute(QStringLiteral("w:w"), QString::number(margineCella));
+        x.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+    }
+    x.writeEndElement(); // tblCellMar
+    x.writeEndElement(); // tblPr
+    x.writeStartElement(QStringLiteral("w:tblGrid"));
+    for (int c : w) {
+        x.writeEmptyElement(QStringLiteral("w:gridCol"));
+        x.writeAttribute(QStringLiteral("w:w"), QString::number(c));
+    }
+    x.writeEndElement();
+    for (int r = 0; r < t->rows(); ++r) {
+        x.writeStartElement(QStringLiteral("w:tr"));
+        for (int c = 0; c < t->columns(); ++c)
+            cella(t, r, c, w);
+        x.writeEndElement();
+    }
+    x.writeEndElement(); // tbl
+}
+
+// The cell at row r, column c, unless a cell to its left spans it; the rows
+// below the first of a cell over several rows continue it.
+void ScrittoreDocx::cella(QTextTable* t, int r, int c, const std::vector<int>& colonne) {
+    const QTextTableCell cell = t->cellAt(r, c);
+    if (!cell.isValid() || cell.column() != c)
+        return;
+    const bool seguito = cell.row() != r;
+    const int larghezza = std::accumulate(colonne.begin() + c, colonne.begin() + c + cell.columnSpan(), 0);
+    const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+    x.writeStartElement(QStringLiteral("w:tc"));
+    x.writeStartElement(QStringLiteral("w:tcPr"));
+    x.writeEmptyElement(QStringLiteral("w:tcW"));
+    x.writeAttribute(QStringLiteral("w:w"), QString::number(larghezza));
+    x.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+    if (cell.columnSpan() > 1) {
+        x.writeEmptyElement(QStringLiteral("w:gridSpan"));
+        x.writeAttribute(QStringLiteral("w:val"), QString::number(cell.columnSpan()));
+    }
+    if (cell.rowSpan() > 1) {
+        x.writeEmptyElement(QStringLiteral("w:vMerge"));
+        if (!seguito)
+            x.writeAttribute(QStringLiteral("w:val"), QStringLiteral("restart"));
+    }
+    sfondo(cf.background());
+    const auto va = cf.verticalAlignment();
+    if (va == QTextCharFormat::AlignMiddle || va == QTextCharFormat::AlignBottom) {
+        x.writeEmptyElement(QStringLiteral("w:vAlign"));
+        x.writeAttribute(QStringLiteral("w:val"),
+                         va == QTextCharFormat::AlignMiddle ? QStringLiteral("center") : QStringLiteral("bottom"));
+    }
+    x.writeEndElement(); // tcPr
+    if (seguito)
+        x.writeEmptyElement(QStringLiteral("w:p"));
+    else
+        contenuto(cell.begin(), larghezza - 2 * margineCella);
+    x.writeEndElement(); // tc
+}
+
+// --- The package ----------------------------------------------------------
+
+QByteArray xml(const std::function<void(QXmlStreamWriter&)>& corpo) {
+    QByteArray b;
+    QXmlStreamWriter x(&b);
+    x.writeStartDocument(QStringLiteral("1.0"), true);
+    corpo(x);
+    x.writeEndDocument();
+    return b;
+}
+
+void relazioneXml(QXmlStreamWriter& x, const QString& id, const QString& tipo, const QString& destinazione) {
+    x.writeEmptyElement(QStringLiteral("Relationship"));
+    x.writeAttribute(QStringLiteral("Id"), id);
+    x.writeAttribute(QStringLiteral("Type"), tipo);
+    x.writeAttribute(QStringLiteral("Target"), destinazione);
+}
+
+QByteArray tipiContenuto() {
+    return xml([](QXmlStreamWriter& x) {
+        x.writeStartElement(QStringLiteral("Types"));
+        x.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
+        for (const auto& [estensione, tipo] :
+             {std::pair{"rels", "application/vnd.openxmlformats-package.relationships+xml"},
+              std::pair{"xml", "application/xml"}, std::pair{"png", "image/png"}}) {
+            x.writeEmptyElement(QStringLiteral("Default"));
+            x.writeAttribute(QStringLiteral("Extension"), QString::fromLatin1(estensione));
+            x.writeAttribute(QStringLiteral("ContentType"), QString::fromLatin1(tipo));
+        }
+        for (const auto& [parte, tipo] :
+             {std::pair{"/word/document.xml",
+                        "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
+              std::pair{"/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"}}) {
+            x.writeEmptyElement(QStringLiteral("Override"));
+            x.writeAttribute(QStringLiteral("PartName"), QString::fromLatin1(parte));
+            x.writeAttribute(QStringLiteral("ContentType"), QString::fromLatin1(tipo));
+        }
+        x.writeEndElement();
+    });
+}
+
+QByteArray relazioniPacchetto() {
+    return xml([](QXmlStreamWriter& x) {
+        x.writeStartElement(QStringLiteral("Relationships"));
+        x.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships"));
+        relazioneXml(x, QStringLiteral("rId1"), nsR + QStringLiteral("/officeDocument"),
+                     QStringLiteral("word/document.xml"));
+        x.writeEndElement();
+    });
+}
+
+QByteArray relazioniDocumento(const std::vector<Immagine>& immagini) {
+    return xml([&immagini](QXmlStreamWriter& x) {
+        x.writeStartElement(QStringLiteral("Relationships"));
+        x.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships"));
+        relazioneXml(x, QStringLiteral("rIdStili"), nsR + QStringLiteral("/styles"), QStringLiteral("styles.xml"));
+        for (const Immagine& i : immagini)
+            relazioneXml(x, i.id, relImmagine, i.parte);
+        x.writeEndElement();
+    });
+}
+
+// Arial at the report's size, paragraphs without spacing of their own, and
+// the headings Word lists as such.
+QByteArray stili() {
+    return xml([](QXmlStreamWriter& x) {
+        const auto val = [&x](const QString& elemento, const QString& v) {
+            x.writeEmptyElement(elemento);
+            x.writeAttribute(QStringLiteral("w:val"), v);
+        };
+        x.writeStartElement(QStringLiteral("w:styles"));
+        x.writeAttribute(QStringLiteral("xmlns:w"), nsW);
+        x.writeStartElement(QStringLiteral("w:docDefaults"));
+        x.writeStartElement(QStringLiteral("w:rPrDefault"));
+        x.writeStartElement(QStringLiteral("w:rPr"));
+        x.writeEmptyElement(QStringLiteral("w:rFonts"));
+        for (const char* a : {"w:ascii", "w:hAnsi", "w:cs", "w:eastAsia"})
+            x.writeAttribute(QString::fromLatin1(a), QStringLiteral("Arial"));
+        val(QStringLiteral("w:sz"), QString::number(int(puntiBase * 2)));
+        val(QStringLiteral("w:szCs"), QString::number(int(puntiBase * 2)));
+        val(QStringLiteral("w:lang"), QStringLiteral("it-IT"));
+        x.writeEndElement();
+        x.writeEndElement();
+        x.writeStartElement(QStringLiteral("w:pPrDefault"));
+        x.writeStartElement(QStringLiteral("w:pPr"));
+        x.writeEmptyElement(QStringLiteral("w:spacing"));
+        x.writeAttribute(QStringLiteral("w:after"), QStringLiteral("0"));
+        x.writeAttribute(QStringLiteral("w:line"), QStringLiteral("240"));
+        x.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("auto"));
+        x.writeEndElement();
+        x.writeEndElement();
+        x.writeEndElement(); // docDefaults
+
+        // The defaults of paragraphs and of tables, with nothing of their own.
+        for (const auto& [tipo, id, nome] : {std::tuple{"paragraph", "Normal", "Normal"},
+                                              std::tuple{"table", "TableNormal", "Normal Table"}}) {
+            x.writeStartElement(QStringLiteral("w:style"));
+            x.writeAttribute(QStringLiteral("w:type"), QString::fromLatin1(tipo));
+            x.writeAttribute(QStringLiteral("w:default"), QStringLiteral("1"));
+            x.writeAttribute(QStringLiteral("w:styleId"), QString::fromLatin1(id));
+            val(QStringLiteral("w:name"), QString::fromLatin1(nome));
+            x.writeEndElement();
+        }
+        for (int livello = 1; livello <= 6; ++livello) {
+            x.writeStartElement(QStringLiteral("w:style"));
+            x.writeAttribute(QStringLiteral("w:type"), QStringLiteral("paragraph"));
+            x.writeAttribute(QStringLiteral("w:styleId"), QStringLiteral("Heading%1").arg(livello));
+            val(QStringLiteral("w:name"), QStringLiteral("heading %1").arg(livello));
+            val(QStringLiteral("w:basedOn"), QStringLiteral("Normal"));
+            val(QStringLiteral("w:next"), QStringLiteral("Normal"));
+            val(QStringLiteral("w:uiPriority"), QString::number(9));
+            x.writeEmptyElement(QStringLiteral("w:qFormat"));
+            x.writeStartElement(QStringLiteral("w:pPr"));
+            x.writeEmptyElement(QStringLiteral("w:keepNext"));
+            val(QStringLiteral("w:outlineLvl"), QString::number(livello - 1));
+            x.writeEndElement();
+            x.writeStartElement(QStringLiteral("w:rPr"));
+            x.writeEmptyElement(QStringLiteral("w:b"));
+            x.writeEndElement();
+            x.writeEndElement();
+        }
+        x.writeEndElement(); // styles
+    });
+}
+
+// libzip writes the archive into memory; its message, when it fails.
+class Archivio {
+public:
+    Archivio() {
+        zip_error_t e;
+        zip_error_init(&e);
+        sorgente = zip_source_buffer_create(nullptr, 0, 0, &e);
+        if (sorgente)
+            za = zip_open_from_source(sorgente, ZIP_TRUNCATE, &e);
+        if (!za) {
+            errore = QString::fromUtf8(zip_error_strerror(&e));
+            if (sorgente)
+                zip_source_free(sorgente);
+            sorgente = nullptr;
+        } else {
+            zip_source_keep(sorgente); // read back after zip_close
+        }
+        zip_error_fini(&e);
+    }
+    ~Archivio() {
+        if (za)
+            zip_discard(za);
+        if (sorgente)
+            zip_source_free(sorgente);
+    }
+    Archivio(const Archivio&) = delete;
+    Archivio& operator=(const Archivio&) = delete;
+
+    bool aggiungi(const QString& nome, const QByteArray& dati) {
+        if (!za)
+            return false;
+        dati_.push_back(dati); // libzip reads it at zip_close
+        const QByteArray& d = dati_.back();
+        zip_source_t* s = zip_source_buffer(za, d.constData(), zip_uint64_t(d.size()), 0);
+        if (!s || zip_file_add(za, nome.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            if (s)
+                zip_source_free(s);
+            errore = QString::fromUtf8(zip_strerror(za));
+            return false;
+        }
+        return true;
+    }
+
+    // The archive's bytes; empty, with errore, on failure.
+    QByteArray chiudi() {
+        if (!za)
+            return {};
+        if (zip_close(za) < 0) {
+            errore = QString::fromUtf8(zip_strerror(za));
+            return {};
+        }
+        za = nullptr;
+        QByteArray out;
+        if (zip_source_open(sorgente) < 0) {
+            errore = QString::fromUtf8(zip_error_strerror(zip_source_error(sorgente)));
+            return {};
+        }
+        zip_source_seek(sorgente, 0, SEEK_END);
+        const zip_int64_t misura = zip_source_tell(sorgente);
+        zip_source_seek(sorgente, 0, SEEK_SET);
+        if (misura > 0) {
+            out.resize(qsizetype(misura));
+            if (zip_source_read(sorgente, out.data(), zip_uint64_t(misura)) != misura) {
+                errore = QString::fromUtf8(zip_error_strerror(zip_source_error(sorgente)));
+                out.clear();
+            }
+        }
+        zip_source_close(sorgente);
+        return out;
+    }
+
+    QString errore;
+
+private:
+    zip_source_t* sorgente = nullptr;
+    zip_t* za = nullptr;
+    std::deque<QByteArray> dati_;
+};
+
+} // namespace
+
+QByteArray documentoDocx(const QTextDocument& doc, QString* errore) {
+    ScrittoreDocx s(doc);
+    const QByteArray corpo = s.documento();
+    Archivio a;
+    bool ok = a.aggiungi(QStringLiteral("[Content_Types].xml"), tipiContenuto()) &&
+              a.aggiungi(QStringLiteral("_rels/.rels"), relazioniPacchetto()) &&
+              a.aggiungi(QStringLiteral("word/document.xml"), corpo) &&
+              a.aggiungi(QStringLiteral("word/styles.xml"), stili()) &&
+              a.aggiungi(QStringLiteral("word/_rels/document.xml.rels"), relazioniDocumento(s.immagini()));
+    for (const Immagine& i : s.immagini())
+        ok = ok && a.aggiungi(QStringLiteral("word/") + i.parte, i.png);
+    const QByteArray pacchetto = ok ? a.chiudi() : QByteArray();
+    if (pacchetto.isEmpty() && errore)
+        *errore = QStringLiteral("Impossibile comporre il documento di Word: %1").arg(a.errore);
+    return pacchetto;
+}
+
+bool scriviDocx(const QTextDocument& doc, const QString& nome, QString* errore) {
+    QString motivo;
+    const QByteArray pacchetto = documentoDocx(doc, &motivo);
+    if (!pacchetto.isEmpty()) {
+        QSaveFile f(nome);
+        if (f.open(QIODevice::WriteOnly) && f.write(pacchetto) == pacchetto.size() && f.commit())
+            return true;
+        motivo = f.errorString();
+    }
+    if (errore)
+        *errore = QStringLiteral("Impossibile salvare il documento di Word \"%1\" (%2): l'eventuale file "
+                                 "precedente non è stato modificato.")
+                      .arg(QDir::toNativeSeparators(nome), motivo);
+    return false;
+}
+
+} // namespace relazione

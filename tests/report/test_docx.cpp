@@ -1,0 +1,152 @@
+// The Word writer on documents of its own: tables whose cells span rows and
+// columns or hold a table, text that XML must escape, a picture wider than
+// the page, a name that cannot be written.
+
+#include "report/scrividocx.h"
+#include "tests/report/pacchetto.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+namespace {
+
+// The body of the package written for doc; empty when the package is not one.
+QByteArray corpo(const QTextDocument& doc, const QTemporaryDir& cartella) {
+    const QString nome = cartella.filePath(QStringLiteral("prova.docx"));
+    QString errore;
+    if (!relazione::scriviDocx(doc, nome, &errore))
+        return {};
+    const auto voci = pacchetto::voci(nome);
+    const auto it = voci.find(QStringLiteral("word/document.xml"));
+    return it == voci.end() ? QByteArray() : it->second;
+}
+
+} // namespace
+
+class TestDocx : public QObject {
+    Q_OBJECT
+    QTemporaryDir cartella;
+
+private slots:
+    // Word opens a table only when every row fills its grid and every cell
+    // ends with a paragraph.
+    void tablesFillTheirGrid() {
+        QTextDocument doc;
+        doc.setHtml(QStringLiteral(
+            "<table border='1'><tr><td rowspan='3'>A</td><td colspan='2'>B</td></tr>"
+            "<tr><td>C</td><td><table border='1'><tr><td>x</td><td>y</td></tr></table></td></tr>"
+            "<tr><td colspan='2' bgcolor='#00FF00'>D</td></tr></table><p>fine</p>"));
+        const QByteArray xml = corpo(doc, cartella);
+        QVERIFY(!xml.isEmpty());
+        QXmlStreamReader r(xml);
+        QList<int> griglie;       // gridCol count of each open table
+        QList<int> riempite;      // columns filled in the open row of each table
+        int righe = 0, celle = 0, riprese = 0, continuazioni = 0, nidificate = 0;
+        QList<QString> ultimoFiglio;
+        while (!r.atEnd()) {
+            r.readNext();
+            const QString n = r.qualifiedName().toString();
+            if (r.isStartElement()) {
+                if (n == "w:tbl") {
+                    nidificate += !griglie.isEmpty();
+                    griglie << 0;
+                    riempite << 0;
+                } else if (n == "w:gridCol") {
+                    ++griglie.last();
+                } else if (n == "w:tr") {
+                    riempite.last() = 0;
+                } else if (n == "w:tc") {
+                    ++riempite.last();
+                    ultimoFiglio << QString();
+                } else if (n == "w:gridSpan") {
+                    riempite.last() += r.attributes().value("w:val").toInt() - 1;
+                } else if (n == "w:vMerge") {
+                    (r.attributes().value("w:val") == u"restart" ? riprese : continuazioni)++;
+                }
+            } else if (r.isEndElement()) {
+                if (n == "w:tr") {
+                    ++righe;
+                    QCOMPARE(riempite.last(), griglie.last());
+                } else if (n == "w:tbl") {
+                    griglie.removeLast();
+                    riempite.removeLast();
+                    if (!ultimoFiglio.isEmpty())
+                        ultimoFiglio.last() = n;
+                } else if (n == "w:tc") {
+                    ++celle;
+                    QCOMPARE(ultimoFiglio.takeLast(), QString("w:p"));
+                } else if (n == "w:p" && !ultimoFiglio.isEmpty()) {
+                    ultimoFiglio.last() = n;
+                }
+            }
+        }
+        QVERIFY(!r.hasError());
+        QCOMPARE(righe, 4);
+        QCOMPARE(celle, 7 + 2); // outer: A continued in two rows; inner: two
+        QCOMPARE(riprese, 1);
+        QCOMPARE(continuazioni, 2);
+        QCOMPARE(nidificate, 1);
+        QVERIFY(xml.contains("w:fill=\"00FF00\""));
+    }
+
+    // Markup characters, accents and line breaks survive; characters XML cannot hold do not break it.
+    void textAsTyped() {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        c.insertText(QStringLiteral("a < b & c > d \"è\" 'ù'"));
+        c.insertText(QString(QChar::LineSeparator) + QStringLiteral("riga\u0001due\tfine"));
+        const QByteArray xml = corpo(doc, cartella);
+        QXmlStreamReader r(xml);
+        QString testo;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement() && r.qualifiedName() == u"w:t")
+                testo += r.readElementText();
+            else if (r.isStartElement() && r.qualifiedName() == u"w:br")
+                testo += u'\n';
+            else if (r.isStartElement() && r.qualifiedName() == u"w:tab")
+                testo += u'\t';
+        }
+        QVERIFY(!r.hasError());
+        QCOMPARE(testo, QStringLiteral("a < b & c > d \"è\" 'ù'\nrigadue\tfine"));
+    }
+
+    // A picture wider than the page is narrowed to it, keeping its shape.
+    void widePictureFitsThePage() {
+        QTextDocument doc;
+        QImage largo(2000, 500, QImage::Format_RGB32);
+        largo.fill(Qt::blue);
+        doc.addResource(QTextDocument::ImageResource, QUrl("largo.png"), largo);
+        doc.setHtml(QStringLiteral("<p><img src='largo.png' /></p>"));
+        const QByteArray xml = corpo(doc, cartella);
+        QXmlStreamReader r(xml);
+        qint64 cx = 0, cy = 0;
+        while (!r.atEnd())
+            if (r.readNext() == QXmlStreamReader::StartElement && r.qualifiedName() == u"wp:extent") {
+                cx = r.attributes().value("cx").toLongLong();
+                cy = r.attributes().value("cy").toLongLong();
+            }
+        constexpr qint64 emuPerTwip = 635;
+        QVERIFY(cx > 0);
+        QVERIFY(cx <= (11906 - 2 * 1134) * emuPerTwip);
+        QVERIFY(std::abs(cx - 4 * cy) <= 4);
+    }
+
+    void unwritableNameIsReported() {
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("testo"));
+        const QString nome = cartella.filePath(QStringLiteral("manca/prova.docx"));
+        QString errore;
+        QVERIFY(!relazione::scriviDocx(doc, nome, &errore));
+        QVERIFY2(errore.contains(QStringLiteral("manca")), qPrintable(errore));
+        QVERIFY(!QFileInfo::exists(nome));
+    }
+};
+
+QTEST_MAIN(TestDocx)
+#include "test_docx.moc"
