@@ -339,9 +339,9 @@ private slots:
             if (q != Qt::black && qSpecchio != Qt::black) // not under a flow line
                 QCOMPARE(qSpecchio, q);
             ris->letturaTemperatura(specchio.x(), specchio.y());
-            QCOMPARE(ris->picRis->toolTip(), esiti::formatoNumero(ef.T(i, j), 4));
+            QCOMPARE(ris->picRis->toolTip(), esiti::letturaTemperatura(ef.T(i, j)));
             ris->letturaFlusso(specchio.x(), specchio.y());
-            QCOMPARE(ris->picQ->toolTip(), esiti::formatoNumero(ef.Q(i, j), 2));
+            QCOMPARE(ris->picQ->toolTip(), esiti::letturaFlusso(ef.Q(i, j)));
         }
         // Flow lines on both halves of the flux map, none on the temperature map's margins.
         const QImage& img = ris->picQ->immagine();
