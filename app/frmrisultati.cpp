@@ -245,23 +245,26 @@ QWidget* FrmRisultati::creaVerifica() {
         verificaTsi();
     });
     constexpr int larghezzaDidascalia = 190; // px
-    lblTsiMin = valore(verifica, 735);
-    lblTsiProg = valore(verifica, 735);
-    riga(g, 1,
-         didascaliaLunga(verifica,
-                         QStringLiteral("Temperatura superficiale minima per evitare valori critici di umidità superficiale"),
-                         larghezzaDidascalia),
-         lblTsiMin, QStringLiteral("°C"));
-    riga(g, 2, didascaliaLunga(verifica, QStringLiteral("Temperatura superficiale interna minima"), larghezzaDidascalia),
-         lblTsiProg, QStringLiteral("°C"));
+    // The message stands right under the box it is about.
     lblAvvisoUR = didascaliaLunga(verifica,
                                   QStringLiteral("Inserire un'umidità relativa maggiore di 0 e non "
                                                  "superiore a 100 %: senza di essa la verifica "
                                                  "superficiale non è possibile."),
                                   larghezzaDestra);
-    lblAvvisoUR->setStyleSheet(QStringLiteral("color: #b00000;"));
+    // A light box of its own: legible on the form's dark background.
+    lblAvvisoUR->setStyleSheet(QStringLiteral("background-color: #fff4d6; color: #a00000; "
+                                              "border: 1px solid #a00000; padding: 3px;"));
     lblAvvisoUR->hide();
-    g->addWidget(lblAvvisoUR, 3, 0, 1, 3);
+    g->addWidget(lblAvvisoUR, 1, 0, 1, 3);
+    lblTsiMin = valore(verifica, 735);
+    lblTsiProg = valore(verifica, 735);
+    riga(g, 2,
+         didascaliaLunga(verifica,
+                         QStringLiteral("Temperatura superficiale minima per evitare valori critici di umidità superficiale"),
+                         larghezzaDidascalia),
+         lblTsiMin, QStringLiteral("°C"));
+    riga(g, 3, didascaliaLunga(verifica, QStringLiteral("Temperatura superficiale interna minima"), larghezzaDidascalia),
+         lblTsiProg, QStringLiteral("°C"));
     v->addWidget(verifica);
     v->addStretch(1);
 

@@ -511,6 +511,9 @@ private slots:
             QCOMPARE(sfondo(ris->lblTsiProg), QColor()); // no verdict
             QVERIFY(ris->lblAvvisoUR->isVisibleTo(ris));
         }
+        // The message stands under the box, above the surface temperatures.
+        QTRY_VERIFY(ris->lblAvvisoUR->geometry().top() >= ris->txtUR->geometry().bottom());
+        QVERIFY(ris->lblAvvisoUR->geometry().bottom() <= ris->lblTsiMin->geometry().top());
         ris->cmdDati->click();
         dati->strati[1].txtSpess->setText("0,01");
         dati->cmdCalc->click();
