@@ -57,6 +57,11 @@ FrmInput::FrmInput(const QString& caption, int nStrati, const QStringList& didas
     cmdAvanti = new QPushButton(QStringLiteral("Avanti"), this);
     for (QPushButton* b : {cmdCalc, cmdAnnulla, cmdAvanti})
         b->setMinimumSize(110, 40);
+    // "Calcola" keeps its place whether "Avanti" shows or not: a click meant
+    // for one never lands on the other.
+    QSizePolicy tieniPosto = cmdAvanti->sizePolicy();
+    tieniPosto.setRetainSizeWhenHidden(true);
+    cmdAvanti->setSizePolicy(tieniPosto);
     cmdAnnulla->hide();
     cmdAvanti->hide();
     connect(cmdCalc, &QPushButton::clicked, this, &FrmInput::cmdCalc_Click);
@@ -275,7 +280,38 @@ void FrmInput::resizeEvent(QResizeEvent* e) {
 
 void FrmInput::showEvent(QShowEvent* e) {
     aggiornaLimiti();
+    // Every input, also a category's own, reports its edits; the climate may
+    // have changed while the form was hidden.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textChanged, this, &FrmInput::verificaAvanti, Qt::UniqueConnection);
+    for (QComboBox* cbo : findChildren<QComboBox*>())
+        connect(cbo, &QComboBox::currentIndexChanged, this, &FrmInput::verificaAvanti, Qt::UniqueConnection);
+    verificaAvanti();
     QWidget::showEvent(e);
+}
+
+QString FrmInput::improntaIngressi() const {
+    // Every box and list of the form that reaches the model (not the material
+    // browser's), shown or not, and the site's climate.
+    QStringList parti;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (sfoglia->isAncestorOf(w))
+            continue;
+        if (auto* box = qobject_cast<QLineEdit*>(w))
+            parti << box->text();
+        else if (auto* cbo = qobject_cast<QComboBox*>(w))
+            parti << cbo->currentText();
+    }
+    if (const clsClima* c = modVeltrane::clima.get())
+        parti << QString::number(c->Tmin, 'g', 17) << QString::number(c->Tprog, 'g', 17)
+              << QString::number(c->GG());
+    return parti.join(QChar(0x1f));
+}
+
+void FrmInput::verificaAvanti() {
+    if (calcoloAttivo())
+        return;
+    cmdAvanti->setVisible(improntaCalcolo && *improntaCalcolo == improntaIngressi());
 }
 
 void FrmInput::limitiPerElementi(const QStringList& elementi) {
@@ -330,6 +366,7 @@ void FrmInput::mostraU(int k, double U, int elemento) {
 
 void FrmInput::preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti,
                             std::size_t primo) {
+    improntaCalcolo.reset();
     cmdAvanti->hide();
     primo = std::min(primo, strati.size());
     for (std::size_t i = primo; i < strati.size(); ++i)
@@ -480,6 +517,7 @@ void FrmInput::cmdCalc_Click() {
         return;
     }
     emit calcoloAvviato();
+    improntaCalcolo.reset(); // until it completes, the previous results are not this form's any more
     m->elFin.setTe(leggi(txtTe));
     m->elFin.setTi(leggi(txtTi));
     leggiDati();
@@ -487,15 +525,17 @@ void FrmInput::cmdCalc_Click() {
     m->elFin.annulla = 0;
     cmdCalc->hide();
     cmdAnnulla->show();
-    // Until it completes, the previous results are not this form's any more.
     cmdAvanti->hide();
     bloccaModifiche(true);
+    improntaInCorso = improntaIngressi(); // as the model has read them
     fineCalcolo(eseguiCalcolo(*m));
 }
 
 void FrmInput::bloccaModifiche(bool blocca) {
     // What the user could change while the solve yields: every box, button
-    // and list of the form but "Annulla". The states before are put back.
+    // and list of the form but "Annulla". What each widget held of its own is
+    // put back: a widget disabled only with its parent (a combo box's popup
+    // list, a table's header) must not stay disabled once the parent is not.
     if (blocca) {
         statiBloccati.clear();
         for (QWidget* w : findChildren<QWidget*>()) {
@@ -506,7 +546,7 @@ void FrmInput::bloccaModifiche(bool blocca) {
                 box->setReadOnly(true);
             } else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
                        qobject_cast<QAbstractItemView*>(w)) {
-                statiBloccati.push_back({w, w->isEnabled()});
+                statiBloccati.push_back({w, w->testAttribute(Qt::WA_ForceDisabled)});
                 w->setEnabled(false);
             }
         }
@@ -518,7 +558,7 @@ void FrmInput::bloccaModifiche(bool blocca) {
         if (auto* box = qobject_cast<QLineEdit*>(w.data()))
             box->setReadOnly(stato);
         else
-            w->setEnabled(stato);
+            w->setEnabled(!stato); // stato: disabled of its own
     }
     statiBloccati.clear();
 }
@@ -582,7 +622,8 @@ void FrmInput::fineCalcolo(EsitoCalcolo esito) {
     // The results form keeps its own copy: edits after "Modifica dati" reach
     // the model of the next calculation, never the one shown.
     r->aggiorna(m->copia());
-    cmdAvanti->show();
+    improntaCalcolo = improntaInCorso;
+    verificaAvanti();
 }
 
 void FrmInput::cmdAnnulla_Click() {

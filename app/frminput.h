@@ -13,6 +13,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FrmInput;
@@ -219,8 +220,17 @@ private:
 
     // Makes the form read-only while a calculation runs ("Annulla" stays live).
     void bloccaModifiche(bool blocca);
+    // What of the form reaches the model: every box and list but the
+    // material browser's, and the site's climate, as one text.
+    QString improntaIngressi() const;
+    // "Avanti" shows only while the inputs are those of the completed
+    // calculation its results form shows.
+    void verificaAvanti();
 
     std::shared_ptr<clsPonte> modelloInCalcolo; // kept alive until calcTemp returns
+    QString improntaInCorso;                // the inputs of the running calculation
+    std::optional<QString> improntaCalcolo; // those of the one shown; none: nothing to go on to
+    // Each widget blocked and what it held of its own: read-only (a box) or disabled.
     std::vector<std::pair<QPointer<QWidget>, bool>> statiBloccati;
     std::map<const QLineEdit*, std::array<QLabel*, 2>> etichetteCasella; // symbol and unit
     QStringList righeLimiti; // captions of the elements' rows; empty: one column of limits

@@ -122,19 +122,21 @@ void FrmRisultati::creaControlli(const Opzioni& o) {
 void FrmRisultati::creaLegenda() {
     grdLeg = new GrigliaFlex(esiti::righeLegenda + 1, 2, 1, 0, this);
     grdLeg->setTextMatrix(0, 0, QStringLiteral("Temperatura"));
-    grdLeg->setTextMatrix(0, 1, QStringLiteral("Flusso"));
+    grdLeg->setTextMatrix(0, 1, QStringLiteral("Flusso [W/m²]"));
     grdLeg->setRowHeight(0, 360);
     for (int c = 0; c < 2; ++c)
         grdLeg->setColAlignment(c, Qt::AlignCenter);
+    scriviTemperatureLegenda();
     for (int i = 1; i <= esiti::righeLegenda; ++i) {
-        grdLeg->setTextMatrix(i, 0, esiti::testoTemperaturaLegenda(esiti::temperaturaLegenda(i)));
         for (int c = 0; c < 2; ++c) {
             grdLeg->setCellBackColor(i, c, esiti::coloreLegenda(i));
             grdLeg->setCellForeColor(i, c, i >= 19 ? Qt::white : Qt::black);
         }
     }
     // Two equal columns wide enough for the longer heading; the rows share the maps' height.
-    const int colonna = grdLeg->fontMetrics().horizontalAdvance(QStringLiteral("Temperatura")) + 20;
+    const QFontMetrics fm = grdLeg->fontMetrics();
+    const int colonna = std::max(fm.horizontalAdvance(grdLeg->textMatrix(0, 0)),
+                                 fm.horizontalAdvance(grdLeg->textMatrix(0, 1))) + 20;
     grdLeg->setFixedWidth(2 * colonna + 2);
     grdLeg->stretchCells();
 }
@@ -243,23 +245,26 @@ QWidget* FrmRisultati::creaVerifica() {
         verificaTsi();
     });
     constexpr int larghezzaDidascalia = 190; // px
-    lblTsiMin = valore(verifica, 735);
-    lblTsiProg = valore(verifica, 735);
-    riga(g, 1,
-         didascaliaLunga(verifica,
-                         QStringLiteral("Temperatura superficiale minima per evitare valori critici di umidità superficiale"),
-                         larghezzaDidascalia),
-         lblTsiMin, QStringLiteral("°C"));
-    riga(g, 2, didascaliaLunga(verifica, QStringLiteral("Temperatura superficiale interna minima"), larghezzaDidascalia),
-         lblTsiProg, QStringLiteral("°C"));
+    // The message stands right under the box it is about.
     lblAvvisoUR = didascaliaLunga(verifica,
                                   QStringLiteral("Inserire un'umidità relativa maggiore di 0 e non "
                                                  "superiore a 100 %: senza di essa la verifica "
                                                  "superficiale non è possibile."),
                                   larghezzaDestra);
-    lblAvvisoUR->setStyleSheet(QStringLiteral("color: #b00000;"));
+    // A light box of its own: legible on the form's dark background.
+    lblAvvisoUR->setStyleSheet(QStringLiteral("background-color: #fff4d6; color: #a00000; "
+                                              "border: 1px solid #a00000; padding: 3px;"));
     lblAvvisoUR->hide();
-    g->addWidget(lblAvvisoUR, 3, 0, 1, 3);
+    g->addWidget(lblAvvisoUR, 1, 0, 1, 3);
+    lblTsiMin = valore(verifica, 735);
+    lblTsiProg = valore(verifica, 735);
+    riga(g, 2,
+         didascaliaLunga(verifica,
+                         QStringLiteral("Temperatura superficiale minima per evitare valori critici di umidità superficiale"),
+                         larghezzaDidascalia),
+         lblTsiMin, QStringLiteral("°C"));
+    riga(g, 3, didascaliaLunga(verifica, QStringLiteral("Temperatura superficiale interna minima"), larghezzaDidascalia),
+         lblTsiProg, QStringLiteral("°C"));
     v->addWidget(verifica);
     v->addStretch(1);
 
@@ -368,6 +373,8 @@ void FrmRisultati::aggiorna(std::shared_ptr<clsPonte> m) {
     modelloMostrato->elFin.setUR(umidita());
     scriviFlussi(modelloMostrato->elFin);
     disegnoMostrato = disegno(*modelloMostrato, picRis->larghezza(), picRis->altezza());
+    scalaMostrata = esiti::scalaTemperature(modelloMostrato->elFin.arie());
+    scriviTemperatureLegenda();
     disegnaTemp();
     disegnaFlusso();
     verificaTsi();
@@ -454,7 +461,7 @@ void FrmRisultati::disegnaTemp() {
             const QPoint m = cellaMotore(r, c);
             if (disegnoMostrato.inRegione(m.x(), m.y()))
                 riempi(picRis, r, c,
-                       modVeltrane::scalaColori(ef.T(m.x(), m.y()), esiti::TmaxMappa, esiti::TminMappa));
+                       modVeltrane::scalaColori(ef.T(m.x(), m.y()), scalaMostrata.max, scalaMostrata.min));
         }
     for (const auto& contorno : disegnoMostrato.contorni)
         traccia(picRis, contorno);
@@ -488,8 +495,14 @@ void FrmRisultati::disegnaFlusso() {
 }
 
 void FrmRisultati::scriviLegenda(double qMax) {
+    const int decimali = esiti::decimaliFlussoLegenda(qMax);
     for (int i = 1; i <= esiti::righeLegenda; ++i)
-        grdLeg->setTextMatrix(i, 1, esiti::formatoNumero(esiti::flussoLegenda(i, qMax), 0));
+        grdLeg->setTextMatrix(i, 1, esiti::formatoNumero(esiti::flussoLegenda(i, qMax), decimali));
+}
+
+void FrmRisultati::scriviTemperatureLegenda() {
+    for (int i = 1; i <= esiti::righeLegenda; ++i)
+        grdLeg->setTextMatrix(i, 0, esiti::testoTemperaturaLegenda(esiti::temperaturaLegenda(i, scalaMostrata)));
 }
 
 void FrmRisultati::letturaTemperatura(double x, double y, QPoint globale) {
@@ -510,8 +523,7 @@ void FrmRisultati::lettura(Mappa* pic, double x, double y, QPoint globale, bool 
         const int i = m.x(), j = m.y();
         try {
             if (ef.Q(i, j) != 0)
-                testo = temperatura ? esiti::formatoNumero(ef.T(i, j), 4)
-                                    : esiti::formatoNumero(ef.Q(i, j), 2);
+                testo = temperatura ? esiti::letturaTemperatura(ef.T(i, j)) : esiti::letturaFlusso(ef.Q(i, j));
         } catch (const std::out_of_range&) {
             // The engine has been resized by a calculation still running: nothing to read.
         }

@@ -6,6 +6,7 @@
 // the pictures (disegno), its outlines and flow-line seeds, and aggiornaUm.
 
 #include "core/disegno.h"
+#include "core/esiti.h"
 #include "report/relazione.h"
 
 #include <QStringList>
@@ -171,6 +172,8 @@ private:
     QSize ingombro() const;
     void scriviFlussi(const clsEF& ef);
     void scriviLegenda(double qMax);
+    // The temperature column of the legend, on the scale of the map shown.
+    void scriviTemperatureLegenda();
     void impostaUmidita();
     void lettura(Mappa* pic, double x, double y, QPoint globale, bool temperatura);
     // Fills a cell, and its mirror in a half model.
@@ -191,5 +194,6 @@ private:
     std::shared_ptr<clsPonte> modelloMostrato;
     std::array<double, 3> limitiMostrati{}; // W/m²K, "dal 2008" by element, at aggiorna
     Disegno disegnoMostrato;
+    esiti::ScalaTemperature scalaMostrata; // of the temperature map shown
     disegno::Griglia& grigliaMostrata = disegnoMostrato.griglia;
 };

@@ -1,6 +1,7 @@
 #include "core/esiti.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,12 +43,46 @@ QColor coloreLegenda(int riga) {
     return colori.at(std::size_t(riga - 1));
 }
 
-double temperaturaLegenda(int riga) {
-    return valoreLegenda(riga, TmaxMappa, TminMappa);
+ScalaTemperature scalaTemperature(const std::vector<double>& arie) {
+    if (arie.empty())
+        return {};
+    const auto [basso, alto] = std::minmax_element(arie.begin(), arie.end());
+    if (*basso >= TminMappa && *alto <= TmaxMappa)
+        return {};
+    ScalaTemperature s{std::ceil(*alto / passoScalaMappa) * passoScalaMappa,
+                       std::floor(*basso / passoScalaMappa) * passoScalaMappa};
+    if (s.max == s.min) // one air only: a step either side
+        s = {s.max + passoScalaMappa, s.min - passoScalaMappa};
+    return s;
+}
+
+double temperaturaLegenda(int riga, const ScalaTemperature& scala) {
+    return valoreLegenda(riga, scala.max, scala.min);
 }
 
 double flussoLegenda(int riga, double qMax) {
     return valoreLegenda(riga, qMax, 0);
+}
+
+int decimaliFlussoLegenda(double qMax) {
+    if (!(qMax > 0))
+        return 0; // no flux anywhere: every row reads 0
+    for (int d = 0; d < decimaliFlussoMassimi; ++d) {
+        bool distinte = true;
+        for (int riga = 2; riga <= righeLegenda && distinte; ++riga)
+            distinte = formatoNumero(flussoLegenda(riga - 1, qMax), d) != formatoNumero(flussoLegenda(riga, qMax), d);
+        if (distinte)
+            return d;
+    }
+    return decimaliFlussoMassimi;
+}
+
+QString letturaTemperatura(double T) {
+    return formatoNumero(T, 4) + QStringLiteral(" °C");
+}
+
+QString letturaFlusso(double q) {
+    return formatoNumero(q, 2) + QStringLiteral(" W/m²");
 }
 
 QString testoTemperaturaLegenda(double t) {

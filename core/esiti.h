@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <vector>
 
 namespace esiti {
 
@@ -20,18 +21,37 @@ QColor coloreVerifica(double TsiProg, double TsiMin);
 
 // Rows of the map legend, 1 at the top.
 inline constexpr int righeLegenda = 25;
-// Fixed scale of the temperature map, °C.
+// Usual scale of the temperature map, °C.
 inline constexpr double TmaxMappa = 25;
 inline constexpr double TminMappa = -5;
+inline constexpr double passoScalaMappa = 5; // °C, a scale beyond the usual one ends on multiples of it
+
+// The temperatures of the map's red (max) and purple (min) ends, °C.
+struct ScalaTemperature {
+    double max = TmaxMappa;
+    double min = TminMappa;
+    bool operator==(const ScalaTemperature&) const = default;
+};
+// The scale for the airs of a calculation (room, outside, unheated space):
+// the usual one while they all lie within it, else their range widened to
+// multiples of passoScalaMappa, so no part of the section paints flat.
+ScalaTemperature scalaTemperature(const std::vector<double>& arie);
 
 // Fixed colour of legend row i (1..25): every fourth row is a stop of the
 // colour scale, the rows between are steps towards the next stop.
 QColor coloreLegenda(int riga);
-// Temperature that the map paints in the colour of legend row i: 25 °C at
-// the top down to −5 °C at the bottom.
-double temperaturaLegenda(int riga);
+// Temperature that the map paints in the colour of legend row i: the scale's
+// max at the top down to its min at the bottom.
+double temperaturaLegenda(int riga, const ScalaTemperature& scala = {});
 // Flux that the map paints in the colour of legend row i: qMax at the top, 0 at the bottom.
 double flussoLegenda(int riga, double qMax);
+// Decimals that tell the flux legend's adjacent rows apart, at most 3.
+int decimaliFlussoLegenda(double qMax);
+inline constexpr int decimaliFlussoMassimi = 3;
+
+// Mouse read-outs of the maps, with their units.
+QString letturaTemperatura(double T); // °C, four decimals
+QString letturaFlusso(double q);      // W/m², two decimals
 
 // Text of a legend temperature: whole degrees without decimals, otherwise
 // as many decimals as the value needs (23,75), in the user's number format.

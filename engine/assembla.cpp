@@ -3,6 +3,7 @@
 #include "engine/clsef.h"
 #include "engine/lati.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -117,6 +118,8 @@ bool clsEF::assemblaPonte(const geometriaPonte& g) {
                 matCond_.aggiungi(n01, n10, opposto);
             }
 
+    conNonRiscaldato_ = std::any_of(g.superfici.begin(), g.superfici.end(),
+                                    [](const Superficie& s) { return s.ambiente == Ambiente::nonRiscaldato; });
     auto coefficiente = [&](Ambiente a) { return a == Ambiente::esterno ? he_ : hi_; }; // W/m²K
     auto aria = [&](Ambiente a) { // °C
         return a == Ambiente::interno ? Ti_ : a == Ambiente::esterno ? Te_ : Ta_;

@@ -128,6 +128,12 @@ double clsEF::T(int i, int j) const {
                    temperatura(i, j));
 }
 
+std::vector<double> clsEF::arie() const {
+    std::vector<double> a{Ti_, Te_};
+    if (conNonRiscaldato_) a.push_back(Ta_);
+    return a;
+}
+
 geometriaPonte clsEF::descrizioneBase() const {
     geometriaPonte g;
     g.categoria = categoria_;

@@ -67,6 +67,9 @@ public:
     void setTe(double v) { Te_ = v; }
     double Ti() const { return Ti_; } // °C, room air
     void setTi(double v) { Ti_ = v; }
+    // The airs that the surfaces of the last assembly face, °C: Ti, Te and,
+    // with an unheated space, Ta.
+    std::vector<double> arie() const;
     double UR() const { return UR_; } // fraction, room relative humidity
     void setUR(double v);             // also runs calcTsiMin
 
@@ -199,6 +202,7 @@ private:
     std::vector<double> Q_, Qx_, Qy_;              // W/m², (nr + 1) × (nc + 1)
 
     double Ti_ = TiIniziale, Te_ = TeIniziale, Ta_ = TaIniziale; // °C
+    bool conNonRiscaldato_ = false; // the last assembly had surfaces on the unheated space
     double UR_ = URIniziale;                                    // fraction
     double TsiMin_ = 0, TsiProg_ = 0;                           // °C
     double U_ = 0, Usol_ = 0, Ut_ = 0;                          // W/m²K

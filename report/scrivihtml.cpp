@@ -101,13 +101,13 @@ void Documento::condizioni() {
     riga(QStringLiteral("Temperatura interna "), testoGenerale(d.Ti), gradi);
     riga(QStringLiteral("Umidit&agrave; relativa interna "), testoGenerale(d.UR * 100),
          QStringLiteral("<td>%</td>"));
-    // Without a humidity there is no admissible minimum, and no verdict.
+    // Without a humidity there is no admissible minimum, and no verdict; the
+    // lowest surface temperature is the calculation's whatever the humidity.
     const bool verificabile = d.UR > 0 && std::isfinite(d.TsiMin) && std::isfinite(d.TsiProg);
     const double TsiMin = verificabile ? d.TsiMin : nonCalcolato;
-    const double TsiProg = verificabile ? d.TsiProg : nonCalcolato;
     riga(QStringLiteral("Temperatura minima superficiale<br />per non avere condensa "), testoFisso(TsiMin, 2),
          gradi);
-    riga(QStringLiteral("Temperatura minima della <br />superficie interna "), testoFisso(TsiProg, 2),
+    riga(QStringLiteral("Temperatura minima della <br />superficie interna "), testoFisso(d.TsiProg, 2),
          gradi + (verificabile ? giudizio(d.TsiProg > d.TsiMin, QStringLiteral("Struttura regolamentare"),
                                           QStringLiteral("Struttura non regolamentare"))
                                : vuota));

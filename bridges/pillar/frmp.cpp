@@ -150,6 +150,16 @@ bool frmP::misureIncompatibili() const {
            leggi(strati[boxMuroEst].txtSpess) < leggi(strati[boxIsoPil].txtSpess);
 }
 
+QString frmP::messaggioIncompatibili() const {
+    const Strato& isolante = strati[boxIsoPil];
+    const Strato& muro = strati[boxMuroEst];
+    return testoIncompatibili +
+           QStringLiteral(": lo spessore dello strato \"%1\" (%2 m) non può superare quello dello strato "
+                          "\"%3\" (%4 m), nel quale l'isolante del pilastro è inserito.")
+               .arg(isolante.fraMat->title().trimmed(), modVeltrane::testoNumero(leggi(isolante.txtSpess)),
+                    muro.fraMat->title().trimmed(), modVeltrane::testoNumero(leggi(muro.txtSpess)));
+}
+
 QString frmP::verificaDati(QWidget** focus) const {
     QString rifiuto = FrmInput::verificaDati(focus);
     const std::shared_ptr<clsP> m = modVeltrane::ponteP;
@@ -167,7 +177,7 @@ QString frmP::verificaDati(QWidget** focus) const {
         return rifiuto;
     if (misureIncompatibili()) {
         *focus = strati[boxIsoPil].txtSpess;
-        return testoIncompatibili;
+        return messaggioIncompatibili();
     }
     if (clsP::isoPilAlFianco(tipo) && leggi(strati[boxIsoPil].txtSpess) >= clsP::isoPilFiancoMax) {
         *focus = strati[boxIsoPil].txtSpess;
@@ -209,7 +219,7 @@ void frmP::avvisaMisure(QLineEdit* box) {
         return;
     }
     if (box && isVisible() && !calcoloAttivo() && misureIncompatibili()) {
-        modVeltrane::avviso(this, testoIncompatibili, modVeltrane::TipoAvviso::Attenzione);
+        modVeltrane::avviso(this, messaggioIncompatibili(), modVeltrane::TipoAvviso::Attenzione);
         box->setFocus(Qt::OtherFocusReason);
     }
     inVerifica = false;

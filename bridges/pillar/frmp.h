@@ -39,6 +39,8 @@ protected:
 private:
     // Variants 6, 7: the pillar insulation (box 4) is thicker than the outer leaf (box 3).
     bool misureIncompatibili() const;
+    // The refusal: the two thicknesses, and that the first may not exceed the second.
+    QString messaggioIncompatibili() const;
     // The check when box 3 or 4 loses the focus to the user's move.
     void verificaMisure(QLineEdit* box);
     void avvisaMisure(QLineEdit* box);

@@ -110,13 +110,13 @@ private slots:
                 QCOMPARE(ris.picRis->colore(riflesso), specchio ? colore : QColor(Qt::white));
                 for (QPoint p : {c, riflesso}) {
                     ris.letturaTemperatura(p.x(), p.y());
-                    const QString atteso = p == c || specchio ? esiti::formatoNumero(ef.T(i, j), 4) : QString();
+                    const QString atteso = p == c || specchio ? esiti::letturaTemperatura(ef.T(i, j)) : QString();
                     if (p != c && !specchio)
                         continue; // the empty half reads whatever lies at its clamped index
                     QCOMPARE(ris.picRis->toolTip(), atteso);
                 }
                 ris.letturaFlusso(c.x(), c.y());
-                QCOMPARE(ris.picQ->toolTip(), esiti::formatoNumero(ef.Q(i, j), 2));
+                QCOMPARE(ris.picQ->toolTip(), esiti::letturaFlusso(ef.Q(i, j)));
             }
     }
 

@@ -283,9 +283,9 @@ private slots:
                 QVERIFY(ris->picQ->colore(p) == q || ris->picQ->colore(p) == QColor(Qt::black));
             for (QPoint p : {c, m}) {
                 ris->letturaTemperatura(p.x(), p.y());
-                QCOMPARE(ris->picRis->toolTip(), esiti::formatoNumero(ef.T(i, j), 4));
+                QCOMPARE(ris->picRis->toolTip(), esiti::letturaTemperatura(ef.T(i, j)));
                 ris->letturaFlusso(p.x(), p.y());
-                QCOMPARE(ris->picQ->toolTip(), esiti::formatoNumero(ef.Q(i, j), 2));
+                QCOMPARE(ris->picQ->toolTip(), esiti::letturaFlusso(ef.Q(i, j)));
             }
         }
         // Across the mid-plane the slab is painted without a gap, on both maps.
@@ -304,8 +304,8 @@ private slots:
         ris->letturaFlusso(100, 100); // in the margin
         QCOMPARE(ris->picQ->toolTip(), QString());
         // Legend: the flux from its largest value to 0.
-        QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, 0));
-        QCOMPARE(ris->grdLeg->textMatrix(25, 1), QString("0"));
+        QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
+        QCOMPARE(ris->grdLeg->textMatrix(25, 1), esiti::formatoNumero(0, esiti::decimaliFlussoLegenda(qMax)));
     }
 
     // Flow lines are drawn in both halves, in every variant, with or without a

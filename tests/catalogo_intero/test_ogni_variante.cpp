@@ -12,6 +12,7 @@
 #include "app/frmrisultati.h"
 #include "app/griglia.h"
 #include "app/ingressi.h"
+#include "app/sfogliamateriali.h"
 #include "core/categorie.h"
 #include "core/clsponte.h"
 #include "core/esiti.h"
@@ -19,9 +20,14 @@
 #include "report/frmhtmreport.h"
 #include "report/relazione.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,6 +41,19 @@ namespace {
 double numero(const QLabel* l) {
     return numeroCompleto(l->text()) && !l->text().trimmed().isEmpty() ? leggiNumero(l->text())
                                                                        : std::nan("");
+}
+
+// What the user can do with each widget of a form: enabled, read-only (a box).
+QStringList statiWidget(const QWidget* form) {
+    QStringList stati;
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        const auto* box = qobject_cast<const QLineEdit*>(w);
+        stati << QStringLiteral("%1 %2 %3 %4")
+                     .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                     .arg(int(w->isEnabled()))
+                     .arg(int(box && box->isReadOnly()));
+    }
+    return stati;
 }
 
 // Length of the grid an evaluation term runs along, m.
@@ -96,6 +115,91 @@ private slots:
     void cleanup() {
         for (QDialog* d : p.finestra()->findChildren<QDialog*>())
             d->reject();
+    }
+
+    // After "Calcola" and "Modifica dati" every widget of the input form is as
+    // it was; "Avanti" shows while the inputs are the calculation's, and
+    // "Calcola" stays where it was.
+    void inputFormAfterCalcola_data() {
+        QTest::addColumn<int>("k");
+        for (int k = 0; k < categorie::nCategorie; ++k)
+            QTest::addRow("%s", qPrintable(categorie::codice(k, 1))) << k;
+    }
+    void inputFormAfterCalcola() {
+        QFETCH(int, k);
+        if (!formDati(k))
+            QSKIP("category not built");
+        p.scegli(k, 1);
+        FrmInput* dati = formDati(k);
+        QVERIFY(dati->isVisible());
+        dati->txtTe->setText("-5");
+        QComboBox* cbo = dati->sfoglia->cboCat();
+        cbo->view(); // the list's popup exists during the calculation
+        const QStringList prima = statiWidget(dati);
+        QVERIFY(!dati->cmdAvanti->isVisible());
+        const auto posizione = [dati] { // of "Calcola", once the layout has followed
+            dati->layout()->activate();
+            return dati->cmdCalc->geometry();
+        };
+
+        dati->cmdCalc->click();
+        FrmRisultati* ris = dati->risultati();
+        QVERIFY(ris->isVisible());
+        ris->cmdDati->click();
+        QVERIFY(dati->isVisible());
+        QCOMPARE(statiWidget(dati), prima);
+        QVERIFY(dati->cmdAvanti->isVisible());
+        const QRect posto = posizione();
+
+        // A click on an entry of the popup list picks that category.
+        cbo->showPopup();
+        QTRY_VERIFY(cbo->view()->isVisible());
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // past the click that opened it
+        const QRect voce = cbo->view()->visualRect(cbo->model()->index(0, 0));
+        QTest::mouseClick(cbo->view()->viewport(), Qt::LeftButton, {}, voce.center());
+        QTRY_COMPARE(cbo->currentIndex(), 0);
+        QCOMPARE(dati->sfoglia->codCat(), QString("CLS"));
+        QVERIFY(dati->cmdAvanti->isVisible()); // the browser is no input
+
+        // A thickness edited: no "Avanti" until the next calculation; back as
+        // it was, the calculation's inputs again.
+        QLineEdit* spess = nullptr;
+        for (const FrmInput::Strato& s : dati->strati)
+            if (!spess && s.fraMat->isVisibleTo(dati) && s.txtSpess->isVisibleTo(dati))
+                spess = s.txtSpess;
+        QVERIFY(spess);
+        const QString testo = spess->text();
+        spess->setText(testo + "1");
+        QVERIFY(!dati->cmdAvanti->isVisible());
+        QCOMPARE(posizione(), posto);
+        spess->setText(testo);
+        QVERIFY(dati->cmdAvanti->isVisible());
+
+        // A material picked into the layer.
+        auto [cella, punto] = dati->sfoglia->grdMat()->clickTarget(1, 1);
+        QVERIFY(cella);
+        QTest::mouseClick(cella, Qt::LeftButton, {}, punto);
+        QVERIFY(dati->sfoglia->indScelto() > 0);
+        for (const FrmInput::Strato& s : dati->strati)
+            if (s.txtSpess == spess)
+                s.cmdMat->click();
+        QVERIFY(!dati->cmdAvanti->isVisible());
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        ris->cmdDati->click();
+        QVERIFY(dati->cmdAvanti->isVisible());
+
+        // Another province: the results are the old climate's.
+        QComboBox* prov = p.finestra()->formPonti()->cboProv();
+        p.finestra()->lblCat_Click();
+        prov->setCurrentIndex(prov->findText(QStringLiteral("Palermo")));
+        p.finestra()->lblCalcolo_Click();
+        QVERIFY(dati->isVisible());
+        QVERIFY(!dati->cmdAvanti->isVisible());
+        p.finestra()->lblCat_Click();
+        prov->setCurrentIndex(prov->findText(QStringLiteral("Milano")));
+        p.finestra()->lblCalcolo_Click();
+        QVERIFY(dati->cmdAvanti->isVisible());
     }
 
     void everyVariant_data() {

@@ -57,6 +57,46 @@ TEST(legenda, fluxRunsFromTheLargestToZero) {
         EXPECT_EQ(formatoNumero(flussoLegenda(righeLegenda, qMax), 0), "0") << qMax;
 }
 
+TEST(legenda, temperatureScaleFollowsTheAirs) {
+    struct Caso { std::vector<double> arie; double max, min; };
+    const Caso casi[] = {
+        {{20, -5}, 25, -5},        // the usual scale, every default picture
+        {{20, 0}, 25, -5},         {{25, -5}, 25, -5}, {{20, -5, 10}, 25, -5},
+        {{20, -15}, 20, -15},      // Bolzano
+        {{20, -15.5}, 20, -20},    {{20, -5.1}, 20, -10},
+        {{20, 35}, 35, 20},        // the outside warmer than the room
+        {{21, 32.5}, 35, 20},      {{20, -5, 27}, 30, -5}, // an unheated space beyond the scale
+        {{30}, 35, 25},            // one air alone: a step either side
+    };
+    for (const auto& c : casi) {
+        const ScalaTemperature s = scalaTemperature(c.arie);
+        EXPECT_EQ(s.max, c.max) << c.arie.back();
+        EXPECT_EQ(s.min, c.min) << c.arie.back();
+        EXPECT_DOUBLE_EQ(temperaturaLegenda(1, s), c.max);
+        EXPECT_DOUBLE_EQ(temperaturaLegenda(righeLegenda, s), c.min);
+    }
+}
+
+TEST(legenda, fluxDecimalsTellTheStepsApart) {
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    struct Caso { double qMax; int decimali; QString riga1, riga2; };
+    const Caso casi[] = {
+        {24, 0, "24", "23"},          {0, 0, "0", "0"},
+        {9.6, 1, "9,6", "9,2"},       // a corner: 9, 8, 8, 8 without them
+        {1.0, 2, "1,00", "0,96"},     {0.2, 3, "0,200", "0,192"},
+        {0.01, 3, "0,010", "0,010"},  // at most three
+        {188.6, 0, "189", "181"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(decimaliFlussoLegenda(c.qMax), c.decimali) << c.qMax;
+        EXPECT_EQ(formatoNumero(flussoLegenda(1, c.qMax), c.decimali), c.riga1) << c.qMax;
+        EXPECT_EQ(formatoNumero(flussoLegenda(2, c.qMax), c.decimali), c.riga2) << c.qMax;
+    }
+    EXPECT_EQ(letturaTemperatura(17.49), "17,4900 °C");
+    EXPECT_EQ(letturaFlusso(3.456), "3,46 W/m²");
+    QLocale::setDefault(QLocale::c());
+}
+
 TEST(formatoNumero, usesTheUsersDecimalSeparator) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     EXPECT_EQ(formatoNumero(-0.08204, 4), "-0,0820");

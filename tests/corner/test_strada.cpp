@@ -176,8 +176,12 @@ private slots:
         QCOMPARE(ris->grdLeg->textMatrix(1, 0), QString("25"));
         QCOMPARE(ris->grdLeg->textMatrix(5, 0), QString("20"));
         QCOMPARE(ris->grdLeg->textMatrix(25, 0), QString("-5"));
-        QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, 0));
-        QCOMPARE(ris->grdLeg->textMatrix(25, 1), QString("0"));
+        QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
+        QCOMPARE(ris->grdLeg->textMatrix(25, 1), esiti::formatoNumero(0, esiti::decimaliFlussoLegenda(qMax)));
+        // Every step of the flux column its own number, under its unit.
+        QCOMPARE(ris->grdLeg->textMatrix(0, 1), QString("Flusso [W/m²]"));
+        for (int r = 2; r <= esiti::righeLegenda; ++r)
+            QVERIFY2(ris->grdLeg->textMatrix(r - 1, 1) != ris->grdLeg->textMatrix(r, 1), qPrintable(QString::number(r)));
         // Flow lines are drawn in black over the flux map.
         int neri = 0;
         const QImage& img = ris->picQ->immagine();
@@ -185,6 +189,36 @@ private slots:
             for (int x = 0; x < img.width(); ++x)
                 neri += img.pixelColor(x, y) == QColor(Qt::black);
         QVERIFY(neri > 200);
+    }
+
+    // A site colder than the usual scale: the scale reaches the outside air,
+    // and the cold side of the section shows its temperatures, not one colour.
+    void mapsOfAColdSite() {
+        avanti(1);
+        dati->txtTe->setText("-15");
+        dati->cmdCalc->click();
+        QVERIFY(ris->isVisible());
+        const clsEF& ef = ris->mostrato()->elFin;
+        QCOMPARE(ris->grdLeg->textMatrix(1, 0), QString("20"));
+        QCOMPARE(ris->grdLeg->textMatrix(25, 0), QString("-15"));
+        const int n = ef.N() + ef.N1();
+        std::set<QRgb> fredde; // colours of the cells below the usual scale
+        int celle = 0;
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (ef.Q(i, j) > 0 && ef.T(i, j) < esiti::TminMappa) {
+                    const QPoint c = centro(i, j).toPoint();
+                    QCOMPARE(ris->picRis->colore(c), scalaColori(ef.T(i, j), 20, -15));
+                    fredde.insert(ris->picRis->colore(c).rgb());
+                    ++celle;
+                }
+        QVERIFY(celle > 10);
+        QVERIFY2(fredde.size() > 1, qPrintable(QString::number(fredde.size())));
+        // Back to the site's own outside air: the usual scale again.
+        dati->txtTe->setText("-5");
+        dati->cmdCalc->click();
+        QCOMPARE(ris->grdLeg->textMatrix(1, 0), QString("25"));
+        QCOMPARE(ris->grdLeg->textMatrix(25, 0), QString("-5"));
     }
 
     // Flow lines cross the wall in every variant, the turned drawings too.
@@ -207,9 +241,9 @@ private slots:
         const clsEF& ef = ponteC->elFin;
         const QPointF c = centro(4, 20);
         ris->letturaTemperatura(c.x(), c.y());
-        QCOMPARE(ris->picRis->toolTip(), esiti::formatoNumero(ef.T(4, 20), 4));
+        QCOMPARE(ris->picRis->toolTip(), esiti::letturaTemperatura(ef.T(4, 20)));
         ris->letturaFlusso(c.x(), c.y());
-        QCOMPARE(ris->picQ->toolTip(), esiti::formatoNumero(ef.Q(4, 20), 2));
+        QCOMPARE(ris->picQ->toolTip(), esiti::letturaFlusso(ef.Q(4, 20)));
         const QPointF vuoto = centro(25, 25);
         ris->letturaTemperatura(vuoto.x(), vuoto.y());
         QCOMPARE(ris->picRis->toolTip(), QString());
@@ -234,8 +268,8 @@ private slots:
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
                 if (ef.Q(i, j) != 0) {
-                    coloriT[esiti::formatoNumero(ef.T(i, j), 4)].insert(scalaColori(ef.T(i, j), 25, -5).rgb());
-                    coloriQ[esiti::formatoNumero(ef.Q(i, j), 2)].insert(scalaColori(ef.Q(i, j), qMax, 0).rgb());
+                    coloriT[esiti::letturaTemperatura(ef.T(i, j))].insert(scalaColori(ef.T(i, j), 25, -5).rgb());
+                    coloriQ[esiti::letturaFlusso(ef.Q(i, j))].insert(scalaColori(ef.Q(i, j), qMax, 0).rgb());
                 }
         const double rapporto = double(ris->picRis->larghezza()) / ris->picRis->altezza();
         int larghezzaPrima = 0;
@@ -477,6 +511,9 @@ private slots:
             QCOMPARE(sfondo(ris->lblTsiProg), QColor()); // no verdict
             QVERIFY(ris->lblAvvisoUR->isVisibleTo(ris));
         }
+        // The message stands under the box, above the surface temperatures.
+        QTRY_VERIFY(ris->lblAvvisoUR->geometry().top() >= ris->txtUR->geometry().bottom());
+        QVERIFY(ris->lblAvvisoUR->geometry().bottom() <= ris->lblTsiMin->geometry().top());
         ris->cmdDati->click();
         dati->strati[1].txtSpess->setText("0,01");
         dati->cmdCalc->click();

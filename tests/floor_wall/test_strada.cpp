@@ -240,9 +240,9 @@ private slots:
                 const QColor q = r->picQ->colore(p); // or a flow line over it
                 QVERIFY(q == scalaColori(ef.Q(i, j), qMax, 0) || q == QColor(Qt::black));
                 r->letturaTemperatura(p.x(), p.y());
-                QCOMPARE(r->picRis->toolTip(), esiti::formatoNumero(ef.T(i, j), 4));
+                QCOMPARE(r->picRis->toolTip(), esiti::letturaTemperatura(ef.T(i, j)));
                 r->letturaFlusso(p.x(), p.y());
-                QCOMPARE(r->picQ->toolTip(), esiti::formatoNumero(ef.Q(i, j), 2));
+                QCOMPARE(r->picQ->toolTip(), esiti::letturaFlusso(ef.Q(i, j)));
             }
         }
         const QPoint stanza = QRectF(g.cella(10, 20)).center().toPoint();
@@ -261,8 +261,8 @@ private slots:
         QVERIFY(!r->picQ->toolTip().isEmpty());
         r->letturaFlusso(1001, alto - 1);
         QCOMPARE(r->picQ->toolTip(), QString());
-        QCOMPARE(r->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, 0));
-        QCOMPARE(r->grdLeg->textMatrix(25, 1), QString("0"));
+        QCOMPARE(r->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
+        QCOMPARE(r->grdLeg->textMatrix(25, 1), esiti::formatoNumero(0, esiti::decimaliFlussoLegenda(qMax)));
     }
 
     // Mean U on the length of wall between two floors (internal walls), from

@@ -324,7 +324,7 @@ private slots:
                 QCOMPARE(ris->picRis->colore(centro(i, j).toPoint()), QColor(Qt::white));
                 QCOMPARE(ris->picQ->colore(centro(i, j).toPoint()), QColor(Qt::white));
             }
-            QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, 0));
+            QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
             const int neri = provaPavimento::pixelNeri(ris->picQ->immagine());
             QVERIFY2(neri > 2000, qPrintable(QString("GF%1: %2 black pixels").arg(v).arg(neri)));
         }
@@ -337,9 +337,9 @@ private slots:
         for (auto [i, j] : {std::pair{4, 5}, {ef.M() + 2, NC - 3}, {NR - 2, ef.N() + 2}}) {
             const QPointF c = centro(i, j);
             ris->letturaTemperatura(c.x(), c.y());
-            QCOMPARE(ris->picRis->toolTip(), esiti::formatoNumero(ef.T(i, j), 4));
+            QCOMPARE(ris->picRis->toolTip(), esiti::letturaTemperatura(ef.T(i, j)));
             ris->letturaFlusso(c.x(), c.y());
-            QCOMPARE(ris->picQ->toolTip(), esiti::formatoNumero(ef.Q(i, j), 2));
+            QCOMPARE(ris->picQ->toolTip(), esiti::letturaFlusso(ef.Q(i, j)));
         }
         // The air outside and in the room, and off the drawing: nothing.
         const QPointF aria = centro(NR - 1, 2), stanza = centro(NR - 1, NC - 1);

@@ -268,7 +268,10 @@ private slots:
         spess(3)->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(spess(3), Qt::Key_Tab);
         QTRY_COMPARE(avvisi.size(), 1);
-        QCOMPARE(avvisi[0], QString("Misure non compatibili"));
+        // The message names the two measures and what they must satisfy.
+        QCOMPARE(avvisi[0], QString("Misure non compatibili: lo spessore dello strato \"5 - Isolante pilastro\" "
+                                    "(0,12 m) non può superare quello dello strato \"4 - Muratura esterna\" "
+                                    "(0,1 m), nel quale l'isolante del pilastro è inserito."));
         QTRY_COMPARE(QApplication::focusWidget(), spess(3));
         // A click from box 3 into box 4: back to box 3, once.
         QTest::mouseClick(spess(4), Qt::LeftButton);
@@ -339,9 +342,9 @@ private slots:
             if (q != Qt::black && qSpecchio != Qt::black) // not under a flow line
                 QCOMPARE(qSpecchio, q);
             ris->letturaTemperatura(specchio.x(), specchio.y());
-            QCOMPARE(ris->picRis->toolTip(), esiti::formatoNumero(ef.T(i, j), 4));
+            QCOMPARE(ris->picRis->toolTip(), esiti::letturaTemperatura(ef.T(i, j)));
             ris->letturaFlusso(specchio.x(), specchio.y());
-            QCOMPARE(ris->picQ->toolTip(), esiti::formatoNumero(ef.Q(i, j), 2));
+            QCOMPARE(ris->picQ->toolTip(), esiti::letturaFlusso(ef.Q(i, j)));
         }
         // Flow lines on both halves of the flux map, none on the temperature map's margins.
         const QImage& img = ris->picQ->immagine();

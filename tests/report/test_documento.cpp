@@ -121,8 +121,10 @@ TEST_F(Documento, surfaceVerdictAtItsBoundaryAndWithoutHumidity) {
         {0.65, 16.69, 17.49, "16,69", "17,49", si},
         {0.65, 16.69, 16.69, "16,69", "16,69", no}, // equal is not enough
         {0.65, 16.69, 16.60, "16,69", "16,60", no},
-        {0, 16.69, 17.49, "n.d.", "n.d.", ""},      // a humidity that reads 0
-        {std::nan(""), 16.69, 17.49, "n.d.", "n.d.", ""},
+        // Without a humidity: no minimum, no verdict, the surface as computed.
+        {0, 16.69, 17.49, "n.d.", "17,49", ""},     // a humidity that reads 0
+        {std::nan(""), 16.69, 9.86, "n.d.", "9,86", ""},
+        {0.65, 16.69, std::nan(""), "n.d.", "n.d.", ""}, // no surface computed
     };
     for (const Caso& c : casi) {
         Descrizione d = descrizione();

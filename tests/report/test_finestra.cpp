@@ -335,8 +335,9 @@ private slots:
         QVERIFY(riga(h, "Umidit&agrave; relativa interna ").contains(valore(testo)));
         const QString tsi = riga(h, "Temperatura minima della <br />superficie interna ");
         QCOMPARE(tsi.contains("Struttura"), verifica);
+        // The lowest surface temperature whenever it was computed.
+        QVERIFY(tsi.contains(valore(relazione::testoFisso(ris->mostrato()->elFin.TsiProg(), 2))));
         if (!verifica) {
-            QVERIFY(tsi.contains(valore("n.d.")));
             QVERIFY(riga(h, "Temperatura minima superficiale<br />per non avere condensa ").contains(valore("n.d.")));
         }
         ris->txtUR->setText("65");

@@ -380,12 +380,12 @@ private slots:
             QCOMPARE(ris->picRis->toolTip(), QString());
             const QPointF muro = QRectF(g.cella(5, 2)).center();
             ris->letturaFlusso(muro.x(), muro.y());
-            QCOMPARE(ris->picQ->toolTip(), esiti::formatoNumero(ef.Q(5, 2), 2));
+            QCOMPARE(ris->picQ->toolTip(), esiti::letturaFlusso(ef.Q(5, 2)));
             // Flow lines over the flux map, the outlines over the temperatures.
             QVERIFY2(neri(ris->picQ) > 400, qPrintable(QString("R%1: %2").arg(v).arg(neri(ris->picQ))));
             QVERIFY(neri(ris->picRis) > 200);
-            QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, 0));
-            QCOMPARE(ris->grdLeg->textMatrix(25, 1), QString("0"));
+            QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
+            QCOMPARE(ris->grdLeg->textMatrix(25, 1), esiti::formatoNumero(0, esiti::decimaliFlussoLegenda(qMax)));
         }
     }
 

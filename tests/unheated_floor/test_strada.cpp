@@ -166,6 +166,20 @@ private slots:
         }
     }
 
+    // The unheated space is one of the calculation's airs: beyond the usual
+    // scale, the map's scale reaches it.
+    void scaleReachesTheUnheatedSpace() {
+        scegli(9);
+        dati->txtTe->setText("-5");
+        dati->txtTa->setText("32");
+        dati->cmdCalc->click();
+        QVERIFY2(ris->isVisible(), qPrintable(p.avvisi.join('\n')));
+        dati->txtTa->setText("10");
+        QCOMPARE(ris->mostrato()->elFin.arie(), (std::vector<double>{20, -5, 32}));
+        QCOMPARE(ris->grdLeg->textMatrix(1, 0), QString("35"));
+        QCOMPARE(ris->grdLeg->textMatrix(25, 0), QString("-5"));
+    }
+
     void readOuts() {
         calcola(9);
         const clsEF& ef = ris->mostrato()->elFin;
@@ -173,9 +187,9 @@ private slots:
         for (auto [i, j] : {std::pair{4, 5}, {22, NC - 3}, {NR - 2, 2}}) {
             const QPointF c = centro(i, j);
             ris->letturaTemperatura(c.x(), c.y());
-            QCOMPARE(ris->picRis->toolTip(), esiti::formatoNumero(ef.T(i, j), 4));
+            QCOMPARE(ris->picRis->toolTip(), esiti::letturaTemperatura(ef.T(i, j)));
             ris->letturaFlusso(c.x(), c.y());
-            QCOMPARE(ris->picQ->toolTip(), esiti::formatoNumero(ef.Q(i, j), 2));
+            QCOMPARE(ris->picQ->toolTip(), esiti::letturaFlusso(ef.Q(i, j)));
         }
         for (QPointF q : {centro(4, 1), centro(3, NC - 2), centro(NR - 1, NC - 1), QPointF(500, 500)}) {
             ris->letturaTemperatura(centro(4, 5).x(), centro(4, 5).y());

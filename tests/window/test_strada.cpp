@@ -298,9 +298,9 @@ private slots:
         // Read-outs: the cell under the pointer; nothing beside the frame.
         const QPointF c = centro(20, 12);
         ris->letturaTemperatura(c.x(), c.y());
-        QCOMPARE(ris->picRis->toolTip(), esiti::formatoNumero(ef.T(20, 12), 4));
+        QCOMPARE(ris->picRis->toolTip(), esiti::letturaTemperatura(ef.T(20, 12)));
         ris->letturaFlusso(c.x(), c.y());
-        QCOMPARE(ris->picQ->toolTip(), esiti::formatoNumero(ef.Q(20, 12), 2));
+        QCOMPARE(ris->picQ->toolTip(), esiti::letturaFlusso(ef.Q(20, 12)));
         ris->letturaTemperatura(accanto.x(), accanto.y());
         QCOMPARE(ris->picRis->toolTip(), QString());
         ris->letturaFlusso(c.x(), 100); // above the wall
