@@ -32,8 +32,8 @@ public:
     virtual std::shared_ptr<clsPonte> copia() const = 0;
 
     // The layer rows of the report, in the category's order for the variant:
-    // label, the layer's material name, conductivity and thickness, as the
-    // layers hold them (on a results form's frozen copy, as they were at
+    // label, the layer's material name, conductivity and thickness as typed
+    // on the input form (on a results form's frozen copy, as they were at
     // "Calcola"). Example: clsC::righeRelazione.
     virtual std::vector<relazione::RigaStrato> righeRelazione() const = 0;
 

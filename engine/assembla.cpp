@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -86,12 +87,31 @@ bool clsEF::descrizioneValida(const geometriaPonte& g) const {
             return false;
 
     const DatiValutazione& d = g.valutazione;
-    return gruppoNumerato(griglia_, d.interno) && gruppoNumerato(griglia_, d.esterno) &&
-           griglia_.nodo(d.rigaCritica, d.colonnaCritica) >= 0;
+    return gruppoNumerato(griglia_, d.interno) && gruppoNumerato(griglia_, d.esterno);
+}
+
+// The nodes of the room-side surfaces, less any that also faces another air.
+std::vector<int> clsEF::nodiSuperficiStanza(const std::vector<Superficie>& superfici) const {
+    std::vector<int> stanza, altre;
+    for (const Superficie& s : superfici) {
+        std::vector<int>& nodi = s.ambiente == Ambiente::interno ? stanza : altre;
+        perOgniLato(griglia_, DeltaX_, DeltaY_, s.tratto, [&](int p, int q, double) {
+            nodi.push_back(p);
+            nodi.push_back(q);
+        });
+    }
+    for (std::vector<int>* v : {&stanza, &altre}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    std::vector<int> soloStanza;
+    std::set_difference(stanza.begin(), stanza.end(), altre.begin(), altre.end(), std::back_inserter(soloStanza));
+    return soloStanza;
 }
 
 bool clsEF::assemblaPonte(const geometriaPonte& g) {
     if (!descrizioneValida(g)) return false;
+    nodiStanza_ = nodiSuperficiStanza(g.superfici);
     matCond_ = MatriceProfilo(griglia_.inviluppo());
     std::fill(tempNodi_.begin(), tempNodi_.end(), 0.0);
 

@@ -3,6 +3,7 @@
 #include "engine/listing.h"
 #include "engine/valutazione.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -41,11 +42,10 @@ void clsEF::setUR(double v) {
 }
 
 void clsEF::calcTsiMin() {
-    // The critical node belongs to the calculation, whatever the humidity.
-    if (dimensionato() && bande_.N + bande_.N1 + bande_.N2 + bande_.N3 != 0) {
-        const DatiValutazione d = datiValutazione(categoria_, variante_, bande_);
-        const int nodo = griglia_.nodo(d.rigaCritica, d.colonnaCritica);
-        if (nodo >= 0) TsiProg_ = tempNodi_[static_cast<std::size_t>(nodo)];
+    // The coldest room-side node belongs to the calculation, whatever the humidity.
+    if (calcolato_ && !nodiStanza_.empty()) {
+        TsiProg_ = std::numeric_limits<double>::infinity();
+        for (int p : nodiStanza_) TsiProg_ = std::min(TsiProg_, tempNodi_[static_cast<std::size_t>(p)]);
     }
     if (Ti_ + bMagnus == 0.0 || !(UR_ > 0.0)) return;
     const double psat = p0Saturazione * std::exp(aMagnus * Ti_ / (Ti_ + bMagnus));
@@ -104,6 +104,7 @@ void clsEF::ridimensiona(int cat, int var, int nx1, int nx2, int nx3, int nx4, i
         Q_ = std::move(q);
         Qx_ = std::move(qx);
         Qy_ = std::move(qy);
+        nodiStanza_.clear();
         calcolato_ = false; // the flows stay until recomputed, the arrays are new
     } catch (const std::bad_alloc&) {
         throw ErroreDimensioni(Motivo::memoria);

@@ -73,9 +73,11 @@ public:
     double UR() const { return UR_; } // fraction, room relative humidity
     void setUR(double v);             // also runs calcTsiMin
 
+    // TsiMin from Ti and UR; TsiProg from the last completed calculation.
     void calcTsiMin();
     double TsiMin() const { return TsiMin_; }   // °C, lowest admissible surface temperature
-    double TsiProg() const { return TsiProg_; } // °C, computed critical surface node
+    // °C, the coldest node of the room-side surfaces of the last completed calculation
+    double TsiProg() const { return TsiProg_; }
 
     // Sizes the grid of a category and variant from the model's cell counts and clears every
     // array; the flows and the surface temperatures stay until recomputed. The engine keeps the category and variant until the next sizing. Throws
@@ -123,7 +125,8 @@ public:
     void setU(double v) { U_ = v; }
     double Ut() const { return Ut_; } // W/m²K, unheated space to outside
     void setUt(double v) { Ut_ = v; }
-    double Usol() const { return Usol_; } // W/m²K, roof slab, frame or floor
+    // W/m²K, roof slab, frame or floor, with the surface resistances of the model's surfaces
+    double Usol() const { return Usol_; }
     void setUsol(double v) { Usol_ = v; }
 
     // Heat-flux density of cell (row, column) [W/m²]; std::out_of_range outside 0 … nr, 0 … nc.
@@ -180,6 +183,7 @@ private:
     double campo(const std::vector<double>& a, int i, int j) const;
     double temperatura(int riga, int colonna) const;
     bool descrizioneValida(const geometriaPonte& g) const;
+    std::vector<int> nodiSuperficiStanza(const std::vector<Superficie>& superfici) const;
     // Assembles, solves and evaluates; refuses a writer called on a grid of another category.
     EsitoCalcolo calcolaPonte(bool categoriaGiusta, const geometriaPonte& g);
     EsitoCalcolo concludi(EsitoCalcolo esito);
@@ -200,6 +204,7 @@ private:
     std::vector<double> tempNodi_;                 // W/m loads, then °C
     MatriceProfilo matCond_;                       // W/mK
     std::vector<double> Q_, Qx_, Qy_;              // W/m², (nr + 1) × (nc + 1)
+    std::vector<int> nodiStanza_;                  // nodes of the surface check, ascending
 
     double Ti_ = TiIniziale, Te_ = TeIniziale, Ta_ = TaIniziale; // °C
     bool conNonRiscaldato_ = false; // the last assembly had surfaces on the unheated space

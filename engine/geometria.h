@@ -81,13 +81,13 @@ struct DatiValutazione {
     GruppoFlusso esterno; // groups of Qe (outside)
     bool qeUgualeQi = false; // the whole heat that enters leaves: Qe is Qi
     std::vector<TermineTrasmittanza> terminiPsiI, terminiPsiE;
-    std::int16_t rigaCritica = 0, colonnaCritica = 0; // node of the surface check
 };
 
 struct geometriaPonte {
     int categoria = -1;
     int variante = 0;
     std::vector<Blocco> blocchi;        // in numbering order
-    std::vector<Superficie> superfici;  // convective; every other boundary edge is adiabatic
+    std::vector<Superficie> superfici;  // convective; every other boundary edge is adiabatic;
+                                        // the surface check reads the room's nodes
     DatiValutazione valutazione;
 };

@@ -27,11 +27,6 @@ GruppoFlusso gruppoUnico(Ambiente a, std::vector<Tratto> tratti) {
     return {a, false, {}, std::move(tratti)};
 }
 
-void nodoCritico(DatiValutazione& d, int riga, int colonna) {
-    d.rigaCritica = static_cast<std::int16_t>(riga);
-    d.colonnaCritica = static_cast<std::int16_t>(colonna);
-}
-
 void tettoParete(DatiValutazione& d, const Bande& b) { // R
     const int N = b.N, N1 = b.N1, N2 = b.N2, M = b.M, M1 = b.M1, M2 = b.M2;
     d.fattore = 1;
@@ -47,7 +42,6 @@ void tettoParete(DatiValutazione& d, const Bande& b) { // R
     d.esterno = gruppo(Ambiente::esterno, {colonna(0, 0, M + M1)}, std::move(tetto));
     d.terminiPsiI = {altezze(1, 1, M), larghezze(1, N + 1, N + N1, ValoreU::Usol)};
     d.terminiPsiE = {altezze(1, 1, M + M1), larghezze(1, 1, N + N1, ValoreU::Usol)};
-    nodoCritico(d, M, N);
 }
 
 void balcone(DatiValutazione& d, const Bande& b) {
@@ -58,7 +52,6 @@ void balcone(DatiValutazione& d, const Bande& b) {
                        {colonna(0, M, M + M1), riga(M, 0, N1)});
     d.terminiPsiI = {altezze(2, 1, M)};
     d.terminiPsiE = {altezze(2, 1, M + M1)};
-    nodoCritico(d, M, N1 + N);
 }
 
 void solaioInterpiano(DatiValutazione& d, const Bande& b) { // IF, IW
@@ -68,7 +61,6 @@ void solaioInterpiano(DatiValutazione& d, const Bande& b) { // IF, IW
     d.esterno = gruppo(Ambiente::esterno, {colonna(0, 0, M)}, {colonna(0, M, M + M1)});
     d.terminiPsiI = {altezze(2, 1, M)};
     d.terminiPsiE = {altezze(2, 1, M + M1)};
-    nodoCritico(d, M, N);
 }
 
 // The sums run along one leg; the factor 2 stands for the other.
@@ -84,10 +76,6 @@ void angolo(DatiValutazione& d, int v, const Bande& b) {
     const TermineTrasmittanza lungoInterno = larghezze(2, N + 1, N + N1);
     d.terminiPsiI = {stanzaFuori ? lungoEsterno : lungoInterno};
     d.terminiPsiE = {stanzaFuori ? lungoInterno : lungoEsterno};
-    if (stanzaFuori)
-        nodoCritico(d, 0, 0);
-    else
-        nodoCritico(d, N, N);
 }
 
 void pilastro(DatiValutazione& d, const Bande& b) {
@@ -97,7 +85,6 @@ void pilastro(DatiValutazione& d, const Bande& b) {
     d.esterno = gruppoUnico(Ambiente::esterno, {riga(M, 0, N)});
     d.terminiPsiI = {larghezze(2, 1, N)};
     d.terminiPsiE = {larghezze(2, 1, N)};
-    nodoCritico(d, 0, 0);
 }
 
 void serramento(DatiValutazione& d, const Bande& b) {
@@ -112,7 +99,6 @@ void serramento(DatiValutazione& d, const Bande& b) {
     const TermineTrasmittanza parete = termine(1, Asse::fisso, 1, 0, ValoreU::U);
     d.terminiPsiI = {parete, altezze(1, M + 1, M + M1, ValoreU::Usol)};
     d.terminiPsiE = d.terminiPsiI;
-    nodoCritico(d, M, N + N1);
 }
 
 void pavimentoSuTerreno(DatiValutazione& d, const Bande& b) {
@@ -123,7 +109,6 @@ void pavimentoSuTerreno(DatiValutazione& d, const Bande& b) {
     d.esterno = gruppo(Ambiente::esterno, {colonna(N, M, M + M1 + M2)}, {riga(M, 0, N)});
     d.terminiPsiI = {altezze(1, M + M1 + 1, M + M1 + M2)};
     d.terminiPsiE = {altezze(1, M + 1, M + M1 + M2)};
-    nodoCritico(d, M + M1, N + N1);
 }
 
 // Only the room and the outside enter the results; all the heat from the room leaves.
@@ -139,7 +124,6 @@ void pavimentoNonRiscaldato(DatiValutazione& d, const Bande& b) {
                      larghezze(1, N + N1 + N2 + 1, N + N1 + N2 + N3, ValoreU::Upavimento)};
     d.terminiPsiE = {altezze(1, soffitto + 1, cima),
                      larghezze(1, 1, N + N1 + N2 + N3, ValoreU::Upavimento)};
-    nodoCritico(d, pavimento, N + N1 + N2);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Per-category data of the evaluation after a solve: flow groups, factor, transmittance
-// terms and the critical node of the surface check.
+// Per-category data of the evaluation after a solve: flow groups, factor and transmittance
+// terms.
 
 #include "engine/geometria.h"
 

@@ -27,6 +27,12 @@ RigaStrato rigaStrato(const QString& etichetta, const clsMat& strato) {
     return {etichetta, strato.nome, strato.lambda(), strato.spess()};
 }
 
+RigaStrato rigaStratoDimezzato(const QString& etichetta, const clsMat& strato) {
+    RigaStrato r = rigaStrato(etichetta, strato);
+    r.spess *= 2;
+    return r;
+}
+
 RigaTrasmittanza rigaLimite(const QString& etichetta, double limite) {
     return {RigaTrasmittanza::Forma::limite, etichetta, limite, limite};
 }

@@ -36,10 +36,12 @@ struct RigaStrato {
     QString etichetta; // "1 - Muratura"
     QString materiale; // the name typed or picked for the layer, as it stands
     double lambda;     // W/mK
-    double spess;      // m (a half model's halved layer prints its half)
+    double spess;      // m, as typed on the input form
 };
 // The row of a model's layer: its name, conductivity and thickness.
 RigaStrato rigaStrato(const QString& etichetta, const clsMat& strato);
+// The row of a layer that a half model holds at half its thickness: the whole one, as typed.
+RigaStrato rigaStratoDimezzato(const QString& etichetta, const clsMat& strato);
 
 // One row of the transmittance table.
 struct RigaTrasmittanza {

@@ -29,7 +29,7 @@ void clsB::calcDelta() {
 
 std::vector<relazione::RigaStrato> clsB::righeRelazione() const {
     using relazione::rigaStrato;
-    std::vector<relazione::RigaStrato> righe{rigaStrato("1 - Solaio", solaio)};
+    std::vector<relazione::RigaStrato> righe{relazione::rigaStratoDimezzato("1 - Solaio", solaio)};
     // Each masonry row is the leaf the input form fills from that box.
     switch (variante()) {
     case 1:

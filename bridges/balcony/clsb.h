@@ -39,7 +39,7 @@ public:
     // The depth the grid models, m: the entered depth, or 0 without a projection.
     double profonditaModellata() const;
 
-    // The slab (its half thickness, as the model holds it) and the wall's layers.
+    // The slab (its whole thickness, as typed) and the wall's layers.
     std::vector<relazione::RigaStrato> righeRelazione() const override;
 
 private:

@@ -128,7 +128,8 @@ void frmBris::azzeraUm() {
 
 void frmBris::aggiornaUm() {
     L = leggi(txtLpar);
-    // Everything from the calculation shown: its U, its wall flows and its grid.
+    // Everything from the calculation shown: its U, its flows and its grid. The slab is not
+    // part of the envelope: the whole junction's heat is the wall's, so Um = U + Psi / L.
     const std::shared_ptr<clsPonte>& m = mostrato();
     if (L > 0 && m) {
         const clsEF& ef = m->elFin;
@@ -138,10 +139,10 @@ void frmBris::aggiornaUm() {
         const double muro = 2 * somma(altezze, 1, ef.M());                       // m
         const double solaio = 2 * somma(altezze, ef.M() + 1, ef.M() + ef.M1()); // m, whole slab
         if (dT != 0) {
-            UmParInt = (ef.QiPar() / dT + (L - muro) * ef.U()) / L;
+            UmParInt = (ef.Qi() / dT + (L - muro) * ef.U()) / L;
             Le = L + solaio;
             if (Le > 0)
-                UmParEst = (ef.QePar() / dT + (L - muro) * ef.U()) / Le;
+                UmParEst = (ef.Qe() / dT + (L - muro) * ef.U()) / Le;
         }
     }
     scriviUm(1, 1, UmParInt);

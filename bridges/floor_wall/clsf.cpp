@@ -48,7 +48,7 @@ MezzoModello::Disposizione clsIW::disposizione() const {
 
 std::vector<relazione::RigaStrato> clsF::righeRelazione() const {
     using relazione::rigaStrato;
-    std::vector<relazione::RigaStrato> r{rigaStrato("1 - Solaio", solaio)};
+    std::vector<relazione::RigaStrato> r{relazione::rigaStratoDimezzato("1 - Solaio", solaio)};
     const auto aggiungi = [&r](std::initializer_list<relazione::RigaStrato> righe) { r.insert(r.end(), righe); };
     switch (variante()) {
     case 1:
@@ -80,7 +80,7 @@ std::vector<relazione::RigaStrato> clsF::righeRelazione() const {
 
 std::vector<relazione::RigaStrato> clsIW::righeRelazione() const {
     using relazione::rigaStrato;
-    std::vector<relazione::RigaStrato> r{rigaStrato("1 - Parete interna", solaio)};
+    std::vector<relazione::RigaStrato> r{relazione::rigaStratoDimezzato("1 - Parete interna", solaio)};
     const auto aggiungi = [&r](std::initializer_list<relazione::RigaStrato> righe) { r.insert(r.end(), righe); };
     switch (variante()) {
     case 1:

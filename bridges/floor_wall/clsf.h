@@ -14,7 +14,7 @@ public:
     using MezzoModello::isoSol; // the slab insulation of variants 5-8
 
     Disposizione disposizione() const override;
-    // The slab row prints the half thickness the model holds.
+    // The slab row prints the whole thickness, as typed.
     std::vector<relazione::RigaStrato> righeRelazione() const override;
 };
 
@@ -27,6 +27,6 @@ public:
     explicit clsIW(int variante) : PonteDi(categoria::IW, variante) {}
 
     Disposizione disposizione() const override;
-    // The internal wall's row prints the half thickness the model holds.
+    // The internal wall's row prints the whole thickness, as typed.
     std::vector<relazione::RigaStrato> righeRelazione() const override;
 };

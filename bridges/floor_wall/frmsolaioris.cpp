@@ -150,18 +150,19 @@ relazione::Sezione FrmSolaioRis::sezioneRelazione() const {
 
 void FrmSolaioRis::aggiornaUm() {
     Lpar = leggi(txtLpar);
-    // Everything from the calculation shown: its U, flows and slab.
+    // Everything from the calculation shown: its U, flows and slab. The slab or internal wall
+    // is not part of the envelope: the whole junction's heat is the wall's, so Um = U + Psi / L.
     const auto m = std::static_pointer_cast<const MezzoModello>(mostrato());
     if (Lpar > 0 && m) {
         const clsEF& ef = m->elFin;
         const double dT = ef.Ti() - ef.Te();                           // K
         const double muro = 2 * MezzoModello::lunghezzaModellata;       // m of wall modelled, both sides
         if (dT != 0) {
-            UmParInt = (ef.QiPar() / dT + (Lpar - muro) * ef.U()) / Lpar;
+            UmParInt = (ef.Qi() / dT + (Lpar - muro) * ef.U()) / Lpar;
             // The slab's whole thickness, not its insulation's.
             LparEst = 2 * m->solaio.spess() + Lpar;
             if (LparEst > 0)
-                UmParEst = (ef.QePar() / dT + (Lpar - muro) * ef.U()) / LparEst;
+                UmParEst = (ef.Qe() / dT + (Lpar - muro) * ef.U()) / LparEst;
         }
     }
     scriviUm(1, 1, UmParInt);

@@ -60,6 +60,9 @@ void clsR::calcU() {
     const double Us = strati::trasmittanza({&solaio, &isoSol}, RsiCopertura, Rse);
     if (Us > 0)
         Usol_ = Us;
+    const double UsModello = strati::trasmittanza({&solaio, &isoSol}, Rsi, Rse);
+    if (UsModello > 0)
+        UsolModello_ = UsModello;
 }
 
 std::vector<relazione::RigaStrato> clsR::righeRelazione() const {

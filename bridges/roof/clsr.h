@@ -44,7 +44,9 @@ public:
     // (not the strip of 10 and 12, nor the light parapet of 11).
     std::vector<relazione::RigaStrato> righeRelazione() const override;
     double Upar() const { return Upar_; }               // W/m²K, wall section
-    double Usol() const { return Usol_; }               // W/m²K, roof section
+    double Usol() const { return Usol_; }               // W/m²K, roof section (its limit check)
+    // W/m²K, roof section with the solved model's surface resistances: what the Psi deduct
+    double UsolModello() const { return UsolModello_; }
     double spessParete() const { return spessParete_; } // m, set by calcU
     double spessSolaio() const { return spessSolaio_; } // m, slab and roof insulation, set by calcU
 
@@ -66,5 +68,6 @@ private:
     double spessSolaio_ = 0; // m
     double Upar_ = 0;        // W/m²K
     double Usol_ = 0;        // W/m²K
+    double UsolModello_ = 0; // W/m²K
     std::int16_t nDiv_ = 0;
 };

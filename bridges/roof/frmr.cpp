@@ -181,7 +181,7 @@ void frmR::leggiDati() {
 void frmR::consegnaU(clsPonte& p) {
     auto& m = static_cast<clsR&>(p);
     m.elFin.setU(m.Upar());
-    m.elFin.setUsol(m.Usol());
+    m.elFin.setUsol(m.UsolModello()); // the slab's underside carries the model's hi
 }
 
 QString frmR::verificaDati(QWidget** focus) const {

@@ -151,7 +151,8 @@ void frmRris::aggiornaUm() {
             copertura += ef.DeltaY(i);
         // A length that is not positive keeps the values of the same calculation.
         if (dT != 0 && Lsol > 0) {
-            const double resto = (Lsol - lunghezzaElemento) * ef.Usol(); // W/mK, roof beyond the model
+            const double Usol = static_cast<const clsR&>(*m).Usol(); // W/m²K, the roof's as judged
+            const double resto = (Lsol - lunghezzaElemento) * Usol;  // W/mK, roof beyond the model
             UmSolInt = (ef.QiSol() / dT + resto) / Lsol;
             LsolEst = Lsol + parete;
             UmSolEst = (ef.QeSol() / dT + resto) / LsolEst;
@@ -172,13 +173,14 @@ void frmRris::aggiornaUm() {
 relazione::Sezione frmRris::sezioneRelazione() const {
     using namespace relazione;
     const clsEF& ef = mostrato()->elFin;
+    const double Usol = static_cast<const clsR&>(*mostrato()).Usol(); // W/m²K, not the Psi's
     // A mean U keeps its value while its length is not positive: the report has none then.
     const double UmSol = leggi(txtLsol) > 0 ? UmSolEst : nonCalcolato;
     const double UmPar = leggi(txtLpar) > 0 ? UmParEst : nonCalcolato;
     const double limiteSol = limiteRelazione(1), limitePar = limiteRelazione(0);
     Sezione s;
     s.trasmittanze = {rigaLimite("Trasmittanza limite solaio ", limiteSol),
-                      rigaVerdetto("Trasmittanza sezione corrente solaio ", ef.Usol(), limiteSol),
+                      rigaVerdetto("Trasmittanza sezione corrente solaio ", Usol, limiteSol),
                       rigaVerdetto("Trasmittanza media solaio ", UmSol, limiteSol),
                       rigaLimite("Trasmittanza limite parete ", limitePar),
                       rigaVerdetto("Trasmittanza sezione corrente parete ", ef.U(), limitePar),

@@ -9,10 +9,14 @@ void clsSF::calcAltriU() {
     const double U = strati::trasmittanza({&muroTerra}, 1 / elFin.hi(), 1 / elFin.he());
     if (U > 0)
         Ut_ = U;
+    const double Usol = strati::trasmittanza({&solaio, &isoSol}, 1 / elFin.hi(), 1 / elFin.hi());
+    if (Usol > 0)
+        UsolModello_ = Usol;
 }
 
 void clsSF::consegnaU() {
-    clsPavimento::consegnaU();
+    elFin.setU(U());
+    elFin.setUsol(UsolModello());
     elFin.setUt(Ut());
 }
 

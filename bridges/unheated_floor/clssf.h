@@ -15,6 +15,9 @@ public:
 
     bool suTerreno() const override { return false; }
     double Ut() const { return Ut_; } // W/m²K, the unheated space's wall, set by calcU
+    // W/m²K, the floor between the room and the unheated space with the solved model's
+    // surface resistances (hi on both faces), set by calcU: what the Psi deduct
+    double UsolModello() const { return UsolModello_; }
 
     // Size k (0 next to the junction … 19 at the cut) of the graded cells, m.
     static double misura(int k);
@@ -30,5 +33,6 @@ protected:
     void calcAltriU() override;
 
 private:
-    double Ut_ = 0; // W/m²K
+    double Ut_ = 0;          // W/m²K
+    double UsolModello_ = 0; // W/m²K
 };

@@ -1,5 +1,5 @@
-// The balcony's report in the whole program: its layer rows with the half
-// slab, the common rows with the wall's mean U, every number the one the
+// The balcony's report in the whole program: its layer rows with the slab as
+// typed, the common rows with the wall's mean U, every number the one the
 // results form shows.
 
 #include "tests/programma.h"
@@ -75,7 +75,7 @@ private slots:
     void layerRowsOfEachVariant_data() {
         QTest::addColumn<int>("variante");
         QTest::addColumn<QStringList>("righe"); // label, λ, s of each row
-        const QStringList solaio{"1 - Solaio", "1,4", "0,075"}; // the half slab the model holds
+        const QStringList solaio{"1 - Solaio", "1,4", "0,15"}; // as typed: the model holds half
         QTest::newRow("B1") << 1 << solaio + QStringList{"2 - Muratura", "0,8", "0,2", "3 - Isolante parete ", "0,04", "0,1"};
         QTest::newRow("B2") << 2 << solaio + QStringList{"2 - Muratura interna", "0,8", "0,1", "3 - Isolante parete ",
                                                          "0,04", "0,1", "4 - Muratura esterna", "0,8", "0,1"};
@@ -130,7 +130,7 @@ private slots:
         dati->txtTe->setText("-10");
         dati->cmdAvanti->click();
         const QString h = relazione();
-        QVERIFY(riga(h, "1 - Solaio").contains(strato("1,4", "0,075")));
+        QVERIFY(riga(h, "1 - Solaio").contains(strato("1,4", "0,15")));
         QVERIFY(riga(h, "Temperatura esterna ").contains(valore("-5")));
         QVERIFY(riga(h, "Trasmittanza lineare interna ").contains(valore("0,580")));
         dati->strati[0].txtSpess->setText("0,15");

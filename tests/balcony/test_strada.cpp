@@ -349,9 +349,9 @@ private slots:
         const clsEF& ef = ris->mostrato()->elFin;
         const double dT = 25, U = 1 / 2.92;
         ris->txtLpar->setText("3");
-        // The wall flows alone over 2 m of modelled wall; outside, the whole slab added.
-        QCOMPARE(ris->UmParInt, (ef.QiPar() / dT + (3 - 2.0) * ef.U()) / 3);
-        QVERIFY(std::abs(ris->UmParEst - (ef.QePar() / dT + 1 * U) / (3 + 0.15)) < 1e-12);
+        // The whole junction's flows over 2 m of modelled wall; outside, the whole slab added.
+        QCOMPARE(ris->UmParInt, (ef.Qi() / dT + (3 - 2.0) * ef.U()) / 3);
+        QVERIFY(std::abs(ris->UmParEst - (ef.Qe() / dT + 1 * U) / (3 + 0.15)) < 1e-12);
         QCOMPARE(ris->grdUm->textMatrix(1, 1), esiti::formatoNumero(ris->UmParInt, 4));
         QCOMPARE(ris->grdUm->textMatrix(2, 1), esiti::formatoNumero(ris->UmParEst, 4));
         QCOMPARE(ris->Le, 3.15);
@@ -361,13 +361,13 @@ private slots:
             QCOMPARE(ris->UmParEst, prima);
         }
         ris->txtLpar->setText("2");
-        QCOMPARE(ris->UmParInt, ef.QiPar() / dT / 2);
+        QCOMPARE(ris->UmParInt, ef.Qi() / dT / 2);
         // The shown calculation's values, whatever the input form holds since.
         ris->cmdDati->click();
         dati->strati[0].txtSpess->setText("0,3");
         dati->cmdAvanti->click();
         ris->txtLpar->setText("3");
-        QVERIFY(std::abs(ris->UmParEst - (ef.QePar() / dT + 1 * U) / (3 + 0.15)) < 1e-12);
+        QVERIFY(std::abs(ris->UmParEst - (ef.Qe() / dT + 1 * U) / (3 + 0.15)) < 1e-12);
         ris->txtLpar->setText("2");
         ripristina();
     }

@@ -6,6 +6,7 @@
 
 #include "tests/archive/archivioprova.h"
 #include "tests/archive/dialoghiprova.h"
+#include "tests/catalogo_intero/relazioneaperta.h"
 #include "tests/programma.h"
 
 #include "app/frminput.h"
@@ -31,7 +32,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace modVeltrane;
 
@@ -76,6 +79,17 @@ double termini(const clsEF& ef, const std::vector<TermineTrasmittanza>& tt) {
     return s;
 }
 
+// The lowest node temperature along the runs of a flow group, °C.
+double piuFreddo(const clsEF& ef, const GruppoFlusso& g) {
+    double t = std::numeric_limits<double>::infinity();
+    for (const auto* lista : {&g.parete, &g.resto})
+        for (const Tratto& r : *lista)
+            for (int i = r.riga0; i <= r.riga1; ++i)
+                for (int j = r.colonna0; j <= r.colonna1; ++j)
+                    t = std::min(t, ef.tempNodi(ef.griglia().nodo(i, j)));
+    return t;
+}
+
 } // namespace
 
 class TestOgniVariante : public QObject {
@@ -87,23 +101,7 @@ class TestOgniVariante : public QObject {
         const categorie::Ingresso* in = categorie::ingresso(k);
         return in ? qobject_cast<FrmInput*>(in->form()) : nullptr;
     }
-    // "Visualizza relazione": the document of the window it opened.
-    QString relazione(FrmRisultati* ris) {
-        QList<frmHTMReport*> prima;
-        for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()))
-                prima << f;
-        ris->cmdRel->click();
-        QString html;
-        for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && !prima.contains(f)) {
-                QFile file(QDir(f->cartella()).filePath(relazione::documento));
-                if (file.open(QIODevice::ReadOnly))
-                    html = QString::fromUtf8(file.readAll());
-                sw->close();
-            }
-        return html;
-    }
+    QString relazione(FrmRisultati* ris) { return relazioneAperta(p, ris); }
 
 private slots:
     void initTestCase() {
@@ -251,6 +249,10 @@ private slots:
         QVERIFY(std::abs(ef.PsiE() - (Qe / dT - termini(ef, d.terminiPsiE))) < 1e-9);
         // The surface check has a verdict and the surface lies between the two airs.
         QVERIFY(ef.TsiProg() > ef.Te() - 0.5 && ef.TsiProg() < ef.Ti());
+        // It is the coldest node of the faces whose flow enters from the room (the corner's
+        // are one leg's, the other's mirror them).
+        QVERIFY2(std::abs(ef.TsiProg() - piuFreddo(ef, d.interno)) < 1e-9,
+                 qPrintable(QString("TsiProg %1 room faces %2").arg(ef.TsiProg()).arg(piuFreddo(ef, d.interno))));
         QVERIFY(!ris->lblTsiMin->styleSheet().isEmpty());
         // The mean U values (where the form has them) are computed.
         if (ris->grdUm->isVisibleTo(ris))

@@ -67,7 +67,7 @@ private slots:
         QTest::addColumn<QString>("flusso");
         QTest::addColumn<QString>("tsiProg");
         QTest::newRow("C1") << 1 << "0,1235" << "-0,0820" << "20,2111" << "17,49";
-        QTest::newRow("C5") << 5 << "-0,1788" << "0,0266" << "17,7894" << "19,83";
+        QTest::newRow("C5") << 5 << "-0,1788" << "0,0266" << "17,7894" << "18,89"; // the room face away from the corner
     }
     void referenceResults() {
         QFETCH(int, variante);

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -71,10 +73,20 @@ TEST_P(AngoloQualsiasi, heatEnteringLeavesAndTheFieldIsSymmetric) {
     for (double v : {ef.QiPar(), ef.QiSol(), ef.QePar(), ef.QeSol()}) EXPECT_EQ(v, 0);
 }
 
-TEST_P(AngoloQualsiasi, criticalNodeIsTheRoomSideCorner) {
+// The surface check reads the coldest node of both legs' room-side faces: the re-entrant
+// corner when the room is inside the L; outside it, the corner is the face's warmest point.
+TEST_P(AngoloQualsiasi, surfaceCheckReadsTheColdestRoomSideNode) {
     ef.setUR(0.6);
-    const int N = ef.N();
-    EXPECT_EQ(ef.TsiProg(), GetParam().variante <= 4 ? theta(N, N) : theta(0, 0));
+    const int N = ef.N(), fine = ef.N() + ef.N1();
+    const bool dentro = GetParam().variante <= 4;
+    const int faccia = dentro ? N : 0; // node row of one leg's room face, node column of the other's
+    double t = std::numeric_limits<double>::infinity();
+    for (int k = faccia; k <= fine; ++k) t = std::min({t, theta(faccia, k), theta(k, faccia)});
+    EXPECT_EQ(ef.TsiProg(), t);
+    if (dentro)
+        EXPECT_EQ(ef.TsiProg(), theta(N, N));
+    else
+        EXPECT_LT(ef.TsiProg(), theta(0, 0));
 }
 
 TEST_P(AngoloQualsiasi, cellsOfTheReEntrantQuadrantHoldNothing) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -57,8 +58,23 @@ Attesa attesa(int c, int v, const Bande& b) {
     }
 }
 
-// Critical node of the surface check, by its explicit number.
-long long nodoCriticoAtteso(int c, int v, const Bande& b) {
+// The room-side corner of each category, (node row, node column), and its explicit number.
+std::pair<int, int> angoloStanza(int c, int v, const Bande& b) {
+    const int N = b.N, N1 = b.N1, N2 = b.N2, M = b.M, M1 = b.M1, M2 = b.M2;
+    switch (c) {
+    case categoria::R: case categoria::IF: case categoria::IW: return {M, N};
+    case categoria::B: return {M, N1 + N};
+    case categoria::C: return v <= 4 ? std::pair{N, N} : std::pair{0, 0};
+    case categoria::P: return {0, 0};
+    case categoria::W: return {M, N + N1};
+    default: return v <= 8 ? std::pair{M + M1, N + N1} : std::pair{M + M1 + M2, N + N1 + N2};
+    }
+}
+int nodoAngoloStanza(const clsEF& ef) {
+    const auto [r, c] = angoloStanza(ef.categoria(), ef.variante(), ef.bande());
+    return ef.griglia().nodo(r, c);
+}
+long long nodoAngoloAtteso(int c, int v, const Bande& b) {
     const long long N = b.N, N1 = b.N1, N2 = b.N2, N3 = b.N3, M = b.M, M1 = b.M1, M2 = b.M2;
     switch (c) {
     case categoria::R: case categoria::IF: case categoria::IW: return M * (N + 1) + N;
@@ -131,10 +147,10 @@ TEST_P(Griglie, everyNodeAndCellHasExactlyOneNumber) {
     }
 }
 
-TEST_P(Griglie, criticalNodeAndFlowRunsLieOnTheGrid) {
+TEST_P(Griglie, roomCornerAndFlowRunsLieOnTheGrid) {
     const Dimensionamento& d = GetParam();
     const DatiValutazione v = datiValutazione(d.categoria, d.variante, ef.bande());
-    EXPECT_EQ(ef.griglia().nodo(v.rigaCritica, v.colonnaCritica), nodoCriticoAtteso(d.categoria, d.variante, ef.bande()));
+    EXPECT_EQ(nodoAngoloStanza(ef), nodoAngoloAtteso(d.categoria, d.variante, ef.bande()));
     for (const GruppoFlusso* gr : {&v.interno, &v.esterno})
         for (const auto* lista : {&gr->parete, &gr->resto})
             for (const Tratto& t : *lista)
@@ -209,30 +225,29 @@ TEST(Numerazione, floorOverUnheatedSpaceWithoutUnderSlabBandNumbersRowMFromColum
 }
 
 // Grids of every category as their models size them, with the node and cell counts and the
-// number of the critical node worked out by hand for those sizes.
+// number of the room-side corner node worked out by hand for those sizes.
 struct Esempio {
     int categoria, variante;
     std::array<int, 8> conteggi;
-    int nodi, celle, nodoCritico;
+    int nodi, celle, nodoAngolo;
 };
 
 class EsempiCategorie : public testing::TestWithParam<Esempio> {};
 
-TEST_P(EsempiCategorie, countsAndCriticalNode) {
+TEST_P(EsempiCategorie, countsAndRoomCornerNode) {
     const Esempio& e = GetParam();
     clsEF ef;
     const auto& k = e.conteggi;
     ef.ridimensiona(e.categoria, e.variante, k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7]);
     EXPECT_EQ(ef.griglia().nodi(), e.nodi);
     EXPECT_EQ(ef.griglia().celle(), e.celle);
-    const DatiValutazione v = datiValutazione(e.categoria, e.variante, ef.bande());
-    EXPECT_EQ(ef.griglia().nodo(v.rigaCritica, v.colonnaCritica), e.nodoCritico);
+    EXPECT_EQ(nodoAngoloStanza(ef), e.nodoAngolo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modelli, EsempiCategorie,
     testing::Values(
-        // balcony N 10, N1 20, N2 20, M 20, M1 5; critical node M(N+1) + N1 + N
+        // balcony N 10, N1 20, N2 20, M 20, M1 5; room corner M(N+1) + N1 + N
         Esempio{categoria::B, 1, {3, 4, 3, 20, 20, 5, 0, 20}, 526, 450, 250},
         Esempio{categoria::B, 1, {3, 4, 3, 0, 20, 5, 0, 20}, 406, 350, 230}, // no projection
         // wall-roof N 10, N1 20, M 20, M1 10, without and with a full-width parapet of 10 rows
@@ -243,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         Esempio{categoria::IW, 2, {3, 4, 3, 20, 20, 5, 0, 0}, 406, 350, 230},
         // pillar variant 2 with its defaults: N 30, M 21
         Esempio{categoria::P, 2, {10, 0, 20, 0, 7, 7, 7, 0}, 682, 630, 0},
-        // window frame N 6, N1 3, N2 6, M 30, M1 8; critical node (NC+1)M + N + N1
+        // window frame N 6, N1 3, N2 6, M 30, M1 8; room corner (NC+1)M + N + N1
         Esempio{categoria::W, 7, {6, 3, 6, 0, 30, 8, 0, 0}, 528, 474, 489},
         // floor on ground N 10, N1 10, N2 10, M 13, M1 7, M2 10
         Esempio{categoria::pavimento, 1, {3, 4, 3, 10, 3, 7, 0, 10}, 691, 630, 570},

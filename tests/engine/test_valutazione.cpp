@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -106,9 +107,18 @@ TEST_F(ParetePiana, aSecondEvaluationStoresTheSameResults) {
     EXPECT_EQ(ef.Q(3, 3), q);
 }
 
-TEST_F(ParetePiana, surfaceCheckReadsTheCriticalNode) {
+// The coldest node of the room face (node row 0), never one of the outside face.
+double facciaStanza(const clsEF& ef) {
+    double t = ef.tempNodi(0);
+    for (int j = 1; j <= ef.N(); ++j) t = std::min(t, ef.tempNodi(j));
+    return t;
+}
+
+TEST_F(ParetePiana, surfaceCheckReadsTheColdestRoomSideNode) {
     ef.setUR(0.65);
-    EXPECT_EQ(ef.TsiProg(), ef.tempNodi(0)); // the pillar's internal face on its axis
+    EXPECT_EQ(ef.TsiProg(), facciaStanza(ef));
+    // A plain wall's room face is at Ti − U·Rsi·ΔT.
+    EXPECT_NEAR(ef.TsiProg(), 21 - Uparete * clsEF::Rsi * 24, 1e-9);
 }
 
 struct Umidita {
@@ -158,7 +168,7 @@ TEST_F(ParetePiana, onlyACompletedCalculationCountsAsComputed) {
 // The lowest surface temperature belongs to the calculation, whatever the
 // humidity: a humidity the check cannot use must not leave an earlier one.
 TEST_F(ParetePiana, surfaceTemperatureIsReadWhateverTheHumidity) {
-    const double nodo = ef.tempNodi(0);
+    const double nodo = facciaStanza(ef);
     for (double ur : {0.0, -0.2, std::nan("")}) {
         SCOPED_TRACE(ur);
         calcola(21, -3);
@@ -167,7 +177,7 @@ TEST_F(ParetePiana, surfaceTemperatureIsReadWhateverTheHumidity) {
     }
     calcola(23, -3); // another field, the same humidity
     ef.setUR(0);
-    EXPECT_EQ(ef.TsiProg(), ef.tempNodi(0));
+    EXPECT_EQ(ef.TsiProg(), facciaStanza(ef));
     EXPECT_NE(ef.TsiProg(), nodo);
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -51,13 +53,17 @@ TEST_P(OgniVariante, balanceAndTransmittanceIdentity) {
     // Each by its own definition, the flows doubled for the half model.
     EXPECT_NEAR(ef.PsiI(), ef.Qi() / dT - 2 * m->U() * altezze(1, M), 1e-12);
     EXPECT_NEAR(ef.PsiE(), ef.Qe() / dT - 2 * m->U() * altezze(1, M + M1), 1e-12);
-    // Temperatures lie between the two airs; the critical node is the room-side corner.
+    // Temperatures lie between the two airs; the surface check reads the coldest node of the
+    // wall's inner face and the slab's (internal wall's) face.
     for (int p = 0; p < ef.griglia().nodi(); ++p) {
         EXPECT_LT(ef.tempNodi(p), ef.Ti());
         EXPECT_GT(ef.tempNodi(p), ef.Te());
     }
     ef.setUR(0.65);
-    EXPECT_EQ(ef.TsiProg(), ef.tempNodi(ef.griglia().nodo(M, ef.N())));
+    double freddo = ef.tempNodi(ef.griglia().nodo(M, ef.N()));
+    for (int r = 0; r <= M; ++r) freddo = std::min(freddo, ef.tempNodi(ef.griglia().nodo(r, ef.N())));
+    for (int c = ef.N(); c <= ef.N() + ef.N1(); ++c) freddo = std::min(freddo, ef.tempNodi(ef.griglia().nodo(M, c)));
+    EXPECT_EQ(ef.TsiProg(), freddo);
     EXPECT_EQ(ef.griglia().nodo(M, ef.N()), M * (ef.N() + 1) + ef.N());
 }
 

@@ -1,5 +1,5 @@
 // The report of intermediate floors and internal walls in the whole program:
-// the layer rows as the model holds them (the slab halved), the section and
+// the layer rows as typed (the whole slab the model halves), the section and
 // mean U against the walls' limit, and every number the results form shows.
 
 #include "tests/floor_wall/forme.h"
@@ -80,34 +80,34 @@ private slots:
     }
 
     // The layer rows of each variant: labels, the name of the box that fills
-    // the layer, the layer's conductivity and thickness (the slab halved).
+    // the layer, the layer's conductivity and thickness as typed (the whole slab).
     void layerRows_data() {
         QTest::addColumn<int>("categoria");
         QTest::addColumn<int>("variante");
         QTest::addColumn<QStringList>("righe"); // label|box|λ|s
         const int IF = categoria::IF, IW = categoria::IW;
         QTest::newRow("IF1") << IF << 1
-                             << QStringList{"1 - Solaio|0|1,4|0,1", "2 - Muratura|1|0,8|0,2",
+                             << QStringList{"1 - Solaio|0|1,4|0,2", "2 - Muratura|1|0,8|0,2",
                                             "3 - Isolante parete |2|0,04|0,1"};
         QTest::newRow("IF2") << IF << 2
-                             << QStringList{"1 - Solaio|0|1,4|0,1", "2 - Muratura interna|1|0,8|0,1",
+                             << QStringList{"1 - Solaio|0|1,4|0,2", "2 - Muratura interna|1|0,8|0,1",
                                             "3 - Isolante parete |2|0,04|0,1", "4 - Muratura esterna|3|0,8|0,1"};
         QTest::newRow("IF5") << IF << 5
-                             << QStringList{"1 - Solaio|0|1,4|0,1", "2 - Muratura interna|1|0,8|0,1",
+                             << QStringList{"1 - Solaio|0|1,4|0,2", "2 - Muratura interna|1|0,8|0,1",
                                             "3 - Isolante parete |2|0,04|0,1", "4 - Muratura esterna|3|0,8|0,1",
                                             "5 - Isolante solaio |4|0,04|0,05"};
         QTest::newRow("IF7") << IF << 7
-                             << QStringList{"1 - Solaio|0|1,4|0,1", "2 - Muratura|1|0,8|0,2",
+                             << QStringList{"1 - Solaio|0|1,4|0,2", "2 - Muratura|1|0,8|0,2",
                                             "3 - Isolante parete |2|0,04|0,1", "4 - Isolante solaio |4|0,04|0,05"};
-        QTest::newRow("IF4") << IF << 4 << QStringList{"1 - Solaio|0|1,4|0,1", "2 - Struttura leggera|1|0,12|0,3"};
+        QTest::newRow("IF4") << IF << 4 << QStringList{"1 - Solaio|0|1,4|0,2", "2 - Struttura leggera|1|0,12|0,3"};
         QTest::newRow("IW3") << IW << 3
-                             << QStringList{"1 - Parete interna|0|0,8|0,1", "2 - Muratura|1|0,8|0,2",
+                             << QStringList{"1 - Parete interna|0|0,8|0,2", "2 - Muratura|1|0,8|0,2",
                                             "3 - Isolante parete |2|0,04|0,1"};
         QTest::newRow("IW5") << IW << 5
-                             << QStringList{"1 - Parete interna|0|0,8|0,1", "2 - Muratura interna|1|0,8|0,1",
+                             << QStringList{"1 - Parete interna|0|0,8|0,2", "2 - Muratura interna|1|0,8|0,1",
                                             "3 - Isolante parete |2|0,04|0,1", "4 - Muratura esterna|3|0,8|0,1"};
         QTest::newRow("IW6") << IW << 6
-                             << QStringList{"1 - Parete interna|0|0,8|0,1", "2 - Solaio|1|1,4|0,2",
+                             << QStringList{"1 - Parete interna|0|0,8|0,2", "2 - Solaio|1|1,4|0,2",
                                             "3 - Isolante solaio |2|0,04|0,1"};
     }
     void layerRows() {

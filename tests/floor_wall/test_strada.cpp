@@ -180,14 +180,14 @@ private slots:
         QTest::addColumn<int>("variante");
         QTest::addColumn<QStringList>("attesi"); // PsiI, PsiE, Qi, QiPar, QePar, TsiProg
         const int IF = categoria::IF, IW = categoria::IW;
-        QTest::newRow("IF1") << IF << 1 << QStringList{"0,0724", "0,0039", "18,9340", "16,7572", "17,1787", "18,96"};
+        QTest::newRow("IF1") << IF << 1 << QStringList{"0,0724", "0,0039", "18,9340", "16,7572", "17,1787", "18,89"};
         QTest::newRow("IF2") << IF << 2 << QStringList{"0,7247", "0,6562", "35,2401", "24,3046", "23,2246", "15,00"};
         QTest::newRow("IF5") << IF << 5 << QStringList{"0,5036", "0,4351", "29,7141", "21,6918", "27,6671", "16,32"};
         QTest::newRow("IF6") << IF << 6 << QStringList{"0,6032", "0,5004", "32,2030", "25,2909", "19,3414", "13,78"};
         QTest::newRow("IF8") << IF << 8 << QStringList{"0,4030", "0,3002", "27,1973", "17,3833", "19,6729", "17,06"};
         QTest::newRow("IW2") << IW << 2 << QStringList{"0,4810", "0,4125", "29,1472", "22,6851", "21,5114", "16,11"};
-        QTest::newRow("IW4") << IW << 4 << QStringList{"0,0745", "-0,0004", "20,5890", "18,7184", "18,7211", "18,87"};
-        QTest::newRow("IW6") << IW << 6 << QStringList{"0,0708", "-0,0003", "19,5458", "17,8263", "17,7706", "18,86"};
+        QTest::newRow("IW4") << IW << 4 << QStringList{"0,0745", "-0,0004", "20,5890", "18,7184", "18,7211", "18,78"};
+        QTest::newRow("IW6") << IW << 6 << QStringList{"0,0708", "-0,0003", "19,5458", "17,8263", "17,7706", "18,83"};
     }
     void referenceResults() {
         QFETCH(int, categoria);
@@ -266,7 +266,8 @@ private slots:
     }
 
     // Mean U on the length of wall between two floors (internal walls), from
-    // the calculation shown; the slab's insulation is not in the external length.
+    // the calculation shown, with the whole junction's flows; the slab's
+    // insulation is not in the external length.
     void meanU() {
         for (int v : {2, 6}) {
             avanti(categoria::IF, v);
@@ -275,13 +276,13 @@ private slots:
             const clsEF& ef = r->mostrato()->elFin;
             const double dT = 25, U = ef.U();
             r->txtLpar->setText("2");
-            QCOMPARE(r->UmParInt, ef.QiPar() / dT / 2);
-            QCOMPARE(r->UmParEst, ef.QePar() / dT / (2 + 0.2));
+            QCOMPARE(r->UmParInt, ef.Qi() / dT / 2);
+            QCOMPARE(r->UmParEst, ef.Qe() / dT / (2 + 0.2));
             r->txtLpar->setText("3,5");
             QCOMPARE(r->Lpar, 3.5);
             QCOMPARE(r->LparEst, 3.5 + 0.2);
-            QCOMPARE(r->UmParInt, (ef.QiPar() / dT + 1.5 * U) / 3.5);
-            QCOMPARE(r->UmParEst, (ef.QePar() / dT + 1.5 * U) / 3.7);
+            QCOMPARE(r->UmParInt, (ef.Qi() / dT + 1.5 * U) / 3.5);
+            QCOMPARE(r->UmParEst, (ef.Qe() / dT + 1.5 * U) / 3.7);
             QCOMPARE(r->grdUm->textMatrix(2, 1), esiti::formatoNumero(r->UmParEst, 4));
             const double prima = r->UmParEst;
             for (const char* t : {"0", "-3", "abc", ""}) {
@@ -299,7 +300,7 @@ private slots:
         dati(categoria::IW)->cmdCalc->click();
         FrmSolaioRis* r = ris(categoria::IW);
         QCOMPARE(r->picRis->altezza(), 6000);
-        r->txtLpar->setText("3");
+        r->txtLpar->setText("6");
         const QColor c = r->grdUm->cellBackColor(2, 1);
         QCOMPARE(c, esiti::coloreU(r->UmParEst, 0.37, 0.34));
         QCOMPARE(r->grdUm->cellBackColor(1, 1), esiti::coloreU(r->UmParInt, 0.37, 0.34));

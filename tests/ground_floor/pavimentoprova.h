@@ -74,10 +74,12 @@ inline std::string quattroDecimali(double v) {
     return testo;
 }
 
-// The number of the critical node of the engine's grid.
-inline int nodoCritico(const clsEF& ef) {
-    const DatiValutazione d = datiValutazione(ef.categoria(), ef.variante(), ef.bande());
-    return ef.griglia().nodo(d.rigaCritica, d.colonnaCritica);
+// The number of the room's corner of floor top and wall in the engine's grid.
+inline int nodoAngoloStanza(const clsEF& ef) {
+    const Bande& b = ef.bande();
+    return ef.variante() < categoria::primaVarianteNonRiscaldato
+               ? ef.griglia().nodo(b.M + b.M1, b.N + b.N1)
+               : ef.griglia().nodo(b.M + b.M1 + b.M2, b.N + b.N1 + b.N2);
 }
 
 } // namespace pavimentoProva

@@ -39,7 +39,7 @@ TEST(clsGF, variantOneDefaults) {
     EXPECT_EQ(ef.bande(), (Bande{10, 10, 10, 0, 13, 7, 10}));
     EXPECT_EQ(ef.griglia().nodi(), 691);
     EXPECT_EQ(ef.griglia().celle(), 630);
-    EXPECT_EQ(nodoCritico(ef), 570);
+    EXPECT_EQ(nodoAngoloStanza(ef), 570);
     EXPECT_NEAR(ef.DeltaX(11), 0.1 / 3, 1e-15);
     EXPECT_NEAR(ef.DeltaX(14), 0.2 / 7, 1e-15);
     EXPECT_NEAR(ef.DeltaY(11), 0.1 / 3, 1e-15); // floor insulation under the slab
@@ -69,7 +69,7 @@ TEST(clsGF, gridsOfTheOtherCases) {
         EXPECT_EQ(m.elFin.bande(), c.bande) << c.nome;
         EXPECT_EQ(m.elFin.griglia().nodi(), c.nodi) << c.nome;
         EXPECT_EQ(m.elFin.griglia().celle(), c.celle) << c.nome;
-        EXPECT_EQ(nodoCritico(m.elFin), m.elFin.griglia().nodo(c.bande.M + c.bande.M1, 10 + c.bande.N1))
+        EXPECT_EQ(nodoAngoloStanza(m.elFin), m.elFin.griglia().nodo(c.bande.M + c.bande.M1, 10 + c.bande.N1))
             << c.nome;
     }
 }

@@ -162,7 +162,6 @@ TEST(GeometriaTerreno, namedNodes) {
     for (int q = 0; q < g.nodi(); ++q)
         vicini += q != g.nodo(M, N) && ef.matCond(g.nodo(M, N), q) != 0;
     EXPECT_EQ(vicini, 7);
-    // The critical node: the room's corner of floor top and wall.
-    const DatiValutazione d = geometriaTerreno(ef).valutazione;
-    EXPECT_EQ(g.nodo(d.rigaCritica, d.colonnaCritica), (NC + 1) * (M + 1) + (N1 + N2 + 1) * (M1 - 1) + N1);
+    // The room's corner of floor top and wall.
+    EXPECT_EQ(g.nodo(M + M1, N + N1), (NC + 1) * (M + 1) + (N1 + N2 + 1) * (M1 - 1) + N1);
 }

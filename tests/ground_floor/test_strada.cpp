@@ -252,14 +252,14 @@ private slots:
         QTest::newRow("GF6") << 6 << "0,5137" << "0,4110" << "21,4052" << "12,23";
         QTest::newRow("GF7") << 7 << "0,3158" << "0,2130" << "16,4560" << "17,38";
         QTest::newRow("GF8") << 8 << "0,3497" << "0,2374" << "18,1070" << "15,76";
-        QTest::newRow("GF9") << 9 << "0,3407" << "0,1786" << "24,8851" << "14,71";
-        QTest::newRow("GF10") << 10 << "0,4718" << "0,3132" << "27,8692" << "12,91";
-        QTest::newRow("GF11") << 11 << "0,3444" << "0,1822" << "24,9772" << "10,92";
-        QTest::newRow("GF12") << 12 << "0,3743" << "0,2093" << "26,2333" << "11,77";
-        QTest::newRow("GF13") << 13 << "0,0526" << "-0,1438" << "17,6824" << "14,28";
-        QTest::newRow("GF14") << 14 << "0,0420" << "-0,1509" << "17,1248" << "13,54";
-        QTest::newRow("GF15") << 15 << "-0,1444" << "-0,3408" << "12,7581" << "17,58";
-        QTest::newRow("GF16") << 16 << "-0,0967" << "-0,2992" << "14,4580" << "16,22";
+        QTest::newRow("GF9") << 9 << "0,3520" << "0,1932" << "24,8851" << "14,71";
+        QTest::newRow("GF10") << 10 << "0,4823" << "0,3268" << "27,8692" << "12,91";
+        QTest::newRow("GF11") << 11 << "0,3557" << "0,1969" << "24,9772" << "10,92";
+        QTest::newRow("GF12") << 12 << "0,3848" << "0,2228" << "26,2333" << "11,77";
+        QTest::newRow("GF13") << 13 << "0,0639" << "-0,1291" << "17,6824" << "14,28";
+        QTest::newRow("GF14") << 14 << "0,0525" << "-0,1373" << "17,1248" << "13,54";
+        QTest::newRow("GF15") << 15 << "-0,1331" << "-0,3261" << "12,7581" << "17,58";
+        QTest::newRow("GF16") << 16 << "-0,0862" << "-0,2856" << "14,4580" << "16,22";
     }
     void referenceResults() {
         QFETCH(int, variante);
@@ -288,11 +288,13 @@ private slots:
                 QCOMPARE(r->grdQ->textMatrix(i + 1, c + 1), esiti::formatoNumero(valori[i][c], 4));
         QCOMPARE(r->grdQ->textMatrix(0, 2), QString("attraverso solaio"));
         // The section U values reached the engine, and over an unheated space
-        // the unheated space's wall's and its temperature.
+        // the unheated space's wall's and its temperature, with the floor's U
+        // of the model's surfaces (hi on both faces).
         const auto& m = static_cast<const clsPavimento&>(*r->mostrato());
         QCOMPARE(ef.U(), m.U());
-        QCOMPARE(ef.Usol(), m.Usol());
+        QCOMPARE(ef.Usol(), variante >= 9 ? static_cast<const clsSF&>(m).UsolModello() : m.Usol());
         if (variante >= 9) {
+            QVERIFY(ef.Usol() < m.Usol());
             QCOMPARE(ef.Ut(), static_cast<const clsSF&>(m).Ut());
             QVERIFY(ef.Ut() > 0);
             QCOMPARE(ef.Ta(), 10.0);

@@ -165,7 +165,7 @@ TEST(clsR, gridSizesAndCriticalNode) {
         EXPECT_EQ(ef.griglia().nodi(), c.nodi) << c.tipo;
         EXPECT_EQ(ef.griglia().celle(), c.celle) << c.tipo;
         EXPECT_EQ(ef.N2(), c.N2) << c.tipo;
-        EXPECT_EQ(ef.descrizioneBase().valutazione.rigaCritica, 20);
+        EXPECT_EQ(ef.M(), 20) << c.tipo; // the slab's underside
         EXPECT_EQ(ef.griglia().nodo(ef.M(), ef.N()), 230) << c.tipo;
     }
     // The largest grid: 1 + 1 + 10 wall columns, 10 slab rows and 1 of insulation,

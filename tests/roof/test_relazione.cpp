@@ -145,7 +145,7 @@ private slots:
         }
         QVERIFY(riga(h, "Flusso totale ").contains(valore(esiti::formatoNumero(ef.Qe(), 2))));
         QVERIFY(riga(h, "Trasmittanza lineare interna ").contains(valore(esiti::formatoNumero(ef.PsiI(), 3))));
-        QVERIFY(riga(h, "Trasmittanza lineare esterna ").contains(valore("0,184")));
+        QVERIFY(riga(h, "Trasmittanza lineare esterna ").contains(valore("0,189"))); // the roof U at Rsi 0,13 deducted
         ris->txtLpar->setText("1");
         ris->txtLsol->setText("1");
     }

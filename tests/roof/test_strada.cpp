@@ -293,8 +293,8 @@ private slots:
         QTest::addColumn<QString>("psiI");
         QTest::addColumn<QString>("psiE");
         QTest::addColumn<QString>("Qi");
-        QTest::newRow("R2") << 2 << "0,3630" << "0,1839" << "26,8574";
-        QTest::newRow("R6") << 6 << "0,3087" << "0,1296" << "25,4995";
+        QTest::newRow("R2") << 2 << "0,3671" << "0,1891" << "26,8574";
+        QTest::newRow("R6") << 6 << "0,3127" << "0,1348" << "25,4995";
     }
     void referenceResults() {
         QFETCH(int, variante);
@@ -320,8 +320,10 @@ private slots:
         avanti(2);
         dati->cmdCalc->click();
         const clsEF& ef = ris->mostrato()->elFin;
-        const double dT = 25, Upar = ef.U(), Usol = ef.Usol();
-        QCOMPARE(Usol, ponteR->Usol());
+        // The roof beyond the model carries the roof U as judged; the engine's is the Psi's.
+        const double dT = 25, Upar = ef.U(), Usol = ponteR->Usol();
+        QCOMPARE(ef.Usol(), ponteR->UsolModello());
+        QVERIFY(ef.Usol() < Usol);
         // The default lengths of 1 m: the modelled strips alone.
         QCOMPARE(ris->UmParInt, ef.QiPar() / dT);
         QCOMPARE(ris->UmSolInt, ef.QiSol() / dT);

@@ -34,7 +34,7 @@ TEST(clsSF, variantNineDefaults) {
     EXPECT_EQ(ef.bande(), (Bande{3, 7, 0, 20, 20, 3, 7}));
     EXPECT_EQ(ef.griglia().nodi(), 712);
     EXPECT_EQ(ef.griglia().celle(), 631);
-    EXPECT_EQ(nodoCritico(ef), 471);
+    EXPECT_EQ(nodoAngoloStanza(ef), 471);
     EXPECT_NEAR(m.altezzaFasciaSolaio(), 0.2, 1e-12);
 }
 

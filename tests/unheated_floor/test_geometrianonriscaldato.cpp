@@ -119,7 +119,7 @@ TEST(GeometriaNonRiscaldato, transmittanceIdentityFixesTheFloorLength) {
         ASSERT_EQ(m.calcTemp(), EsitoCalcolo::completato) << c.nome;
         const clsEF& ef = m.elFin;
         const int parete = ef.N() + ef.N1() + ef.N2();
-        const double Uc = m.Usol() * m.Ut() / (m.Usol() + m.Ut()); // W/m²K
+        const double Uc = m.UsolModello() * m.Ut() / (m.UsolModello() + m.Ut()); // W/m²K
         const double fascia = m.altezzaFasciaSolaio();
         EXPECT_NEAR(fascia, somma(ef, ef.M() + ef.M1() + 1, ef.M() + ef.M1() + ef.M2(), true), 1e-15);
         const double muro = somma(ef, 1, parete, false); // m
@@ -197,8 +197,7 @@ TEST(GeometriaNonRiscaldato, namedNodes) {
     EXPECT_EQ(g.nodo(20, 3), 160);
     EXPECT_EQ(g.nodo(23, 0), 244);
     EXPECT_EQ(g.nodo(31, 0), 492);
-    const DatiValutazione d = geometriaNonRiscaldato(ef).valutazione;
-    EXPECT_EQ(g.nodo(d.rigaCritica, d.colonnaCritica), 471);
+    EXPECT_EQ(g.nodo(30, 10), 471); // the room's corner of floor top and wall
     const double he = ef.he(), hi = ef.hi();
     // Node 160 on the lower outer face, node 167 the unheated space's corner.
     EXPECT_NEAR(ef.tempNodi(160), he * Te * (ef.DeltaY(20) + ef.DeltaY(21)) / 2, 1e-12);
@@ -218,8 +217,7 @@ TEST(GeometriaNonRiscaldato, namedNodes) {
     const Griglia& g13 = e13.griglia();
     EXPECT_EQ(g13.nodo(20, 0), 160); // node row M is the slab band's first
     EXPECT_EQ(g13.nodo(31, 0), 501);
-    const DatiValutazione d13 = geometriaNonRiscaldato(e13).valutazione;
-    EXPECT_EQ(g13.nodo(d13.rigaCritica, d13.colonnaCritica), 480);
+    EXPECT_EQ(g13.nodo(30, 10), 480);
     EXPECT_NEAR(e13.tempNodi(163), he * Te * (e13.DeltaY(20) + e13.DeltaX(3)) / 2, 1e-12);
     EXPECT_NEAR(e13.tempNodi(170), hi * Ta * (e13.DeltaY(20) + e13.DeltaX(11)) / 2, 1e-12);
     EXPECT_NEAR(e13.tempNodi(190), hi * Ta * e13.DeltaX(30) / 2, 1e-12);

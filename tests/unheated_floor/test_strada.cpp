@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(p.finestra()->area()->activeSubWindow()->widget(), ris);
         QCOMPARE(ris->mostrato()->variante(), 9);
         QVERIFY(ris->mostrato()->elFin.Ut() > 0);
-        QCOMPARE(ris->lblPsiI->text(), QString("0,3407"));
+        QCOMPARE(ris->lblPsiI->text(), QString("0,3520"));
         ris->cmdDati->click();
         dati->cmdAvanti->click();
         QVERIFY(ris->isVisible());

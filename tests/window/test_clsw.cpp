@@ -56,8 +56,7 @@ TEST(clsW, defaultGridOfEveryVariant) {
             EXPECT_NEAR(ef.DeltaX(c), 0.02, 1e-12) << v << " column " << c;
         EXPECT_EQ(ef.griglia().nodi(), 528) << v;
         EXPECT_EQ(ef.griglia().celle(), 474) << v;
-        const DatiValutazione d = ef.descrizioneBase().valutazione;
-        const int critico = ef.griglia().nodo(d.rigaCritica, d.colonnaCritica);
+        const int critico = ef.griglia().nodo(ef.M(), ef.N() + ef.N1()); // reveal at the frame
         EXPECT_EQ(critico, 16 * 30 + ef.N() + ef.N1()) << v;
         if (v >= 7 && v <= 12) {
             EXPECT_EQ(critico, 489) << v;

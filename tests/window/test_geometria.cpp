@@ -6,6 +6,8 @@
 #include "tests/window/serramento.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 
 using namespace provaSerramento;
@@ -41,11 +43,18 @@ TEST_P(Varianti, heatBalanceAndBothPsi) {
     EXPECT_NEAR(ef.QiSol() + ef.QiPar(), ef.Qi(), 1e-12);
     // Psi subtracts the 1 m of wall and the frame over its thickness.
     EXPECT_NEAR(ef.PsiI(), ef.Qi() / 25 - w.U() - w.Utel() * 0.06, 1e-12);
-    // The surface check reads the node where the inner reveal meets the frame.
-    const int critico = (ef.N() + ef.N1() + ef.N2() + 1) * ef.M() + ef.N() + ef.N1();
+    // The surface check reads the coldest node of the wall's inner face, the inner reveal
+    // and the frame's inner side; it is never warmer than where the reveal meets the frame.
+    const int N = ef.N(), N1 = ef.N1(), NC = N + N1 + ef.N2(), M = ef.M(), M1 = ef.M1();
+    const auto theta = [&ef](int r, int c) { return ef.tempNodi(ef.griglia().nodo(r, c)); };
+    double freddo = theta(M, N + N1);
+    for (int r = 0; r <= M; ++r) freddo = std::min(freddo, theta(r, NC));
+    for (int c = N + N1; c <= NC; ++c) freddo = std::min(freddo, theta(M, c));
+    for (int r = M; r <= M + M1; ++r) freddo = std::min(freddo, theta(r, N + N1));
     clsEF copia = ef;
     copia.calcTsiMin();
-    EXPECT_EQ(copia.TsiProg(), ef.tempNodi(critico));
+    EXPECT_EQ(copia.TsiProg(), freddo);
+    EXPECT_EQ(ef.tempNodi((NC + 1) * M + N + N1), theta(M, N + N1));
 }
 
 TEST_P(Varianti, psiDoesNotDependOnTheTemperatures) {

@@ -280,7 +280,9 @@ private slots:
         QCOMPARE(ris->grdQ->textMatrix(2, 3), esiti::formatoNumero(ef.Qe(), 4));
         QCOMPARE(ris->lblPsiI->text(), esiti::formatoNumero(ef.PsiI(), 4));
         QCOMPARE(ris->lblPsiE->text(), ris->lblPsiI->text()); // all the heat that enters leaves
-        QCOMPARE(ris->lblTsiProg->text(), esiti::formatoNumero(ef.tempNodi(16 * 30 + 3), 2));
+        // The coldest room-side node lies below the reveal's corner with the frame.
+        QCOMPARE(ris->lblTsiProg->text(), QString("15,68"));
+        QVERIFY(ef.tempNodi(16 * 30 + 3) > ef.TsiProg() + 0.3);
         QCOMPARE(ef.U(), ponteW->U());
         QCOMPARE(ef.Usol(), ponteW->Utel());
         // The maps: the wall along x, the frame beyond it; blank beside the frame.
