@@ -30,8 +30,10 @@ void avviso(QWidget* parent, const QString& messaggio, TipoAvviso tipo, const QS
         gestoreAvvisi(testo, tipo);
         return;
     }
-    QMessageBox box(icona(tipo), QStringLiteral("VELTRANE"), testo, QMessageBox::Ok, parent);
+    // The details (a driver's own words) stay behind the box's "Show Details...".
+    QMessageBox box(icona(tipo), QStringLiteral("VELTRANE"), messaggio, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setDetailedText(dettagli);
     box.exec();
 }
 

@@ -20,7 +20,8 @@ void avviso(QWidget* parent, const QString& testo, TipoAvviso tipo = TipoAvviso:
             const QString& dettagli = {});
 
 // Replaces the message box (nullptr restores it). The recorder gets the text
-// as the box shows it: details follow on a last line "Dettagli: ...".
+// and, on a last line "Dettagli: ...", the details that the box keeps behind
+// its "Show Details..." button.
 using GestoreAvvisi = std::function<void(const QString& testo, TipoAvviso tipo)>;
 void impostaGestoreAvvisi(GestoreAvvisi gestore);
 

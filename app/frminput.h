@@ -87,6 +87,14 @@ public:
     // has prepared the form for the saved variant. An override calls this one
     // and writes its own boxes from p.extra (archivio::testo).
     virtual void ripristinaArchivio(const archivio::PonteSalvato& p);
+    // What "Salva" refuses, as "Calcola" does: a box it keeps, in view on this
+    // form or its results form, that is not a number (a blank box is kept
+    // blank). The message, and the box in *focus; empty when all can be kept.
+    QString verificaSalvataggio(QWidget** focus);
+    // Brings the form holding box into view, when it may be shown, and gives
+    // the box the focus: the results form only while it shows the results of
+    // the boxes of this form ("Avanti" in view).
+    void vaiACasella(QWidget* box);
     // Opening a saved bridge: ripristinaArchivio, then leggiDati and the results
     // form's mean U explicitly (a box written with the text it already holds
     // runs no change handling, and material names have none).

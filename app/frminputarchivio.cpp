@@ -4,10 +4,13 @@
 #include "app/frminput.h"
 
 #include "app/frmrisultati.h"
+#include "app/tema.h"
 #include "archive/archivio.h"
+#include "core/controlli.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <set>
 
 using archivio::numero;
@@ -52,8 +55,38 @@ void FrmInput::ripristinaArchivio(const archivio::PonteSalvato& p) {
         r->txtLsol->setText(testo(Lsol->second));
 }
 
+QString FrmInput::verificaSalvataggio(QWidget** focus) {
+    std::vector<QLineEdit*> caselle;
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        if (box != txtTe && box != txtTi && box->isVisibleTo(this) &&
+            box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool())
+            caselle.push_back(box);
+    FrmRisultati* r = risultati();
+    for (QLineEdit* box : {r->txtUR, r->txtLpar, r->txtLsol})
+        if (box && box->isVisibleTo(r))
+            caselle.push_back(box);
+    for (QLineEdit* box : caselle) {
+        const QString rifiuto = controlli::numero(box->text(), nomeCasella(box));
+        if (!rifiuto.isEmpty()) {
+            *focus = box;
+            return rifiuto;
+        }
+    }
+    return {};
+}
+
+void FrmInput::vaiACasella(QWidget* box) {
+    FrmRisultati* r = risultati();
+    if (isAncestorOf(box) && !isVisible() && r->isVisible())
+        r->cmdDati->click();
+    else if (r->isAncestorOf(box) && !r->isVisible() && !cmdAvanti->isHidden())
+        cmdAvanti_Click();
+    if (box->isVisible())
+        box->setFocus();
+}
+
 void FrmInput::apriArchivio(const archivio::PonteSalvato& p) {
     ripristinaArchivio(p);
     leggiDati();
-    risultati()->aggiornaUm();
+    risultati()->aggiornaMedie();
 }

@@ -188,14 +188,23 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
     auto* blocco = new QWidget(this);
     QGridLayout* g = grigliaBlocco(blocco);
     constexpr int larghezzaDidascalia = 200; // px
-    txtLpar = casella(blocco, o.testoLpar);
-    riga(g, 0, didascaliaLunga(blocco, o.didascaliaLpar, larghezzaDidascalia), txtLpar, QStringLiteral("m"));
-    connect(txtLpar, &QLineEdit::textChanged, this, [this] { aggiornaUm(); });
-    if (!o.didascaliaLsol.isEmpty()) {
-        txtLsol = casella(blocco, o.testoLpar);
-        riga(g, 1, didascaliaLunga(blocco, o.didascaliaLsol, larghezzaDidascalia), txtLsol, QStringLiteral("m"));
-        connect(txtLsol, &QLineEdit::textChanged, this, [this] { aggiornaUm(); });
-    }
+    // Each length box with its caption, and its message on a row of its own below it.
+    const auto lunghezza = [&](const QString& didascalia, int r, QLabel** avviso) {
+        QLineEdit* box = casella(blocco, o.testoLpar);
+        box->setAccessibleName(didascalia);
+        riga(g, r, didascaliaLunga(blocco, didascalia, larghezzaDidascalia), box, QStringLiteral("m"));
+        *avviso = didascaliaLunga(blocco, QString(), larghezzaDidascalia + box->width());
+        // Dark red on a light ground: readable on the form's blue too.
+        (*avviso)->setStyleSheet(
+            QStringLiteral("color: #8b0000; background-color: #fff2cc; border: 1px solid #b00000; padding: 2px;"));
+        (*avviso)->hide();
+        g->addWidget(*avviso, r + 1, 0, 1, 3);
+        connect(box, &QLineEdit::textChanged, this, &FrmRisultati::aggiornaMedie);
+        return box;
+    };
+    txtLpar = lunghezza(o.didascaliaLpar, 0, &lblAvvisoLpar);
+    if (!o.didascaliaLsol.isEmpty())
+        txtLsol = lunghezza(o.didascaliaLsol, 2, &lblAvvisoLsol);
 
     const int nColonne = o.colonneUm.isEmpty() ? 1 : int(o.colonneUm.size());
     grdUm = new GrigliaFlex(3, 1 + nColonne, 1, 1, blocco);
@@ -225,7 +234,7 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
     grdUm->setTextMatrix(1, 0, QStringLiteral("interna"));
     grdUm->setTextMatrix(2, 0, QStringLiteral("esterna"));
     grdUm->fitToContents();
-    g->addWidget(grdUm, 2, 0, 1, 3, Qt::AlignLeft);
+    g->addWidget(grdUm, 4, 0, 1, 3, Qt::AlignLeft);
     blocco->setVisible(o.conMedie);
     return blocco;
 }
@@ -239,6 +248,7 @@ QWidget* FrmRisultati::creaVerifica() {
     QGridLayout* g = grigliaBlocco(verifica);
     g->setVerticalSpacing(10);
     txtUR = casella(verifica, QStringLiteral("65"));
+    txtUR->setAccessibleName(QStringLiteral("Umidità relativa interna"));
     riga(g, 0, etichetta(verifica, QStringLiteral("Umidità relativa interna")), txtUR, QStringLiteral("%"));
     connect(txtUR, &QLineEdit::textChanged, this, [this] {
         impostaUmidita();
@@ -378,6 +388,25 @@ void FrmRisultati::aggiorna(std::shared_ptr<clsPonte> m) {
     disegnaTemp();
     disegnaFlusso();
     verificaTsi();
+    aggiornaMedie();
+}
+
+double FrmRisultati::lunghezza(const QLineEdit* box) const {
+    return controlli::lunghezzaMedia(box->text(), lunghezzaModellata(), box->accessibleName()).isEmpty()
+               ? leggi(box)
+               : std::numeric_limits<double>::quiet_NaN();
+}
+
+void FrmRisultati::aggiornaMedie() {
+    for (auto [box, avviso] : {std::pair{txtLpar, lblAvvisoLpar}, std::pair{txtLsol, lblAvvisoLsol}}) {
+        if (!box)
+            continue;
+        const QString rifiuto =
+            controlli::lunghezzaMedia(box->text(), lunghezzaModellata(), box->accessibleName());
+        avviso->setText(rifiuto);
+        avviso->setVisible(!rifiuto.isEmpty());
+    }
+    adattaMappe(); // a message takes room under the maps
     azzeraUm();
     aggiornaUm();
 }

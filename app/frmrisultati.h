@@ -72,6 +72,13 @@ public:
     // Mean-U values and lengths, recomputed from the length boxes and the
     // calculation shown (mostrato()), never from the current model.
     virtual void aggiornaUm() = 0;
+    // What a change of a length box runs: each box's message shown or hidden,
+    // the mean values forgotten and computed again (aggiornaUm), so that a
+    // length refused shows "n.d." and never an earlier value.
+    void aggiornaMedie();
+    // m of wall (and of roof) that the model holds and that a mean U takes
+    // away: the shortest length a length box accepts.
+    virtual double lunghezzaModellata() const = 0;
 
     // The model whose results are shown (nullptr before the first aggiorna).
     const std::shared_ptr<clsPonte>& mostrato() const { return modelloMostrato; }
@@ -94,6 +101,8 @@ public:
     QLabel* lblAvvisoUR; // shown while the humidity box holds no valid value
     QLineEdit* txtLpar;
     QLineEdit* txtLsol = nullptr;
+    QLabel* lblAvvisoLpar;           // shown while txtLpar holds no length a mean U can take
+    QLabel* lblAvvisoLsol = nullptr; // the same for txtLsol
     QLineEdit* txtUR;
     QPushButton* cmdDati;
     QPushButton* cmdRel;
@@ -151,6 +160,9 @@ protected:
     // limits of the element (0 walls, 1 roofs).
     void scriviUm(int r, int c, double U, int elemento = 0);
     static double leggi(const QLineEdit* box);
+    // The length of a length box, m; NaN while the box holds none that a mean
+    // U can take (controlli::lunghezzaMedia), so that nothing is computed.
+    double lunghezza(const QLineEdit* box) const;
 
     void disegnaTemp();
     void disegnaFlusso();

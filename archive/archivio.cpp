@@ -1,8 +1,10 @@
 #include "archive/archivio.h"
 
+#include "core/database.h"
 #include "core/numeri.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -15,7 +17,7 @@
 namespace archivio {
 
 Numero numero(const QString& testo) {
-    if (testo.trimmed().isEmpty())
+    if (testo.trimmed().isEmpty() || !modVeltrane::numeroCompleto(testo))
         return std::nullopt;
     return modVeltrane::leggiNumero(testo);
 }
@@ -32,20 +34,42 @@ const std::vector<QString>& colonneExtra() {
 
 namespace {
 
+const QString soggetto = QStringLiteral("l'archivio");
+
 QVariant valore(const Numero& n) {
     return n ? QVariant(*n) : QVariant(QMetaType(QMetaType::Double));
 }
 
+// Why an operation failed: the Italian reason and the driver's own words.
+struct Guasto {
+    QString motivo;
+    QString dettagli;
+    bool danno = false; // the file is damaged: what else it holds may still be read
+    void da(const QSqlError& e) {
+        motivo = modVeltrane::motivoErrore(e, soggetto);
+        dettagli = e.text();
+        bool ok = false;
+        const int codice = e.nativeErrorCode().toInt(&ok) & 0xff;
+        danno = ok && (codice == 11 || codice == 26); // SQLITE_CORRUPT, SQLITE_NOTADB
+    }
+    // Hands the failure to the caller's pointers, where given.
+    void consegna(QString* errore, QString* dettagliDriver) const {
+        if (errore)
+            *errore = motivo;
+        if (dettagliDriver)
+            *dettagliDriver = dettagli;
+    }
+};
+
 // Runs a statement with its bound values; false with the database's reason.
-bool esegui(QSqlQuery& q, const QString& sql, const QVariantList& valori, QString* errore) {
+bool esegui(QSqlQuery& q, const QString& sql, const QVariantList& valori, Guasto* g) {
     if (q.prepare(sql)) {
         for (const QVariant& v : valori)
             q.addBindValue(v);
         if (q.exec())
             return true;
     }
-    if (errore)
-        *errore = q.lastError().text();
+    g->da(q.lastError());
     return false;
 }
 
@@ -53,9 +77,9 @@ bool esegui(QSqlQuery& q, const QString& sql, const QVariantList& valori, QStrin
 // write lock at once, so that nothing else writes between its reads and writes.
 class Transazione {
 public:
-    Transazione(QSqlDatabase& db, QString* errore) : db(db) {
+    Transazione(QSqlDatabase& db, Guasto* g) : db(db) {
         QSqlQuery q(db);
-        aperta = esegui(q, QStringLiteral("BEGIN IMMEDIATE"), {}, errore);
+        aperta = esegui(q, QStringLiteral("BEGIN IMMEDIATE"), {}, g);
     }
     ~Transazione() {
         if (aperta)
@@ -64,9 +88,9 @@ public:
     Transazione(const Transazione&) = delete;
     Transazione& operator=(const Transazione&) = delete;
     bool aperta = false;
-    bool conferma(QString* errore) {
+    bool conferma(Guasto* g) {
         QSqlQuery q(db);
-        if (!esegui(q, QStringLiteral("COMMIT"), {}, errore))
+        if (!esegui(q, QStringLiteral("COMMIT"), {}, g))
             return false;
         aperta = false;
         return true;
@@ -103,13 +127,13 @@ QString illeggibile(int id) {
     return QStringLiteral("il ponte con ID %1 contiene valori non leggibili").arg(id);
 }
 
-bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, QString* errore) {
+bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, Guasto* g) {
     QStringList colonne{"IDprov", "prov", "indCat", "indPon", "UR", "Lpar"};
     QVariantList valori{p.IDprov, p.prov, p.indCat, p.indPon, valore(p.UR), valore(p.Lpar)};
     for (const auto& [nome, n] : p.extra) {
         // Column names come from the fixed list only; values are bound.
         if (std::find(colonneExtra().begin(), colonneExtra().end(), nome) == colonneExtra().end()) {
-            *errore = QStringLiteral("colonna sconosciuta \"%1\"").arg(nome);
+            g->motivo = QStringLiteral("colonna sconosciuta \"%1\"").arg(nome);
             return false;
         }
         colonne << nome;
@@ -123,19 +147,25 @@ bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, QString* errore) {
         valori << p.ID;
         if (!esegui(q,
                     QStringLiteral("UPDATE ponti SET %1 WHERE ID = ?").arg(assegnazioni.join(", ")),
-                    valori, errore))
+                    valori, g))
             return false;
         if (q.numRowsAffected() != 1) {
-            *errore = QStringLiteral("il ponte da sovrascrivere non è più nell'archivio");
+            g->motivo = q.numRowsAffected() == 0
+                            ? QStringLiteral("il ponte da sovrascrivere non è più nell'archivio")
+                            : QStringLiteral("più ponti dell'archivio hanno l'ID %1").arg(p.ID);
             return false;
         }
         return true;
     }
     std::vector<int> id;
-    if (!esegui(q, QStringLiteral("SELECT ID FROM ponti ORDER BY ID"), {}, errore))
+    if (!esegui(q, QStringLiteral("SELECT ID FROM ponti ORDER BY ID"), {}, g))
         return false;
     while (q.next())
         id.push_back(q.value(0).toInt());
+    if (q.lastError().isValid()) {
+        g->da(q.lastError());
+        return false;
+    }
     q.finish();
     const int nuovo = primoIdLibero(id);
     colonne << "ID" << "descr";
@@ -143,29 +173,29 @@ bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, QString* errore) {
     const QString segnaposti = QStringList(colonne.size(), QStringLiteral("?")).join(", ");
     if (!esegui(q,
                 QStringLiteral("INSERT INTO ponti (%1) VALUES (%2)").arg(colonne.join(", "), segnaposti),
-                valori, errore))
+                valori, g))
         return false;
     p.ID = nuovo;
     return true;
 }
 
-bool scriviStrati(QSqlDatabase& db, const PonteSalvato& p, QString* errore) {
+bool scriviStrati(QSqlDatabase& db, const PonteSalvato& p, Guasto* g) {
     QSqlQuery q(db);
-    if (!esegui(q, QStringLiteral("DELETE FROM mat WHERE ID = ?"), {p.ID}, errore))
+    if (!esegui(q, QStringLiteral("DELETE FROM mat WHERE ID = ?"), {p.ID}, g))
         return false;
     for (const Strato& s : p.strati)
         if (!esegui(q,
                     QStringLiteral("INSERT INTO mat (ID, nr, mat, lambda, spess) VALUES (?, ?, ?, ?, ?)"),
                     {p.ID, s.nr, s.mat.isNull() ? QString("") : s.mat, valore(s.lambda), valore(s.spess)},
-                    errore))
+                    g))
             return false;
     return true;
 }
 
-bool leggiStrati(const QSqlDatabase& db, PonteSalvato* p, QString* errore) {
+bool leggiStrati(const QSqlDatabase& db, PonteSalvato* p, Guasto* g) {
     QSqlQuery q(db);
     if (!esegui(q, QStringLiteral("SELECT nr, mat, lambda, spess FROM mat WHERE ID = ? ORDER BY nr"),
-                {p->ID}, errore))
+                {p->ID}, g))
         return false;
     p->strati.clear();
     while (q.next()) {
@@ -173,12 +203,124 @@ bool leggiStrati(const QSqlDatabase& db, PonteSalvato* p, QString* errore) {
         s.mat = q.value(1).toString();
         if (!leggiIntero(q.value(0), &s.nr) || !numeroSalvato(q.value(2), &s.lambda) ||
             !numeroSalvato(q.value(3), &s.spess)) {
-            *errore = illeggibile(p->ID);
+            g->motivo = illeggibile(p->ID);
             return false;
         }
         p->strati.push_back(s);
     }
+    if (q.lastError().isValid()) {
+        g->da(q.lastError());
+        return false;
+    }
     return true;
+}
+
+// The rows of ponti read in rowid order from after `dopo` (all when empty),
+// forward or backward, up to the first row that cannot be read. False when
+// the scan stopped at a failure (g says why).
+bool scorri(const QSqlDatabase& db, std::optional<qint64> dopo, bool avanti, std::vector<std::pair<Voce, int>>* righe,
+            Guasto* g) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString condizione = dopo ? (avanti ? QStringLiteral(" WHERE rowid > ?") : QStringLiteral(" WHERE rowid < ?"))
+                                    : QString();
+    if (!esegui(q,
+                QStringLiteral("SELECT rowid, ID, descr, indCat FROM ponti%1 ORDER BY rowid %2")
+                    .arg(condizione, avanti ? QStringLiteral("ASC") : QStringLiteral("DESC")),
+                dopo ? QVariantList{*dopo} : QVariantList{}, g))
+        return false;
+    while (q.next()) {
+        Voce v;
+        v.riga = q.value(0).toLongLong();
+        v.testoID = q.value(1).toString();
+        if (!leggiIntero(q.value(1), &v.ID))
+            v.ID = 0;
+        v.descr = q.value(2).toString();
+        int categoria = -1;
+        if (!leggiIntero(q.value(3), &categoria))
+            categoria = -1;
+        righe->push_back({v, categoria});
+    }
+    if (q.lastError().isValid()) {
+        g->da(q.lastError());
+        return false;
+    }
+    return true;
+}
+
+// The highest ID of the layer rows, where they can be read: every bridge
+// saved has layer rows, so no bridge has a higher ID.
+std::optional<qint64> ultimoIdStrati(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT max(ID) FROM mat")) && q.next() && !q.isNull(0))
+        return q.value(0).toLongLong();
+    return std::nullopt;
+}
+
+// Every row of ponti that can be read, with its category (-1: unreadable).
+// In a damaged file: forward to the first damage, backward from the end to
+// the last one, and between them on from each row that cannot be read;
+// *nonLetti counts those rows (-1 when where the rows end cannot be told, so
+// that their number is unknown). False only when nothing could be read.
+bool leggiTutte(const QSqlDatabase& db, std::vector<std::pair<Voce, int>>* righe, int* nonLetti, Guasto* g) {
+    constexpr qint64 idMax = 32767; // the highest ID the program gives (16-bit)
+    constexpr qint64 tentativiMax = 100000; // rows tried one by one at most
+    *nonLetti = 0;
+    if (scorri(db, std::nullopt, true, righe, g))
+        return true;
+    if (!g->danno) {
+        // Any other failure on the way: what was read, and an unknown rest.
+        *nonLetti = -1;
+        return !righe->empty();
+    }
+    // A file cut short is refused whole unless SQLite may read the pages it
+    // still has; only reads follow, and the setting goes back at the end.
+    struct Recupero {
+        const QSqlDatabase& db;
+        explicit Recupero(const QSqlDatabase& db) : db(db) { imposta(true); }
+        ~Recupero() { imposta(false); }
+        void imposta(bool si) const {
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA writable_schema = %1").arg(si ? 1 : 0));
+        }
+    } recupero(db);
+    righe->clear();
+    Guasto ripresa;
+    if (scorri(db, std::nullopt, true, righe, &ripresa))
+        return true; // every row is there: the damage lies elsewhere
+    std::vector<std::pair<Voce, int>> coda;
+    Guasto indietro;
+    scorri(db, std::nullopt, false, &coda, &indietro);
+    const qint64 primo = righe->empty() ? 1 : righe->back().first.riga + 1; // the first row not read
+    std::erase_if(coda, [primo](const auto& r) { return r.first.riga < primo; });
+    // Where the rows end: the lowest read from the end, else past the last layer rows' ID.
+    bool contati = true;
+    qint64 ultimo = idMax + 1;
+    if (!coda.empty())
+        ultimo = coda.back().first.riga;
+    else if (const std::optional<qint64> strati = ultimoIdStrati(db); strati && *strati >= primo)
+        ultimo = *strati + 1;
+    else
+        contati = false;
+    int persi = 0;
+    for (qint64 k = primo; k < ultimo && k - primo < tentativiMax;) {
+        std::vector<std::pair<Voce, int>> parte;
+        Guasto avanti;
+        const bool finito = scorri(db, k - 1, true, &parte, &avanti);
+        const bool raggiunto = !parte.empty() && parte.back().first.riga >= ultimo;
+        std::erase_if(parte, [ultimo](const auto& r) { return r.first.riga >= ultimo; });
+        righe->insert(righe->end(), parte.begin(), parte.end());
+        if (finito || raggiunto)
+            break;
+        if (parte.empty()) {
+            ++persi; // row k cannot be read
+            ++k;
+        } else {
+            k = parte.back().first.riga + 1;
+        }
+    }
+    righe->insert(righe->end(), coda.rbegin(), coda.rend());
+    *nonLetti = contati ? persi : -1;
+    return !righe->empty() || contati;
 }
 
 } // namespace
@@ -194,72 +336,103 @@ int primoIdLibero(const std::vector<int>& idOrdinati) {
     return id;
 }
 
-std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, QString* errore) {
-    QSqlQuery q(db);
-    const bool tutti = categoria < 0;
-    if (!esegui(q,
-                tutti ? QStringLiteral("SELECT ID, descr FROM ponti")
-                      : QStringLiteral("SELECT ID, descr FROM ponti WHERE indCat = ?"),
-                tutti ? QVariantList{} : QVariantList{categoria}, errore))
+QString nomeFile(const QSqlDatabase& db) {
+    return QDir::toNativeSeparators(db.databaseName());
+}
+
+QString messaggioGuasto(const QSqlDatabase& db, const QString& cosa, const QString& motivo) {
+    return QStringLiteral("%1: %2.\nL'archivio \"%3\" è rimasto com'era.").arg(cosa, motivo, nomeFile(db));
+}
+
+std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, QString* errore,
+                                        QString* dettagli, int* nonLetti) {
+    Guasto g;
+    int persi = 0;
+    std::vector<std::pair<Voce, int>> righe;
+    if (!leggiTutte(db, &righe, &persi, &g)) {
+        g.consegna(errore, dettagli);
         return std::nullopt;
+    }
+    if (persi != 0)
+        g.consegna(errore, dettagli);
+    if (nonLetti)
+        *nonLetti = persi;
     std::vector<Voce> voci;
-    while (q.next())
-        voci.push_back({q.value(0).toInt(), q.value(1).toString()});
+    for (const auto& [v, k] : righe)
+        if (categoria < 0 || k == categoria)
+            voci.push_back(v);
     QCollator ordine{QLocale()};
     ordine.setCaseSensitivity(Qt::CaseInsensitive);
     ordine.setNumericMode(true);
     std::stable_sort(voci.begin(), voci.end(), [&ordine](const Voce& a, const Voce& b) {
         const int c = ordine.compare(a.descr, b.descr);
-        return c != 0 ? c < 0 : a.ID < b.ID;
+        return c != 0 ? c < 0 : a.ID != b.ID ? a.ID < b.ID : a.riga < b.riga;
     });
     return voci;
 }
 
-std::optional<int> cerca(const QSqlDatabase& db, const QString& descr, QString* errore) {
+std::optional<int> cerca(const QSqlDatabase& db, const QString& descr, QString* errore, QString* dettagli) {
     // Compared here rather than in SQL, so that accented letters match in any case too.
     const QString cercata = descr.trimmed();
+    Guasto g;
     QSqlQuery q(db);
-    if (!esegui(q, QStringLiteral("SELECT ID, descr FROM ponti ORDER BY ID"), {}, errore))
-        return std::nullopt;
-    while (q.next())
-        if (q.value(1).toString().trimmed().compare(cercata, Qt::CaseInsensitive) == 0)
-            return q.value(0).toInt();
-    return 0;
+    if (esegui(q, QStringLiteral("SELECT ID, descr FROM ponti ORDER BY ID"), {}, &g)) {
+        while (q.next())
+            if (q.value(1).toString().trimmed().compare(cercata, Qt::CaseInsensitive) == 0)
+                return q.value(0).toInt();
+        if (!q.lastError().isValid())
+            return 0;
+        g.da(q.lastError());
+    }
+    g.consegna(errore, dettagli);
+    return std::nullopt;
 }
 
-bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore) {
-    QString e;
+bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore, QString* dettagli) {
+    Guasto g;
     p.descr = p.descr.trimmed();
     const int idPrima = p.ID;
     bool ok = !p.descr.isEmpty() || p.ID > 0;
     if (!ok)
-        e = QStringLiteral("descrizione vuota");
+        g.motivo = QStringLiteral("descrizione vuota");
+    if (ok && p.ID == 0 && p.descr.size() > lunghezzaMaxDescr) {
+        g.motivo = QStringLiteral("la descrizione supera i %1 caratteri che l'archivio tiene").arg(lunghezzaMaxDescr);
+        ok = false;
+    }
     {
-        Transazione t(db, &e);
-        ok = ok && t.aperta && scriviPonte(db, p, &e) && scriviStrati(db, p, &e) && t.conferma(&e);
+        Transazione t(db, &g);
+        ok = ok && t.aperta && scriviPonte(db, p, &g) && scriviStrati(db, p, &g) && t.conferma(&g);
     }
     if (!ok) {
         p.ID = idPrima;
-        if (errore)
-            *errore = e;
+        g.consegna(errore, dettagli);
     }
     return ok;
 }
 
-Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore) {
-    QString e;
+Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, QString* dettagli,
+              std::optional<qint64> riga) {
+    Guasto g;
     QSqlQuery q(db);
+    QVariantList valori{id};
+    if (riga)
+        valori << *riga;
     if (!esegui(q,
                 QStringLiteral("SELECT descr, IDprov, prov, indCat, indPon, UR, Lpar, %1 FROM ponti "
-                               "WHERE ID = ?")
-                    .arg(QStringList(colonneExtra().begin(), colonneExtra().end()).join(", ")),
-                {id}, &e)) {
-        if (errore)
-            *errore = e;
+                               "WHERE ID = ?%2")
+                    .arg(QStringList(colonneExtra().begin(), colonneExtra().end()).join(", "),
+                         riga ? QStringLiteral(" AND rowid = ?") : QString()),
+                valori, &g)) {
+        g.consegna(errore, dettagli);
         return Lettura::Errore;
     }
-    if (!q.next())
-        return Lettura::NonTrovato;
+    if (!q.next()) {
+        if (!q.lastError().isValid())
+            return Lettura::NonTrovato;
+        g.da(q.lastError());
+        g.consegna(errore, dettagli);
+        return Lettura::Errore;
+    }
     PonteSalvato r;
     r.ID = id;
     r.descr = q.value(0).toString();
@@ -272,31 +445,34 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore) 
         ok = ok && numeroSalvato(q.value(k++), &r.extra[c]);
     q.finish();
     if (!ok)
-        e = illeggibile(id);
-    if (!ok || !leggiStrati(db, &r, &e)) {
-        if (errore)
-            *errore = e;
+        g.motivo = illeggibile(id);
+    if (!ok || !leggiStrati(db, &r, &g)) {
+        g.consegna(errore, dettagli);
         return Lettura::Errore;
     }
     *p = std::move(r);
     return Lettura::Letto;
 }
 
-bool elimina(QSqlDatabase& db, int id, QString* errore) {
-    QString e;
+bool elimina(QSqlDatabase& db, int id, QString* errore, QString* dettagli, std::optional<qint64> riga) {
+    Guasto g;
     bool trovato = false;
     bool ok = false;
     {
-        Transazione t(db, &e);
+        Transazione t(db, &g);
         QSqlQuery q(db);
-        ok = t.aperta && esegui(q, QStringLiteral("DELETE FROM ponti WHERE ID = ?"), {id}, &e);
+        ok = t.aperta && (riga ? esegui(q, QStringLiteral("DELETE FROM ponti WHERE rowid = ?"), {*riga}, &g)
+                               : esegui(q, QStringLiteral("DELETE FROM ponti WHERE ID = ?"), {id}, &g));
         trovato = ok && q.numRowsAffected() > 0;
-        // The layer rows go with their bridge: a later bridge under this ID must not inherit them.
-        ok = ok && esegui(q, QStringLiteral("DELETE FROM mat WHERE ID = ?"), {id}, &e);
-        ok = ok && trovato && t.conferma(&e);
+        // The layer rows go with their bridge: a later bridge under this ID
+        // must not inherit them. Another row still holding the ID keeps them.
+        ok = ok && esegui(q,
+                          QStringLiteral("DELETE FROM mat WHERE ID = ? AND NOT EXISTS "
+                                         "(SELECT 1 FROM ponti WHERE ID = ?)"),
+                          {id, id}, &g);
+        ok = ok && trovato && t.conferma(&g);
     }
-    if (errore)
-        *errore = e;
+    g.consegna(errore, dettagli);
     return ok;
 }
 

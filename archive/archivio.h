@@ -15,7 +15,9 @@ class QSqlDatabase;
 namespace archivio {
 
 // A number as a box showed it: the value the forms read from its text, or
-// nothing for a blank box (a blank box opens blank, not as "0").
+// nothing for a blank box (a blank box opens blank, not as "0") and for a
+// text that is not one number ("Salva" refuses such a box in view; one out
+// of view is kept blank rather than as a number it never held).
 using Numero = std::optional<double>;
 Numero numero(const QString& testo);
 // The text a box gets back: the plain number in the user's format, or "".
@@ -57,19 +59,40 @@ struct PonteSalvato {
     std::vector<Strato> strati;
 };
 
-// A line of the open form's list.
+// The longest description the archive keeps, characters (the text columns of
+// the archives of earlier versions); a longer one is refused, never cut.
+inline constexpr int lunghezzaMaxDescr = 255;
+
+// Every failure below gives in errore its Italian reason ("l'archivio è in uso
+// da un altro programma") and in dettagli the driver's own words, if any.
+
+// The user database's file, as messages name it.
+QString nomeFile(const QSqlDatabase& db);
+// The message of a failed operation on the archive: what did not happen
+// (cosa), why, the file, and that the file is as it was.
+QString messaggioGuasto(const QSqlDatabase& db, const QString& cosa, const QString& motivo);
+
+// A line of the open form's list: one row of ponti, whatever its ID holds.
 struct Voce {
-    int ID = 0;
+    qint64 riga = 0;      // the row's own rowid: two rows may share an ID in a file made by hand
+    int ID = 0;           // 0 also for a row whose ID is not a whole number
+    QString testoID;      // the ID as stored ("" for none)
     QString descr;
+    bool apribile() const { return ID > 0; }
 };
 
 // The bridges of a category (categoria < 0: all), sorted by description
-// without regard to case; nothing on a database failure (errore says why).
-std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, QString* errore);
+// without regard to case; nothing on a database failure. In a damaged file it
+// lists the rows it can read; *nonLetti (if given) becomes the number of rows
+// of the whole table it could not read, -1 when it cannot tell, 0 for none,
+// and errore says why.
+std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, QString* errore,
+                                        QString* dettagli = nullptr, int* nonLetti = nullptr);
 
 // The ID of the bridge saved under the description (trimmed, compared without
 // regard to case), 0 if there is none; nothing on a database failure.
-std::optional<int> cerca(const QSqlDatabase& db, const QString& descr, QString* errore);
+std::optional<int> cerca(const QSqlDatabase& db, const QString& descr, QString* errore,
+                         QString* dettagli = nullptr);
 
 // The first positive number not among the IDs (sorted ascending).
 int primoIdLibero(const std::vector<int>& idOrdinati);
@@ -77,15 +100,19 @@ int primoIdLibero(const std::vector<int>& idOrdinati);
 // Saves p in one transaction: p.ID = 0 adds a row under the first free ID
 // (and sets p.ID), otherwise overwrites the row p.ID keeping its description.
 // The bridge's layer rows become exactly p.strati.
-bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore);
+bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore, QString* dettagli = nullptr);
 
 enum class Lettura { Letto, NonTrovato, Errore };
-// Reads the bridge and its layers (by ascending nr). Errore also for a row
+// Reads the bridge and its layers (by ascending nr); riga, when given, reads
+// that row of the list (Voce::riga) among rows sharing the ID. Errore also for a row
 // holding a value that is not a number where a number belongs.
-Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore);
+Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore,
+              QString* dettagli = nullptr, std::optional<qint64> riga = std::nullopt);
 
-// Deletes the bridge and its layer rows in one transaction. False with an
-// empty errore when there was no such bridge.
-bool elimina(QSqlDatabase& db, int id, QString* errore);
+// Deletes the bridge and its layer rows in one transaction; riga, when given,
+// deletes exactly that row of the list, and its layer rows only when no other row
+// holds its ID. False with an empty errore when there was no such bridge.
+bool elimina(QSqlDatabase& db, int id, QString* errore, QString* dettagli = nullptr,
+             std::optional<qint64> riga = std::nullopt);
 
 } // namespace archivio

@@ -90,70 +90,99 @@ frmApri::frmApri(QWidget* parent) : QDialog(parent) {
     cboCat_Click();
 }
 
+void frmApri::guasto(const QString& cosa, const QString& motivo, const QString& dettagli) {
+    avviso(this, archivio::messaggioGuasto(modVeltrane::cnUtente, cosa, motivo), TipoAvviso::Errore, dettagli);
+}
+
 void frmApri::cboCat_Click() {
     const int voce = cboCat->currentIndex();
     if (voce < 0)
         return;
-    QString errore;
-    const auto elenco = archivio::elenco(modVeltrane::cnUtente, voce - 1, &errore);
-    if (!elenco)
-        avviso(this, QStringLiteral("Impossibile leggere l'archivio dei ponti salvati: %1").arg(errore),
-               TipoAvviso::Errore);
+    QString errore, dettagli;
+    int nonLetti = 0;
+    const auto elenco = archivio::elenco(modVeltrane::cnUtente, voce - 1, &errore, &dettagli, &nonLetti);
+    if (!elenco) {
+        guasto(QStringLiteral("Impossibile leggere l'archivio dei ponti salvati"), errore, dettagli);
+    } else if (nonLetti != 0 && !dannoDetto) {
+        dannoDetto = true;
+        const QString quanti =
+            nonLetti > 0 ? QStringLiteral("%1 ponti salvati non si possono leggere e mancano dall'elenco").arg(nonLetti)
+                         : QStringLiteral("una parte dei ponti salvati non si può leggere e manca dall'elenco");
+        avviso(this,
+               archivio::messaggioGuasto(modVeltrane::cnUtente,
+                                         QStringLiteral("L'elenco mostra i ponti che si possono leggere; ") + quanti,
+                                         errore),
+               TipoAvviso::Attenzione, dettagli);
+    }
     const std::vector<archivio::Voce> righe = elenco.value_or(std::vector<archivio::Voce>{});
     const QSignalBlocker blocco(grdPonti);
     grdPonti->clearContents();
     grdPonti->setRowCount(int(righe.size()));
     for (int r = 0; r < int(righe.size()); ++r) {
-        auto* id = new QTableWidgetItem(QString::number(righe[std::size_t(r)].ID));
-        id->setData(Qt::UserRole, righe[std::size_t(r)].ID);
+        const archivio::Voce& v = righe[std::size_t(r)];
+        auto* id = new QTableWidgetItem(v.testoID);
+        id->setData(Qt::UserRole, v.riga);
+        id->setData(Qt::UserRole + 1, v.ID);
         id->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdPonti->setItem(r, 0, id);
-        grdPonti->setItem(r, 1, new QTableWidgetItem(righe[std::size_t(r)].descr));
+        grdPonti->setItem(r, 1, new QTableWidgetItem(v.descr));
     }
     // The choice survives a new list only while the list shows it.
-    scegli(scelto);
+    scegli(sceltaRiga);
 }
 
 void frmApri::grdPonti_Click(int riga) {
-    const QTableWidgetItem* id = grdPonti->item(riga, 0);
-    if (id)
-        scegli(id->data(Qt::UserRole).toInt());
+    if (const QTableWidgetItem* id = grdPonti->item(riga, 0))
+        scegli(id->data(Qt::UserRole).toLongLong());
 }
 
-int frmApri::riga(int id) const {
-    for (int r = 0; id > 0 && r < grdPonti->rowCount(); ++r)
-        if (grdPonti->item(r, 0)->data(Qt::UserRole).toInt() == id)
+int frmApri::riga(std::optional<qint64> rigaTabella) const {
+    for (int r = 0; rigaTabella && r < grdPonti->rowCount(); ++r)
+        if (grdPonti->item(r, 0)->data(Qt::UserRole).toLongLong() == *rigaTabella)
             return r;
     return -1;
 }
 
-void frmApri::scegli(int id) {
-    const int riga = this->riga(id);
-    scelto = riga < 0 ? 0 : id;
+void frmApri::scegli(std::optional<qint64> rigaTabella) {
+    const int riga = this->riga(rigaTabella);
+    sceltaRiga = riga < 0 ? std::nullopt : rigaTabella;
+    scelto = riga < 0 ? 0 : grdPonti->item(riga, 0)->data(Qt::UserRole + 1).toInt();
     const QSignalBlocker blocco(grdPonti);
     if (riga < 0)
         grdPonti->clearSelection();
     else
         grdPonti->selectRow(riga);
-    cmdApri->setEnabled(scelto > 0);
-    cmdElimina->setEnabled(scelto > 0);
+    // A row without a usable ID can be chosen too: "Apri" says why it cannot open it.
+    cmdApri->setEnabled(riga >= 0);
+    cmdElimina->setEnabled(riga >= 0);
 }
 
 void frmApri::cmdApri_Click() {
-    if (scelto == 0) {
+    const int r = riga(sceltaRiga);
+    if (r < 0) {
         avviso(this, QStringLiteral("Selezionare l'elemento da aprire"));
         return;
     }
+    const QString descr = grdPonti->item(r, 1)->text();
+    if (scelto <= 0) {
+        const QString id = grdPonti->item(r, 0)->text();
+        avviso(this,
+               QStringLiteral("Il ponte \"%1\" non si può aprire: il suo ID nell'archivio (%2) non è un numero "
+                              "intero positivo, come quello di ogni ponte salvato dal programma (il file è stato "
+                              "modificato con un altro programma). Si può solo eliminarlo.")
+                   .arg(descr, id.isEmpty() ? QStringLiteral("vuoto") : id),
+               TipoAvviso::Attenzione);
+        return;
+    }
     archivio::PonteSalvato p;
-    QString errore;
-    switch (archivio::leggi(modVeltrane::cnUtente, scelto, &p, &errore)) {
+    QString errore, dettagli;
+    switch (archivio::leggi(modVeltrane::cnUtente, scelto, &p, &errore, &dettagli, sceltaRiga)) {
     case archivio::Lettura::NonTrovato:
         avviso(this, QStringLiteral("Il ponte scelto non è più nell'archivio."));
         cboCat_Click();
         return;
     case archivio::Lettura::Errore:
-        avviso(this, QStringLiteral("Impossibile aprire il ponte scelto: %1.").arg(errore),
-               TipoAvviso::Errore);
+        guasto(QStringLiteral("Impossibile aprire il ponte \"%1\"").arg(descr), errore, dettagli);
         return;
     case archivio::Lettura::Letto:
         break;
@@ -166,19 +195,18 @@ void frmApri::cmdApri_Click() {
 }
 
 void frmApri::cmdElimina_Click() {
-    if (scelto == 0) {
+    const int r = riga(sceltaRiga);
+    if (r < 0) {
         avviso(this, QStringLiteral("Selezionare l'elemento da eliminare"));
         return;
     }
-    const QString descr = grdPonti->item(riga(scelto), 1)->text();
+    const QString descr = grdPonti->item(r, 1)->text();
     if (!modVeltrane::domanda(this, QStringLiteral("Eliminare ") + descr + QStringLiteral("?"),
                               QStringLiteral("Elimina")))
         return;
-    QString errore;
-    if (!archivio::elimina(modVeltrane::cnUtente, scelto, &errore) && !errore.isEmpty())
-        avviso(this,
-               QStringLiteral("Il ponte \"%1\" non è stato eliminato: %2\nL'archivio è rimasto com'era.")
-                   .arg(descr, errore),
-               TipoAvviso::Errore);
+    QString errore, dettagli;
+    // Exactly the row chosen, also where another row shares its ID.
+    if (!archivio::elimina(modVeltrane::cnUtente, scelto, &errore, &dettagli, sceltaRiga) && !errore.isEmpty())
+        guasto(QStringLiteral("Il ponte \"%1\" non è stato eliminato").arg(descr), errore, dettagli);
     cboCat_Click();
 }

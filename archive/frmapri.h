@@ -4,6 +4,7 @@
 // deletes it after a question.
 
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QPushButton;
@@ -21,8 +22,8 @@ public:
     void cmdApri_Click();
     void cmdElimina_Click();
 
-    // The ID of the chosen bridge; 0 while none is chosen. It never names a
-    // bridge the list does not show.
+    // The ID of the bridge chosen; 0 while none is chosen (or the row chosen
+    // has no ID the program can open). It never names a bridge the list does not show.
     int idSelezionato() const { return scelto; }
 
     QComboBox* cboCat;
@@ -32,9 +33,15 @@ public:
     QPushButton* cmdAnnulla;
 
 private:
-    // Makes id the chosen bridge if the list shows it, else chooses none.
-    void scegli(int id);
-    int riga(int id) const; // -1 when the list does not show it
+    // Makes the row of the table (its rowid) the chosen bridge if the list
+    // shows it, else chooses none: the choice is a row, since a file made by
+    // hand may hold two rows with one ID, or rows without a usable ID.
+    void scegli(std::optional<qint64> rigaTabella);
+    int riga(std::optional<qint64> rigaTabella) const; // -1 when the list does not show it
+    // The failure of an operation on the archive, with the driver's words as details.
+    void guasto(const QString& cosa, const QString& motivo, const QString& dettagli);
 
     int scelto = 0;
+    std::optional<qint64> sceltaRiga;
+    bool dannoDetto = false; // a damaged archive is told once per dialog
 };

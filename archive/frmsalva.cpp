@@ -48,18 +48,38 @@ void frmSalva::cmdSalva_Click() {
         txtDescr->setFocus();
         return;
     }
+    if (d.size() > archivio::lunghezzaMaxDescr) {
+        // Refused here rather than cut: the list would show another description.
+        avviso(this,
+               QStringLiteral("La descrizione è lunga %1 caratteri: l'archivio ne tiene al massimo %2. "
+                              "Accorciarla.")
+                   .arg(d.size())
+                   .arg(archivio::lunghezzaMaxDescr),
+               modVeltrane::TipoAvviso::Attenzione);
+        txtDescr->setFocus();
+        return;
+    }
     modVeltrane::descrCorrente = d;
     archivio::PonteSalvato p;
     p.descr = d;
     QString errore;
-    if (!archivio::raccogliCorrente(&p, &errore)) {
-        avviso(this, errore);
+    QWidget* casella = nullptr;
+    if (!archivio::raccogliCorrente(&p, &errore, &casella)) {
+        // A box the archive cannot keep as the user sees it: to the box, as "Calcola" goes.
+        avviso(this, errore, casella ? modVeltrane::TipoAvviso::Attenzione : modVeltrane::TipoAvviso::Informazione);
+        if (casella) {
+            reject();
+            archivio::vaiACasella(casella);
+        }
         return;
     }
-    const std::optional<int> esistente = archivio::cerca(modVeltrane::cnUtente, d, &errore);
+    QString dettagli;
+    const std::optional<int> esistente = archivio::cerca(modVeltrane::cnUtente, d, &errore, &dettagli);
     if (!esistente) {
-        avviso(this, QStringLiteral("Impossibile leggere l'archivio dei ponti salvati: %1").arg(errore),
-               modVeltrane::TipoAvviso::Errore);
+        avviso(this,
+               archivio::messaggioGuasto(modVeltrane::cnUtente,
+                                         QStringLiteral("Il ponte \"%1\" non è stato salvato").arg(d), errore),
+               modVeltrane::TipoAvviso::Errore, dettagli);
         return;
     }
     if (*esistente > 0) {
@@ -68,11 +88,11 @@ void frmSalva::cmdSalva_Click() {
             return;
         p.ID = *esistente;
     }
-    if (!archivio::salva(modVeltrane::cnUtente, p, &errore)) {
+    if (!archivio::salva(modVeltrane::cnUtente, p, &errore, &dettagli)) {
         avviso(this,
-               QStringLiteral("Il ponte \"%1\" non è stato salvato: %2\nL'archivio è rimasto com'era.")
-                   .arg(d, errore),
-               modVeltrane::TipoAvviso::Errore);
+               archivio::messaggioGuasto(modVeltrane::cnUtente,
+                                         QStringLiteral("Il ponte \"%1\" non è stato salvato").arg(d), errore),
+               modVeltrane::TipoAvviso::Errore, dettagli);
         return;
     }
     accept();

@@ -83,12 +83,19 @@ QString verifica(const PonteSalvato& p, Apertura* a) {
 
 } // namespace
 
-bool raccogliCorrente(PonteSalvato* p, QString* errore) {
+bool raccogliCorrente(PonteSalvato* p, QString* errore, QWidget** focus) {
     const std::shared_ptr<clsPonte> m = modVeltrane::ponteCorrente;
     FrmInput* form = m ? formInput(categorie::ingresso(m->categoria())) : nullptr;
     const QComboBox* cbo = elencoProvince();
     if (!form || !cbo) {
         *errore = QStringLiteral("Selezionare il tipo di ponte termico");
+        return false;
+    }
+    QWidget* casella = nullptr;
+    *errore = form->verificaSalvataggio(&casella);
+    if (!errore->isEmpty()) {
+        if (focus)
+            *focus = casella;
         return false;
     }
     p->indCat = m->categoria();
@@ -97,6 +104,12 @@ bool raccogliCorrente(PonteSalvato* p, QString* errore) {
     p->prov = cbo->currentText();
     form->raccogliArchivio(*p);
     return true;
+}
+
+void vaiACasella(QWidget* box) {
+    const std::shared_ptr<clsPonte> m = modVeltrane::ponteCorrente;
+    if (FrmInput* form = m ? formInput(categorie::ingresso(m->categoria())) : nullptr)
+        form->vaiACasella(box);
 }
 
 bool apriPonte(const PonteSalvato& p, QString* errore) {

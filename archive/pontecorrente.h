@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 class frmMainVeltrane;
 
 namespace archivio {
@@ -16,8 +18,11 @@ void collega(frmMainVeltrane* main);
 
 // The bridge on the navigation strip as the archive keeps it: its model's
 // category and variant, the site's province, and the boxes of its category's
-// forms as the user sees them. False, with a message, when there is none.
-bool raccogliCorrente(PonteSalvato* p, QString* errore);
+// forms as the user sees them. False, with a message, when there is none or
+// when a box in view is not a number (the box in *focus, as "Calcola" does).
+bool raccogliCorrente(PonteSalvato* p, QString* errore, QWidget** focus = nullptr);
+// Shows the form of a box that raccogliCorrente refused and focuses it.
+void vaiACasella(QWidget* box);
 
 // Sets the program up as the saved bridge was: province and climate, a new
 // model of its category and variant, its input form prepared and filled, the

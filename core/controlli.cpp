@@ -105,4 +105,18 @@ QString nonNegativo(double v, const QString& nome) {
     return QStringLiteral("Il valore di \"%1\" non può essere negativo.").arg(nome);
 }
 
+QString lunghezzaMedia(const QString& t, double modellata, const QString& nome) {
+    if (t.trimmed().isEmpty())
+        return QStringLiteral("Inserire il valore di \"%1\".").arg(nome);
+    QString rifiuto = numero(t, nome);
+    if (!rifiuto.isEmpty())
+        return rifiuto;
+    const double L = modVeltrane::leggiNumero(t);
+    if (L >= modellata && L <= lunghezzaMax)
+        return {};
+    return QStringLiteral("Il valore di \"%1\" deve essere compreso fra %2 m, la parete del modello, "
+                          "e %3 m.")
+        .arg(nome, testo(modellata), testo(lunghezzaMax));
+}
+
 } // namespace controlli

@@ -16,6 +16,7 @@ inline constexpr double Tmin = -273.15;        // °C, absolute zero
 inline constexpr double Tmax = 100;            // °C
 inline constexpr double deltaTMin = 0.1;       // K, between room and outside
 inline constexpr double URMax = 100;           // %, indoor relative humidity (above 0)
+inline constexpr double lunghezzaMax = spessMax; // m, a wall's length or height for a mean U
 inline constexpr double tolleranzaSpessori = 1e-7; // m, two thicknesses this close are equal
 
 // Each check returns the refusal's message, or an empty text when the value is
@@ -48,5 +49,9 @@ QString spessoreElemento(double spess, const QString& elemento);
 QString piuSpesso(double spess, double spessParte, const QString& nome, const QString& parte);
 // A length that may be 0 but not negative (a wall length for a mean U).
 QString nonNegativo(double valore, const QString& nome);
+// The length of a mean U: from the wall the model holds (modellata, m), which
+// the mean takes away, up to lunghezzaMax; testo is the box as typed (blank or
+// not a number is refused too).
+QString lunghezzaMedia(const QString& testo, double modellata, const QString& nome);
 
 } // namespace controlli

@@ -235,32 +235,40 @@ bool creaSchemaUtente(QSqlDatabase& db, QString* errore, QString* dettagli) {
     return ok;
 }
 
-QString motivoErrore(const QSqlError& errore) {
-    // SQLite's primary result code; extended codes keep it in the low byte.
+QString motivoErrore(const QSqlError& errore, const QString& soggetto) {
+    // SQLite's extended result code: the primary code is its low byte.
     bool ok = false;
-    const int codice = errore.nativeErrorCode().toInt(&ok) & 0xff;
-    switch (ok ? codice : -1) {
+    const int esteso = errore.nativeErrorCode().toInt(&ok);
+    switch (ok ? esteso : -1) {
+    case 1032: // SQLITE_READONLY_DBMOVED
+        return QStringLiteral("%1 è stato eliminato o spostato mentre il programma lo usava").arg(soggetto);
+    case 1544: // SQLITE_READONLY_DIRECTORY
+        return QStringLiteral("la cartella è in sola lettura");
+    default:
+        break;
+    }
+    switch (ok ? esteso & 0xff : -1) {
     case 3:  // SQLITE_PERM
     case 23: // SQLITE_AUTH
         return QStringLiteral("accesso al file negato");
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
-        return QStringLiteral("il file è bloccato da un altro programma");
+        return QStringLiteral("%1 è in uso da un altro programma").arg(soggetto);
     case 7: // SQLITE_NOMEM
         return QStringLiteral("memoria insufficiente");
     case 8: // SQLITE_READONLY
-        return QStringLiteral("il file non è scrivibile");
+        return QStringLiteral("%1 è in sola lettura").arg(soggetto);
     case 10: // SQLITE_IOERR
         return QStringLiteral("errore di lettura o scrittura sul disco");
     case 11: // SQLITE_CORRUPT
-        return QStringLiteral("il file è danneggiato");
+        return QStringLiteral("%1 è danneggiato").arg(soggetto);
     case 13: // SQLITE_FULL
         return QStringLiteral("il disco è pieno");
     case 14: // SQLITE_CANTOPEN
         return QStringLiteral("il file non si può aprire (cartella inesistente o permessi "
                               "insufficienti)");
     case 26: // SQLITE_NOTADB
-        return QStringLiteral("il file non è un database valido");
+        return QStringLiteral("%1 è danneggiato o non è un database").arg(soggetto);
     default:
         return QStringLiteral("errore del database");
     }

@@ -31,8 +31,9 @@ void chiudiDatabase();
 bool creaSchemaUtente(QSqlDatabase& db, QString* errore, QString* dettagli = nullptr);
 
 // What a driver failure means, in Italian, from SQLite's result code ("il
-// disco è pieno"); the driver's own English text belongs in the details.
-QString motivoErrore(const QSqlError& errore);
+// disco è pieno"); soggetto names the file in it ("l'archivio è danneggiato").
+// The driver's own English text belongs in the details.
+QString motivoErrore(const QSqlError& errore, const QString& soggetto = QStringLiteral("il file"));
 // The message of a failure while reading db: it names the file.
 QString erroreLettura(const QSqlDatabase& db, const QSqlError& errore);
 

@@ -126,8 +126,12 @@ void frmBris::azzeraUm() {
     UmParInt = UmParEst = std::numeric_limits<double>::quiet_NaN();
 }
 
+double frmBris::lunghezzaModellata() const {
+    return 2 * strati::lunghezzaGraduata; // above the slab and its mirror below
+}
+
 void frmBris::aggiornaUm() {
-    L = leggi(txtLpar);
+    L = lunghezza(txtLpar);
     // Everything from the calculation shown: its U, its flows and its grid. The slab is not
     // part of the envelope: the whole junction's heat is the wall's, so Um = U + Psi / L.
     const std::shared_ptr<clsPonte>& m = mostrato();
@@ -150,6 +154,5 @@ void frmBris::aggiornaUm() {
 }
 
 relazione::Sezione frmBris::sezioneRelazione() const {
-    // UmParEst keeps its value while the height is not positive: the report has none then.
-    return sezioneComune(leggi(txtLpar) > 0 ? UmParEst : relazione::nonCalcolato);
+    return sezioneComune(UmParEst); // NaN while the height is refused
 }

@@ -81,8 +81,12 @@ void frmCris::azzeraUm() {
     UmInt = UmEst = std::numeric_limits<double>::quiet_NaN();
 }
 
+double frmCris::lunghezzaModellata() const {
+    return lunghezzaMuro;
+}
+
 void frmCris::aggiornaUm() {
-    L = leggi(txtLpar);
+    L = lunghezza(txtLpar);
     // Everything from the calculation shown: its U and its grid's thickness.
     if (const clsEF* ef = calcoloPerMedie(L)) {
         const double dT = ef->Ti() - ef->Te(); // K
@@ -99,6 +103,5 @@ void frmCris::aggiornaUm() {
 }
 
 relazione::Sezione frmCris::sezioneRelazione() const {
-    // UmEst keeps its value while the length is not positive: the report has none then.
-    return sezioneComune(leggi(txtLpar) > 0 ? UmEst : relazione::nonCalcolato);
+    return sezioneComune(UmEst); // NaN while the length is refused
 }

@@ -144,12 +144,15 @@ void FrmSolaioRis::azzeraUm() {
 }
 
 relazione::Sezione FrmSolaioRis::sezioneRelazione() const {
-    // UmParEst keeps its value while the length is not positive: the report has none then.
-    return sezioneComune(Lpar > 0 ? UmParEst : relazione::nonCalcolato);
+    return sezioneComune(UmParEst); // NaN while the length is refused
+}
+
+double FrmSolaioRis::lunghezzaModellata() const {
+    return 2 * MezzoModello::lunghezzaModellata; // both sides of the slab
 }
 
 void FrmSolaioRis::aggiornaUm() {
-    Lpar = leggi(txtLpar);
+    Lpar = lunghezza(txtLpar);
     // Everything from the calculation shown: its U, flows and slab. The slab or internal wall
     // is not part of the envelope: the whole junction's heat is the wall's, so Um = U + Psi / L.
     const auto m = std::static_pointer_cast<const MezzoModello>(mostrato());

@@ -35,6 +35,7 @@ public:
 
 protected:
     void azzeraUm() override;
+    double lunghezzaModellata() const override;
     // The common rows with the external mean U of the wall.
     relazione::Sezione sezioneRelazione() const override;
     std::shared_ptr<clsPonte> modello() const override;

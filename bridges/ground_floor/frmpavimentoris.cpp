@@ -32,8 +32,12 @@ void frmPavimentoRis::azzeraUm() {
     UmParInt = UmParEst = std::numeric_limits<double>::quiet_NaN();
 }
 
+double frmPavimentoRis::lunghezzaModellata() const {
+    return clsPavimento::estensione;
+}
+
 void frmPavimentoRis::aggiornaUm() {
-    altezzaParete = leggi(txtLpar);
+    altezzaParete = lunghezza(txtLpar);
     if (const clsEF* ef = calcoloPerMedie(altezzaParete)) {
         // The modelled metre of wall above the floor carries the junction's
         // flow, the rest of the height the wall's own U.
@@ -49,8 +53,7 @@ void frmPavimentoRis::aggiornaUm() {
 }
 
 relazione::Sezione frmPavimentoRis::sezioneRelazione() const {
-    // UmParEst keeps its value while the height is not positive: the report has none then.
-    relazione::Sezione s = sezioneComune(leggi(txtLpar) > 0 ? UmParEst : relazione::nonCalcolato);
+    relazione::Sezione s = sezioneComune(UmParEst); // NaN while the height is refused
     s.flusso = mostrato()->elFin.Qi();
     return s;
 }

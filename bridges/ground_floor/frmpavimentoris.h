@@ -25,6 +25,7 @@ protected:
     frmPavimentoRis(const QString& testoLpar, bool suTerreno, QWidget* parent);
 
     void azzeraUm() override;
+    double lunghezzaModellata() const override;
     // The floor model on the form, when it is of this form's kind.
     std::shared_ptr<clsPonte> modello() const override;
     relazione::Sezione sezioneRelazione() const override;

@@ -30,6 +30,7 @@ public:
 
 protected:
     void azzeraUm() override {}
+    double lunghezzaModellata() const override { return 0; } // no length box here
     // The common rows with the pillar's U before the mean U (the one its
     // input form computed for this calculation), the transmittances before
     // the conditions, Psi with four decimals.

@@ -136,9 +136,13 @@ void frmRris::azzeraUm() {
     UmParInt = UmSolInt = UmParEst = UmSolEst = std::numeric_limits<double>::quiet_NaN();
 }
 
+double frmRris::lunghezzaModellata() const {
+    return lunghezzaElemento;
+}
+
 void frmRris::aggiornaUm() {
-    Lsol = leggi(txtLsol);
-    Lpar = leggi(txtLpar);
+    Lsol = lunghezza(txtLsol);
+    Lpar = lunghezza(txtLpar);
     // Everything from the calculation shown: its U values and its grid's thicknesses.
     const std::shared_ptr<clsPonte>& m = mostrato();
     if (m) {
@@ -149,7 +153,7 @@ void frmRris::aggiornaUm() {
             parete += ef.DeltaX(j);
         for (int i = ef.M() + 1; i <= ef.M() + ef.M1(); ++i)
             copertura += ef.DeltaY(i);
-        // A length that is not positive keeps the values of the same calculation.
+        // A length refused computes nothing: its values stay NaN.
         if (dT != 0 && Lsol > 0) {
             const double Usol = static_cast<const clsR&>(*m).Usol(); // W/m²K, the roof's as judged
             const double resto = (Lsol - lunghezzaElemento) * Usol;  // W/mK, roof beyond the model
@@ -174,9 +178,8 @@ relazione::Sezione frmRris::sezioneRelazione() const {
     using namespace relazione;
     const clsEF& ef = mostrato()->elFin;
     const double Usol = static_cast<const clsR&>(*mostrato()).Usol(); // W/m²K, not the Psi's
-    // A mean U keeps its value while its length is not positive: the report has none then.
-    const double UmSol = leggi(txtLsol) > 0 ? UmSolEst : nonCalcolato;
-    const double UmPar = leggi(txtLpar) > 0 ? UmParEst : nonCalcolato;
+    // NaN while its length is refused.
+    const double UmSol = UmSolEst, UmPar = UmParEst;
     const double limiteSol = limiteRelazione(1), limitePar = limiteRelazione(0);
     Sezione s;
     s.trasmittanze = {rigaLimite("Trasmittanza limite solaio ", limiteSol),

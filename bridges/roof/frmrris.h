@@ -23,6 +23,7 @@ public:
 
 protected:
     void azzeraUm() override;
+    double lunghezzaModellata() const override;
     std::shared_ptr<clsPonte> modello() const override;
     Disegno disegno(const clsPonte& m, int larghezza, int altezza) const override;
     // The roof's rows, then the wall's, each against its own limit; the

@@ -106,16 +106,19 @@ FrmRisultati::Disegno frmWris::disegno(const clsPonte& modello, int W, int H) co
 }
 
 relazione::Sezione frmWris::sezioneRelazione() const {
-    // UmParEst keeps its value while the length is not positive: the report has none then.
-    return sezioneComune(leggi(txtLpar) > 0 ? UmParEst : relazione::nonCalcolato);
+    return sezioneComune(UmParEst); // NaN while the length is refused
 }
 
 void frmWris::azzeraUm() {
     UmParInt = UmParEst = std::numeric_limits<double>::quiet_NaN();
 }
 
+double frmWris::lunghezzaModellata() const {
+    return clsW::lunghezzaParete;
+}
+
 void frmWris::aggiornaUm() {
-    const double L = leggi(txtLpar); // m of wall
+    const double L = lunghezza(txtLpar); // m of wall
     // Everything from the calculation shown: its flows and its U.
     if (const clsEF* ef = calcoloPerMedie(L)) {
         const double dT = ef->Ti() - ef->Te(); // K

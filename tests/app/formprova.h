@@ -55,6 +55,7 @@ public:
         return o;
     }
     void aggiornaUm() override {}
+    double lunghezzaModellata() const override { return 1; }
 
 protected:
     void azzeraUm() override {}

@@ -125,19 +125,27 @@ TEST(MotivoErrore, byResultCodeWhateverTheDriversLanguage) {
     const struct {
         const char* codice;
         const char* motivo;
-    } casi[] = {{"10", "errore di lettura o scrittura sul disco"},
-                {"266", "errore di lettura o scrittura sul disco"}, // an extended I/O code
-                {"5", "il file è bloccato da un altro programma"},
-                {"13", "il disco è pieno"},
-                {"26", "il file non è un database valido"},
-                {"8", "il file non è scrivibile"},
-                {"1", "errore del database"},
-                {"", "errore del database"}};
-    for (const auto& c : casi)
-        EXPECT_EQ(motivoErrore(QSqlError("testo del driver", "", QSqlError::ConnectionError,
-                                         QString(c.codice))),
-                  QString::fromUtf8(c.motivo))
-            << c.codice;
+        const char* archivio; // the same failure told of the archive
+    } casi[] = {{"10", "errore di lettura o scrittura sul disco", "errore di lettura o scrittura sul disco"},
+                {"266", "errore di lettura o scrittura sul disco", // extended I/O codes
+                 "errore di lettura o scrittura sul disco"},
+                {"778", "errore di lettura o scrittura sul disco", "errore di lettura o scrittura sul disco"},
+                {"5", "il file è in uso da un altro programma", "l'archivio è in uso da un altro programma"},
+                {"517", "il file è in uso da un altro programma", "l'archivio è in uso da un altro programma"},
+                {"13", "il disco è pieno", "il disco è pieno"},
+                {"11", "il file è danneggiato", "l'archivio è danneggiato"},
+                {"26", "il file è danneggiato o non è un database", "l'archivio è danneggiato o non è un database"},
+                {"8", "il file è in sola lettura", "l'archivio è in sola lettura"},
+                {"1544", "la cartella è in sola lettura", "la cartella è in sola lettura"},
+                {"1032", "il file è stato eliminato o spostato mentre il programma lo usava",
+                 "l'archivio è stato eliminato o spostato mentre il programma lo usava"},
+                {"1", "errore del database", "errore del database"},
+                {"", "errore del database", "errore del database"}};
+    for (const auto& c : casi) {
+        const QSqlError e("testo del driver", "", QSqlError::ConnectionError, QString(c.codice));
+        EXPECT_EQ(motivoErrore(e), QString::fromUtf8(c.motivo)) << c.codice;
+        EXPECT_EQ(motivoErrore(e, "l'archivio"), QString::fromUtf8(c.archivio)) << c.codice;
+    }
 }
 
 TEST_F(Database, provincesThatCannotBeReadNameTheFile) {
@@ -171,7 +179,7 @@ TEST_F(Database, lockedUserDatabase) {
     ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
     QString errore;
     EXPECT_FALSE(apriDatabase(dir.path(), &errore));
-    EXPECT_TRUE(errore.contains("VLu.db") && errore.contains("bloccato")) << errore.toStdString();
+    EXPECT_TRUE(errore.contains("VLu.db") && errore.contains("in uso da un altro programma")) << errore.toStdString();
     q.exec("ROLLBACK");
     q = QSqlQuery();
     altro.close();

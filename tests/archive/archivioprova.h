@@ -5,6 +5,7 @@
 
 #include "archive/archivio.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -66,4 +67,16 @@ inline QStringList contenutoPonte(const QSqlDatabase& db, int id) {
         }
     }
     return righe;
+}
+
+// Damages the page of the database file that holds testo, as a bad sector or
+// a torn write would: its page header becomes garbage. False if the text is not there.
+inline bool danneggiaPagina(const QString& file, const QByteArray& testo, int dimensionePagina = 4096) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    const qsizetype dove = f.readAll().indexOf(testo);
+    if (dove < dimensionePagina) // never the first page, which holds the file's own header
+        return false;
+    return f.seek(dove / dimensionePagina * dimensionePagina) && f.write(QByteArray(12, '\xff')) == 12;
 }

@@ -10,6 +10,11 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QSqlError>
+#include <algorithm>
+#include <map>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,7 +25,8 @@ protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("archivio"));
-        db.setDatabaseName(QDir(dir.path()).filePath(QStringLiteral("VLu.db")));
+        db.setDatabaseName(percorso());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=100")); // a lock fails at once
         ASSERT_TRUE(db.open());
         QString errore;
         ASSERT_TRUE(modVeltrane::creaSchemaUtente(db, &errore)) << errore.toStdString();
@@ -44,6 +50,18 @@ protected:
         q.prepare(QStringLiteral("SELECT count(*) FROM mat WHERE ID = ?"));
         q.addBindValue(id);
         return q.exec() && q.next() ? q.value(0).toInt() : -1;
+    }
+
+    QString percorso() const { return QDir(dir.path()).filePath(QStringLiteral("VLu.db")); }
+    // n corners "Ponte 0001"..., IDs 1..n; quickly, without waiting for the disk.
+    void salvaMolti(int n) {
+        esegui("PRAGMA synchronous = OFF");
+        for (int i = 1; i <= n; ++i)
+            ASSERT_EQ(salvaNuovo(angoloProva(QStringLiteral("Ponte %1").arg(i, 4, 10, QChar('0')))), i);
+    }
+    void riapri() {
+        db.close();
+        ASSERT_TRUE(db.open());
     }
 
     QTemporaryDir dir;
@@ -160,16 +178,18 @@ TEST_F(Archivio, failingWriteLeavesTheFileAsItWas) {
            "SELECT RAISE(ABORT, 'disco pieno'); END");
 
     PonteSalvato nuovo = angoloProva("c");
-    QString errore;
-    EXPECT_FALSE(salva(db, nuovo, &errore));
-    EXPECT_TRUE(errore.contains("disco pieno")) << errore.toStdString();
+    QString errore, dettagli;
+    EXPECT_FALSE(salva(db, nuovo, &errore, &dettagli));
+    // The driver's words are the details; the reason is said in Italian.
+    EXPECT_TRUE(dettagli.contains("disco pieno")) << dettagli.toStdString();
+    EXPECT_EQ(errore, QString("errore del database"));
     EXPECT_EQ(nuovo.ID, 0);
     PonteSalvato sovra = angoloProva("a", 4, 1);
     sovra.ID = 1;
     EXPECT_FALSE(salva(db, sovra, &errore));
     EXPECT_EQ(sovra.ID, 1);
-    EXPECT_FALSE(elimina(db, 2, &errore));
-    EXPECT_TRUE(errore.contains("disco pieno")) << errore.toStdString();
+    EXPECT_FALSE(elimina(db, 2, &errore, &dettagli));
+    EXPECT_TRUE(dettagli.contains("disco pieno")) << dettagli.toStdString();
     EXPECT_EQ(righeUtente(db), prima);
     // Nothing is left open: the next write goes through.
     esegui("DROP TRIGGER guasto");
@@ -209,6 +229,220 @@ TEST_F(Archivio, rowsTheProgramCannotTakeAreRefused) {
         EXPECT_TRUE(errore.contains(QString::number(id))) << errore.toStdString();
         EXPECT_EQ(letto.ID, 0);
     }
+}
+
+// A damaged file: every row that can be read is listed, and the rows that
+// cannot are counted, whichever page the damage hit.
+TEST_F(Archivio, damagedArchiveListsWhatItCanReadAndCountsTheRest) {
+    constexpr int n = 399;
+    salvaMolti(n);
+    for (const char* guasto : {"Ponte 0200", "Ponte 0013", "Ponte 0390"}) {
+        SCOPED_TRACE(guasto);
+        riapri();
+        ASSERT_TRUE(danneggiaPagina(percorso(), guasto));
+        riapri();
+        QString errore, dettagli;
+        int nonLetti = 0;
+        const auto voci = elenco(db, -1, &errore, &dettagli, &nonLetti);
+        ASSERT_TRUE(voci);
+        EXPECT_GT(nonLetti, 0);
+        EXPECT_EQ(int(voci->size()) + nonLetti, n);
+        EXPECT_EQ(errore, QString("l'archivio è danneggiato"));
+        EXPECT_TRUE(dettagli.contains("malformed")) << dettagli.toStdString();
+        for (const Voce& v : *voci)
+            EXPECT_EQ(v.descr, QStringLiteral("Ponte %1").arg(v.ID, 4, 10, QChar('0')));
+        EXPECT_FALSE(std::any_of(voci->begin(), voci->end(),
+                                 [guasto](const Voce& v) { return v.descr == guasto; }));
+        // The category's list is the same rows, all corners.
+        const auto angoli = elenco(db, 2, nullptr);
+        ASSERT_TRUE(angoli);
+        EXPECT_EQ(angoli->size(), voci->size());
+        // The file is as it was: put it right again for the next damage.
+        db.close();
+        ASSERT_TRUE(QFile::remove(percorso()));
+        ASSERT_TRUE(db.open());
+        QString e;
+        ASSERT_TRUE(modVeltrane::creaSchemaUtente(db, &e));
+        salvaMolti(n);
+    }
+}
+
+// Cut short: the first rows are listed, and the rest is said to be missing.
+TEST_F(Archivio, truncatedArchiveListsTheRowsBeforeTheCut) {
+    salvaMolti(300);
+    db.close();
+    {
+        QFile f(percorso());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.resize(f.size() / 2));
+    }
+    ASSERT_TRUE(db.open());
+    QString errore;
+    int nonLetti = 0;
+    QString dettagli;
+    const auto voci = elenco(db, -1, &errore, &dettagli, &nonLetti);
+    ASSERT_TRUE(voci) << errore.toStdString() << " / " << dettagli.toStdString();
+    EXPECT_NE(nonLetti, 0);
+    EXPECT_TRUE(errore.contains("danneggiato")) << errore.toStdString();
+    EXPECT_GT(voci->size(), 0u);
+    EXPECT_LT(voci->size(), 300u);
+    for (const Voce& v : *voci)
+        EXPECT_EQ(v.descr, QStringLiteral("Ponte %1").arg(v.ID, 4, 10, QChar('0')));
+}
+
+// Locked, full, deleted while open: said in Italian, the driver's words as
+// details, and the file as it was.
+TEST_F(Archivio, failuresOfTheFileAreToldInItalian) {
+    salvaNuovo(angoloProva("a"));
+    const QStringList prima = righeUtente(db);
+    const auto salvaNuovoFallisce = [this](const char* motivo, const char* driver) {
+        PonteSalvato p = angoloProva("nuovo");
+        QString errore, dettagli;
+        EXPECT_FALSE(salva(db, p, &errore, &dettagli));
+        EXPECT_EQ(errore, QString::fromUtf8(motivo));
+        EXPECT_TRUE(dettagli.contains(driver)) << dettagli.toStdString();
+        EXPECT_FALSE(errore.contains(driver));
+    };
+    {
+        SCOPED_TRACE("locked by another program");
+        auto altro = QSqlDatabase::addDatabase("QSQLITE", "altroProgramma");
+        altro.setDatabaseName(percorso());
+        ASSERT_TRUE(altro.open());
+        QSqlQuery q(altro);
+        ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(q.exec("DELETE FROM mat"));
+        salvaNuovoFallisce("l'archivio è in uso da un altro programma", "locked");
+        QString errore, dettagli;
+        EXPECT_FALSE(elenco(db, -1, &errore, &dettagli));
+        EXPECT_EQ(errore, QString("l'archivio è in uso da un altro programma"));
+        EXPECT_FALSE(cerca(db, "a", &errore, &dettagli));
+        EXPECT_FALSE(elimina(db, 1, &errore, &dettagli));
+        EXPECT_EQ(errore, QString("l'archivio è in uso da un altro programma"));
+        q.exec("ROLLBACK");
+        q = QSqlQuery();
+        altro.close();
+        altro = QSqlDatabase();
+        QSqlDatabase::removeDatabase("altroProgramma");
+        EXPECT_EQ(righeUtente(db), prima);
+    }
+    {
+        SCOPED_TRACE("full disk");
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("PRAGMA page_count") && q.next());
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(q.value(0).toInt())));
+        // Bridges until the file may grow no more: the one that does not fit changes nothing.
+        for (int i = 0; i < 500; ++i) {
+            const QStringList adesso = righeUtente(db);
+            PonteSalvato p = angoloProva(QStringLiteral("%1 ").arg(i) + QString(200, 'x'));
+            QString errore, dettagli;
+            if (!salva(db, p, &errore, &dettagli)) {
+                EXPECT_EQ(errore, QString("il disco è pieno"));
+                EXPECT_TRUE(dettagli.contains("full")) << dettagli.toStdString();
+                EXPECT_EQ(righeUtente(db), adesso);
+                break;
+            }
+            ASSERT_LT(i, 499) << "the file never filled";
+        }
+        riapri(); // the limit goes with the connection
+    }
+    {
+        SCOPED_TRACE("deleted while open");
+        ASSERT_TRUE(QFile::remove(percorso()));
+        salvaNuovoFallisce("l'archivio è stato eliminato o spostato mentre il programma lo usava", "readonly");
+    }
+}
+
+// A folder the user may not write into: the archive cannot take its journal.
+// Root writes anywhere, so a child process runs as nobody for that.
+TEST_F(Archivio, readOnlyFolderIsSaid) {
+    salvaNuovo(angoloProva("a"));
+    const QStringList prima = righeUtente(db);
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    const auto prova = [this] {
+        PonteSalvato p = angoloProva("nuovo");
+        QString errore, dettagli;
+        return !salva(db, p, &errore, &dettagli) && errore == QString("la cartella è in sola lettura") &&
+               dettagli.contains("readonly");
+    };
+    int esito = -1;
+    if (geteuid() != 0) {
+        esito = prova() ? 0 : 1;
+    } else if (const pid_t figlio = fork(); figlio == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(2);
+        _exit(prova() ? 0 : 1);
+    } else if (figlio > 0) {
+        int stato = 0;
+        waitpid(figlio, &stato, 0);
+        esito = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+    }
+    chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    if (esito == 2)
+        GTEST_SKIP() << "cannot run as another user here";
+    EXPECT_EQ(esito, 0);
+    EXPECT_EQ(righeUtente(db), prima);
+}
+
+// A table made by hand without a key: rows sharing an ID, rows without a
+// usable ID. Each is listed on its own and deleted on its own.
+TEST_F(Archivio, rowsOfATableWithoutKeyAreTakenOneByOne) {
+    esegui("DROP TABLE ponti");
+    esegui("CREATE TABLE ponti (ID INTEGER, descr TEXT, IDprov INTEGER, indCat INTEGER, indPon INTEGER, "
+           "UR REAL, alt REAL, Lpar REAL, Lsol REAL, Ta REAL, prov TEXT, mazzL REAL, mazzSi REAL, mazzSe REAL)");
+    esegui("INSERT INTO ponti (ID, descr, IDprov, indCat, indPon) VALUES (5, 'Primo', 2, 2, 1), "
+           "(5, 'Secondo', 2, 2, 3), (0, 'Zero', 2, 2, 1), (-3, 'Negativo', 2, 2, 1), "
+           "(NULL, 'Senza', 2, 2, 1), ('cinque', 'Testo', 2, 2, 1)");
+    esegui("INSERT INTO mat (ID, nr, mat, lambda, spess) VALUES (5, 1, 'Mattoni', 0.8, 0.2)");
+    const auto voci = [this] {
+        std::map<QString, Voce> m;
+        for (const Voce& v : elenco(db, -1, nullptr).value_or(std::vector<Voce>{}))
+            m[v.descr] = v;
+        return m;
+    };
+    std::map<QString, Voce> v = voci();
+    ASSERT_EQ(v.size(), 6u);
+    for (const char* d : {"Zero", "Negativo", "Senza", "Testo"})
+        EXPECT_FALSE(v[d].apribile()) << d;
+    EXPECT_EQ(v["Senza"].testoID, QString());
+    EXPECT_EQ(v["Negativo"].testoID, QString("-3"));
+    EXPECT_TRUE(v["Primo"].apribile() && v["Secondo"].apribile());
+    EXPECT_NE(v["Primo"].riga, v["Secondo"].riga);
+
+    PonteSalvato letto;
+    ASSERT_EQ(leggi(db, 5, &letto, nullptr, nullptr, v["Secondo"].riga), Lettura::Letto);
+    EXPECT_EQ(letto.descr, QString("Secondo"));
+    EXPECT_EQ(letto.indPon, 3);
+    // "Elimina" of one row sharing the ID: that row only; the other keeps the layers.
+    ASSERT_TRUE(elimina(db, 5, nullptr, nullptr, v["Secondo"].riga));
+    v = voci();
+    EXPECT_EQ(v.size(), 5u);
+    EXPECT_EQ(v.count("Secondo"), 0u);
+    EXPECT_EQ(righeMat(5), 1);
+    ASSERT_TRUE(elimina(db, 5, nullptr, nullptr, v["Primo"].riga));
+    EXPECT_EQ(righeMat(5), 0);
+    ASSERT_TRUE(elimina(db, 0, nullptr, nullptr, v["Senza"].riga));
+    v = voci();
+    EXPECT_EQ(v.size(), 3u);
+    EXPECT_EQ(v.count("Zero") + v.count("Negativo") + v.count("Testo"), 3u);
+}
+
+TEST_F(Archivio, descriptionLongerThanTheArchiveKeepsIsRefused) {
+    PonteSalvato lungo = angoloProva(QString(lunghezzaMaxDescr + 1, QChar(0x00e8)));
+    QString errore;
+    EXPECT_FALSE(salva(db, lungo, &errore));
+    EXPECT_TRUE(errore.contains(QString::number(lunghezzaMaxDescr))) << errore.toStdString();
+    EXPECT_TRUE(righeUtente(db).isEmpty());
+    const QString giusta(lunghezzaMaxDescr, QChar(0x00e8));
+    EXPECT_EQ(salvaNuovo(angoloProva(giusta)), 1);
+    PonteSalvato letto;
+    ASSERT_EQ(leggi(db, 1, &letto, nullptr), Lettura::Letto);
+    EXPECT_EQ(letto.descr, giusta);
+}
+
+// A box that is not a number is never stored as one.
+TEST(ArchivioNumeri, aTextThatIsNotANumberIsKeptBlank) {
+    for (const char* t : {"0..1", "1e400", "-", "0,1 m", "abc"})
+        EXPECT_EQ(numero(QString::fromUtf8(t)), Numero()) << t;
+    EXPECT_EQ(numero(QStringLiteral(" 1e-3 ")), Numero(0.001));
 }
 
 TEST(ArchivioVecchio, olderUserDatabaseGainsTheAddedColumns) {

@@ -16,9 +16,14 @@
 #include "core/categorie.h"
 #include "core/clsclima.h"
 #include "core/clsponte.h"
+#include "core/controlli.h"
+#include "core/database.h"
+#include "core/numeri.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,7 +226,8 @@ private slots:
         frmSalva* f = salvaCome("Nuovo <i>angolo</i>");
         QVERIFY(f);
         QCOMPARE(p.avvisi.size(), 1);
-        QVERIFY(p.avvisi[0].contains("Nuovo <i>angolo</i>") && p.avvisi[0].contains("disco pieno"));
+        QVERIFY2(p.avvisi[0].contains("Nuovo <i>angolo</i>") && p.avvisi[0].contains("disco pieno"),
+                 qPrintable(p.avvisi[0]));
         QCOMPARE(righeUtente(cnUtente), prima);
         f->cmdAnnulla->click();
 
@@ -360,6 +366,213 @@ private slots:
         f->cmdElimina->click();
         QCOMPARE(idDi("Guasto"), 0);
         f->cmdAnnulla->click();
+    }
+
+    // "Salva" refuses what "Calcola" refuses as not a number, with the same
+    // message and the focus on the box, and stores nothing.
+    void saveRefusesWhatCalcolaRefuses_data() {
+        QTest::addColumn<QString>("casella");
+        QTest::addColumn<QString>("testo");
+        for (const char* c : {"lambda", "spessore", "umidita", "lunghezza"})
+            for (const char* t : {"0..1", "1e400", "-"})
+                QTest::addRow("%s %s", c, t) << c << t;
+    }
+    void saveRefusesWhatCalcolaRefuses() {
+        QFETCH(QString, casella);
+        QFETCH(QString, testo);
+        p.scegli(categoria::C, 1);
+        dati->cmdCalc->click();
+        ris->cmdDati->click();
+        QLineEdit* box = casella == "lambda"     ? dati->strati[0].txtLambda
+                         : casella == "spessore" ? dati->strati[1].txtSpess
+                         : casella == "umidita"  ? ris->txtUR
+                                                 : ris->txtLpar;
+        const QString prima = box->text();
+        const QStringList righe = righeUtente(cnUtente);
+        box->setText(testo);
+        QString atteso = controlli::numero(testo, box->accessibleName());
+        if (dati->isAncestorOf(box)) {
+            dati->cmdCalc->click(); // the message of "Calcola" for the same box
+            QCOMPARE(p.avvisi.size(), 1);
+            atteso = p.avvisi.takeFirst();
+            QVERIFY(atteso.contains(testo));
+        }
+        QVERIFY(!salvaCome("Non un numero"));
+        QCOMPARE(p.avvisi, QStringList{atteso});
+        QCOMPARE(righeUtente(cnUtente), righe);
+        QCOMPARE(descrCorrente, QString("Non un numero"));
+        // The box's form is in view, the results form too while it shows this calculation.
+        QVERIFY(box->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), box); // activation is asynchronous
+        box->setText(prima);
+    }
+
+    // A blank box is kept blank and opens blank.
+    void blankBoxesStayBlank() {
+        p.scegli(categoria::C, 2);
+        dati->strati[0].txtLambda->clear();
+        ris->txtLpar->setText(" ");
+        QVERIFY(!salvaCome("Caselle vuote"));
+        archivio::PonteSalvato letto;
+        QCOMPARE(archivio::leggi(cnUtente, idDi("Caselle vuote"), &letto, nullptr), archivio::Lettura::Letto);
+        QVERIFY(!letto.Lpar && !letto.strati[0].lambda);
+        p.scegli(categoria::C, 3);
+        QVERIFY(dialoghi::apriPonte(p, idDi("Caselle vuote")));
+        QCOMPARE(dati->strati[0].txtLambda->text(), QString());
+        QCOMPARE(ris->txtLpar->text(), QString());
+    }
+
+    void descriptionLongerThanTheArchiveKeepsIsRefused() {
+        p.scegli(categoria::C, 1);
+        const QStringList righe = righeUtente(cnUtente);
+        const QString lunga(archivio::lunghezzaMaxDescr + 1, 'd');
+        frmSalva* f = salvaCome(lunga);
+        QVERIFY(f);
+        QCOMPARE(p.avvisi.size(), 1);
+        QVERIFY2(p.avvisi[0].contains(QString::number(archivio::lunghezzaMaxDescr)), qPrintable(p.avvisi[0]));
+        QCOMPARE(righeUtente(cnUtente), righe);
+        QTRY_COMPARE(QApplication::focusWidget(), f->txtDescr);
+        f->txtDescr->setText(lunga.chopped(1));
+        f->cmdSalva->click();
+        QVERIFY(!f->isVisible());
+        QVERIFY(idDi(lunga.chopped(1)) > 0);
+    }
+
+    // Locked, full, moved away while open: said in Italian with the file's
+    // name and that nothing changed; the driver's English only as details.
+    void archiveFailuresAreToldInItalian_data() {
+        QTest::addColumn<QString>("guasto");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("in uso") << "lock" << "l'archivio è in uso da un altro programma";
+        QTest::newRow("disco pieno") << "full" << "il disco è pieno";
+        QTest::newRow("eliminato") << "moved" << "l'archivio è stato eliminato o spostato";
+    }
+    void archiveFailuresAreToldInItalian() {
+        QFETCH(QString, guasto);
+        QFETCH(QString, motivo);
+        p.scegli(categoria::C, 1);
+        const QString file = QDir::toNativeSeparators(cnUtente.databaseName());
+        QStringList righe = righeUtente(cnUtente); // before the save that failed
+        auto altro = QSqlDatabase::addDatabase("QSQLITE", "altroProgramma");
+        altro.setDatabaseName(cnUtente.databaseName());
+        QVERIFY(altro.open());
+        QSqlQuery q(altro);
+        if (guasto == "lock")
+            QVERIFY(q.exec("BEGIN EXCLUSIVE") && q.exec("DELETE FROM mat WHERE 0"));
+        else if (guasto == "full")
+            esegui("PRAGMA max_page_count = 1");
+        else
+            QVERIFY(QFile::rename(cnUtente.databaseName(), cnUtente.databaseName() + ".via"));
+        for (int i = 0; i < 100 && p.avvisi.isEmpty(); ++i) {
+            if (guasto == "full") // the saves before it went through
+                righe = righeUtente(cnUtente);
+            if (frmSalva* f = salvaCome(QStringLiteral("Guasto %1 ").arg(i) + QString(200, 'g')))
+                f->cmdAnnulla->click();
+        }
+        QCOMPARE(p.avvisi.size(), 1);
+        const QString a = p.avvisi[0];
+        const QString messaggio = a.section("\n\nDettagli: ", 0, 0);
+        QVERIFY2(messaggio.contains(motivo) && messaggio.contains(file) && messaggio.contains("è rimasto com'era"),
+                 qPrintable(a));
+        QVERIFY2(!messaggio.contains("database") && a.contains("Dettagli: "), qPrintable(a));
+        if (guasto == "lock") {
+            // "Apri" cannot list it either, and says so.
+            p.avvisi.clear();
+            frmApri* f = dialogo<frmApri>("mnuApri");
+            QCOMPARE(p.avvisi.size(), 1);
+            QVERIFY2(p.avvisi[0].contains(motivo) && p.avvisi[0].contains(file), qPrintable(p.avvisi[0]));
+            if (f)
+                f->cmdAnnulla->click();
+            q.exec("ROLLBACK");
+        }
+        q = QSqlQuery();
+        altro.close();
+        altro = QSqlDatabase();
+        QSqlDatabase::removeDatabase("altroProgramma");
+        if (guasto == "moved")
+            QVERIFY(QFile::rename(cnUtente.databaseName() + ".via", cnUtente.databaseName()));
+        QString errore;
+        QVERIFY2(apriDatabase(cartellaProgramma(), &errore), qPrintable(errore)); // a fresh connection
+        QCOMPARE(righeUtente(cnUtente), righe);
+    }
+
+    // A table made by hand without a key: two rows sharing an ID, rows
+    // without a usable ID. Each is chosen, opened and deleted on its own.
+    void rowsOfATableWithoutKeyAreTakenOneByOne() {
+        p.scegli(categoria::C, 1);
+        QVERIFY(!salvaCome("Gemello"));
+        const int id = idDi("Gemello");
+        esegui("ALTER TABLE ponti RENAME TO ponti_salvati");
+        esegui("CREATE TABLE ponti AS SELECT * FROM ponti_salvati");
+        esegui(QStringLiteral("INSERT INTO ponti SELECT * FROM ponti_salvati WHERE ID = %1").arg(id));
+        esegui(QStringLiteral("UPDATE ponti SET descr = 'Gemello B', indPon = 5 WHERE rowid = "
+                              "(SELECT max(rowid) FROM ponti)"));
+        esegui(QStringLiteral("INSERT INTO ponti (ID, descr, IDprov, indCat, indPon) VALUES "
+                              "(0, 'Zero', 2, 2, 1), (NULL, 'Senza', 2, 2, 1)"));
+        frmApri* f = dialogo<frmApri>("mnuApri");
+        const auto rigaDi = [f](const QString& d) {
+            for (int r = 0; r < f->grdPonti->rowCount(); ++r)
+                if (f->grdPonti->item(r, 1)->text() == d)
+                    return r;
+            return -1;
+        };
+        for (const char* d : {"Zero", "Senza"}) {
+            p.avvisi.clear();
+            f->grdPonti_Click(rigaDi(d));
+            QVERIFY(f->cmdApri->isEnabled());
+            f->cmdApri->click();
+            QCOMPARE(p.avvisi.size(), 1);
+            QVERIFY2(p.avvisi[0].contains("non si può aprire") && p.avvisi[0].contains(d), qPrintable(p.avvisi[0]));
+            QVERIFY(f->isVisible());
+        }
+        // The twin chosen is the one deleted, the other stays with its layers.
+        const int b = rigaDi("Gemello B");
+        f->grdPonti_Click(b);
+        QCOMPARE(f->grdPonti->selectionModel()->selectedRows().first().row(), b);
+        f->cmdElimina->click();
+        QCOMPARE(rigaDi("Gemello B"), -1);
+        QVERIFY(rigaDi("Gemello") >= 0);
+        QCOMPARE(contenutoPonte(cnUtente, id).size(), 4);
+        f->grdPonti_Click(rigaDi("Gemello"));
+        f->cmdApri->click();
+        QVERIFY2(!f->isVisible(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(ponteC->variante(), 1);
+        esegui("DROP TABLE ponti");
+        esegui("ALTER TABLE ponti_salvati RENAME TO ponti");
+    }
+
+    // A damaged file: "Apri" lists what it can read and says how many it could not.
+    void damagedArchiveListsWhatItCanRead() {
+        esegui("DELETE FROM ponti");
+        esegui("DELETE FROM mat");
+        esegui("PRAGMA synchronous = OFF");
+        constexpr int n = 200;
+        for (int i = 1; i <= n; ++i) {
+            archivio::PonteSalvato b = angoloProva(QStringLiteral("Ponte %1").arg(i, 4, 10, QChar('0')));
+            QVERIFY(archivio::salva(cnUtente, b, nullptr));
+        }
+        const QString file = cnUtente.databaseName();
+        chiudiDatabase();
+        QVERIFY(danneggiaPagina(file, "Ponte 0100"));
+        QString errore;
+        QVERIFY2(apriDatabase(cartellaProgramma(), &errore), qPrintable(errore));
+        frmApri* f = dialogo<frmApri>("mnuApri");
+        QVERIFY(f);
+        const int letti = f->grdPonti->rowCount();
+        QVERIFY(letti > 0 && letti < n);
+        QCOMPARE(p.avvisi.size(), 1);
+        QVERIFY2(p.avvisi[0].contains(QStringLiteral("%1 ponti salvati non si possono leggere").arg(n - letti)) &&
+                     p.avvisi[0].contains("l'archivio è danneggiato") &&
+                     p.avvisi[0].contains(QDir::toNativeSeparators(file)),
+                 qPrintable(p.avvisi[0]));
+        // Told once: another filter lists again without a second message.
+        f->cboCat->setCurrentIndex(3);
+        QCOMPARE(f->grdPonti->rowCount(), letti);
+        QCOMPARE(p.avvisi.size(), 1);
+        f->cmdAnnulla->click();
+        chiudiDatabase();
+        QVERIFY(QFile::remove(file));
+        QVERIFY2(apriDatabase(cartellaProgramma(), &errore), qPrintable(errore));
     }
 
     void emptyArchiveShowsOnlyTheHeading() {

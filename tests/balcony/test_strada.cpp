@@ -355,10 +355,10 @@ private slots:
         QCOMPARE(ris->grdUm->textMatrix(1, 1), esiti::formatoNumero(ris->UmParInt, 4));
         QCOMPARE(ris->grdUm->textMatrix(2, 1), esiti::formatoNumero(ris->UmParEst, 4));
         QCOMPARE(ris->Le, 3.15);
-        const double prima = ris->UmParEst;
-        for (const char* t : {"0", "-3", "abc", ""}) {
+        // A length no wall has computes nothing, never the value before.
+        for (const char* t : {"0", "-3", "abc", "", "1,5"}) {
             ris->txtLpar->setText(t);
-            QCOMPARE(ris->UmParEst, prima);
+            QVERIFY(std::isnan(ris->UmParEst));
         }
         ris->txtLpar->setText("2");
         QCOMPARE(ris->UmParInt, ef.Qi() / dT / 2);

@@ -2,7 +2,8 @@
 // house picture and "Avanti", "Calcola" with the input form's defaults, the
 // results form with finite values that balance and agree with the engine,
 // the surface check and the mean U filled, the report saying the results
-// form's numbers, and save -> open -> save giving the same row.
+// form's numbers, and save -> open -> save giving the same row; the length
+// boxes of the mean U taking only the lengths a wall has.
 
 #include "tests/archive/archivioprova.h"
 #include "tests/archive/dialoghiprova.h"
@@ -16,6 +17,7 @@
 #include "app/sfogliamateriali.h"
 #include "core/categorie.h"
 #include "core/clsponte.h"
+#include "core/controlli.h"
 #include "core/esiti.h"
 #include "core/numeri.h"
 #include "report/frmhtmreport.h"
@@ -281,6 +283,78 @@ private slots:
         const QString copia = descr + QStringLiteral(" (copia)");
         QVERIFY(!dialoghi::salvaCome(p, copia));
         QCOMPARE(contenutoPonte(cnUtente, dialoghi::idDi(copia)), contenutoPonte(cnUtente, id));
+    }
+
+    // Every length box of every variant takes only lengths from the wall the
+    // model holds up to the limit; any other shows its message, "n.d." with
+    // no verdict in the mean-U cells and in the report, never an earlier value.
+    void lengthBoxesTakeOnlyWhatAWallHas_data() { everyVariant_data(); }
+    void lengthBoxesTakeOnlyWhatAWallHas() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        if (!formDati(k))
+            QSKIP("category not built");
+        p.scegli(k, v);
+        FrmInput* dati = formDati(k);
+        FrmRisultati* ris = dati->risultati();
+        if (!ris->txtLpar->isVisibleTo(ris))
+            QSKIP("no length box on the results form");
+        dati->txtTe->setText("-5");
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(ris->isVisible());
+        const std::vector<std::pair<QLineEdit*, QLabel*>> caselle = [ris] {
+            std::vector<std::pair<QLineEdit*, QLabel*>> c{{ris->txtLpar, ris->lblAvvisoLpar}};
+            if (ris->txtLsol)
+                c.push_back({ris->txtLsol, ris->lblAvvisoLsol});
+            return c;
+        }();
+        const QString iniziale = ris->txtLpar->text();
+        const double minimo = ris->lunghezzaModellata(); // m
+        QVERIFY(minimo == 1 || minimo == 2);
+        const auto scrivi = [&caselle](const QString& t) {
+            for (const auto& c : caselle)
+                c.first->setText(t);
+        };
+        const auto celle = [ris](const std::function<void(int, int)>& f) {
+            for (int r = 1; r < ris->grdUm->rows(); ++r)
+                for (int c = 1; c < ris->grdUm->cols(); ++c)
+                    f(r, c);
+        };
+        for (double L : {minimo, 3.0, controlli::lunghezzaMax}) {
+            scrivi(testoNumero(L));
+            celle([ris, L](int r, int c) {
+                QVERIFY2(std::isfinite(leggiNumero(ris->grdUm->textMatrix(r, c))) &&
+                             ris->grdUm->textMatrix(r, c) != esiti::nonDisponibile,
+                         qPrintable(QString("%1 m: %2").arg(L).arg(ris->grdUm->textMatrix(r, c))));
+            });
+            for (const auto& c : caselle)
+                QVERIFY(!c.second->isVisibleTo(ris));
+        }
+        const QStringList rifiutate{"0", "-2", "abc", "1e-300", "0,01", "", "1e400",
+                                    testoNumero(minimo * 0.999), testoNumero(controlli::lunghezzaMax * 1.001)};
+        for (const QString& t : rifiutate) {
+            scrivi("3"); // a value in view before
+            scrivi(t);
+            celle([ris, &t](int r, int c) {
+                QVERIFY2(ris->grdUm->textMatrix(r, c) == esiti::nonDisponibile, qPrintable(t));
+                QCOMPARE(ris->grdUm->cellBackColor(r, c), QColor(Qt::white));
+            });
+            for (const auto& c : caselle)
+                QVERIFY2(c.second->isVisibleTo(ris) && !c.second->text().isEmpty(), qPrintable(t));
+        }
+        // The report says the same: "n.d." without a verdict.
+        scrivi("1e-300");
+        const QString html = relazione(ris);
+        QVERIFY(!html.isEmpty());
+        int medie = 0;
+        for (qsizetype i = html.indexOf("Trasmittanza media"); i >= 0; i = html.indexOf("Trasmittanza media", i + 1)) {
+            const QString riga = html.mid(i, html.indexOf("</tr>", i) - i);
+            QVERIFY2(riga.contains(">n.d.<") && !riga.contains("Limite"), qPrintable(riga));
+            ++medie;
+        }
+        QCOMPARE(medie, int(caselle.size()));
+        scrivi(iniziale);
     }
 };
 

@@ -343,11 +343,12 @@ private slots:
         ris->txtLpar->setText("4");
         QCOMPARE(ris->UmInt, (ef.Qi() / dT + 2 * U) / 4);
         QCOMPARE(ris->UmEst, (ef.Qe() / dT + 2 * U) / (4 + 2 * 0.3));
-        const double prima = ris->UmEst;
-        for (const char* t : {"0", "-3", "abc", ""}) {
+        // A length no wall has computes nothing: "n.d.", never the value before.
+        for (const char* t : {"0", "-3", "abc", "", "1,99"}) {
             ris->txtLpar->setText(t);
-            QCOMPARE(ris->UmEst, prima);
-            QCOMPARE(ris->grdUm->textMatrix(2, 1), esiti::formatoNumero(prima, 4));
+            QVERIFY(std::isnan(ris->UmEst) && std::isnan(ris->UmInt));
+            QCOMPARE(ris->grdUm->textMatrix(2, 1), esiti::nonDisponibile);
+            QVERIFY(ris->lblAvvisoLpar->isVisibleTo(ris));
         }
         ris->txtLpar->setText("2");
         QCOMPARE(ris->UmInt, ef.Qi() / dT / 2);

@@ -284,11 +284,11 @@ private slots:
             QCOMPARE(r->UmParInt, (ef.Qi() / dT + 1.5 * U) / 3.5);
             QCOMPARE(r->UmParEst, (ef.Qe() / dT + 1.5 * U) / 3.7);
             QCOMPARE(r->grdUm->textMatrix(2, 1), esiti::formatoNumero(r->UmParEst, 4));
-            const double prima = r->UmParEst;
-            for (const char* t : {"0", "-3", "abc", ""}) {
+            // A length no wall has computes nothing: "n.d.", never the value before.
+            for (const char* t : {"0", "-3", "abc", "", "0,01"}) {
                 r->txtLpar->setText(t);
-                QCOMPARE(r->UmParEst, prima);
-                QCOMPARE(r->grdUm->textMatrix(2, 1), esiti::formatoNumero(prima, 4));
+                QVERIFY(std::isnan(r->UmParEst));
+                QCOMPARE(r->grdUm->textMatrix(2, 1), esiti::nonDisponibile);
             }
             r->txtLpar->setText("2");
         }

@@ -371,10 +371,10 @@ private slots:
         QVERIFY(std::abs(ris->altezzaEsterna - (3 + fascia)) < 1e-12);
         QCOMPARE(ris->UmParEst, (2 * U + ef.QePar() / dT) / ris->altezzaEsterna);
         QCOMPARE(ris->grdUm->textMatrix(2, 1), esiti::formatoNumero(ris->UmParEst, 4));
-        const double prima = ris->UmParEst;
-        for (const char* t : {"0", "-3", "abc", ""}) {
+        // A length no wall has computes nothing, never the value before.
+        for (const char* t : {"0", "-3", "abc", "", "0,5"}) {
             ris->txtLpar->setText(t);
-            QCOMPARE(ris->UmParEst, prima);
+            QVERIFY(std::isnan(ris->UmParEst));
         }
         ris->txtLpar->setText("1");
         QCOMPARE(ris->UmParInt, ef.QiPar() / dT);

@@ -343,17 +343,20 @@ private slots:
                 QCOMPARE(ris->grdUm->cellBackColor(r, c),
                          esiti::coloreU(um[c - 1], clima->Ulim(c - 1, 0), clima->Ulim(c - 1, 1)));
         }
-        // A length that is not positive keeps the values of this calculation,
-        // the roof's external one too.
+        // A length no wall or roof has computes nothing, never the values
+        // before; each box on its own: the other element keeps its values.
         const double prima[4] = {ris->UmParInt, ris->UmParEst, ris->UmSolInt, ris->UmSolEst};
-        for (const char* t : {"0", "-2", "abc", ""}) {
+        for (const char* t : {"0", "-2", "abc", "", "0,5"}) {
             ris->txtLsol->setText(t);
-            ris->txtLpar->setText(t);
+            QVERIFY(std::isnan(ris->UmSolInt) && std::isnan(ris->UmSolEst));
             QCOMPARE(ris->UmParInt, prima[0]);
             QCOMPARE(ris->UmParEst, prima[1]);
-            QCOMPARE(ris->UmSolInt, prima[2]);
+            QCOMPARE(ris->grdUm->textMatrix(2, 2), esiti::nonDisponibile);
+            ris->txtLpar->setText(t);
+            QVERIFY(std::isnan(ris->UmParInt) && std::isnan(ris->UmParEst));
+            ris->txtLsol->setText("5");
+            ris->txtLpar->setText("3");
             QCOMPARE(ris->UmSolEst, prima[3]);
-            QCOMPARE(ris->grdUm->textMatrix(2, 2), esiti::formatoNumero(prima[3], 4));
         }
         ris->txtLpar->setText("1");
         ris->txtLsol->setText("1");

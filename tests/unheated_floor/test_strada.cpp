@@ -223,8 +223,9 @@ private slots:
     // A new calculation shows only its own mean values.
     void staleMeanUCleared() {
         calcola(9);
-        ris->txtLpar->setText("0");
         QVERIFY(!std::isnan(ris->UmParEst));
+        ris->txtLpar->setText("0"); // no wall has it: nothing computed at once
+        QVERIFY(std::isnan(ris->UmParEst));
         calcola(13);
         QVERIFY(std::isnan(ris->UmParEst));
         QCOMPARE(ris->grdUm->textMatrix(2, 1), esiti::nonDisponibile);

@@ -326,10 +326,10 @@ private slots:
         ris->txtLpar->setText("3,5");
         QCOMPARE(ris->UmParInt, (ef.QiPar() / 25 + 2.5 * ef.U()) / 3.5);
         QCOMPARE(ris->grdUm->textMatrix(2, 1), esiti::formatoNumero(ris->UmParEst, 4));
-        const double prima = ris->UmParEst;
-        for (const char* t : {"0", "-2", ""}) {
+        // A length no wall has computes nothing, never the value before.
+        for (const char* t : {"0", "-2", "", "0,5"}) {
             ris->txtLpar->setText(t);
-            QCOMPARE(ris->UmParEst, prima);
+            QVERIFY(std::isnan(ris->UmParEst));
         }
         ris->txtLpar->setText("1");
     }
