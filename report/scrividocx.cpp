@@ -40,9 +40,12 @@ constexpr int margineCella = 80;                                               /
 
 // Font: the report's Arial at the size its style sheet asks ("small").
 constexpr double puntiBase = 10;
-// A character's mean width, in ems, to share a table's width among its columns.
-constexpr double emCarattere = 0.52, emCarattereGrassetto = 0.58;
+// A character's width, in ems, to share a table's width among its columns:
+// generous, so that a font wider than Arial in its place still keeps every
+// short text on one line.
+constexpr double emCarattere = 0.66, emCarattereGrassetto = 0.72;
 constexpr int larghezzaMinimaColonna = 300; // twips
+constexpr int scartoCella = 200;            // twips, room for a cell's widest letters
 
 const QString nsW = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 const QString nsR = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
@@ -232,7 +235,7 @@ std::vector<int> ScrittoreDocx::colonne(QTextTable* t, int larghezza) const {
             if (cell.row() != r || cell.column() != c)
                 continue;
             Misura m = misura(cell.begin());
-            m.naturale += 2 * margineCella;
+            m.naturale += 2 * margineCella + scartoCella;
             m.minima += 2 * margineCella;
             if (cell.columnSpan() > 1) {
                 unite.emplace_back(cell, m);
@@ -546,6 +549,9 @@ void ScrittoreDocx::tabella(QTextTable* t, int larghezza) {
     x.writeEndElement();
     for (int r = 0; r < t->rows(); ++r) {
         x.writeStartElement(QStringLiteral("w:tr"));
+        x.writeStartElement(QStringLiteral("w:trPr")); // a row stays on one page
+        x.writeEmptyElement(QStringLiteral("w:cantSplit"));
+        x.writeEndElement();
         for (int c = 0; c < t->columns(); ++c)
             cella(t, r, c, w);
         x.writeEndElement();
