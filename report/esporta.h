@@ -1,8 +1,9 @@
 #pragma once
 // Export of the report as shown (with the user's edits): a Word document or
 // an OpenDocument text with the pictures embedded, an HTML page with a
-// folder of its pictures beside it, or the HTML under any name. Every file is written
-// whole or not at all: a failed export leaves the previous file as it was.
+// folder of its pictures beside it, or the HTML under any name. Every file
+// is written whole or not at all: a failed export leaves the previous file
+// as it was.
 // Each function returns an empty text, or the Italian message saying what
 // could not be written.
 

@@ -55,7 +55,14 @@ frmHTMReport::SceltaFile salvaStandard(QWidget* parent, const QString& proposto,
     d.selectNameFilter(filtri.value(int(tipo) - 1, filtri.value(0)));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
-    return {d.selectedFiles().constFirst(), relazione::tipoDaFiltro(d.selectedNameFilter())};
+    // Choosing a type rewrites the typed name's extension by the filter's
+    // first pattern, "*.htm," or "*.*": what that leaves is not the user's.
+    QString nome = d.selectedFiles().constFirst();
+    if (nome.endsWith(QStringLiteral(".htm,")))
+        nome.chop(1);
+    else if (nome.endsWith(QStringLiteral(".*")))
+        nome.chop(2);
+    return {nome, relazione::tipoDaFiltro(d.selectedNameFilter())};
 }
 
 

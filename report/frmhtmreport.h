@@ -33,9 +33,6 @@ public:
     ~frmHTMReport() override;
 
     int numRelazione() const { return numero; }
-    // The report's name for the printer: "Relazione N", after an export the
-    // exported file's name without folder and extension.
-    const QString& nomeDocumento() const { return nomeDocumento_; }
     // The window's folder; empty once the window has closed.
     QString cartella() const;
 
@@ -76,6 +73,8 @@ private:
     bool chiedi(const QString& testo);
 
     int numero;
+    // The report's name for the printer: "Relazione N", after an export the
+    // exported file's name without folder and extension.
     QString nomeDocumento_;
     std::unique_ptr<relazione::CartellaRelazione> cartella_;
 };

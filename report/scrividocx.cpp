@@ -1,5 +1,7 @@
 #include "report/scrividocx.h"
 
+#include "report/pacchettodocx.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -14,14 +16,10 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <functional>
 #include <limits>
 #include <map>
 #include <numeric>
-#include <tuple>
 #include <vector>
-#include <zip.h>
 
 namespace relazione {
 
@@ -35,18 +33,21 @@ constexpr int twipPerPunto = 20;
 
 // A4, 2 cm margins.
 constexpr int larghezzaPagina = 11906, altezzaPagina = 16838, margine = 1134; // twips
-constexpr int larghezzaTesto = larghezzaPagina - 2 * margine;                  // twips
-constexpr int margineCella = 80;                                               // twips, left and right
+constexpr int larghezzaTesto = larghezzaPagina - 2 * margine;                 // twips
+constexpr int margineCella = 80;                                              // twips, left and right
 
-// Font: the report's Arial at the size its style sheet asks ("small").
-constexpr double puntiBase = 10;
-// A character's mean width, in ems, to share a table's width among its columns.
-constexpr double emCarattere = 0.52, emCarattereGrassetto = 0.58;
+// A character's width, in ems, to share a table's width among its columns:
+// generous, so that a font wider than Arial in its place still keeps every
+// short text on one line.
+constexpr double emCarattere = 0.66, emCarattereGrassetto = 0.72;
 constexpr int larghezzaMinimaColonna = 300; // twips
+constexpr int scartoCella = 200;            // twips, room for a cell's widest letters
 
-const QString nsW = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
-const QString nsR = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
-const QString relImmagine = nsR + QStringLiteral("/image");
+using docx::Immagine;
+using docx::nsR;
+using docx::nsW;
+using docx::puntiBase;
+using docx::vuoto;
 
 // The size scale of HTML's logical font sizes 1-7 (3 the normal one), as the document keeps them.
 double scalaDimensione(int aggiustamento) {
@@ -77,12 +78,6 @@ bool ammesso(char32_t c) {
 bool separaRighe(QChar c) {
     return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == u'\n';
 }
-
-struct Immagine {
-    QString id;    // relationship
-    QString parte; // "media/imageN.png"
-    QByteArray png;
-};
 
 // The widths a piece of content asks for, twips.
 struct Misura {
@@ -174,8 +169,7 @@ Misura ScrittoreDocx::misura(const QTextBlock& b) const {
             riga += w;
             continue;
         }
-        const int carattere =
-            int(punti(f) * twipPerPunto * (grassetto(f) ? emCarattereGrassetto : emCarattere));
+        const int carattere = int(punti(f) * twipPerPunto * (grassetto(f) ? emCarattereGrassetto : emCarattere));
         for (QChar c : fr.text()) {
             if (separaRighe(c)) {
                 m.naturale = std::max(m.naturale, riga);
@@ -232,7 +226,7 @@ std::vector<int> ScrittoreDocx::colonne(QTextTable* t, int larghezza) const {
             if (cell.row() != r || cell.column() != c)
                 continue;
             Misura m = misura(cell.begin());
-            m.naturale += 2 * margineCella;
+            m.naturale += 2 * margineCella + scartoCella;
             m.minima += 2 * margineCella;
             if (cell.columnSpan() > 1) {
                 unite.emplace_back(cell, m);
@@ -280,15 +274,16 @@ QByteArray ScrittoreDocx::documento() {
     x.writeAttribute(QStringLiteral("xmlns:r"), nsR);
     x.writeAttribute(QStringLiteral("xmlns:wp"),
                      QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"));
-    x.writeAttribute(QStringLiteral("xmlns:a"), QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main"));
+    x.writeAttribute(QStringLiteral("xmlns:a"),
+                     QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main"));
     x.writeAttribute(QStringLiteral("xmlns:pic"),
                      QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture"));
     x.writeStartElement(QStringLiteral("w:body"));
     contenuto(doc.rootFrame()->begin(), larghezzaTesto);
     x.writeStartElement(QStringLiteral("w:sectPr"));
-    x.writeEmptyElement(QStringLiteral("w:pgSz"));
-    x.writeAttribute(QStringLiteral("w:w"), QString::number(larghezzaPagina));
-    x.writeAttribute(QStringLiteral("w:h"), QString::number(altezzaPagina));
+    vuoto(x, QStringLiteral("w:pgSz"),
+          {{QStringLiteral("w:w"), QString::number(larghezzaPagina)},
+           {QStringLiteral("w:h"), QString::number(altezzaPagina)}});
     x.writeEmptyElement(QStringLiteral("w:pgMar"));
     for (const char* lato : {"w:top", "w:right", "w:bottom", "w:left"})
         x.writeAttribute(QString::fromLatin1(lato), QString::number(margine));
@@ -326,26 +321,24 @@ void ScrittoreDocx::paragrafo(const QTextBlock& b, bool inCella) {
     x.writeStartElement(QStringLiteral("w:p"));
     x.writeStartElement(QStringLiteral("w:pPr"));
     if (bf.headingLevel() > 0) {
-        x.writeEmptyElement(QStringLiteral("w:pStyle"));
-        x.writeAttribute(QStringLiteral("w:val"), QStringLiteral("Heading%1").arg(std::min(bf.headingLevel(), 6)));
+        vuoto(x, QStringLiteral("w:pStyle"),
+              {{QStringLiteral("w:val"), QStringLiteral("Heading%1").arg(std::min(bf.headingLevel(), 6))}});
     }
     sfondo(bf.background());
-    x.writeEmptyElement(QStringLiteral("w:spacing"));
-    x.writeAttribute(QStringLiteral("w:before"), QString::number(int(bf.topMargin() * twipPerPixel)));
-    x.writeAttribute(QStringLiteral("w:after"), QString::number(int(bf.bottomMargin() * twipPerPixel)));
+    vuoto(x, QStringLiteral("w:spacing"),
+          {{QStringLiteral("w:before"), QString::number(int(bf.topMargin() * twipPerPixel))},
+           {QStringLiteral("w:after"), QString::number(int(bf.bottomMargin() * twipPerPixel))}});
     const int rientro = int((bf.leftMargin() + bf.indent() * doc.indentWidth()) * twipPerPixel);
     if (rientro > 0 && !inCella) {
-        x.writeEmptyElement(QStringLiteral("w:ind"));
-        x.writeAttribute(QStringLiteral("w:left"), QString::number(rientro));
+        vuoto(x, QStringLiteral("w:ind"), {{QStringLiteral("w:left"), QString::number(rientro)}});
     }
     const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
-    const QString jc = a & Qt::AlignHCenter  ? QStringLiteral("center")
-                       : a & Qt::AlignRight  ? QStringLiteral("right")
+    const QString jc = a & Qt::AlignHCenter   ? QStringLiteral("center")
+                       : a & Qt::AlignRight   ? QStringLiteral("right")
                        : a & Qt::AlignJustify ? QStringLiteral("both")
                                               : QString();
     if (!jc.isEmpty()) {
-        x.writeEmptyElement(QStringLiteral("w:jc"));
-        x.writeAttribute(QStringLiteral("w:val"), jc);
+        vuoto(x, QStringLiteral("w:jc"), {{QStringLiteral("w:val"), jc}});
     }
     x.writeEndElement(); // pPr
     if (QTextList* l = b.textList())
@@ -366,10 +359,10 @@ void ScrittoreDocx::paragrafo(const QTextBlock& b, bool inCella) {
 void ScrittoreDocx::sfondo(const QBrush& b) {
     if (b.style() == Qt::NoBrush)
         return;
-    x.writeEmptyElement(QStringLiteral("w:shd"));
-    x.writeAttribute(QStringLiteral("w:val"), QStringLiteral("clear"));
-    x.writeAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
-    x.writeAttribute(QStringLiteral("w:fill"), esadecimale(b.color()));
+    vuoto(x, QStringLiteral("w:shd"),
+          {{QStringLiteral("w:val"), QStringLiteral("clear")},
+           {QStringLiteral("w:color"), QStringLiteral("auto")},
+           {QStringLiteral("w:fill"), esadecimale(b.color())}});
 }
 
 void ScrittoreDocx::proprietaTesto(const QTextCharFormat& f) {
@@ -382,25 +375,20 @@ void ScrittoreDocx::proprietaTesto(const QTextCharFormat& f) {
     if (f.fontStrikeOut())
         x.writeEmptyElement(QStringLiteral("w:strike"));
     if (f.foreground().style() != Qt::NoBrush) {
-        x.writeEmptyElement(QStringLiteral("w:color"));
-        x.writeAttribute(QStringLiteral("w:val"), esadecimale(f.foreground().color()));
+        vuoto(x, QStringLiteral("w:color"), {{QStringLiteral("w:val"), esadecimale(f.foreground().color())}});
     }
     const QString mezziPunti = QString::number(std::lround(punti(f) * 2));
-    x.writeEmptyElement(QStringLiteral("w:sz"));
-    x.writeAttribute(QStringLiteral("w:val"), mezziPunti);
-    x.writeEmptyElement(QStringLiteral("w:szCs"));
-    x.writeAttribute(QStringLiteral("w:val"), mezziPunti);
+    vuoto(x, QStringLiteral("w:sz"), {{QStringLiteral("w:val"), mezziPunti}});
+    vuoto(x, QStringLiteral("w:szCs"), {{QStringLiteral("w:val"), mezziPunti}});
     if (f.fontUnderline()) {
-        x.writeEmptyElement(QStringLiteral("w:u"));
-        x.writeAttribute(QStringLiteral("w:val"), QStringLiteral("single"));
+        vuoto(x, QStringLiteral("w:u"), {{QStringLiteral("w:val"), QStringLiteral("single")}});
     }
     sfondo(f.background());
     const auto va = f.verticalAlignment();
     if (va == QTextCharFormat::AlignSuperScript || va == QTextCharFormat::AlignSubScript) {
-        x.writeEmptyElement(QStringLiteral("w:vertAlign"));
-        x.writeAttribute(QStringLiteral("w:val"), va == QTextCharFormat::AlignSuperScript
-                                                      ? QStringLiteral("superscript")
-                                                      : QStringLiteral("subscript"));
+        vuoto(x, QStringLiteral("w:vertAlign"),
+              {{QStringLiteral("w:val"), va == QTextCharFormat::AlignSuperScript ? QStringLiteral("superscript")
+                                                                                 : QStringLiteral("subscript")}});
     }
     x.writeEndElement();
 }
@@ -459,41 +447,30 @@ void ScrittoreDocx::immagine(const QTextImageFormat& f) {
     x.writeStartElement(QStringLiteral("wp:inline"));
     for (const char* d : {"distT", "distB", "distL", "distR"})
         x.writeAttribute(QString::fromLatin1(d), QStringLiteral("0"));
-    x.writeEmptyElement(QStringLiteral("wp:extent"));
-    x.writeAttribute(QStringLiteral("cx"), cx);
-    x.writeAttribute(QStringLiteral("cy"), cy);
-    x.writeEmptyElement(QStringLiteral("wp:docPr"));
-    x.writeAttribute(QStringLiteral("id"), id);
-    x.writeAttribute(QStringLiteral("name"), nome);
+    vuoto(x, QStringLiteral("wp:extent"), {{QStringLiteral("cx"), cx}, {QStringLiteral("cy"), cy}});
+    vuoto(x, QStringLiteral("wp:docPr"), {{QStringLiteral("id"), id}, {QStringLiteral("name"), nome}});
     x.writeStartElement(QStringLiteral("wp:cNvGraphicFramePr"));
-    x.writeEmptyElement(QStringLiteral("a:graphicFrameLocks"));
-    x.writeAttribute(QStringLiteral("noChangeAspect"), QStringLiteral("1"));
+    vuoto(x, QStringLiteral("a:graphicFrameLocks"), {{QStringLiteral("noChangeAspect"), QStringLiteral("1")}});
     x.writeEndElement();
     x.writeStartElement(QStringLiteral("a:graphic"));
     x.writeStartElement(QStringLiteral("a:graphicData"));
     x.writeAttribute(QStringLiteral("uri"), QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture"));
     x.writeStartElement(QStringLiteral("pic:pic"));
     x.writeStartElement(QStringLiteral("pic:nvPicPr"));
-    x.writeEmptyElement(QStringLiteral("pic:cNvPr"));
-    x.writeAttribute(QStringLiteral("id"), id);
-    x.writeAttribute(QStringLiteral("name"), nome);
+    vuoto(x, QStringLiteral("pic:cNvPr"), {{QStringLiteral("id"), id}, {QStringLiteral("name"), nome}});
     x.writeEmptyElement(QStringLiteral("pic:cNvPicPr"));
     x.writeEndElement(); // nvPicPr
     x.writeStartElement(QStringLiteral("pic:blipFill"));
-    x.writeEmptyElement(QStringLiteral("a:blip"));
-    x.writeAttribute(QStringLiteral("r:embed"), img.id);
+    vuoto(x, QStringLiteral("a:blip"), {{QStringLiteral("r:embed"), img.id}});
     x.writeStartElement(QStringLiteral("a:stretch"));
     x.writeEmptyElement(QStringLiteral("a:fillRect"));
     x.writeEndElement();
     x.writeEndElement(); // blipFill
     x.writeStartElement(QStringLiteral("pic:spPr"));
     x.writeStartElement(QStringLiteral("a:xfrm"));
-    x.writeEmptyElement(QStringLiteral("a:off"));
-    x.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
-    x.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
-    x.writeEmptyElement(QStringLiteral("a:ext"));
-    x.writeAttribute(QStringLiteral("cx"), cx);
-    x.writeAttribute(QStringLiteral("cy"), cy);
+    vuoto(x, QStringLiteral("a:off"),
+          {{QStringLiteral("x"), QStringLiteral("0")}, {QStringLiteral("y"), QStringLiteral("0")}});
+    vuoto(x, QStringLiteral("a:ext"), {{QStringLiteral("cx"), cx}, {QStringLiteral("cy"), cy}});
     x.writeEndElement(); // xfrm
     x.writeStartElement(QStringLiteral("a:prstGeom"));
     x.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
@@ -513,14 +490,14 @@ void ScrittoreDocx::tabella(QTextTable* t, int larghezza) {
     const std::vector<int> w = colonne(t, larghezza);
     x.writeStartElement(QStringLiteral("w:tbl"));
     x.writeStartElement(QStringLiteral("w:tblPr"));
-    x.writeEmptyElement(QStringLiteral("w:tblW"));
-    x.writeAttribute(QStringLiteral("w:w"), QString::number(std::accumulate(w.begin(), w.end(), 0)));
-    x.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+    vuoto(x, QStringLiteral("w:tblW"),
+          {{QStringLiteral("w:w"), QString::number(std::accumulate(w.begin(), w.end(), 0))},
+           {QStringLiteral("w:type"), QStringLiteral("dxa")}});
     x.writeStartElement(QStringLiteral("w:tblBorders"));
     const bool bordi = tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None;
     for (const char* lato : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
-        x.writeEmptyElement(QString::fromLatin1(lato));
-        x.writeAttribute(QStringLiteral("w:val"), bordi ? QStringLiteral("single") : QStringLiteral("nil"));
+        vuoto(x, QString::fromLatin1(lato),
+              {{QStringLiteral("w:val"), bordi ? QStringLiteral("single") : QStringLiteral("nil")}});
         if (bordi) {
             x.writeAttribute(QStringLiteral("w:sz"), QStringLiteral("4"));
             x.writeAttribute(QStringLiteral("w:space"), QStringLiteral("0"));
@@ -528,24 +505,25 @@ void ScrittoreDocx::tabella(QTextTable* t, int larghezza) {
         }
     }
     x.writeEndElement(); // tblBorders
-    x.writeEmptyElement(QStringLiteral("w:tblLayout"));
-    x.writeAttribute(QStringLiteral("w:type"), QStringLiteral("fixed"));
+    vuoto(x, QStringLiteral("w:tblLayout"), {{QStringLiteral("w:type"), QStringLiteral("fixed")}});
     x.writeStartElement(QStringLiteral("w:tblCellMar"));
     for (const char* lato : {"w:left", "w:right"}) {
-        x.writeEmptyElement(QString::fromLatin1(lato));
-        x.writeAttribute(QStringLiteral("w:w"), QString::number(margineCella));
-        x.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+        vuoto(x, QString::fromLatin1(lato),
+              {{QStringLiteral("w:w"), QString::number(margineCella)},
+               {QStringLiteral("w:type"), QStringLiteral("dxa")}});
     }
     x.writeEndElement(); // tblCellMar
     x.writeEndElement(); // tblPr
     x.writeStartElement(QStringLiteral("w:tblGrid"));
     for (int c : w) {
-        x.writeEmptyElement(QStringLiteral("w:gridCol"));
-        x.writeAttribute(QStringLiteral("w:w"), QString::number(c));
+        vuoto(x, QStringLiteral("w:gridCol"), {{QStringLiteral("w:w"), QString::number(c)}});
     }
     x.writeEndElement();
     for (int r = 0; r < t->rows(); ++r) {
         x.writeStartElement(QStringLiteral("w:tr"));
+        x.writeStartElement(QStringLiteral("w:trPr")); // a row stays on one page
+        x.writeEmptyElement(QStringLiteral("w:cantSplit"));
+        x.writeEndElement();
         for (int c = 0; c < t->columns(); ++c)
             cella(t, r, c, w);
         x.writeEndElement();
@@ -564,12 +542,10 @@ void ScrittoreDocx::cella(QTextTable* t, int r, int c, const std::vector<int>& c
     const QTextTableCellFormat cf = cell.format().toTableCellFormat();
     x.writeStartElement(QStringLiteral("w:tc"));
     x.writeStartElement(QStringLiteral("w:tcPr"));
-    x.writeEmptyElement(QStringLiteral("w:tcW"));
-    x.writeAttribute(QStringLiteral("w:w"), QString::number(larghezza));
-    x.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+    vuoto(x, QStringLiteral("w:tcW"),
+          {{QStringLiteral("w:w"), QString::number(larghezza)}, {QStringLiteral("w:type"), QStringLiteral("dxa")}});
     if (cell.columnSpan() > 1) {
-        x.writeEmptyElement(QStringLiteral("w:gridSpan"));
-        x.writeAttribute(QStringLiteral("w:val"), QString::number(cell.columnSpan()));
+        vuoto(x, QStringLiteral("w:gridSpan"), {{QStringLiteral("w:val"), QString::number(cell.columnSpan())}});
     }
     if (cell.rowSpan() > 1) {
         x.writeEmptyElement(QStringLiteral("w:vMerge"));
@@ -579,9 +555,9 @@ void ScrittoreDocx::cella(QTextTable* t, int r, int c, const std::vector<int>& c
     sfondo(cf.background());
     const auto va = cf.verticalAlignment();
     if (va == QTextCharFormat::AlignMiddle || va == QTextCharFormat::AlignBottom) {
-        x.writeEmptyElement(QStringLiteral("w:vAlign"));
-        x.writeAttribute(QStringLiteral("w:val"),
-                         va == QTextCharFormat::AlignMiddle ? QStringLiteral("center") : QStringLiteral("bottom"));
+        vuoto(x, QStringLiteral("w:vAlign"),
+              {{QStringLiteral("w:val"),
+                va == QTextCharFormat::AlignMiddle ? QStringLiteral("center") : QStringLiteral("bottom")}});
     }
     x.writeEndElement(); // tcPr
     if (seguito)
@@ -591,227 +567,16 @@ void ScrittoreDocx::cella(QTextTable* t, int r, int c, const std::vector<int>& c
     x.writeEndElement(); // tc
 }
 
-// --- The package ----------------------------------------------------------
-
-QByteArray xml(const std::function<void(QXmlStreamWriter&)>& corpo) {
-    QByteArray b;
-    QXmlStreamWriter x(&b);
-    x.writeStartDocument(QStringLiteral("1.0"), true);
-    corpo(x);
-    x.writeEndDocument();
-    return b;
-}
-
-void relazioneXml(QXmlStreamWriter& x, const QString& id, const QString& tipo, const QString& destinazione) {
-    x.writeEmptyElement(QStringLiteral("Relationship"));
-    x.writeAttribute(QStringLiteral("Id"), id);
-    x.writeAttribute(QStringLiteral("Type"), tipo);
-    x.writeAttribute(QStringLiteral("Target"), destinazione);
-}
-
-QByteArray tipiContenuto() {
-    return xml([](QXmlStreamWriter& x) {
-        x.writeStartElement(QStringLiteral("Types"));
-        x.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
-        for (const auto& [estensione, tipo] :
-             {std::pair{"rels", "application/vnd.openxmlformats-package.relationships+xml"},
-              std::pair{"xml", "application/xml"}, std::pair{"png", "image/png"}}) {
-            x.writeEmptyElement(QStringLiteral("Default"));
-            x.writeAttribute(QStringLiteral("Extension"), QString::fromLatin1(estensione));
-            x.writeAttribute(QStringLiteral("ContentType"), QString::fromLatin1(tipo));
-        }
-        for (const auto& [parte, tipo] :
-             {std::pair{"/word/document.xml",
-                        "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
-              std::pair{"/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"}}) {
-            x.writeEmptyElement(QStringLiteral("Override"));
-            x.writeAttribute(QStringLiteral("PartName"), QString::fromLatin1(parte));
-            x.writeAttribute(QStringLiteral("ContentType"), QString::fromLatin1(tipo));
-        }
-        x.writeEndElement();
-    });
-}
-
-QByteArray relazioniPacchetto() {
-    return xml([](QXmlStreamWriter& x) {
-        x.writeStartElement(QStringLiteral("Relationships"));
-        x.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships"));
-        relazioneXml(x, QStringLiteral("rId1"), nsR + QStringLiteral("/officeDocument"),
-                     QStringLiteral("word/document.xml"));
-        x.writeEndElement();
-    });
-}
-
-QByteArray relazioniDocumento(const std::vector<Immagine>& immagini) {
-    return xml([&immagini](QXmlStreamWriter& x) {
-        x.writeStartElement(QStringLiteral("Relationships"));
-        x.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships"));
-        relazioneXml(x, QStringLiteral("rIdStili"), nsR + QStringLiteral("/styles"), QStringLiteral("styles.xml"));
-        for (const Immagine& i : immagini)
-            relazioneXml(x, i.id, relImmagine, i.parte);
-        x.writeEndElement();
-    });
-}
-
-// Arial at the report's size, paragraphs without spacing of their own, and
-// the headings Word lists as such.
-QByteArray stili() {
-    return xml([](QXmlStreamWriter& x) {
-        const auto val = [&x](const QString& elemento, const QString& v) {
-            x.writeEmptyElement(elemento);
-            x.writeAttribute(QStringLiteral("w:val"), v);
-        };
-        x.writeStartElement(QStringLiteral("w:styles"));
-        x.writeAttribute(QStringLiteral("xmlns:w"), nsW);
-        x.writeStartElement(QStringLiteral("w:docDefaults"));
-        x.writeStartElement(QStringLiteral("w:rPrDefault"));
-        x.writeStartElement(QStringLiteral("w:rPr"));
-        x.writeEmptyElement(QStringLiteral("w:rFonts"));
-        for (const char* a : {"w:ascii", "w:hAnsi", "w:cs", "w:eastAsia"})
-            x.writeAttribute(QString::fromLatin1(a), QStringLiteral("Arial"));
-        val(QStringLiteral("w:sz"), QString::number(int(puntiBase * 2)));
-        val(QStringLiteral("w:szCs"), QString::number(int(puntiBase * 2)));
-        val(QStringLiteral("w:lang"), QStringLiteral("it-IT"));
-        x.writeEndElement();
-        x.writeEndElement();
-        x.writeStartElement(QStringLiteral("w:pPrDefault"));
-        x.writeStartElement(QStringLiteral("w:pPr"));
-        x.writeEmptyElement(QStringLiteral("w:spacing"));
-        x.writeAttribute(QStringLiteral("w:after"), QStringLiteral("0"));
-        x.writeAttribute(QStringLiteral("w:line"), QStringLiteral("240"));
-        x.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("auto"));
-        x.writeEndElement();
-        x.writeEndElement();
-        x.writeEndElement(); // docDefaults
-
-        // The defaults of paragraphs and of tables, with nothing of their own.
-        for (const auto& [tipo, id, nome] : {std::tuple{"paragraph", "Normal", "Normal"},
-                                              std::tuple{"table", "TableNormal", "Normal Table"}}) {
-            x.writeStartElement(QStringLiteral("w:style"));
-            x.writeAttribute(QStringLiteral("w:type"), QString::fromLatin1(tipo));
-            x.writeAttribute(QStringLiteral("w:default"), QStringLiteral("1"));
-            x.writeAttribute(QStringLiteral("w:styleId"), QString::fromLatin1(id));
-            val(QStringLiteral("w:name"), QString::fromLatin1(nome));
-            x.writeEndElement();
-        }
-        for (int livello = 1; livello <= 6; ++livello) {
-            x.writeStartElement(QStringLiteral("w:style"));
-            x.writeAttribute(QStringLiteral("w:type"), QStringLiteral("paragraph"));
-            x.writeAttribute(QStringLiteral("w:styleId"), QStringLiteral("Heading%1").arg(livello));
-            val(QStringLiteral("w:name"), QStringLiteral("heading %1").arg(livello));
-            val(QStringLiteral("w:basedOn"), QStringLiteral("Normal"));
-            val(QStringLiteral("w:next"), QStringLiteral("Normal"));
-            val(QStringLiteral("w:uiPriority"), QString::number(9));
-            x.writeEmptyElement(QStringLiteral("w:qFormat"));
-            x.writeStartElement(QStringLiteral("w:pPr"));
-            x.writeEmptyElement(QStringLiteral("w:keepNext"));
-            val(QStringLiteral("w:outlineLvl"), QString::number(livello - 1));
-            x.writeEndElement();
-            x.writeStartElement(QStringLiteral("w:rPr"));
-            x.writeEmptyElement(QStringLiteral("w:b"));
-            x.writeEndElement();
-            x.writeEndElement();
-        }
-        x.writeEndElement(); // styles
-    });
-}
-
-// libzip writes the archive into memory; its message, when it fails.
-class Archivio {
-public:
-    Archivio() {
-        zip_error_t e;
-        zip_error_init(&e);
-        sorgente = zip_source_buffer_create(nullptr, 0, 0, &e);
-        if (sorgente)
-            za = zip_open_from_source(sorgente, ZIP_TRUNCATE, &e);
-        if (!za) {
-            errore = QString::fromUtf8(zip_error_strerror(&e));
-            if (sorgente)
-                zip_source_free(sorgente);
-            sorgente = nullptr;
-        } else {
-            zip_source_keep(sorgente); // read back after zip_close
-        }
-        zip_error_fini(&e);
-    }
-    ~Archivio() {
-        if (za)
-            zip_discard(za);
-        if (sorgente)
-            zip_source_free(sorgente);
-    }
-    Archivio(const Archivio&) = delete;
-    Archivio& operator=(const Archivio&) = delete;
-
-    bool aggiungi(const QString& nome, const QByteArray& dati) {
-        if (!za)
-            return false;
-        dati_.push_back(dati); // libzip reads it at zip_close
-        const QByteArray& d = dati_.back();
-        zip_source_t* s = zip_source_buffer(za, d.constData(), zip_uint64_t(d.size()), 0);
-        if (!s || zip_file_add(za, nome.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-            if (s)
-                zip_source_free(s);
-            errore = QString::fromUtf8(zip_strerror(za));
-            return false;
-        }
-        return true;
-    }
-
-    // The archive's bytes; empty, with errore, on failure.
-    QByteArray chiudi() {
-        if (!za)
-            return {};
-        if (zip_close(za) < 0) {
-            errore = QString::fromUtf8(zip_strerror(za));
-            return {};
-        }
-        za = nullptr;
-        QByteArray out;
-        if (zip_source_open(sorgente) < 0) {
-            errore = QString::fromUtf8(zip_error_strerror(zip_source_error(sorgente)));
-            return {};
-        }
-        zip_source_seek(sorgente, 0, SEEK_END);
-        const zip_int64_t misura = zip_source_tell(sorgente);
-        zip_source_seek(sorgente, 0, SEEK_SET);
-        if (misura > 0) {
-            out.resize(qsizetype(misura));
-            if (zip_source_read(sorgente, out.data(), zip_uint64_t(misura)) != misura) {
-                errore = QString::fromUtf8(zip_error_strerror(zip_source_error(sorgente)));
-                out.clear();
-            }
-        }
-        zip_source_close(sorgente);
-        return out;
-    }
-
-    QString errore;
-
-private:
-    zip_source_t* sorgente = nullptr;
-    zip_t* za = nullptr;
-    std::deque<QByteArray> dati_;
-};
-
 } // namespace
 
 QByteArray documentoDocx(const QTextDocument& doc, QString* errore) {
     ScrittoreDocx s(doc);
     const QByteArray corpo = s.documento();
-    Archivio a;
-    bool ok = a.aggiungi(QStringLiteral("[Content_Types].xml"), tipiContenuto()) &&
-              a.aggiungi(QStringLiteral("_rels/.rels"), relazioniPacchetto()) &&
-              a.aggiungi(QStringLiteral("word/document.xml"), corpo) &&
-              a.aggiungi(QStringLiteral("word/styles.xml"), stili()) &&
-              a.aggiungi(QStringLiteral("word/_rels/document.xml.rels"), relazioniDocumento(s.immagini()));
-    for (const Immagine& i : s.immagini())
-        ok = ok && a.aggiungi(QStringLiteral("word/") + i.parte, i.png);
-    const QByteArray pacchetto = ok ? a.chiudi() : QByteArray();
-    if (pacchetto.isEmpty() && errore)
-        *errore = QStringLiteral("Impossibile comporre il documento di Word: %1").arg(a.errore);
-    return pacchetto;
+    QString motivo;
+    const QByteArray zip = docx::pacchetto(corpo, s.immagini(), &motivo);
+    if (zip.isEmpty() && errore)
+        *errore = QStringLiteral("Impossibile comporre il documento di Word: %1").arg(motivo);
+    return zip;
 }
 
 bool scriviDocx(const QTextDocument& doc, const QString& nome, QString* errore) {

@@ -18,6 +18,8 @@
 #include "bridges/window/frmwris.h"
 #include "report/relazione.h"
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -578,6 +580,53 @@ private slots:
         QVERIFY(p.avvisi[0].contains("manca"));
         QCOMPARE(g->windowTitle(), rosso);
         QVERIFY(!QFileInfo::exists(QDir(uscita.path()).filePath("manca")));
+    }
+
+    // The program's own save dialog: switching the type keeps the name typed
+    // and the export gets the type's extension.
+    void standardSaveDialog_data() {
+        QTest::addColumn<int>("filtro");
+        QTest::addColumn<QString>("scritto");
+        QTest::newRow("Word") << 0 << "dialogo.docx";
+        QTest::newRow("HTML") << 2 << "dialogo.htm";
+        QTest::newRow("any file") << 3 << "dialogo";
+    }
+    void standardSaveDialog() {
+        QFETCH(int, filtro);
+        QFETCH(QString, scritto);
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        const auto sostituto = frmHTMReport::dialogoSalva;
+        frmHTMReport::dialogoSalva = nullptr;
+        risposta = true;
+        QString proposto;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            auto* nome = d->findChild<QLineEdit*>("fileNameEdit");
+            auto* tipi = d->findChild<QComboBox*>("fileTypeCombo");
+            if (!nome || !tipi)
+                return d->reject();
+            proposto = tipi->currentText();
+            nome->setText(QDir(uscita.path()).filePath("dialogo.docx"));
+            // Through Word first: the name then carries the extension the type puts there.
+            for (int k : {0, filtro}) {
+                tipi->setCurrentIndex(k);
+                emit tipi->activated(k);
+            }
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        f->cmdSalva->click();
+        frmHTMReport::dialogoSalva = sostituto;
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(!proposto.isEmpty());
+        QVERIFY2(QFileInfo(QDir(uscita.path()).filePath(scritto)).isFile(), qPrintable(f->windowTitle()));
+        QVERIFY(!QFileInfo::exists(QDir(uscita.path()).filePath("dialogo.htm,")));
+        QVERIFY(!QFileInfo::exists(QDir(uscita.path()).filePath("dialogo.*")));
+        for (const QString& n : QDir(uscita.path()).entryList({"dialogo*"}, QDir::Files))
+            QFile::remove(QDir(uscita.path()).filePath(n));
     }
 
     // Printing right after an export: the printer is given the report's

@@ -1,0 +1,34 @@
+#pragma once
+// The package of a Word document around its body (word/document.xml): the
+// content types, the relationships, the styles (Arial at the body's size,
+// the headings) and the pictures, zipped in memory by libzip.
+
+#include <QByteArray>
+#include <QString>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class QXmlStreamWriter;
+
+namespace relazione::docx {
+
+inline const QString nsW = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+inline const QString nsR = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+
+inline constexpr double puntiBase = 10; // pt, the body's text: the report's Arial "small"
+
+// A picture of the body: its relationship id, its part under word/, its PNG.
+struct Immagine {
+    QString id;    // "rIdImgN"
+    QString parte; // "media/imageN.png"
+    QByteArray png;
+};
+
+// The package's bytes; empty, with *errore (libzip's reason), on failure.
+QByteArray pacchetto(const QByteArray& documento, const std::vector<Immagine>& immagini, QString* errore);
+
+// An empty element with its attributes, in the order given.
+void vuoto(QXmlStreamWriter& x, const QString& nome, std::initializer_list<std::pair<QString, QString>> attributi = {});
+
+} // namespace relazione::docx
