@@ -1,29 +1,21 @@
 #include "report/cartella.h"
 
 #include "report/relazione.h"
+#include "report/scrittura.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 namespace relazione {
 
-namespace {
-QString nativo(const QString& percorso) {
-    return QDir::toNativeSeparators(percorso);
-}
-} // namespace
-
 CartellaRelazione::CartellaRelazione(const QString& base) {
     const QString radice = base.isEmpty() ? QDir::tempPath() : base;
-    QTemporaryDir d(QDir(radice).filePath(QStringLiteral("veltrane-relazione-XXXXXX")));
-    if (!d.isValid()) {
-        errore_ = QStringLiteral("Impossibile creare la cartella della relazione in \"%1\".").arg(nativo(radice));
-        return;
-    }
-    d.setAutoRemove(false); // released file by file, see libera()
-    percorso_ = d.path();
+    ErroreScrittura e;
+    if (const auto c = creaCartellaNuova(radice, QStringLiteral("veltrane-relazione"), &e))
+        percorso_ = *c;
+    else
+        errore_ = QStringLiteral("Impossibile creare la cartella della relazione in \"%1\": %2.").arg(e.file, e.motivo);
 }
 
 CartellaRelazione::~CartellaRelazione() {
@@ -34,20 +26,11 @@ QString CartellaRelazione::file(const QString& nome) const {
     return QDir(percorso_).filePath(nome);
 }
 
-bool CartellaRelazione::scriviFile(const QString& nome, const QByteArray& dati) {
-    QSaveFile f(file(nome));
-    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit()) {
-        errore_ = QStringLiteral("Impossibile scrivere il file \"%1\".").arg(nativo(file(nome)));
-        return false;
-    }
-    scritti << nome;
-    return true;
-}
-
 bool CartellaRelazione::scrivi(const QString& html, const std::array<QImage, 3>& immagini) {
     if (percorso_.isEmpty())
         return false;
     const QString nomi[3] = {immaginePonte, immagineTemperatura, immagineFlusso};
+    std::vector<FileDaScrivere> daScrivere;
     for (std::size_t k = 0; k < immagini.size(); ++k) {
         QByteArray png;
         QBuffer b(&png);
@@ -56,10 +39,19 @@ bool CartellaRelazione::scrivi(const QString& html, const std::array<QImage, 3>&
             errore_ = QStringLiteral("Impossibile preparare l'immagine \"%1\".").arg(nomi[k]);
             return false;
         }
-        if (!scriviFile(nomi[k], png))
-            return false;
+        daScrivere.push_back({file(nomi[k]), png});
     }
-    return scriviFile(documento, html.toUtf8());
+    daScrivere.push_back({file(documento), html.toUtf8()});
+    // All four or none: a window never shows a report with a file missing.
+    if (const auto e = scriviInsieme(daScrivere)) {
+        errore_ = QStringLiteral("Impossibile scrivere il file \"%1\" della relazione: %2. La relazione non è "
+                                 "stata aperta.")
+                      .arg(e->file, e->motivo);
+        return false;
+    }
+    for (const FileDaScrivere& f : daScrivere)
+        scritti << QFileInfo(f.nome).fileName();
+    return true;
 }
 
 void CartellaRelazione::libera() {

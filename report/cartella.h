@@ -24,8 +24,8 @@ public:
     const QString& errore() const { return errore_; }
 
     // Writes the catalogue picture, the two maps (in the document's order)
-    // and the document (UTF-8). False, with errore(), at the first file that
-    // cannot be written.
+    // and the document (UTF-8), all four or none. False, with errore()
+    // naming the first file that could not be written and why.
     bool scrivi(const QString& html, const std::array<QImage, 3>& immagini);
     // The folder's file of a name.
     QString file(const QString& nome) const;
@@ -34,8 +34,6 @@ public:
     void libera();
 
 private:
-    bool scriviFile(const QString& nome, const QByteArray& dati);
-
     QString percorso_;
     QString errore_;
     QStringList scritti;

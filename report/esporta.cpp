@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -27,16 +26,6 @@ const QStringList immagini{immaginePonte, immagineTemperatura, immagineFlusso};
 
 QString nativo(const QString& percorso) {
     return QDir::toNativeSeparators(percorso);
-}
-
-QString nonScritto(const QString& nome) {
-    return QStringLiteral("Impossibile salvare il file \"%1\": l'eventuale file precedente non è stato modificato.")
-        .arg(nativo(nome));
-}
-
-bool scriviTutto(const QString& nome, const QByteArray& dati) {
-    QSaveFile f(nome);
-    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size() && f.commit();
 }
 
 // A copy of the document that still finds its pictures.
@@ -126,9 +115,9 @@ QString esportaOdt(const QTextDocument& doc, const QString& nome) {
     QByteArray odt;
     QBuffer b(&odt);
     QTextDocumentWriter w(&b, QByteArrayLiteral("odf"));
-    if (!w.write(c.get()) || !scriviTutto(nome, odt))
-        return nonScritto(nome);
-    return {};
+    if (!w.write(c.get()))
+        return QStringLiteral("Impossibile preparare il documento \"%1\".").arg(nativo(nome));
+    return salvaEsportazione({{nome, odt}});
 }
 
 QString esportaHtml(const QTextDocument& doc, const QString& nome, const QString& cartellaRelazione) {
@@ -138,16 +127,13 @@ QString esportaHtml(const QTextDocument& doc, const QString& nome, const QString
         return QStringLiteral("Il file \"%1\" occupa il nome della cartella delle immagini: la pagina non è "
                               "stata salvata.")
             .arg(nativo(cartella));
-    if (!QDir().mkpath(cartella))
-        return QStringLiteral("Impossibile creare la cartella delle immagini \"%1\".").arg(nativo(cartella));
-    // The pictures first: the page never points at pictures that are not there.
+    // The pictures before the page: the page never points at pictures that are not there.
+    std::vector<FileDaScrivere> file;
     for (const QString& immagine : immagini) {
         QFile origine(QDir(cartellaRelazione).filePath(immagine));
         if (!origine.open(QIODevice::ReadOnly))
             return QStringLiteral("Impossibile leggere l'immagine \"%1\".").arg(nativo(origine.fileName()));
-        const QString destinazione = QDir(cartella).filePath(immagine);
-        if (!scriviTutto(destinazione, origine.readAll()))
-            return nonScritto(destinazione);
+        file.push_back({QDir(cartella).filePath(immagine), origine.readAll(), true});
     }
     // Links relative to the page, so that page and folder can move together.
     const QString prefisso =
@@ -159,15 +145,21 @@ QString esportaHtml(const QTextDocument& doc, const QString& nome, const QString
         f.setName(prefisso + f.name());
         return true;
     });
-    if (!scriviTutto(nome, c->toHtml().toUtf8()))
-        return nonScritto(nome);
-    return {};
+    file.push_back({nome, c->toHtml().toUtf8()});
+    return salvaEsportazione(file);
 }
 
 QString esportaTesto(const QTextDocument& doc, const QString& nome) {
-    if (!scriviTutto(nome, doc.toHtml().toUtf8()))
-        return nonScritto(nome);
-    return {};
+    return salvaEsportazione({{nome, doc.toHtml().toUtf8()}});
+}
+
+QString salvaEsportazione(const std::vector<FileDaScrivere>& file) {
+    const auto e = scriviInsieme(file);
+    if (!e)
+        return {};
+    return QStringLiteral("Impossibile salvare il file \"%1\": %2. L'esportazione non è stata eseguita e nessun "
+                          "file esistente è stato modificato.")
+        .arg(e->file, e->motivo);
 }
 
 } // namespace relazione

@@ -1,14 +1,17 @@
 #pragma once
 // Export of the report as shown (with the user's edits): a Word document or
 // an OpenDocument text with the pictures embedded, an HTML page with a
-// folder of its pictures beside it, or the HTML under any name. Every file
-// is written whole or not at all: a failed export leaves the previous file
-// as it was.
-// Each function returns an empty text, or the Italian message saying what
-// could not be written.
+// folder of its pictures beside it, or the HTML under any name. An export
+// is written whole or not at all (salvaEsportazione): a failed one leaves no
+// file or folder of its own and every file it would replace as it was. Each
+// function returns an empty text, or the Italian message saying what could
+// not be written and why.
+
+#include "report/scrittura.h"
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QTextDocument;
 
@@ -41,6 +44,11 @@ QString esportaOdt(const QTextDocument& doc, const QString& nome);
 // folder and writes the page with its pictures linked there, relatively.
 QString esportaHtml(const QTextDocument& doc, const QString& nome, const QString& cartellaRelazione);
 QString esportaTesto(const QTextDocument& doc, const QString& nome);
+
+// Writes the files of one export, all or none (a file's folder is made when
+// it asks for it, and removed again on failure): empty, or the message
+// naming the file that failed and why. Every kind of export ends here.
+QString salvaEsportazione(const std::vector<FileDaScrivere>& file);
 
 // Italian question before an export that loses the pictures and the formatting.
 inline const QString domandaTuttiIFile =

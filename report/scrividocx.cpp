@@ -1,12 +1,11 @@
 #include "report/scrividocx.h"
 
 #include "report/pacchettodocx.h"
+#include "report/esporta.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -582,17 +581,10 @@ QByteArray documentoDocx(const QTextDocument& doc, QString* errore) {
 bool scriviDocx(const QTextDocument& doc, const QString& nome, QString* errore) {
     QString motivo;
     const QByteArray pacchetto = documentoDocx(doc, &motivo);
-    if (!pacchetto.isEmpty()) {
-        QSaveFile f(nome);
-        if (f.open(QIODevice::WriteOnly) && f.write(pacchetto) == pacchetto.size() && f.commit())
-            return true;
-        motivo = f.errorString();
-    }
+    const QString esito = pacchetto.isEmpty() ? motivo : salvaEsportazione({{nome, pacchetto}});
     if (errore)
-        *errore = QStringLiteral("Impossibile salvare il documento di Word \"%1\" (%2): l'eventuale file "
-                                 "precedente non è stato modificato.")
-                      .arg(QDir::toNativeSeparators(nome), motivo);
-    return false;
+        *errore = esito;
+    return esito.isEmpty();
 }
 
 } // namespace relazione

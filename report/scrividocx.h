@@ -16,8 +16,9 @@ namespace relazione {
 // The package's bytes; empty, with *errore, when it could not be made.
 QByteArray documentoDocx(const QTextDocument& doc, QString* errore = nullptr);
 
-// Writes the package at nome, whole or not at all (the previous file stays
-// as it was on failure). False, with *errore saying what went wrong.
+// Writes the package at nome as every export is written (salvaEsportazione):
+// whole or not at all, the previous file as it was on failure. False, with
+// *errore saying what went wrong.
 bool scriviDocx(const QTextDocument& doc, const QString& nome, QString* errore = nullptr);
 
 } // namespace relazione

@@ -2,6 +2,7 @@
 // is the calculation shown and nothing newer, its folder, printing and export.
 
 #include "tests/programma.h"
+#include "tests/report/discopieno.h"
 #include "tests/report/relazioneprova.h"
 #include "tests/report/pacchetto.h"
 
@@ -32,6 +33,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 using namespace modVeltrane;
 using relazione::TipoEsportazione;
@@ -57,6 +59,16 @@ QStringList immagini(const QTextDocument& doc) {
             if (it.fragment().charFormat().isImageFormat())
                 nomi << it.fragment().charFormat().toImageFormat().name();
     return nomi;
+}
+
+// The size of every file under a folder, the largest first.
+QList<qint64> misure(const QString& cartella) {
+    QList<qint64> m;
+    for (const auto& [nome, dati] : contenuto(cartella))
+        if (dati != "<cartella>")
+            m << dati.size();
+    std::sort(m.rbegin(), m.rend());
+    return m;
 }
 
 QString leggiFile(const QString& percorso) {
@@ -449,6 +461,108 @@ private slots:
         QVERIFY(p.avvisi[0].contains(QDir::toNativeSeparators(ostacolo.fileName() + "/sotto")));
         QCOMPARE(nReport, prima);
         QVERIFY(ris->isVisible());
+    }
+
+    // A disk that refuses writes after a few bytes: no window, a message
+    // naming the file that failed and why, no number used, nothing left.
+    void reportOnAFullDiskOpensNoWindow_data() {
+        QTest::addColumn<qint64>("limite"); // bytes a file may hold; -1: one less than the largest
+        QTest::newRow("nothing") << qint64(0);
+        QTest::newRow("a few bytes") << qint64(16);
+        QTest::newRow("all but the largest file") << qint64(-1);
+    }
+    void reportOnAFullDiskOpensNoWindow() {
+        QFETCH(qint64, limite);
+        calcola(1);
+        // This calculation's report files, in the order written, and the first one over the limit.
+        const QStringList nomi{"ponte.png", "temper.png", "flusso.png", "rep.htm"};
+        frmHTMReport* prova = apri();
+        QVERIFY(prova);
+        if (limite < 0)
+            limite = misure(prova->cartella()).constFirst() - 1;
+        QString fallito;
+        for (const QString& n : nomi)
+            if (fallito.isEmpty() && QFileInfo(QDir(prova->cartella()).filePath(n)).size() > limite)
+                fallito = n;
+        chiudiRelazioni();
+        tornaAiRisultati();
+        const auto prima = contenuto(base.path());
+        const int numero = nReport;
+        {
+            LimiteFile l{rlim_t(limite)};
+            QVERIFY(l.attivo);
+            QVERIFY(!apri());
+        }
+        QCOMPARE(p.avvisi.size(), 1);
+        QVERIFY2(p.avvisi[0].contains(u'/' + fallito + "\" della relazione: il file supera la dimensione massima "
+                                                      "consentita. La relazione non è stata aperta."),
+                 qPrintable(p.avvisi[0]));
+        QCOMPARE(nReport, numero);
+        QCOMPARE(contenuto(base.path()), prima);
+        QVERIFY(ris->isVisible());
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        QCOMPARE(f->numRelazione(), numero + 1);
+    }
+
+    // Every kind of export on a disk that refuses writes: a message naming
+    // the file and why; no file or folder of its own is left, and the page,
+    // pictures and note that were there are as they were.
+    void exportOnAFullDiskKeepsWhatWasThere_data() {
+        QTest::addColumn<TipoEsportazione>("tipo");
+        QTest::addColumn<bool>("precedente");
+        QTest::addColumn<qint64>("limite"); // bytes a file may hold; -1: one less than the largest
+        const std::pair<const char*, TipoEsportazione> tipi[] = {{"docx", TipoEsportazione::docx},
+                                                                 {"odt", TipoEsportazione::odt},
+                                                                 {"html", TipoEsportazione::html},
+                                                                 {"any name", TipoEsportazione::qualsiasi}};
+        for (const auto& [nome, tipo] : tipi)
+            for (const bool precedente : {false, true})
+                for (const qint64 limite : {qint64(0), qint64(16), qint64(-1)})
+                    QTest::addRow("%s, %s, %lld", nome, precedente ? "over old files" : "new", limite)
+                        << tipo << precedente << limite;
+    }
+    void exportOnAFullDiskKeepsWhatWasThere() {
+        QFETCH(TipoEsportazione, tipo);
+        QFETCH(bool, precedente);
+        QFETCH(qint64, limite);
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        risposta = true;
+        const QString cartella = QDir(uscita.path()).filePath(QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(cartella));
+        if (limite < 0) {
+            QVERIFY(QDir().mkpath(QDir(cartella).filePath("misura")));
+            esporta(f, QString(QTest::currentDataTag()) + "/misura/r", tipo);
+            QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+            limite = misure(QDir(cartella).filePath("misura")).value(0) - 1;
+            QVERIFY(QDir(QDir(cartella).filePath("misura")).removeRecursively());
+            f->setWindowTitle(QStringLiteral("Relazione %1").arg(f->numRelazione()));
+        }
+        if (precedente)
+            for (const char* nome : {"relazione", "relazione.docx", "relazione.odt", "relazione.htm",
+                                     "relazione.htm_IMG/ponte.png", "relazione.htm_IMG/nota.txt"})
+                scriviFileProva(QDir(cartella).filePath(nome), QByteArray("precedente: ") + nome);
+        const auto prima = contenuto(cartella);
+        p.avvisi.clear();
+        {
+            LimiteFile l{rlim_t(limite)};
+            QVERIFY(l.attivo);
+            esporta(f, QString(QTest::currentDataTag()) + "/relazione", tipo);
+        }
+        QCOMPARE(p.avvisi.size(), 1);
+        QVERIFY2(p.avvisi[0].contains("il file supera la dimensione massima consentita. L'esportazione non è stata "
+                                      "eseguita e nessun file esistente è stato modificato."),
+                 qPrintable(p.avvisi[0]));
+        QVERIFY(p.avvisi[0].contains(QDir::toNativeSeparators(cartella + "/relazione")));
+        QCOMPARE(contenuto(cartella), prima);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Relazione %1").arg(f->numRelazione()));
+        // With room again, the same export goes through.
+        p.avvisi.clear();
+        esporta(f, QString(QTest::currentDataTag()) + "/relazione", tipo);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(contenuto(cartella) != prima);
     }
 
     void noReportWithoutACompletedCalculation() {
