@@ -1,0 +1,190 @@
+// Every variant's results, written to a text file to the last bit: at the
+// input form's defaults and at two other layer sets, through the real input
+// forms and "Calcola". Two runs of one program must give identical files; a
+// change that only moves code must leave the file as it was:
+//
+//   QT_QPA_PLATFORM=offscreen build/bin/risultati_catalogo prima.txt
+//   … change, rebuild …
+//   QT_QPA_PLATFORM=offscreen build/bin/risultati_catalogo dopo.txt && cmp prima.txt dopo.txt
+
+#include "tests/strada.h"
+
+#include "app/ingressi.h"
+#include "bridges/pillar/clsp.h"
+#include "core/categorie.h"
+#include "core/clsponte.h"
+#include "core/numeri.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+using namespace modVeltrane;
+
+namespace {
+
+// How one layer set changes a box from the form's default (k: the layer's frame).
+struct Insieme {
+    const char* nome;
+    std::function<double(double valore, int k)> spessore;
+    std::function<double(double valore, int k)> conduttivita;
+    std::function<double(double valore)> altraMisura; // depths, heights, lengths
+};
+
+const std::vector<Insieme>& insiemi() {
+    static const std::vector<Insieme> tabella{
+        {"predefiniti", nullptr, nullptr, nullptr},
+        {"spessori x1.5, conduttivita x0.7", [](double s, int) { return s * 1.5; },
+         [](double l, int) { return l * 0.7; }, nullptr},
+        {"strati alterni x0.75/x1.25, conduttivita x1.3/x0.8, altre misure x1.2",
+         [](double s, int k) { return s * (k % 2 ? 1.25 : 0.75); },
+         [](double l, int k) { return l * (k % 2 ? 0.8 : 1.3); }, [](double m) { return m * 1.2; }},
+    };
+    return tabella;
+}
+
+void cambia(QLineEdit* box, const std::function<double(double)>& f) {
+    if (f && numeroCompleto(box->text()) && !box->text().trimmed().isEmpty())
+        box->setText(testoNumero(f(leggiNumero(box->text()))));
+}
+
+void applica(FrmInput* dati, const Insieme& s) {
+    for (QLineEdit* box : dati->findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(dati) || box == dati->txtTe || box == dati->txtTi)
+            continue;
+        bool strato = false;
+        for (std::size_t k = 0; k < dati->strati.size(); ++k) {
+            const FrmInput::Strato& st = dati->strati[k];
+            if (box == st.txtSpess && s.spessore)
+                cambia(box, [&](double v) { return s.spessore(v, int(k)); });
+            else if (box == st.txtLambda && s.conduttivita)
+                cambia(box, [&](double v) { return s.conduttivita(v, int(k)); });
+            strato = strato || box == st.txtSpess || box == st.txtLambda;
+        }
+        if (!strato && box->property("veltraneNumero").toBool())
+            cambia(box, s.altraMisura);
+    }
+}
+
+// 64-bit FNV-1a of the doubles' bytes.
+std::uint64_t impronta(const std::vector<double>& v) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (double x : v) {
+        unsigned char b[sizeof x];
+        std::memcpy(b, &x, sizeof x);
+        for (unsigned char c : b)
+            h = (h ^ c) * 1099511628211ull;
+    }
+    return h;
+}
+
+void valore(std::FILE* f, const char* nome, double x) {
+    std::fprintf(f, "  %-8s %.17g %a\n", nome, x, x);
+}
+
+void scriviRisultati(std::FILE* f, const clsPonte& m) {
+    const clsEF& ef = m.elFin;
+    const Griglia& g = ef.griglia();
+    std::fprintf(f, "  bande    N %d N1 %d N2 %d N3 %d M %d M1 %d M2 %d\n", ef.N(), ef.N1(), ef.N2(),
+                 ef.N3(), ef.M(), ef.M1(), ef.M2());
+    std::fprintf(f, "  griglia  righe %d colonne %d nodi %d celle %d\n", g.righe(), g.colonne(), g.nodi(),
+                 g.celle());
+    const std::pair<const char*, double> valori[] = {
+        {"Ti", ef.Ti()},       {"Te", ef.Te()},       {"Ta", ef.Ta()},       {"UR", ef.UR()},
+        {"U", ef.U()},         {"Usol", ef.Usol()},   {"Ut", ef.Ut()},       {"Qi", ef.Qi()},
+        {"Qe", ef.Qe()},       {"QiPar", ef.QiPar()}, {"QePar", ef.QePar()}, {"QiSol", ef.QiSol()},
+        {"QeSol", ef.QeSol()}, {"PsiI", ef.PsiI()},   {"PsiE", ef.PsiE()},   {"TsiProg", ef.TsiProg()},
+        {"TsiMin", ef.TsiMin()},
+    };
+    for (const auto& [nome, x] : valori)
+        valore(f, nome, x);
+    if (const auto* p = dynamic_cast<const clsP*>(&m)) {
+        valore(f, "Upil", p->Upil());
+        valore(f, "Umedia", p->Umedia());
+    }
+    std::vector<double> dx, dy, lam, q;
+    for (int j = 1; j <= g.colonne(); ++j)
+        dx.push_back(ef.DeltaX(j));
+    for (int i = 1; i <= g.righe(); ++i)
+        dy.push_back(ef.DeltaY(i));
+    for (int c = 1; c <= g.celle(); ++c)
+        lam.push_back(ef.lambda(c));
+    for (int i = 0; i <= g.righe(); ++i)
+        for (int j = 0; j <= g.colonne(); ++j)
+            q.insert(q.end(), {ef.Q(i, j), ef.Qx(i, j), ef.Qy(i, j)});
+    std::fprintf(f, "  impronte DeltaX %016" PRIx64 " DeltaY %016" PRIx64 " lambda %016" PRIx64
+                    " nodi %016" PRIx64 " flusso %016" PRIx64 "\n",
+                 impronta(dx), impronta(dy), impronta(lam), impronta(ef.vettoreNodi()), impronta(q));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "uso: %s file-dei-risultati\n", argv[0]);
+        return 2;
+    }
+    QStringList avvisi;
+    QString errore;
+    if (!strada::preparaSito(avvisi, &errore)) {
+        std::fprintf(stderr, "%s\n", qPrintable(errore));
+        return 1;
+    }
+    categorie::registraCategorie();
+    std::FILE* f = std::fopen(argv[1], "w");
+    if (!f) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    int casi = 0, mancanti = 0;
+    for (int k = 0; k < categorie::nCategorie; ++k) {
+        const categorie::Ingresso* in = categorie::ingresso(k);
+        auto* dati = in ? qobject_cast<FrmInput*>(in->form()) : nullptr;
+        for (int v = 1; v <= categorie::categoria(k).nVarianti; ++v) {
+            const bool costruita = dati && strada::avanti(k, v);
+            // The boxes as "Avanti" leaves them: every set starts from them, and the
+            // next variant finds them so (a form may keep its boxes from one to the next).
+            std::vector<std::pair<QLineEdit*, QString>> iniziali;
+            if (costruita)
+                for (QLineEdit* box : dati->findChildren<QLineEdit*>())
+                    iniziali.emplace_back(box, box->text());
+            for (const Insieme& s : insiemi()) {
+                std::fprintf(f, "%s [%s]\n", qPrintable(categorie::codice(k, v)), s.nome);
+                ++casi;
+                if (!costruita) {
+                    std::fprintf(f, "  non costruita\n");
+                    ++mancanti;
+                    continue;
+                }
+                for (const auto& [box, testo] : iniziali)
+                    box->setText(testo);
+                applica(dati, s);
+                FrmRisultati* ris = dati->risultati();
+                const std::shared_ptr<clsPonte> prima = ris->mostrato();
+                avvisi.clear();
+                dati->cmdCalc->click();
+                for (const QString& a : avvisi)
+                    std::fprintf(f, "  avviso   %s\n", qPrintable(a));
+                const std::shared_ptr<clsPonte>& m = ris->mostrato();
+                if (!m || m == prima || m->categoria() != k || m->variante() != v) {
+                    std::fprintf(f, "  non calcolata\n");
+                    ++mancanti;
+                    continue;
+                }
+                scriviRisultati(f, *m);
+            }
+            for (const auto& [box, testo] : iniziali)
+                box->setText(testo);
+        }
+    }
+    const bool scritto = std::fclose(f) == 0;
+    std::fprintf(stderr, "%d casi, %d senza risultati\n", casi, mancanti);
+    return scritto ? 0 : 1;
+}
