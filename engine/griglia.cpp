@@ -1,5 +1,7 @@
 #include "engine/griglia.h"
 
+#include "bridges/elencocategorie.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -11,11 +13,6 @@ Tratto Tratto::lungoRiga(int riga, int daColonna, int aColonna) {
 Tratto Tratto::lungoColonna(int colonna, int daRiga, int aRiga) {
     return {static_cast<std::int16_t>(daRiga), static_cast<std::int16_t>(colonna),
             static_cast<std::int16_t>(aRiga), static_cast<std::int16_t>(colonna)};
-}
-
-int variantiCategoria(int c) {
-    static constexpr std::array<int, categoria::numero> varianti{12, 4, 8, 8, 6, 7, 18, 16};
-    return c >= 0 && c < categoria::numero ? varianti[static_cast<std::size_t>(c)] : 0;
 }
 
 BandeLarghe bandeCategoria(int c, int v, const std::array<long long, 8>& k, long long Mprecedente) {

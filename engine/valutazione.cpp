@@ -1,5 +1,6 @@
 #include "engine/valutazione.h"
 
+#include "bridges/elencocategorie.h"
 #include "engine/griglia.h"
 
 namespace {

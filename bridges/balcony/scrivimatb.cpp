@@ -1,4 +1,5 @@
 #include "bridges/balcony/geometriabalcone.h"
+#include "bridges/elencocategorie.h"
 #include "engine/clsef.h"
 
 geometriaPonte geometriaBalcone(const clsEF& ef) {

@@ -1,4 +1,5 @@
 #include "bridges/corner/geometriaangolo.h"
+#include "bridges/elencocategorie.h"
 #include "engine/clsef.h"
 
 geometriaPonte geometriaAngolo(const clsEF& ef) {

@@ -1,6 +1,6 @@
 #include "bridges/floor_wall/geometriasolaio.h"
 #include "engine/clsef.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 geometriaPonte geometriaSolaio(const clsEF& ef) {
     const int N = ef.N(), N1 = ef.N1(), M = ef.M(), M1 = ef.M1();

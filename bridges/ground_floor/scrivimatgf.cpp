@@ -1,4 +1,5 @@
 #include "bridges/ground_floor/geometriaterreno.h"
+#include "bridges/elencocategorie.h"
 #include "engine/clsef.h"
 
 geometriaPonte geometriaTerreno(const clsEF& ef) {

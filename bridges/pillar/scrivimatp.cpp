@@ -1,4 +1,5 @@
 #include "bridges/pillar/geometriapilastro.h"
+#include "bridges/elencocategorie.h"
 #include "engine/clsef.h"
 
 geometriaPonte geometriaPilastro(const clsEF& ef) {

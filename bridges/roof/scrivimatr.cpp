@@ -1,4 +1,5 @@
 #include "bridges/roof/geometriatetto.h"
+#include "bridges/elencocategorie.h"
 #include "engine/clsef.h"
 
 geometriaPonte geometriaTetto(const clsEF& ef) {

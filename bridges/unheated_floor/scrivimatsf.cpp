@@ -1,4 +1,5 @@
 #include "bridges/unheated_floor/geometrianonriscaldato.h"
+#include "bridges/elencocategorie.h"
 #include "engine/clsef.h"
 
 geometriaPonte geometriaNonRiscaldato(const clsEF& ef) {

@@ -1,4 +1,5 @@
 #include "bridges/window/geometriaserramento.h"
+#include "bridges/elencocategorie.h"
 #include "engine/clsef.h"
 
 geometriaPonte geometriaSerramento(const clsEF& ef) {
