@@ -5,23 +5,24 @@
 namespace categorie {
 
 namespace {
-const std::array<Categoria, nCategorie> registro{{
-    {"R", "Coperture", 12},
-    {"B", "Balconi", 4},
-    {"C", "Angoli", 8},
-    {"IF", "Solai interpiano", 8},
-    {"IW", "Pareti interne", 6},
-    {"P", "Pilastri", 7},
-    {"W", "Serramenti", 18},
-    {"GF", "Terreno", 16},
-}};
+const std::array<Categoria, nCategorie>& registro() {
+    static const std::array<Categoria, nCategorie> r = [] {
+        std::array<Categoria, nCategorie> a{};
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            const VoceCategoria& c = elencoCategorie()[k];
+            a[k] = {QString::fromUtf8(c.lettera), QString::fromUtf8(c.navigazione), c.varianti};
+        }
+        return a;
+    }();
+    return r;
+}
 } // namespace
 
 bool valida(int k) { return k >= 0 && k < nCategorie; }
 
 const Categoria& categoria(int k) {
     Q_ASSERT(valida(k));
-    return registro[static_cast<std::size_t>(k)];
+    return registro()[static_cast<std::size_t>(k)];
 }
 
 bool varianteValida(int k, int variante) {
@@ -34,6 +35,6 @@ bool suAmbienteNonRiscaldato(int k, int variante) {
     return k == categoriaPavimenti && variante >= primaVarianteSF;
 }
 
-int indiceTitolo(int k, int variante) { return suAmbienteNonRiscaldato(k, variante) ? 8 : k; }
+int indiceTitolo(int k, int variante) { return suAmbienteNonRiscaldato(k, variante) ? nCategorie : k; }
 
 } // namespace categorie

@@ -1,6 +1,9 @@
 #pragma once
-// The eight junction categories: letters, navigation names, titles and the
-// number of catalogue pictures. Index = categoriaPonte.
+// The eight junction categories as the program shows them: letters, navigation
+// names, titles and the number of catalogue pictures, read from the category list
+// (bridges/elencocategorie.h). Index = categoriaPonte.
+
+#include "bridges/elencocategorie.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,10 +16,10 @@ struct Categoria {
     int nVarianti;        // pictures in the catalogue; variants are 1..nVarianti
 };
 
-inline constexpr int nCategorie = 8;
+inline constexpr int nCategorie = categoria::numero;
 // The floor category: variants from this one on are floors over an unheated space.
-inline constexpr int categoriaPavimenti = 7;
-inline constexpr int primaVarianteSF = 9;
+inline constexpr int categoriaPavimenti = categoria::pavimento;
+inline constexpr int primaVarianteSF = categoria::primaVarianteNonRiscaldato;
 
 // The category k (0..7); an index outside that range is a caller's error.
 const Categoria& categoria(int k);

@@ -5,6 +5,7 @@
 // and the report reach a model through this interface and ask it, never the
 // catalogue's globals, which change while the model lives on.
 
+#include "bridges/elencocategorie.h"
 #include "engine/clsef.h"
 #include "report/relazione.h"
 

@@ -4,7 +4,7 @@
 namespace modVeltrane {
 
 std::array<QString, 12> codiciCat;
-std::array<QString, 9> nomiPonti;
+std::array<QString, categoria::numero + 1> nomiPonti;
 
 QColor coloreSfondo;
 QColor coloreControlli;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "bridges/elencocategorie.h"
 #include "core/numeri.h"
 
 class clsR;
@@ -24,12 +25,12 @@ class clsPonte;
 
 namespace modVeltrane {
 
-inline constexpr int nCategorie = 8;
+inline constexpr int nCategorie = categoria::numero;
 
 // Material category codes, index = position in the category list of the input forms.
 extern std::array<QString, 12> codiciCat;
 // Report titles, index = categoriaPonte; 8 = floor over an unheated space.
-extern std::array<QString, 9> nomiPonti;
+extern std::array<QString, categoria::numero + 1> nomiPonti;
 
 // Colour theme of the forms, set by applicaColori.
 extern QColor coloreSfondo;      // form and frame background

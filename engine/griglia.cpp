@@ -1,5 +1,7 @@
 #include "engine/griglia.h"
 
+#include "engine/schemagriglia.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -13,171 +15,25 @@ Tratto Tratto::lungoColonna(int colonna, int daRiga, int aRiga) {
             static_cast<std::int16_t>(aRiga), static_cast<std::int16_t>(colonna)};
 }
 
-int variantiCategoria(int c) {
-    static constexpr std::array<int, categoria::numero> varianti{12, 4, 8, 8, 6, 7, 18, 16};
-    return c >= 0 && c < categoria::numero ? varianti[static_cast<std::size_t>(c)] : 0;
-}
-
+// The grid steps of a category, read from its geometry; nothing for an unknown category.
 BandeLarghe bandeCategoria(int c, int v, const std::array<long long, 8>& k, long long Mprecedente) {
-    const auto [nx1, nx2, nx3, nx4, my1, my2, my3, my4] = k;
-    BandeLarghe b;
-    switch (c) {
-    case categoria::R:
-        b.N = nx1 + nx2 + nx3;
-        b.N1 = nx4;
-        b.N2 = v == 7 ? nx1 : b.N; // variant 7: the parapet stands on the outer leaf only
-        b.M = my1;
-        b.M1 = my2 + my3;
-        b.M2 = my4;
-        break;
-    case categoria::B:
-        b.N = nx1 + nx2 + nx3;
-        b.N1 = nx4;
-        b.N2 = my4;
-        b.M = my1;
-        b.M1 = my2;
-        break;
-    case categoria::C:
-        b.N = nx1 + nx2 + nx3;
-        b.N1 = nx4;
-        b.M = Mprecedente; // the corner has no row bands of its own
-        break;
-    case categoria::IF:
-        b.N = nx1 + nx2 + nx3 + (v == 5 || v == 7 ? my3 : 0);
-        b.N1 = nx4;
-        b.M = my1;
-        b.M1 = my2 + (v == 6 || v == 8 ? my4 : 0);
-        break;
-    case categoria::IW:
-        b.N = nx1 + nx2 + nx3;
-        b.N1 = nx4;
-        b.M = my1;
-        b.M1 = my2;
-        break;
-    case categoria::P:
-        b.N = nx1 + nx2 + nx3;
-        b.M = my1 + my2 + my3 + my4;
-        break;
-    case categoria::W:
-        b.N = nx1;
-        b.N1 = nx2;
-        b.N2 = nx3;
-        b.M = my1;
-        b.M1 = my2;
-        break;
-    case categoria::pavimento:
-        if (v < categoria::primaVarianteNonRiscaldato) {
-            b.N = nx4;
-            b.N1 = nx1 + nx2 + nx3;
-            b.N2 = nx4;
-            b.M = my1 + my4;
-            b.M1 = my2 + my3;
-            b.M2 = my4;
-            break;
-        }
-        if (v == 9 || v == 13) {
-            b.N = nx2;
-            b.N1 = nx3;
-        } else if (v == 11 || v == 15) {
-            b.N1 = nx1;
-            b.N2 = nx2;
-        } else {
-            b.N1 = nx1 + nx2 + nx3;
-        }
-        b.N3 = nx4;
-        b.M = my4;
-        b.M1 = my1;
-        b.M2 = my2 + my3;
-        break;
-    default:
-        break;
-    }
-    return b;
+    const SchemaGriglia* s = schemaCategoria(c, v);
+    return s ? s->bande(v, k, Mprecedente) : BandeLarghe{};
 }
-
-namespace {
-
-// Block storing node rows a … b and holding cell rows c … d.
-Blocco blocco(int a, int b, int c, int d, int offset, int larghezza) {
-    auto s = [](int x) { return static_cast<std::int16_t>(x); };
-    return {s(a), s(b), s(c), s(d), s(offset), s(larghezza)};
-}
-
-} // namespace
 
 std::vector<Blocco> blocchiCategoria(int c, int v, const Bande& b) {
-    const int N = b.N, N1 = b.N1, N2 = b.N2, N3 = b.N3, M = b.M, M1 = b.M1, M2 = b.M2;
-    switch (c) {
-    case categoria::R:
-        return {blocco(0, M - 1, 1, M, 0, N),                               // wall
-                blocco(M, M + M1, M + 1, M + M1, 0, N + N1),                 // roof slab
-                blocco(M + M1 + 1, M + M1 + M2, M + M1 + 1, M + M1 + M2, 0, N2)}; // parapet
-    case categoria::B:
-        return {blocco(0, M - 1, 1, M, N1, N),                   // wall
-                blocco(M, M + M1, M + 1, M + M1, 0, N1 + N + N2)}; // slab
-    case categoria::C:
-        return {blocco(0, N, 1, N, 0, N + N1),                // corner square and first leg
-                blocco(N + 1, N + N1, N + 1, N + N1, 0, N)};   // second leg
-    case categoria::IF:
-    case categoria::IW:
-        return {blocco(0, M - 1, 1, M, 0, N), blocco(M, M + M1, M + 1, M + M1, 0, N + N1)};
-    case categoria::P:
-        return {blocco(0, M, 1, M, 0, N)};
-    case categoria::W:
-        return {blocco(0, M, 1, M, 0, N + N1 + N2),             // wall
-                blocco(M + 1, M + M1, M + 1, M + M1, N, N1)};   // frame
-    case categoria::pavimento:
-        if (v < categoria::primaVarianteNonRiscaldato)
-            return {blocco(0, M, 1, M, 0, N + N1 + N2),                          // ground
-                    blocco(M + 1, M + M1, M + 1, M + M1, N, N1 + N2),            // floor slab
-                    blocco(M + M1 + 1, M + M1 + M2, M + M1 + 1, M + M1 + M2, N, N1)}; // wall
-        return {blocco(0, M - 1, 1, M, N, N1),                                  // lower wall
-                blocco(M, M + M1 - 1, M + 1, M + M1, N, N1 + N2 + N3),          // under-slab band
-                blocco(M + M1, M + M1 + M2, M + M1 + 1, M + M1 + M2, 0, N + N1 + N2 + N3),
-                blocco(M + M1 + M2 + 1, 2 * M + M1 + M2, M + M1 + M2 + 1, 2 * M + M1 + M2, 0,
-                       N + N1 + N2)}; // slab band, upper wall
-    default:
-        return {};
-    }
+    const SchemaGriglia* s = schemaCategoria(c, v);
+    return s ? s->blocchi(v, b) : std::vector<Blocco>{};
 }
 
 int colonneCategoria(int c, int v, const Bande& b) {
-    switch (c) {
-    case categoria::R:
-    case categoria::C:
-    case categoria::IF:
-    case categoria::IW:
-        return b.N + b.N1;
-    case categoria::P:
-        return b.N;
-    case categoria::B:
-    case categoria::W:
-        return b.N + b.N1 + b.N2;
-    case categoria::pavimento:
-        return b.N + b.N1 + b.N2 + (v < categoria::primaVarianteNonRiscaldato ? 0 : b.N3);
-    default:
-        return 0;
-    }
+    const SchemaGriglia* s = schemaCategoria(c, v);
+    return s ? s->colonne(v, b) : 0;
 }
 
 int righeCategoria(int c, int v, const Bande& b) {
-    switch (c) {
-    case categoria::R:
-        return b.M + b.M1 + b.M2;
-    case categoria::C:
-        return b.N + b.N1;
-    case categoria::P:
-        return b.M;
-    case categoria::B:
-    case categoria::IF:
-    case categoria::IW:
-    case categoria::W:
-        return b.M + b.M1;
-    case categoria::pavimento:
-        return (v < categoria::primaVarianteNonRiscaldato ? 1 : 2) * b.M + b.M1 + b.M2;
-    default:
-        return 0;
-    }
+    const SchemaGriglia* s = schemaCategoria(c, v);
+    return s ? s->righe(v, b) : 0;
 }
 
 Griglia::Griglia(std::vector<Blocco> blocchi, int righe, int colonne)

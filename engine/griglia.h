@@ -8,20 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace categoria {
-inline constexpr int R = 0;         // wall-roof junction
-inline constexpr int B = 1;         // balcony
-inline constexpr int C = 2;         // corner
-inline constexpr int IF = 3;        // intermediate floor
-inline constexpr int IW = 4;        // internal wall
-inline constexpr int P = 5;         // pillar
-inline constexpr int W = 6;         // window frame
-inline constexpr int pavimento = 7; // floor: variants 1-8 on ground, 9-16 over an unheated space
-inline constexpr int numero = 8;
-inline constexpr int primaVarianteNonRiscaldato = 9;
-} // namespace categoria
-
-// Number of catalogue variants of a category (0 for an unknown category).
+// Number of catalogue variants of a category (0 for an unknown category); defined with the
+// category list.
 int variantiCategoria(int categoria);
 
 // Largest count, node number or cell number the program handles (16-bit signed).

@@ -7,7 +7,7 @@
 #include "core/controlli.h"
 #include "core/disegnoponti.h"
 #include "core/modveltrane.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -4,6 +4,10 @@
 // cut, the floor's far cut and the slab's mid-plane (a symmetry plane) are adiabatic.
 
 #include "engine/geometria.h"
+#include "engine/schemagriglia.h"
+
+// Grid and evaluation of the balcony.
+extern const SchemaGriglia schemaBalcone;
 
 class clsEF;
 

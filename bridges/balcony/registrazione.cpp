@@ -6,7 +6,7 @@
 #include "bridges/balcony/frmb.h"
 #include "bridges/balcony/frmbris.h"
 #include "core/modveltrane.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 namespace balcone {
 

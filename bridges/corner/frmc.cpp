@@ -4,7 +4,7 @@
 #include "core/modveltrane.h"
 #include "bridges/corner/clsc.h"
 #include "bridges/corner/frmcris.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -4,6 +4,10 @@
 // perimeter side (variants 5-8).
 
 #include "engine/geometria.h"
+#include "engine/schemagriglia.h"
+
+// Grid and evaluation of the corner.
+extern const SchemaGriglia schemaAngolo;
 
 class clsEF;
 

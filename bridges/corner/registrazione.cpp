@@ -5,7 +5,7 @@
 #include "bridges/corner/frmc.h"
 #include "bridges/corner/frmcris.h"
 #include "core/modveltrane.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 namespace angolo {
 

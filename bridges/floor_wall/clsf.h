@@ -5,7 +5,7 @@
 // and 8 on its face toward the room.
 
 #include "bridges/floor_wall/mezzomodello.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 class clsF : public PonteDi<clsF, MezzoModello> {
 public:

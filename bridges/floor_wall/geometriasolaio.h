@@ -5,6 +5,12 @@
 // outer face through the wall and 1 m into the building.
 
 #include "engine/geometria.h"
+#include "engine/schemagriglia.h"
+
+// Grids and evaluation of the intermediate floor and of the internal wall: one
+// evaluation and one set of blocks, the bands of each.
+extern const SchemaGriglia schemaSolaioInterpiano;
+extern const SchemaGriglia schemaPareteInterna;
 
 class clsEF;
 

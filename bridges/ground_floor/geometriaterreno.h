@@ -6,6 +6,10 @@
 // the cuts are adiabatic.
 
 #include "engine/geometria.h"
+#include "engine/schemagriglia.h"
+
+// Grid and evaluation of the floor on the ground.
+extern const SchemaGriglia schemaTerreno;
 
 class clsEF;
 

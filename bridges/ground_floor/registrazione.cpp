@@ -9,7 +9,7 @@
 #include "bridges/unheated_floor/frmsfris.h"
 #include "core/database.h"
 #include "core/modveltrane.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 #include <QLocale>
 #include <filesystem>

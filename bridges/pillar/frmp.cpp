@@ -9,7 +9,7 @@
 #include "core/modveltrane.h"
 #include "bridges/pillar/clsp.h"
 #include "bridges/pillar/frmpris.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 #include <QApplication>
 #include <QFocusEvent>

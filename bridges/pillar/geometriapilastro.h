@@ -3,6 +3,10 @@
 // the room on node row 0 and the outside on node row M.
 
 #include "engine/geometria.h"
+#include "engine/schemagriglia.h"
+
+// Grid and evaluation of the pillar.
+extern const SchemaGriglia schemaPilastro;
 
 class clsEF;
 

@@ -5,7 +5,7 @@
 #include "bridges/pillar/frmp.h"
 #include "bridges/pillar/frmpris.h"
 #include "core/modveltrane.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 namespace pilastro {
 

@@ -7,7 +7,7 @@
 
 #include "core/clsmat.h"
 #include "core/clsponte.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 #include <cstdint>
 

@@ -4,6 +4,10 @@
 // building, and the parapet, when there is one, standing on the roof's edge.
 
 #include "engine/geometria.h"
+#include "engine/schemagriglia.h"
+
+// Grid and evaluation of the wall-roof junction.
+extern const SchemaGriglia schemaTetto;
 
 class clsEF;
 

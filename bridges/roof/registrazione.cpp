@@ -5,7 +5,7 @@
 #include "bridges/roof/frmr.h"
 #include "bridges/roof/frmrris.h"
 #include "core/modveltrane.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 namespace tetto {
 

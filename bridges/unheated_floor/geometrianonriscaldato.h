@@ -8,6 +8,10 @@
 // the upper wall's inner face; the three cuts are adiabatic.
 
 #include "engine/geometria.h"
+#include "engine/schemagriglia.h"
+
+// Grid and evaluation of the floor over an unheated space.
+extern const SchemaGriglia schemaNonRiscaldato;
 
 class clsEF;
 

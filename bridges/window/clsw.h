@@ -8,7 +8,7 @@
 #include "core/clsmat.h"
 #include "core/clsponte.h"
 #include "core/controlli.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "bridges/window/frmwris.h"
 #include "core/controlli.h"
 #include "core/modveltrane.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 #include <QGroupBox>
 #include <QLabel>

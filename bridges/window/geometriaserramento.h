@@ -5,6 +5,10 @@
 // face over the columns N … N + N1, its far end adiabatic.
 
 #include "engine/geometria.h"
+#include "engine/schemagriglia.h"
+
+// Grid and evaluation of the window frame.
+extern const SchemaGriglia schemaSerramento;
 
 class clsEF;
 

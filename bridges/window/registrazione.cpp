@@ -5,7 +5,7 @@
 #include "bridges/window/frmw.h"
 #include "bridges/window/frmwris.h"
 #include "core/modveltrane.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 namespace serramento {
 

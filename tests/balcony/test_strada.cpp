@@ -12,7 +12,7 @@
 #include "core/database.h"
 #include "core/esiti.h"
 #include "core/modveltrane.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 #include "tests/strada.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 #include "bridges/corner/frmc.h"
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 #include "tests/strada.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #include "grigliaangolo.h"
 
+#include "bridges/elencocategorie.h"
+
 #include <cmath>
 
 namespace {

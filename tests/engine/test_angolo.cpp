@@ -2,6 +2,7 @@
 
 #include "grigliaangolo.h"
 
+#include "bridges/elencocategorie.h"
 #include "bridges/corner/geometriaangolo.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Engine defaults, grid sizing and the node and cell numbering of every category.
 
+#include "bridges/elencocategorie.h"
 #include "engine/clsef.h"
 #include "engine/valutazione.h"
 

@@ -1,5 +1,6 @@
 // The listing of a floor over an unheated space.
 
+#include "bridges/elencocategorie.h"
 #include "engine/clsef.h"
 #include "engine/listing.h"
 

@@ -1,5 +1,6 @@
 // The pillar: its one-block system entry by entry, and a solution of the pillar model's grid.
 
+#include "bridges/elencocategorie.h"
 #include "engine/clsef.h"
 
 #include "bridges/pillar/geometriapilastro.h"

@@ -3,6 +3,7 @@
 
 #include "grigliaangolo.h"
 
+#include "bridges/elencocategorie.h"
 #include "bridges/corner/geometriaangolo.h"
 #include "bridges/pillar/geometriapilastro.h"
 

@@ -1,6 +1,7 @@
 // Evaluation after the solve: surface sums and flows, transmittances of a plain wall,
 // the flux field and the surface-condensation check.
 
+#include "bridges/elencocategorie.h"
 #include "engine/clsef.h"
 #include "engine/flusso.h"
 

@@ -9,7 +9,7 @@
 #include "bridges/ground_floor/frmgfris.h"
 #include "bridges/ground_floor/registrazione.h"
 #include "bridges/unheated_floor/frmsfris.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -11,7 +11,7 @@
 #include "bridges/pillar/registrazione.h"
 #include "core/clsponte.h"
 #include "core/esiti.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 #include <QDialog>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 
 #include "bridges/pillar/frmpris.h"
 #include "core/disegnoponti.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 #include <QTest>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "bridges/pillar/frmp.h"
 #include "bridges/pillar/frmpris.h"
 #include "bridges/pillar/registrazione.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 #include <QGroupBox>
 #include <QLabel>

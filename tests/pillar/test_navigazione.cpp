@@ -8,7 +8,7 @@
 #include "bridges/pillar/frmpris.h"
 #include "bridges/pillar/registrazione.h"
 #include "core/clsponte.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 #include <QAction>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "bridges/pillar/frmpris.h"
 #include "bridges/pillar/registrazione.h"
 #include "core/esiti.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 #include "report/frmhtmreport.h"
 #include "report/relazione.h"
 

@@ -9,7 +9,7 @@
 #include "bridges/pillar/frmpris.h"
 #include "bridges/pillar/registrazione.h"
 #include "core/esiti.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 #include <QApplication>
 #include <QGridLayout>

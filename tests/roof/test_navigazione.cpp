@@ -9,7 +9,7 @@
 #include "bridges/roof/frmrris.h"
 #include "bridges/roof/registrazione.h"
 #include "core/clsponte.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 
 #include <QAction>
 #include <QLabel>

@@ -17,7 +17,7 @@
 #include "bridges/roof/registrazione.h"
 #include "core/clsclima.h"
 #include "core/esiti.h"
-#include "engine/griglia.h"
+#include "bridges/elencocategorie.h"
 #include "report/frmhtmreport.h"
 #include "report/relazione.h"
 
