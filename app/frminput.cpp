@@ -487,6 +487,7 @@ void FrmInput::cmdCalc_Click() {
     m->elFin.annulla = 0;
     cmdCalc->hide();
     cmdAnnulla->show();
+    cmdAnnulla->setFocus(); // Return or Space cancels
     // Until it completes, the previous results are not this form's any more.
     cmdAvanti->hide();
     bloccaModifiche(true);
@@ -562,6 +563,8 @@ EsitoCalcolo FrmInput::eseguiCalcolo(clsPonte& m) {
 void FrmInput::fineCalcolo(EsitoCalcolo esito) {
     bloccaModifiche(false);
     cmdCalc->show();
+    if (focusWidget() == cmdAnnulla)
+        cmdCalc->setFocus();
     cmdAnnulla->hide();
     if (esito == EsitoCalcolo::completato)
         emit avanzamento(100); // the solver stops just under 100

@@ -10,6 +10,7 @@
 #include <QPdfView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -152,6 +153,8 @@ void FinestraGuida::creaBarra() {
         a->setCheckable(true);
     azione(QStringLiteral("Chiudi"), QStringLiteral("Chiude la guida"), [this] { close(); })
         ->setShortcuts(QKeySequence::Close);
+    // Escape closes this window, never another help window of the program.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close, Qt::WidgetWithChildrenShortcut);
 }
 
 bool FinestraGuida::carica(const QString& percorso, const QString& voce, QString* errore) {
