@@ -115,6 +115,7 @@ bool frmMainVeltrane::carica() {
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         w->setGeometry(schermo->availableGeometry());
     w->showMaximized();
+    w->activateWindow(); // the keys go on where the start screen left them
     w->ponti = new frmPonti;
     w->aggiungiForm(w->ponti);
     sceltaPonte::collega(w);
@@ -375,6 +376,8 @@ QMdiSubWindow* frmMainVeltrane::aggiungiForm(QWidget* form, bool relazione) {
 void frmMainVeltrane::mostraForm(QWidget* form, bool massimizza) {
     QMdiSubWindow* sw = finestraDi(form);
     if (!sw) sw = aggiungiForm(form);
+    // Showing the child window focuses a control of its own choice.
+    QWidget* fuoco = ultimoFuoco[form];
     // Maximising or activating one child shows every other maximised one:
     // the forms out of view (another bridge's results) must stay so.
     QList<QMdiSubWindow*> nascoste;
@@ -391,7 +394,6 @@ void frmMainVeltrane::mostraForm(QWidget* form, bool massimizza) {
         altra->hide();
     aggiornaTitolo();
     ordinaTab(form);
-    QWidget* fuoco = ultimoFuoco[form];
     if (!fuoco || !fuoco->isVisibleTo(form) || !fuoco->isEnabled())
         fuoco = primoControllo(form);
     if (fuoco)

@@ -131,6 +131,8 @@ bool GrigliaFlex::tasto(const QKeyEvent* ke) {
         return true;
     r = std::clamp(r, prima, ultima);
     selectCell(r, c);
+    // The table's own current cell follows, and stays in view.
+    tabella->setCurrentCell(r - nFixedRows, c - nFixedCols);
     if (QTableWidgetItem* it = item(r, c))
         tabella->scrollToItem(it);
     return true;

@@ -2,6 +2,7 @@
 #include "app/avvisi.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -155,6 +156,13 @@ void FinestraGuida::creaBarra() {
         ->setShortcuts(QKeySequence::Close);
     // Escape closes this window, never another help window of the program.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close, Qt::WidgetWithChildrenShortcut);
+}
+
+void FinestraGuida::closeEvent(QCloseEvent* e) {
+    QMainWindow::closeEvent(e);
+    // The keys go back to the program's window, also where no window manager hands them on.
+    if (e->isAccepted() && parentWidget())
+        parentWidget()->window()->activateWindow();
 }
 
 bool FinestraGuida::carica(const QString& percorso, const QString& voce, QString* errore) {

@@ -82,7 +82,7 @@ bool tastoDiModifica(const QKeyEvent* ke) {
     return false;
 }
 
-constexpr int margineFuoco = 4; // px round the control: blue, white, white, blue
+constexpr int margineFuoco = 5; // px round the control: blue, three of white, blue
 
 // The frame stands above the controls, so that one filling its parent (the
 // table of a grid) keeps its frame in view, and lets the mouse through.

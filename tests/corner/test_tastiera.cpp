@@ -177,6 +177,7 @@ private slots:
         QCOMPARE(ris->mostrato()->variante(), 1);
         QVERIFY(!ris->lblPsiI->text().isEmpty());
         QVERIFY(ris->isAncestorOf(fuoco()));
+        QCOMPARE(fuoco(), ris->txtUR); // the first control in reading order
         premi(Qt::Key_F1);
 
         // "Visualizza relazione" by Tab and Space: the report of the calculation.
