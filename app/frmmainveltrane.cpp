@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -149,6 +150,8 @@ frmMainVeltrane::frmMainVeltrane() {
     installaTastiera();
     // Each child form keeps the control the user left it on.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+        if (spostamentoForms)
+            return; // the child windows move the focus as they are shown and hidden
         for (QWidget* w = ora; w; w = w->parentWidget())
             if (QMdiSubWindow* sw = finestraDi(w); sw && sw->mdiArea() == mdi) {
                 ultimoFuoco[w] = ora;
@@ -376,7 +379,7 @@ QMdiSubWindow* frmMainVeltrane::aggiungiForm(QWidget* form, bool relazione) {
 void frmMainVeltrane::mostraForm(QWidget* form, bool massimizza) {
     QMdiSubWindow* sw = finestraDi(form);
     if (!sw) sw = aggiungiForm(form);
-    // Showing the child window focuses a control of its own choice.
+    const QScopedValueRollback<bool> spostamento(spostamentoForms, true);
     QWidget* fuoco = ultimoFuoco[form];
     // Maximising or activating one child shows every other maximised one:
     // the forms out of view (another bridge's results) must stay so.
@@ -396,16 +399,20 @@ void frmMainVeltrane::mostraForm(QWidget* form, bool massimizza) {
     ordinaTab(form);
     if (!fuoco || !fuoco->isVisibleTo(form) || !fuoco->isEnabled())
         fuoco = primoControllo(form);
-    if (fuoco)
+    if (fuoco) {
         fuoco->setFocus(Qt::OtherFocusReason);
+        ultimoFuoco[form] = fuoco;
+    }
 }
 
 void frmMainVeltrane::nascondiForm(QWidget* form) {
+    const QScopedValueRollback<bool> spostamento(spostamentoForms, true);
     if (QMdiSubWindow* sw = finestraDi(form)) sw->hide();
     aggiornaTitolo();
 }
 
 void frmMainVeltrane::nascondiForms(bool ancheRelazioni) {
+    const QScopedValueRollback<bool> spostamento(spostamentoForms, true);
     for (QMdiSubWindow* sw : mdi->subWindowList())
         if (ancheRelazioni || !sw->property(proprietaRelazione).toBool()) sw->hide();
     aggiornaTitolo();

@@ -217,6 +217,14 @@ private slots:
         QTRY_VERIFY(help->isVisible());
         QTest::keyClick(help, Qt::Key_Escape);
         QTRY_VERIFY(!help->isVisible());
+
+        // "Nuovo" by its mnemonic: the site form, on the hotspot left in focus.
+        premi(Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(file->isVisible());
+        QTest::keyClick(file, Qt::Key_N);
+        QTRY_VERIFY(!file->isVisible());
+        QVERIFY(w->formPonti()->isVisible());
+        QTRY_COMPARE(fuoco(), qobject_cast<Casa*>(w->formPonti()->casa())->imgPonte(2));
     }
 };
 
