@@ -148,6 +148,7 @@ frmMainVeltrane::frmMainVeltrane() {
     creaMenu();
     connect(mdi, &QMdiArea::subWindowActivated, this, [this] { aggiornaTitolo(); });
     installaTastiera();
+    qApp->installEventFilter(this);
     // Each child form keeps the control the user left it on.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
         if (spostamentoForms)
@@ -498,6 +499,31 @@ void frmMainVeltrane::apriGuida(const QString& file, const QString& voce) {
         return;
     }
     mostraGuida(this, percorso, voce);
+}
+
+bool frmMainVeltrane::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress || o != QApplication::focusWidget())
+        return QMainWindow::eventFilter(o, e);
+    auto* ke = static_cast<QKeyEvent*>(e);
+    const bool avanti = ke->key() == Qt::Key_Tab && !(ke->modifiers() & ~Qt::ShiftModifier);
+    const bool indietro = ke->key() == Qt::Key_Backtab;
+    if (!avanti && !indietro)
+        return QMainWindow::eventFilter(o, e);
+    auto* w = static_cast<QWidget*>(o);
+    QWidget* form = w;
+    while (form && !(finestraDi(form) && finestraDi(form)->mdiArea() == mdi))
+        form = form->parentWidget();
+    if (!form || form == w)
+        return QMainWindow::eventFilter(o, e);
+    std::vector<QWidget*> strip;
+    for (EtichettaNav* l : etichette)
+        if (l->isVisible())
+            strip.push_back(l);
+    const bool estremo = avanti ? w == ultimoControllo(form) : w == primoControllo(form);
+    if (!estremo || strip.empty())
+        return QMainWindow::eventFilter(o, e);
+    (avanti ? strip.front() : strip.back())->setFocus(avanti ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void frmMainVeltrane::closeEvent(QCloseEvent* e) {

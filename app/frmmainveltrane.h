@@ -111,6 +111,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Tab past the last control of a child form (Shift+Tab before its first)
+    // goes on to the navigation strip, which a child window's own chain leaves out.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     frmMainVeltrane();

@@ -100,12 +100,25 @@ void ordinaTab(QWidget* form) {
         QWidget::setTabOrder(ordine[i - 1], ordine[i]);
 }
 
+namespace {
+bool raggiungibile(const QWidget* form, const QWidget* w) {
+    return form->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form) && w->isEnabled();
+}
+} // namespace
+
 QWidget* primoControllo(QWidget* form) {
     for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain())
-        if (form->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form) &&
-            w->isEnabled())
+        if (raggiungibile(form, w))
             return w;
     return nullptr;
+}
+
+QWidget* ultimoControllo(QWidget* form) {
+    QWidget* ultimo = nullptr;
+    for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain())
+        if (raggiungibile(form, w))
+            ultimo = w;
+    return ultimo;
 }
 
 ComandiSuFigura::ComandiSuFigura(std::vector<QWidget*> c, std::function<void(std::size_t)> p, QObject* parent)

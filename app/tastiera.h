@@ -25,6 +25,8 @@ void ordinaTab(QWidget* form);
 // The first control of the form that Tab would reach (visible and enabled),
 // or nullptr.
 QWidget* primoControllo(QWidget* form);
+// The last one, or nullptr.
+QWidget* ultimoControllo(QWidget* form);
 
 // Controls placed freely over a picture, siblings of one parent: each takes
 // the focus with Tab or a click, Return and Space work it as a click does

@@ -212,11 +212,31 @@ private slots:
         QTRY_VERIFY(file->isVisible());
         QTest::keyClick(file, Qt::Key_Escape);
         QTRY_VERIFY(!file->isVisible());
+        premi(Qt::Key_Escape); // the menu bar gives the keys back to the form
+        QCOMPARE(fuoco(), dati->cmdCalc);
         premi(Qt::Key_H, Qt::AltModifier);
         auto* help = w->menuBar()->findChild<QMenu*>("mnuManuale");
         QTRY_VERIFY(help->isVisible());
         QTest::keyClick(help, Qt::Key_Escape);
         QTRY_VERIFY(!help->isVisible());
+        premi(Qt::Key_Escape);
+        QCOMPARE(fuoco(), dati->cmdCalc);
+
+        // Shift+Tab before the form's first control reaches the navigation
+        // strip; its category name opens the catalogue, and Tab past the
+        // catalogue's last control comes back to the strip.
+        QVERIFY(tabFino(dati->sfoglia->cboCat()));
+        premi(Qt::Key_Backtab);
+        QCOMPARE(fuoco(), w->lblCalcolo());
+        QVERIFY(incorniciato(w->lblCalcolo()));
+        premi(Qt::Key_Backtab);
+        QCOMPARE(fuoco(), w->lblPonti());
+        premi(Qt::Key_Return);
+        frmCatPonti* cat = sceltaPonte::catalogo();
+        QVERIFY(cat->isVisible() && !dati->isVisible());
+        QCOMPARE(fuoco(), cat->cmdCalc()); // where the catalogue was left
+        premi(Qt::Key_Tab); // past its last control: the strip again
+        QCOMPARE(fuoco(), w->lblCat());
 
         // "Nuovo" by its mnemonic: the site form, on the hotspot left in focus.
         premi(Qt::Key_F, Qt::AltModifier);
