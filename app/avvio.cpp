@@ -8,6 +8,7 @@ void Main() {
     caricaTabelle();
     auto* splash = new frmSplashVeltrane;
     splash->show();
+    splash->activateWindow(); // its keys work at once
 }
 
 } // namespace modVeltrane

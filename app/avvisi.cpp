@@ -20,6 +20,12 @@ QMessageBox::Icon icona(TipoAvviso tipo) {
     }
     return QMessageBox::Information;
 }
+// The keys go back to the window the message came from, also where no
+// window manager hands them on.
+void ridaiTastiera(QWidget* parent) {
+    if (parent && parent->isVisible())
+        parent->window()->activateWindow();
+}
 } // namespace
 
 void avviso(QWidget* parent, const QString& messaggio, TipoAvviso tipo, const QString& dettagli) {
@@ -35,6 +41,7 @@ void avviso(QWidget* parent, const QString& messaggio, TipoAvviso tipo, const QS
     box.setTextFormat(Qt::PlainText);
     box.setDetailedText(dettagli);
     box.exec();
+    ridaiTastiera(parent);
 }
 
 void impostaGestoreAvvisi(GestoreAvvisi gestore) {
@@ -49,7 +56,9 @@ bool domanda(QWidget* parent, const QString& testo, const QString& titolo) {
     box.setDefaultButton(QMessageBox::No);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
     box.button(QMessageBox::No)->setText(QStringLiteral("No"));
-    return box.exec() == QMessageBox::Yes;
+    const bool si = box.exec() == QMessageBox::Yes;
+    ridaiTastiera(parent);
+    return si;
 }
 
 void impostaGestoreDomande(GestoreDomande gestore) {

@@ -1,4 +1,5 @@
 #include "app/casa.h"
+#include "app/tastiera.h"
 
 #include "core/categorie.h"
 #include "core/twips.h"
@@ -187,11 +188,39 @@ Casa::Casa(QWidget* parent) : QWidget(parent) {
     for (const auto& punto : punti()) {
         auto* h = new QWidget(this);
         h->setToolTip(punto.tooltip);
+        h->setAccessibleName(punto.tooltip);
         h->setCursor(Qt::PointingHandCursor);
         h->installEventFilter(this);
         hotspot.push_back(h);
     }
+    new modVeltrane::ComandiSuFigura(hotspot, [this](std::size_t i) { emit ponteScelto(punti()[i].categoria); },
+                                     this);
+    const std::vector<std::size_t> ordine = ordineLettura();
+    for (std::size_t i = 1; i < ordine.size(); ++i)
+        setTabOrder(hotspot[ordine[i - 1]], hotspot[ordine[i]]);
     adatta();
+}
+
+std::vector<std::size_t> Casa::ordineLettura() {
+    // Rows from the top, a hotspot joining the row of the one above it when
+    // it starts less than half a hotspot lower; each row from the left.
+    constexpr int mezzaAltezza = 300; // twips
+    const auto& tab = punti();
+    std::vector<std::size_t> ordine(tab.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i)
+        ordine[i] = i;
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&tab](std::size_t a, std::size_t b) { return tab[a].twip.y() < tab[b].twip.y(); });
+    for (auto inizio = ordine.begin(); inizio != ordine.end();) {
+        const int cima = tab[*inizio].twip.y();
+        const auto fine = std::find_if(inizio, ordine.end(), [&](std::size_t i) {
+            return tab[i].twip.y() >= cima + mezzaAltezza;
+        });
+        std::stable_sort(inizio, fine,
+                         [&tab](std::size_t a, std::size_t b) { return tab[a].twip.x() < tab[b].twip.x(); });
+        inizio = fine;
+    }
+    return ordine;
 }
 
 QSize Casa::sizeHint() const { return {larghezza + 2 * bordo, altezza + 2 * bordo}; }

@@ -1,6 +1,8 @@
 #pragma once
 // The house picture of the site form with the twelve hotspots of the
 // junction categories (two for the categories that the house shows twice).
+// Each hotspot takes the keyboard focus: Return or Space chooses its
+// category, the arrow keys move to the next hotspot that way.
 // The picture takes as much of its room as its proportions allow, never
 // less than its own size, and the hotspots follow it.
 
@@ -23,6 +25,8 @@ public:
 
     // The twelve hotspots, imgPonte(0..7) first then imgPonte1(0, 2, 4, 6).
     static const std::vector<Punto>& punti();
+    // Indices into punti() in reading order: the Tab chain of the hotspots.
+    static std::vector<std::size_t> ordineLettura();
     // The hotspot widget of category k; secondo picks imgPonte1(k).
     QWidget* imgPonte(int k, bool secondo = false) const;
     QSize sizeHint() const override;

@@ -6,6 +6,7 @@
 #include "core/disegnoponti.h"
 #include "app/ingressi.h"
 #include "core/modveltrane.h"
+#include "app/tastiera.h"
 #include "app/tema.h"
 #include "core/twips.h"
 
@@ -37,8 +38,7 @@ const QSize pulsante(twipPx(1095), twipPx(615));        // px, "Avanti"
 } // namespace
 
 frmCatPonti::frmCatPonti(QWidget* parent)
-    : QWidget(parent), lato(minimo), origine(margine, margine), shpSfondo(new QFrame(this)),
-      cmdCalc_(new QPushButton("Avanti", this)) {
+    : QWidget(parent), lato(minimo), origine(margine, margine), shpSfondo(new QFrame(this)) {
     setWindowTitle(QStringLiteral("Catalogo dei ponti termici secondo la norma ISO 14683"));
     // Every slot and "Avanti" must stay in view.
     setMinimumSize(2 * margine + slotPerRiga * minimo + (slotPerRiga - 1) * spazio,
@@ -57,7 +57,9 @@ frmCatPonti::frmCatPonti(QWidget* parent)
         imgPonti[static_cast<std::size_t>(k)] = slot;
     }
     shpSfondo->lower(); // behind the pictures
-
+    new modVeltrane::ComandiSuFigura({imgPonti.begin(), imgPonti.end()},
+                                     [this](std::size_t k) { imgPonti_Click(int(k)); }, this);
+    cmdCalc_ = new QPushButton(QStringLiteral("Avanti"), this); // after the pictures in the Tab chain
     cmdCalc_->setFixedSize(pulsante);
     connect(cmdCalc_, &QPushButton::clicked, this, [this] { cmdCalc_Click(); });
     modVeltrane::applicaColori(this);
@@ -115,6 +117,7 @@ void frmCatPonti::caricaImmagini() {
         slot->clear();
         slot->setEnabled(k < n);
         slot->setCursor(k < n ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        slot->setAccessibleName(k < n ? categorie::codice(cat, k + 1) : QString());
         if (k < n) slot->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(cat).immagine(k + 1, lato)));
     }
 }

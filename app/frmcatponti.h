@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue of variants: eighteen picture slots, the highlight of the
 // chosen one and "Avanti", which creates the model of the chosen variant and
-// opens the category's input form.
+// opens the category's input form. A slot with a picture takes the keyboard
+// focus: Return or Space chooses it, the arrow keys move between slots.
 
 #include <QWidget>
 #include <array>

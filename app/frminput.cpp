@@ -525,6 +525,7 @@ void FrmInput::cmdCalc_Click() {
     m->elFin.annulla = 0;
     cmdCalc->hide();
     cmdAnnulla->show();
+    cmdAnnulla->setFocus(); // Return or Space cancels
     cmdAvanti->hide();
     bloccaModifiche(true);
     improntaInCorso = improntaIngressi(); // as the model has read them
@@ -602,6 +603,8 @@ EsitoCalcolo FrmInput::eseguiCalcolo(clsPonte& m) {
 void FrmInput::fineCalcolo(EsitoCalcolo esito) {
     bloccaModifiche(false);
     cmdCalc->show();
+    if (focusWidget() == cmdAnnulla)
+        cmdCalc->setFocus();
     cmdAnnulla->hide();
     if (esito == EsitoCalcolo::completato)
         emit avanzamento(100); // the solver stops just under 100

@@ -5,9 +5,12 @@
 #include "core/clsclima.h"
 #include "core/clsponte.h"
 #include "core/database.h"
+#include "app/frminput.h"
 #include "app/frmponti.h"
+#include "app/frmrisultati.h"
 #include "app/guida.h"
 #include "app/immagini.h"
+#include "app/tastiera.h"
 #include "core/modveltrane.h"
 #include "core/twips.h"
 #include "report/frmhtmreport.h"
@@ -16,13 +19,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -64,13 +70,25 @@ EtichettaNav::EtichettaNav(const QString& testo, bool cliccabile, QWidget* paren
     QPalette p = palette();
     p.setColor(QPalette::WindowText, bluNav);
     setPalette(p);
-    if (cliccabile) setCursor(Qt::PointingHandCursor);
+    if (cliccabile) {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+    }
 }
 
 void EtichettaNav::mouseReleaseEvent(QMouseEvent* e) {
     if (cliccabile && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit clic();
     QLabel::mouseReleaseEvent(e);
+}
+
+void EtichettaNav::keyPressEvent(QKeyEvent* e) {
+    const bool premi = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+    if (cliccabile && premi && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        emit clic();
+        return;
+    }
+    QLabel::keyPressEvent(e);
 }
 
 frmMainVeltrane* frmMainVeltrane::istanza() {
@@ -98,6 +116,7 @@ bool frmMainVeltrane::carica() {
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         w->setGeometry(schermo->availableGeometry());
     w->showMaximized();
+    w->activateWindow(); // the keys go on where the start screen left them
     w->ponti = new frmPonti;
     w->aggiungiForm(w->ponti);
     sceltaPonte::collega(w);
@@ -128,6 +147,18 @@ frmMainVeltrane::frmMainVeltrane() {
     setCentralWidget(centro);
     creaMenu();
     connect(mdi, &QMdiArea::subWindowActivated, this, [this] { aggiornaTitolo(); });
+    installaTastiera();
+    qApp->installEventFilter(this);
+    // Each child form keeps the control the user left it on.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+        if (spostamentoForms)
+            return; // the child windows move the focus as they are shown and hidden
+        for (QWidget* w = ora; w; w = w->parentWidget())
+            if (QMdiSubWindow* sw = finestraDi(w); sw && sw->mdiArea() == mdi) {
+                ultimoFuoco[w] = ora;
+                return;
+            }
+    });
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(intervalloTimerMs);
@@ -203,7 +234,7 @@ QWidget* frmMainVeltrane::creaLoghi() {
 }
 
 void frmMainVeltrane::creaMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     auto voce = [this](QMenu* m, const QString& testo, const char* nome, auto azione) {
         QAction* a = m->addAction(testo);
@@ -211,32 +242,53 @@ void frmMainVeltrane::creaMenu() {
         connect(a, &QAction::triggered, this, azione);
         return a;
     };
-    voce(file, QStringLiteral("Nuovo"), "mnuNuovo", [this] {
+    voce(file, QStringLiteral("&Nuovo"), "mnuNuovo", [this] {
         lblCat_Click();
     })->setShortcut(QKeySequence::New);
-    voce(file, QStringLiteral("Apri"), "mnuApri", [this] {
+    voce(file, QStringLiteral("&Apri"), "mnuApri", [this] {
         mnuApri_Click();
     })->setShortcut(QKeySequence::Open);
-    azSalva = voce(file, QStringLiteral("Salva"), "mnuSalva", [this] { mnuSalva_Click(); });
+    azSalva = voce(file, QStringLiteral("&Salva"), "mnuSalva", [this] { mnuSalva_Click(); });
     azSalva->setShortcut(QKeySequence::Save);
     azSalva->setEnabled(false);
     file->addSeparator();
-    voce(file, QStringLiteral("Esci"), "mnuEsci", [this] { mnuEsci_Click(); });
+    voce(file, QStringLiteral("&Esci"), "mnuEsci", [this] { mnuEsci_Click(); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuManuale"));
     const struct {
         const char* testo;
         const char* nome;
         const char* file;
-    } guide[] = {{"Dati generali", "mnuCat", "dati_generali.pdf"},
-                 {"Tipi di ponte", "mnuPon", "tipi_di_ponte.pdf"},
-                 {"Definizione ponte", "mnuMat", "definizione_ponte.pdf"},
-                 {"Risultati", "mnuRis", "risultati.pdf"}};
-    for (const auto& g : guide) {
-        const QString file = QString::fromLatin1(g.file), testo = QString::fromUtf8(g.testo);
-        voce(help, testo, g.nome, [this, file, testo] { apriGuida(file, testo); });
+    } guide[] = {{"&Dati generali", "mnuCat", "dati_generali.pdf"},
+                 {"&Tipi di ponte", "mnuPon", "tipi_di_ponte.pdf"},
+                 {"De&finizione ponte", "mnuMat", "definizione_ponte.pdf"},
+                 {"&Risultati", "mnuRis", "risultati.pdf"}};
+    for (std::size_t i = 0; i < std::size(guide); ++i) {
+        const QString file = QString::fromLatin1(guide[i].file), didascalia = QString::fromUtf8(guide[i].testo);
+        const QString testo = QString(didascalia).remove(u'&');
+        azGuide[i] = voce(help, didascalia, guide[i].nome, [this, file, testo] { apriGuida(file, testo); });
     }
+    auto* f1 = new QAction(this);
+    f1->setObjectName(QStringLiteral("mnuGuidaForm"));
+    f1->setShortcut(Qt::Key_F1);
+    connect(f1, &QAction::triggered, this, [this] { guidaContestuale(); });
+    addAction(f1);
+}
+
+void frmMainVeltrane::guidaContestuale() {
+    // The document about the form in front: the site (or nothing), the
+    // catalogue, the input, the results and their reports.
+    QMdiSubWindow* sw = mdi->currentSubWindow();
+    QWidget* form = sw && sw->isVisible() ? sw->widget() : nullptr;
+    std::size_t voce = 0;
+    if (form && form == catalogo)
+        voce = 1;
+    else if (qobject_cast<FrmInput*>(form))
+        voce = 2;
+    else if (qobject_cast<FrmRisultati*>(form) || (form && sw->property(proprietaRelazione).toBool()))
+        voce = 3;
+    azGuide[voce]->trigger();
 }
 
 void frmMainVeltrane::aggiornaTitolo() {
@@ -320,6 +372,7 @@ QMdiSubWindow* frmMainVeltrane::aggiungiForm(QWidget* form, bool relazione) {
     sw->setProperty(proprietaRelazione, relazione);
     sw->setWindowIcon(windowIcon());
     connect(form, &QWidget::windowTitleChanged, this, [this] { aggiornaTitolo(); });
+    connect(form, &QObject::destroyed, this, [this, form] { ultimoFuoco.erase(form); });
     sw->hide();
     return sw;
 }
@@ -327,6 +380,8 @@ QMdiSubWindow* frmMainVeltrane::aggiungiForm(QWidget* form, bool relazione) {
 void frmMainVeltrane::mostraForm(QWidget* form, bool massimizza) {
     QMdiSubWindow* sw = finestraDi(form);
     if (!sw) sw = aggiungiForm(form);
+    const QScopedValueRollback<bool> spostamento(spostamentoForms, true);
+    QWidget* fuoco = ultimoFuoco[form];
     // Maximising or activating one child shows every other maximised one:
     // the forms out of view (another bridge's results) must stay so.
     QList<QMdiSubWindow*> nascoste;
@@ -342,14 +397,23 @@ void frmMainVeltrane::mostraForm(QWidget* form, bool massimizza) {
     for (QMdiSubWindow* altra : nascoste)
         altra->hide();
     aggiornaTitolo();
+    ordinaTab(form);
+    if (!fuoco || !fuoco->isVisibleTo(form) || !fuoco->isEnabled())
+        fuoco = primoControllo(form);
+    if (fuoco) {
+        fuoco->setFocus(Qt::OtherFocusReason);
+        ultimoFuoco[form] = fuoco;
+    }
 }
 
 void frmMainVeltrane::nascondiForm(QWidget* form) {
+    const QScopedValueRollback<bool> spostamento(spostamentoForms, true);
     if (QMdiSubWindow* sw = finestraDi(form)) sw->hide();
     aggiornaTitolo();
 }
 
 void frmMainVeltrane::nascondiForms(bool ancheRelazioni) {
+    const QScopedValueRollback<bool> spostamento(spostamentoForms, true);
     for (QMdiSubWindow* sw : mdi->subWindowList())
         if (ancheRelazioni || !sw->property(proprietaRelazione).toBool()) sw->hide();
     aggiornaTitolo();
@@ -435,6 +499,31 @@ void frmMainVeltrane::apriGuida(const QString& file, const QString& voce) {
         return;
     }
     mostraGuida(this, percorso, voce);
+}
+
+bool frmMainVeltrane::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress || o != QApplication::focusWidget())
+        return QMainWindow::eventFilter(o, e);
+    auto* ke = static_cast<QKeyEvent*>(e);
+    const bool avanti = ke->key() == Qt::Key_Tab && !(ke->modifiers() & ~Qt::ShiftModifier);
+    const bool indietro = ke->key() == Qt::Key_Backtab;
+    if (!avanti && !indietro)
+        return QMainWindow::eventFilter(o, e);
+    auto* w = static_cast<QWidget*>(o);
+    QWidget* form = w;
+    while (form && !(finestraDi(form) && finestraDi(form)->mdiArea() == mdi))
+        form = form->parentWidget();
+    if (!form || form == w)
+        return QMainWindow::eventFilter(o, e);
+    std::vector<QWidget*> strip;
+    for (EtichettaNav* l : etichette)
+        if (l->isVisible())
+            strip.push_back(l);
+    const bool estremo = avanti ? w == ultimoControllo(form) : w == primoControllo(form);
+    if (!estremo || strip.empty())
+        return QMainWindow::eventFilter(o, e);
+    (avanti ? strip.front() : strip.back())->setFocus(avanti ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void frmMainVeltrane::closeEvent(QCloseEvent* e) {

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <map>
@@ -17,7 +18,8 @@ class QProgressBar;
 class QTimer;
 class frmPonti;
 
-// An underlined label of the navigation strip that reacts to a click.
+// An underlined label of the navigation strip that reacts to a click, and
+// in the Tab chain to Return and Space.
 class EtichettaNav : public QLabel {
     Q_OBJECT
 public:
@@ -27,6 +29,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool cliccabile;
@@ -61,6 +64,8 @@ public:
     // Makes the form a child window of the main window (hidden); report
     // windows survive a click on the letter-and-variant label.
     QMdiSubWindow* aggiungiForm(QWidget* form, bool relazione = false);
+    // Shows the form in front with its Tab chain in reading order and the
+    // keyboard focus where it was left in it (at first, on its first control).
     void mostraForm(QWidget* form, bool massimizza = true);
     void nascondiForm(QWidget* form);
     void nascondiForms(bool ancheRelazioni);
@@ -88,6 +93,8 @@ public:
     void mnuApri_Click();
     void mnuSalva_Click();
     void mnuEsci_Click();
+    // F1: the help document of the form in front.
+    void guidaContestuale();
     // Opens help document file (in <program folder>/help) in the program's
     // help window; voce is the Help entry.
     void apriGuida(const QString& file, const QString& voce = {});
@@ -104,6 +111,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Tab past the last control of a child form (Shift+Tab before its first)
+    // goes on to the navigation strip, which a child window's own chain leaves out.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     frmMainVeltrane();
@@ -122,8 +132,11 @@ private:
     QLabel* tempoTrascorso = nullptr;
     QTimer* Timer1 = nullptr;
     QAction* azSalva = nullptr;
+    std::array<QAction*, 4> azGuide{}; // the Help entries
     frmPonti* ponti = nullptr;
     QWidget* catalogo = nullptr;
     std::map<int, QWidget*> formInput;
+    std::map<QWidget*, QPointer<QWidget>> ultimoFuoco; // by child form: the control last focused
+    bool spostamentoForms = false; // forms being shown or hidden: their focus moves are not the user's
     std::function<void()> azioneApri, azioneSalva;
 };

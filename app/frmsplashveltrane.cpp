@@ -1,10 +1,12 @@
 #include "app/frmsplashveltrane.h"
 #include "app/frmmainveltrane.h"
 #include "app/immagini.h"
+#include "app/tastiera.h"
 #include "core/twips.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -71,6 +73,17 @@ frmSplashVeltrane::frmSplashVeltrane(QWidget* parent)
     }
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
+    // Return presses the button in focus, at first "Accetto".
+    installaTastiera();
+    pulsanti[0]->setFocus();
+}
+
+void frmSplashVeltrane::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        cmdAccetto_Click(0);
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void frmSplashVeltrane::cmdAccetto_Click(int index) {

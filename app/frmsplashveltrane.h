@@ -2,6 +2,7 @@
 // Start screen: the program's notice, accepted or declined with one of two
 // picture buttons. Accepting opens the main window and the site form;
 // either button then closes the start screen, so declining ends the program.
+// Return presses the button in focus ("Accetto" at first), Tab moves between them.
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -32,6 +33,10 @@ public:
 
     // index 0: "Accetto", 1: "Non accetto".
     QAbstractButton* cmdAccetto(int index) const { return pulsanti.at(index); }
+
+protected:
+    // Return accepts when neither button holds the focus.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void cmdAccetto_Click(int index);

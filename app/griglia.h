@@ -5,7 +5,9 @@
 // flex-grid selection: a data cell selects itself, a heading of the fixed row
 // selects its whole column, a cell of the fixed column selects its whole row,
 // the top-left cell selects everything. The owner reads row()/col() and
-// rowSel()/colSel() in its clicked() handler.
+// rowSel()/colSel() in its clicked() handler. A grid that reacts to clicks
+// can be made navigable: it takes the focus, and keys stand for the clicks
+// (setNavigabile).
 
 #include <QColor>
 #include <QFrame>
@@ -55,6 +57,12 @@ public:
     void setRow(int r) { curRow = selRow = r; }
     void setCol(int c) { curCol = selCol = c; }
 
+    // The grid takes the keyboard focus (Tab passes on). The up and down
+    // arrows, Page Up, Page Down, Home and End click a data cell of another
+    // row, Return and Space the cell of the row reached; left and right click
+    // the heading before or after the one last clicked (the corner first).
+    void setNavigabile(bool navigabile);
+
     // Sizes the grid to show every cell without scroll bars.
     void fitToContents();
     // The data rows and the columns share out the grid's size, whatever it
@@ -76,6 +84,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    bool tasto(const class QKeyEvent* ke);
     void selectCell(int r, int c);
     void selectColumn(int c);
     void selectRow(int r);
@@ -89,6 +98,8 @@ private:
     QTableWidget* tabella;
     int nRows = 0, nCols = 0, nFixedRows = 0, nFixedCols = 0;
     int curRow = 0, curCol = 0, selRow = 0, selCol = 0;
+    int rigaTasti = -1;    // the data row the keys move from; -1: none clicked since the rows changed
+    int intestazione = 0;  // the heading last clicked (0: the corner)
     QString cornerText;
     class QAbstractButton* angolo = nullptr; // the table's corner cell
     QColor fixedBack{240, 240, 240}, fixedFore{Qt::black}, bkg{Qt::white};

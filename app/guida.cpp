@@ -2,6 +2,7 @@
 #include "app/avvisi.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPdfView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -152,6 +154,15 @@ void FinestraGuida::creaBarra() {
         a->setCheckable(true);
     azione(QStringLiteral("Chiudi"), QStringLiteral("Chiude la guida"), [this] { close(); })
         ->setShortcuts(QKeySequence::Close);
+    // Escape closes this window, never another help window of the program.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close, Qt::WidgetWithChildrenShortcut);
+}
+
+void FinestraGuida::closeEvent(QCloseEvent* e) {
+    QMainWindow::closeEvent(e);
+    // The keys go back to the program's window, also where no window manager hands them on.
+    if (e->isAccepted() && parentWidget())
+        parentWidget()->window()->activateWindow();
 }
 
 bool FinestraGuida::carica(const QString& percorso, const QString& voce, QString* errore) {

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
 
@@ -72,6 +73,8 @@ SfogliaMateriali::SfogliaMateriali(QWidget* parent)
     constexpr int spazioBarra = 24; // px, the vertical scroll bar and the frame
     grdMat_->setMinimumWidth(twipPx(larghezzaInd + larghezzaNome + larghezzaValore) + spazioBarra);
     grdMat_->stretchColumn(1); // the names take the width the grid has to spare
+    grdMat_->setNavigabile(true);
+    grdMat_->table()->setAccessibleName(QStringLiteral("Materiali"));
 
     connect(cboCat_, &QComboBox::activated, this, [this] { cboCat_Click(); });
     connect(grdMat_, &GrigliaFlex::clicked, this, [this] { grdMat_Click(); });

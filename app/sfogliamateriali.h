@@ -1,7 +1,8 @@
 #pragma once
 // The material catalogue browser that every input form embeds: a category
 // list, the grid of its materials (sorted by a header click, picked by a
-// row click) and the "Inserisci materiale" buttons of the form's layers.
+// row click, or by the arrow keys) and the "Inserisci materiale" buttons of
+// the form's layers.
 //
 // Embedding: the form places the widget in its layout, hands over each
 // layer frame with collegaStrato(i, cmdMat(i), {txtMat(i), txtLambda(i),

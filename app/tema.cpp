@@ -1,16 +1,22 @@
 #include "app/tema.h"
 #include "app/griglia.h"
+#include "app/tastiera.h"
 #include "core/modveltrane.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 
 namespace modVeltrane {
 
@@ -76,7 +82,81 @@ bool tastoDiModifica(const QKeyEvent* ke) {
     return false;
 }
 
+constexpr int margineFuoco = 5; // px round the control: blue, three of white, blue
+
+// The frame stands above the controls, so that one filling its parent (the
+// table of a grid) keeps its frame in view, and lets the mouse through.
+class StileCornice : public QProxyStyle {
+public:
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+        if (h == SH_FocusFrame_AboveWidget)
+            return 1;
+        if (h == SH_FocusFrame_Mask)
+            return 0;
+        return QProxyStyle::styleHint(h, o, w, r);
+    }
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        if (m == PM_FocusFrameHMargin || m == PM_FocusFrameVMargin)
+            return margineFuoco;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+
+// Two colours, so that the frame shows on the blue forms, on the orange
+// buttons and strips and on the white dialogs.
+class CorniceFuoco : public QFocusFrame {
+public:
+    explicit CorniceFuoco(QWidget* parent) : QFocusFrame(parent) {
+        auto* stile = new StileCornice;
+        stile->setParent(this);
+        setStyle(stile);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect();
+        const auto anello = [&p, &r](int da, int a, const QColor& c) {
+            const QRegion fascia = QRegion(r.adjusted(da, da, -da, -da)) - QRegion(r.adjusted(a, a, -a, -a));
+            for (const QRect& pezzo : fascia)
+                p.fillRect(pezzo, c);
+        };
+        anello(0, 1, coloreSfondo);
+        anello(1, margineFuoco - 1, coloreTestoChiaro);
+        anello(margineFuoco - 1, margineFuoco, coloreSfondo);
+    }
+};
+
+QPointer<CorniceFuoco> cornice;
+
+void seguiFuoco(QWidget* ora) {
+    const bool incornicia = ora && !ora->isWindow() && (ora->focusPolicy() & Qt::TabFocus) &&
+                            ora->window()->windowType() != Qt::Popup;
+    if (!incornicia) {
+        if (cornice)
+            cornice->setWidget(nullptr);
+        return;
+    }
+    // The frame moves from window to window; it goes with the window it was left in.
+    if (!cornice)
+        cornice = new CorniceFuoco(ora->window());
+    cornice->setWidget(ora);
+}
+
 } // namespace
+
+void mostraFuoco() {
+    static bool attivo = false;
+    if (attivo)
+        return;
+    attivo = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* ora) { seguiFuoco(ora); });
+    seguiFuoco(QApplication::focusWidget());
+}
+
+QWidget* controlloIncorniciato() {
+    return cornice && !cornice->isHidden() ? cornice->widget() : nullptr;
+}
 
 void applicaColori(QWidget* form) {
     coloreSfondo = QColor(0, 67, 134);
@@ -88,6 +168,11 @@ void applicaColori(QWidget* form) {
     sfondo(form, coloreSfondo);
     for (QWidget* w : form->findChildren<QWidget*>())
         if (!dentroGriglia(w)) coloraControllo(w);
+    // Tab moves on to the next control, also out of a text area.
+    for (QTextEdit* t : form->findChildren<QTextEdit*>())
+        t->setTabChangesFocus(true);
+    mostraFuoco();
+    installaTastiera();
 }
 
 void applicaColoriDialogo(QWidget* dialogo) {

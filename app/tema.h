@@ -1,6 +1,7 @@
 #pragma once
 // Shared look and behaviour of the forms: the colour theme by kind of
-// control, and the key filter of numeric boxes.
+// control, the frame of the focused control, and the key filter of numeric
+// boxes.
 
 #include <QObject>
 
@@ -13,6 +14,13 @@ void applicaColori(QWidget* form);
 // The theme of a small dialog: white background, dark text, buttons in the
 // theme's button colour.
 void applicaColoriDialogo(QWidget* dialogo);
+// From now on the control that holds the keyboard focus, in any window of
+// the program, shows a frame in the theme's blue and white, visible on the
+// dark forms, the orange buttons and the white dialogs alike. Called by the
+// two above; once is enough.
+void mostraFuoco();
+// The control that the frame surrounds now (nullptr: none shown).
+QWidget* controlloIncorniciato();
 
 // Key filter of a numeric box: a comma arrives as a point; digits, point,
 // minus, Backspace and Enter pass; any other character is swallowed with a

@@ -30,6 +30,15 @@ public:
 
     // Loads the main window; false (with the reason in avvisi) if it cannot.
     bool avvia(const QString& provincia = QStringLiteral("Milano")) {
+        if (!prepara() || !frmMainVeltrane::carica() || !QTest::qWaitForWindowExposed(finestra()))
+            return false;
+        QComboBox* cbo = finestra()->formPonti()->cboProv();
+        cbo->setCurrentIndex(cbo->findText(provincia));
+        return cbo->currentIndex() >= 0;
+    }
+    // What the program needs before its main window: the messages collected,
+    // a copy of the reference database in a folder of its own.
+    bool prepara() {
         QApplication::setQuitOnLastWindowClosed(false);
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         modVeltrane::caricaTabelle();
@@ -40,11 +49,7 @@ public:
         if (!QFile::copy(rif, QDir(cartella->path()).filePath(QStringLiteral("VL.db"))))
             return false;
         modVeltrane::impostaCartellaProgramma(cartella->path());
-        if (!frmMainVeltrane::carica() || !QTest::qWaitForWindowExposed(finestra()))
-            return false;
-        QComboBox* cbo = finestra()->formPonti()->cboProv();
-        cbo->setCurrentIndex(cbo->findText(provincia));
-        return cbo->currentIndex() >= 0;
+        return true;
     }
     void chiudi() {
         if (frmMainVeltrane* w = finestra())

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPdfView>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -160,6 +161,17 @@ void TestGuida::menuOpensOneWindowPerDocument() {
     scegli("mnuCat");
     QCOMPARE(finestre().size(), 2);
     QVERIFY(messaggi.isEmpty());
+    // Escape closes the window in front, the last one asked for.
+    QPointer<FinestraGuida> ultima;
+    for (FinestraGuida* f : finestre())
+        if (f->percorso() == guida("dati_generali.pdf"))
+            ultima = f;
+    QVERIFY(QTest::qWaitForWindowActive(ultima));
+    ultima->vista()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), ultima->vista());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(ultima.isNull());
+    QCOMPARE(finestre().size(), 1);
 }
 
 void TestGuida::missingOrUnreadableDocumentIsNamed() {
