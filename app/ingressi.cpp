@@ -5,8 +5,8 @@
 #include "bridges/corner/registrazione.h"
 #include "bridges/roof/registrazione.h"
 #include "bridges/window/registrazione.h"
-#include "bridges/floor_wall/registrazione.h"
-#include "bridges/ground_floor/registrazione.h"
+#include "bridges/floor_internal_wall/registrazione.h"
+#include "bridges/floor/registrazione.h"
 #include "bridges/pillar/registrazione.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // Floor models with the input form's defaults, for the model and geometry tests.
 
-#include "bridges/ground_floor/clspavimento.h"
+#include "bridges/floor/clspavimento.h"
 #include "engine/valutazione.h"
 
 #include <array>

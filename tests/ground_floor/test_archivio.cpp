@@ -7,11 +7,11 @@
 #include "tests/ground_floor/formepavimento.h"
 #include "tests/programma.h"
 
-#include "bridges/ground_floor/clsgf.h"
-#include "bridges/ground_floor/frmgf.h"
-#include "bridges/ground_floor/frmgfris.h"
-#include "bridges/ground_floor/registrazione.h"
-#include "bridges/unheated_floor/frmsfris.h"
+#include "bridges/floor/clsgf.h"
+#include "bridges/floor/frmgf.h"
+#include "bridges/floor/frmgfris.h"
+#include "bridges/floor/registrazione.h"
+#include "bridges/floor/frmsfris.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -3,7 +3,7 @@
 
 #include "pavimentoprova.h"
 
-#include "bridges/ground_floor/clsgf.h"
+#include "bridges/floor/clsgf.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "pavimentoprova.h"
 
-#include "bridges/ground_floor/clsgf.h"
-#include "bridges/ground_floor/frmgfris.h"
+#include "bridges/floor/clsgf.h"
+#include "bridges/floor/frmgfris.h"
 
 #include <QTest>
 #include <algorithm>

@@ -4,8 +4,8 @@
 
 #include "pavimentoprova.h"
 
-#include "bridges/ground_floor/clsgf.h"
-#include "bridges/ground_floor/geometriaterreno.h"
+#include "bridges/floor/clsgf.h"
+#include "bridges/floor/geometriaterreno.h"
 #include "engine/clsef.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "tests/ground_floor/pavimentoprova.h"
 
-#include "bridges/unheated_floor/clssf.h"
+#include "bridges/floor/clssf.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "tests/ground_floor/pavimentoprova.h"
 
-#include "bridges/unheated_floor/clssf.h"
-#include "bridges/unheated_floor/frmsfris.h"
+#include "bridges/floor/clssf.h"
+#include "bridges/floor/frmsfris.h"
 
 #include <QTest>
 #include <algorithm>

@@ -5,8 +5,8 @@
 
 #include "tests/ground_floor/pavimentoprova.h"
 
-#include "bridges/unheated_floor/clssf.h"
-#include "bridges/unheated_floor/geometrianonriscaldato.h"
+#include "bridges/floor/clssf.h"
+#include "bridges/floor/geometrianonriscaldato.h"
 #include "engine/clsef.h"
 #include "engine/listing.h"
 

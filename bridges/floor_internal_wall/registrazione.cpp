@@ -1,0 +1,26 @@
+#include "bridges/floor_internal_wall/registrazione.h"
+
+#include "app/registracategoria.h"
+#include "bridges/floor_internal_wall/clsf.h"
+#include "bridges/floor_internal_wall/frmsolaio.h"
+#include "bridges/floor_internal_wall/frmsolaioris.h"
+#include "core/modveltrane.h"
+
+namespace solaioParete {
+
+namespace {
+auto& formsF() { return categorie::formsCategoria<frmF, frmFris>(categoria::IF); }
+auto& formsIW() { return categorie::formsCategoria<frmIW, frmIWris>(categoria::IW); }
+} // namespace
+
+frmF* formDatiF() { return formsF().dati(); }
+frmFris* formRisultatiF() { return formsF().risultati(); }
+frmIW* formDatiIW() { return formsIW().dati(); }
+frmIWris* formRisultatiIW() { return formsIW().risultati(); }
+
+void registraSolaioParete() {
+    categorie::registraModello<clsF, frmF, frmFris>(categoria::IF, modVeltrane::ponteF);
+    categorie::registraModello<clsIW, frmIW, frmIWris>(categoria::IW, modVeltrane::ponteIW);
+}
+
+} // namespace solaioParete
