@@ -13,6 +13,10 @@ void clsB::calcU() {
         U_ = U;
 }
 
+void clsB::consegnaU() {
+    elFin.setU(U_);
+}
+
 void clsB::calcDelta() {
     nDiv_ = nDivBase;
     solaio.nX = 0;

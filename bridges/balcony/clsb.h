@@ -24,6 +24,7 @@ public:
     clsMat isolante; // wall insulation, or the light structure of variant 4
 
     void calcU() override;
+    void consegnaU() override;
     double U() const { return U_; }                     // W/m²K, plain wall section
     double spessParete() const { return spessParete_; } // m, set by calcU
 

@@ -9,6 +9,10 @@ void clsC::calcU() {
         U_ = U;
 }
 
+void clsC::consegnaU() {
+    elFin.setU(U_);
+}
+
 void clsC::calcDelta() {
     nDiv_ = nDivBase;
     // The two leaves take their share of the ten cells; the insulation the rest.

@@ -23,6 +23,7 @@ public:
     clsMat isolante; // insulation between them, or the light structure
 
     void calcU() override;
+    void consegnaU() override;
     double U() const { return U_; }                     // W/m²K, plain wall section
     double spessParete() const { return spessParete_; } // m, set by calcU
 

@@ -13,6 +13,10 @@ void MezzoModello::calcU() {
         U_ = U;
 }
 
+void MezzoModello::consegnaU() {
+    elFin.setU(U_);
+}
+
 std::int16_t MezzoModello::celle(double s, double totale) const {
     return std::int16_t(std::max(1, modVeltrane::interoPari(nDiv_ * s / totale)));
 }

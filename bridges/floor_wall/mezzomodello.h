@@ -38,6 +38,7 @@ public:
     clsMat isolante;
 
     void calcU() override;
+    void consegnaU() override;
     double U() const { return U_; }                     // W/m²K, wall section
     double spessParete() const { return spessParete_; } // m, set by calcU
 
