@@ -56,6 +56,16 @@ std::vector<relazione::RigaStrato> clsB::righeRelazione() const {
     return righe;
 }
 
+MediaU clsB::mediaU(double L) const {
+    // The flows cover the wall modelled above the slab and its mirror below.
+    double muro = 0, mezzoSolaio = 0; // m
+    for (int i = 1; i <= elFin.M(); ++i)
+        muro += elFin.DeltaY(i);
+    for (int i = elFin.M() + 1; i <= elFin.M() + elFin.M1(); ++i)
+        mezzoSolaio += elFin.DeltaY(i);
+    return mediaParete(elFin, L, 2 * muro, L + 2 * mezzoSolaio);
+}
+
 double clsB::profonditaModellata() const {
     return solaio.alt > 0 ? solaio.alt : 0;
 }
