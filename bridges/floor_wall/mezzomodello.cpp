@@ -13,6 +13,11 @@ void MezzoModello::calcU() {
         U_ = U;
 }
 
+MediaU MezzoModello::mediaU(double L) const {
+    // The slab's whole thickness, not its insulation's; wall modelled on both sides.
+    return mediaParete(elFin, L, 2 * lunghezzaModellata, 2 * solaio.spess() + L);
+}
+
 void MezzoModello::consegnaU() {
     elFin.setU(U_);
 }
