@@ -521,7 +521,7 @@ void FrmInput::cmdCalc_Click() {
     m->elFin.setTe(leggi(txtTe));
     m->elFin.setTi(leggi(txtTi));
     leggiDati();
-    consegnaU(*m);
+    m->consegnaU();
     m->elFin.annulla = 0;
     cmdCalc->hide();
     cmdAnnulla->show();

@@ -129,8 +129,6 @@ protected:
     virtual void leggiDati() = 0;
     // The category's current model (its module global); nullptr if none yet.
     virtual std::shared_ptr<clsPonte> modello() const = 0;
-    // Copies the model's section U values into its engine (step 5 of Calcola).
-    virtual void consegnaU(clsPonte& m) = 0;
     // Input that cannot be solved: an Italian message and the box to focus,
     // or an empty message. The default checks that every numeric box in view
     // holds a number, the temperatures, every shown layer frame and their

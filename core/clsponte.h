@@ -25,6 +25,9 @@ public:
 
     // Recomputes the section U values from the layers.
     virtual void calcU() = 0;
+    // Copies the section U values into elFin before a calculation: the ones
+    // its Psi subtract, with the surface resistances the model carries.
+    virtual void consegnaU() = 0;
     // Builds the grid in elFin, assembles and solves it. Throws
     // ErroreDimensioni (nothing changed) when the grid cannot be made.
     virtual EsitoCalcolo calcTemp() = 0;

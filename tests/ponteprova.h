@@ -10,6 +10,7 @@ class PonteProva : public PonteDi<PonteProva> {
 public:
     using PonteDi::PonteDi;
     void calcU() override {}
+    void consegnaU() override {}
     EsitoCalcolo calcTemp() override { return EsitoCalcolo::completato; }
     std::vector<relazione::RigaStrato> righeRelazione() const override { return {}; }
 };

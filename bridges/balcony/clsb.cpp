@@ -13,6 +13,10 @@ void clsB::calcU() {
         U_ = U;
 }
 
+void clsB::consegnaU() {
+    elFin.setU(U_);
+}
+
 void clsB::calcDelta() {
     nDiv_ = nDivBase;
     solaio.nX = 0;
@@ -50,6 +54,16 @@ std::vector<relazione::RigaStrato> clsB::righeRelazione() const {
         break;
     }
     return righe;
+}
+
+MediaU clsB::mediaU(double L) const {
+    // The flows cover the wall modelled above the slab and its mirror below.
+    double muro = 0, mezzoSolaio = 0; // m
+    for (int i = 1; i <= elFin.M(); ++i)
+        muro += elFin.DeltaY(i);
+    for (int i = elFin.M() + 1; i <= elFin.M() + elFin.M1(); ++i)
+        mezzoSolaio += elFin.DeltaY(i);
+    return mediaParete(elFin, L, 2 * muro, L + 2 * mezzoSolaio);
 }
 
 double clsB::profonditaModellata() const {

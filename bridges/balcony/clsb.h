@@ -6,6 +6,7 @@
 
 #include "core/clsmat.h"
 #include "core/clsponte.h"
+#include "core/mediaparete.h"
 #include "bridges/elencocategorie.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@ public:
     clsMat isolante; // wall insulation, or the light structure of variant 4
 
     void calcU() override;
+    void consegnaU() override;
     double U() const { return U_; }                     // W/m²K, plain wall section
     double spessParete() const { return spessParete_; } // m, set by calcU
 
@@ -38,6 +40,11 @@ public:
 
     // The depth the grid models, m: the entered depth, or 0 without a projection.
     double profonditaModellata() const;
+
+    // Mean U of the wall over a height L (m, internal), from the solved
+    // engine. The slab is not part of the envelope: the whole junction's
+    // heat is the wall's, and the external height adds the whole slab.
+    MediaU mediaU(double L) const;
 
     // The slab (its whole thickness, as typed) and the wall's layers.
     std::vector<relazione::RigaStrato> righeRelazione() const override;

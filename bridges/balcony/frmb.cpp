@@ -111,11 +111,6 @@ void frmB::leggiDati() {
     mostraU(0, m->U());
 }
 
-void frmB::consegnaU(clsPonte& m) {
-    auto& b = static_cast<clsB&>(m);
-    b.elFin.setU(b.U());
-}
-
 QString frmB::verificaDati(QWidget** focus) const {
     // The depth is asked for first, whatever else the form holds.
     const double profondita = leggi(txtL[0]); // m

@@ -13,15 +13,6 @@ constexpr int margine = 500;            // twips, from the picture's side to the
 constexpr double primoSemeParete = 0.02; // m from the wall's top cut
 constexpr double passoSemiParete = 0.04; // m between the seeds on the wall's inner face
 constexpr double primoSemeSolaio = 0.02; // m from the wall's inner face; the k-th gap is k times it
-
-// Sum of the sizes da … a of one of the engine's axes, m.
-template <typename F>
-double somma(F misura, int da, int a) {
-    double s = 0;
-    for (int k = da; k <= a; ++k)
-        s += misura(k);
-    return s;
-}
 } // namespace
 
 frmBris::frmBris(QWidget* parent)
@@ -132,27 +123,17 @@ double frmBris::lunghezzaModellata() const {
 
 void frmBris::aggiornaUm() {
     L = lunghezza(txtLpar);
-    // Everything from the calculation shown: its U, its flows and its grid. The slab is not
-    // part of the envelope: the whole junction's heat is the wall's, so Um = U + Psi / L.
-    const std::shared_ptr<clsPonte>& m = mostrato();
-    if (L > 0 && m) {
-        const clsEF& ef = m->elFin;
-        const double dT = ef.Ti() - ef.Te(); // K
-        const auto altezze = [&ef](int i) { return ef.DeltaY(i); };
-        // The flows cover the wall modelled above the slab and its mirror below.
-        const double muro = 2 * somma(altezze, 1, ef.M());                       // m
-        const double solaio = 2 * somma(altezze, ef.M() + 1, ef.M() + ef.M1()); // m, whole slab
-        if (dT != 0) {
-            UmParInt = (ef.Qi() / dT + (L - muro) * ef.U()) / L;
-            Le = L + solaio;
-            if (Le > 0)
-                UmParEst = (ef.Qe() / dT + (L - muro) * ef.U()) / Le;
-        }
+    if (const std::shared_ptr<clsPonte>& m = mostrato()) {
+        const MediaU u = static_cast<const clsB&>(*m).mediaU(L);
+        UmParInt = u.interna;
+        UmParEst = u.esterna;
+        Le = u.Lest;
     }
     scriviUm(1, 1, UmParInt);
     scriviUm(2, 1, UmParEst);
 }
 
 relazione::Sezione frmBris::sezioneRelazione() const {
-    return sezioneComune(UmParEst); // NaN while the height is refused
+    // From the calculation shown, for the height last read (NaN while it is refused).
+    return sezioneComune(static_cast<const clsB&>(*mostrato()).mediaU(L).esterna);
 }

@@ -9,6 +9,17 @@ void clsC::calcU() {
         U_ = U;
 }
 
+void clsC::consegnaU() {
+    elFin.setU(U_);
+}
+
+MediaU clsC::mediaU(double L) const {
+    double t = 0; // m, the wall across the grid
+    for (int k = 1; k <= elFin.N(); ++k)
+        t += elFin.DeltaY(k);
+    return mediaParete(elFin, L, lunghezzaMuro, L + 2 * t);
+}
+
 void clsC::calcDelta() {
     nDiv_ = nDivBase;
     // The two leaves take their share of the ten cells; the insulation the rest.

@@ -5,6 +5,7 @@
 
 #include "core/clsmat.h"
 #include "core/clsponte.h"
+#include "core/mediaparete.h"
 #include "bridges/elencocategorie.h"
 
 #include <cstdint>
@@ -17,12 +18,14 @@ public:
     static constexpr int celleGamba = 2 * nDivBase; // graded cells along each leg
     static constexpr double lunghezzaGamba = 1.0;   // m, each leg runs 1 m past the corner square
     static constexpr double rapportoCelle = 5.0;    // largest leg cell / smallest
+    static constexpr double lunghezzaMuro = 2 * lunghezzaGamba; // m of plain wall the model holds (two legs)
 
     clsMat muroEst;  // masonry leaf on the outer perimeter side
     clsMat muroInt;  // masonry leaf on the re-entrant side
     clsMat isolante; // insulation between them, or the light structure
 
     void calcU() override;
+    void consegnaU() override;
     double U() const { return U_; }                     // W/m²K, plain wall section
     double spessParete() const { return spessParete_; } // m, set by calcU
 
@@ -34,6 +37,10 @@ public:
     void preparaGriglia();
     EsitoCalcolo calcTemp() override;
     std::vector<relazione::RigaStrato> righeRelazione() const override;
+
+    // Mean U of the two walls over a total length L (m, internal), from the
+    // solved engine; the external length adds the wall's thickness twice.
+    MediaU mediaU(double L) const;
 
     // Size k (0 next to the corner square … 19 at the leg's end) of the graded leg cells, m.
     static double misuraGamba(int k);

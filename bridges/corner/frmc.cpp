@@ -72,8 +72,3 @@ void frmC::leggiDati() {
     m->calcU();
     mostraU(0, m->U());
 }
-
-void frmC::consegnaU(clsPonte& m) {
-    auto& c = static_cast<clsC&>(m);
-    c.elFin.setU(c.U());
-}

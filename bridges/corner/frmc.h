@@ -20,7 +20,6 @@ public:
 protected:
     void leggiDati() override;
     std::shared_ptr<clsPonte> modello() const override;
-    void consegnaU(clsPonte& m) override;
 
 private:
     frmCris* frmRis;

@@ -11,7 +11,6 @@ namespace {
 constexpr int margine = 500;          // twips, from the picture's side to the drawing
 constexpr double primoSeme = 0.02;    // m from the re-entrant corner
 constexpr double passoSemi = 0.04;    // m between flow-line seeds
-constexpr double lunghezzaMuro = 2.0; // m of plain wall that the modelled corner holds (two legs)
 } // namespace
 
 frmCris::frmCris(QWidget* parent)
@@ -82,26 +81,22 @@ void frmCris::azzeraUm() {
 }
 
 double frmCris::lunghezzaModellata() const {
-    return lunghezzaMuro;
+    return clsC::lunghezzaMuro;
 }
 
 void frmCris::aggiornaUm() {
     L = lunghezza(txtLpar);
-    // Everything from the calculation shown: its U and its grid's thickness.
-    if (const clsEF* ef = calcoloPerMedie(L)) {
-        const double dT = ef->Ti() - ef->Te(); // K
-        double t = 0;                          // m, the wall across the grid
-        for (int k = 1; k <= ef->N(); ++k)
-            t += ef->DeltaY(k);
-        UmInt = (ef->Qi() / dT + (L - lunghezzaMuro) * ef->U()) / L;
-        Le = L + 2 * t;
-        if (Le > 0)
-            UmEst = (ef->Qe() / dT + (L - lunghezzaMuro) * ef->U()) / Le;
+    if (const std::shared_ptr<clsPonte>& m = mostrato()) {
+        const MediaU u = static_cast<const clsC&>(*m).mediaU(L);
+        UmInt = u.interna;
+        UmEst = u.esterna;
+        Le = u.Lest;
     }
     scriviUm(1, 1, UmInt);
     scriviUm(2, 1, UmEst);
 }
 
 relazione::Sezione frmCris::sezioneRelazione() const {
-    return sezioneComune(UmEst); // NaN while the length is refused
+    // From the calculation shown, for the length last read (NaN while it is refused).
+    return sezioneComune(static_cast<const clsC&>(*mostrato()).mediaU(L).esterna);
 }

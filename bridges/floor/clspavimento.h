@@ -61,8 +61,7 @@ public:
     virtual void preparaGriglia() = 0;
     // The layer of grid cell (row, column) of the sized grid.
     virtual const clsMat& materiale(int riga, int colonna) const = 0;
-    // The section U values into the engine before a calculation.
-    virtual void consegnaU();
+    void consegnaU() override;
     // Height of the slab band of the computed grid (slab, and floor
     // insulation on top of it), m: the outer face runs this much below the
     // floor top.

@@ -175,10 +175,6 @@ void frmGF::leggiDati() {
     mostraU(0, m->U());
 }
 
-void frmGF::consegnaU(clsPonte& m) {
-    static_cast<clsPavimento&>(m).consegnaU();
-}
-
 void frmGF::cboTerr_Click(int indice) {
     if (indice >= 0)
         scriviNumero(txtLambdaTerra, cboTerr->itemData(indice).toInt() / decimiPerUnita);

@@ -85,11 +85,6 @@ void FrmSolaio::leggiDati() {
     mostraU(0, m->U(), elementoLimiti());
 }
 
-void FrmSolaio::consegnaU(clsPonte& m) {
-    auto& s = static_cast<MezzoModello&>(m);
-    s.elFin.setU(s.U());
-}
-
 const FrmInput::Strato* FrmSolaio::casella(clsMat MezzoModello::*strato) const {
     for (const Casella& c : variante().caselle)
         if (c.strato == strato)

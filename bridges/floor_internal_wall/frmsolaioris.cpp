@@ -144,7 +144,8 @@ void FrmSolaioRis::azzeraUm() {
 }
 
 relazione::Sezione FrmSolaioRis::sezioneRelazione() const {
-    return sezioneComune(UmParEst); // NaN while the length is refused
+    // From the calculation shown, for the length last read (NaN while it is refused).
+    return sezioneComune(static_cast<const MezzoModello&>(*mostrato()).mediaU(Lpar).esterna);
 }
 
 double FrmSolaioRis::lunghezzaModellata() const {
@@ -153,20 +154,11 @@ double FrmSolaioRis::lunghezzaModellata() const {
 
 void FrmSolaioRis::aggiornaUm() {
     Lpar = lunghezza(txtLpar);
-    // Everything from the calculation shown: its U, flows and slab. The slab or internal wall
-    // is not part of the envelope: the whole junction's heat is the wall's, so Um = U + Psi / L.
-    const auto m = std::static_pointer_cast<const MezzoModello>(mostrato());
-    if (Lpar > 0 && m) {
-        const clsEF& ef = m->elFin;
-        const double dT = ef.Ti() - ef.Te();                           // K
-        const double muro = 2 * MezzoModello::lunghezzaModellata;       // m of wall modelled, both sides
-        if (dT != 0) {
-            UmParInt = (ef.Qi() / dT + (Lpar - muro) * ef.U()) / Lpar;
-            // The slab's whole thickness, not its insulation's.
-            LparEst = 2 * m->solaio.spess() + Lpar;
-            if (LparEst > 0)
-                UmParEst = (ef.Qe() / dT + (Lpar - muro) * ef.U()) / LparEst;
-        }
+    if (const std::shared_ptr<clsPonte>& m = mostrato()) {
+        const MediaU u = static_cast<const MezzoModello&>(*m).mediaU(Lpar);
+        UmParInt = u.interna;
+        UmParEst = u.esterna;
+        LparEst = u.Lest;
     }
     scriviUm(1, 1, UmParInt);
     scriviUm(2, 1, UmParEst);

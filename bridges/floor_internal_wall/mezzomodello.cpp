@@ -13,6 +13,15 @@ void MezzoModello::calcU() {
         U_ = U;
 }
 
+MediaU MezzoModello::mediaU(double L) const {
+    // The slab's whole thickness, not its insulation's; wall modelled on both sides.
+    return mediaParete(elFin, L, 2 * lunghezzaModellata, 2 * solaio.spess() + L);
+}
+
+void MezzoModello::consegnaU() {
+    elFin.setU(U_);
+}
+
 std::int16_t MezzoModello::celle(double s, double totale) const {
     return std::int16_t(std::max(1, modVeltrane::interoPari(nDiv_ * s / totale)));
 }

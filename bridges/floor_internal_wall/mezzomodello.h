@@ -6,6 +6,7 @@
 
 #include "core/clsmat.h"
 #include "core/clsponte.h"
+#include "core/mediaparete.h"
 
 #include <cstdint>
 
@@ -38,6 +39,7 @@ public:
     clsMat isolante;
 
     void calcU() override;
+    void consegnaU() override;
     double U() const { return U_; }                     // W/m²K, wall section
     double spessParete() const { return spessParete_; } // m, set by calcU
 
@@ -49,6 +51,12 @@ public:
     EsitoCalcolo calcTemp() override;
 
     virtual Disposizione disposizione() const = 0;
+
+    // Mean U of the external wall over a length L (m, internal), from the
+    // solved engine. The slab (internal wall) is not part of the envelope:
+    // the whole junction's heat is the wall's, and the external length adds
+    // the slab's whole thickness.
+    MediaU mediaU(double L) const;
     // The slab insulation as the drawing reads it (nothing in IW).
     const clsMat& isolanteSolaio() const { return isoSol; }
 

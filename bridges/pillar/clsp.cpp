@@ -33,6 +33,10 @@ void clsP::calcU() {
         Upil_ = Up;
 }
 
+void clsP::consegnaU() {
+    elFin.setU(U_);
+}
+
 double clsP::mediaU(double L) const {
     const double w = pilastro.spess(); // m
     if (!(L >= 0) || !(L + w > 0))

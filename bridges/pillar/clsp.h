@@ -45,6 +45,7 @@ public:
     static bool isoPilAlFianco(int tipo) { return tipo == 7; }
 
     void calcU() override;
+    void consegnaU() override;
     double U() const { return U_; }                     // W/m²K, plain wall section
     double Upil() const { return Upil_; }               // W/m²K, section through the pillar
     double spessParete() const { return spessParete_; } // m, set by calcU

@@ -128,11 +128,6 @@ void frmP::leggiDati() {
     lblPcorr->setVisible(m->ponteCorretto());
 }
 
-void frmP::consegnaU(clsPonte& m) {
-    auto& p = static_cast<clsP&>(m);
-    p.elFin.setU(p.U());
-}
-
 void frmP::raccogliArchivio(archivio::PonteSalvato& p) {
     FrmInput::raccogliArchivio(p);
     // The pillar's wall length is the input form's (its results form has none).

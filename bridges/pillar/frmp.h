@@ -30,7 +30,6 @@ public:
 protected:
     void leggiDati() override;
     std::shared_ptr<clsPonte> modello() const override;
-    void consegnaU(clsPonte& m) override;
     QString verificaDati(QWidget** focus) const override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void raccogliArchivio(archivio::PonteSalvato& p) override;

@@ -65,6 +65,11 @@ void clsR::calcU() {
         UsolModello_ = UsModello;
 }
 
+void clsR::consegnaU() {
+    elFin.setU(Upar_);
+    elFin.setUsol(UsolModello_); // the slab's underside carries the model's hi
+}
+
 std::vector<relazione::RigaStrato> clsR::righeRelazione() const {
     using relazione::rigaStrato;
     std::vector<relazione::RigaStrato> righe{rigaStrato("1 - Solaio", solaio),

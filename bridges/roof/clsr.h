@@ -40,6 +40,7 @@ public:
     double altezzaParapetto() const;
 
     void calcU() override;
+    void consegnaU() override;
     // The report's layer rows: slab, roof insulation and the wall's layers
     // (not the strip of 10 and 12, nor the light parapet of 11).
     std::vector<relazione::RigaStrato> righeRelazione() const override;

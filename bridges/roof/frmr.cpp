@@ -178,12 +178,6 @@ void frmR::leggiDati() {
     mostraU(1, m->Usol(), 1);
 }
 
-void frmR::consegnaU(clsPonte& p) {
-    auto& m = static_cast<clsR&>(p);
-    m.elFin.setU(m.Upar());
-    m.elFin.setUsol(m.UsolModello()); // the slab's underside carries the model's hi
-}
-
 QString frmR::verificaDati(QWidget** focus) const {
     QString rifiuto = FrmInput::verificaDati(focus);
     const std::shared_ptr<clsR> m = modVeltrane::ponteR;

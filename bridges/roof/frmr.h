@@ -30,7 +30,6 @@ public:
 protected:
     void leggiDati() override;
     std::shared_ptr<clsPonte> modello() const override;
-    void consegnaU(clsPonte& m) override;
     QString verificaDati(QWidget** focus) const override;
     // The archive keeps the variant's parapet height or strip thickness (0
     // without) as the bridge's dimension; opening writes it into all three boxes.

@@ -31,6 +31,11 @@ void clsW::calcU() {
         Utel_ = Ut;
 }
 
+void clsW::consegnaU() {
+    elFin.setU(U_);
+    elFin.setUsol(Utel_); // the engine's second U is the frame's
+}
+
 std::vector<relazione::RigaStrato> clsW::righeRelazione() const {
     using relazione::rigaStrato;
     std::vector<relazione::RigaStrato> righe{rigaStrato("1 - Telaio", telaio)};

@@ -50,6 +50,7 @@ public:
     clsMat isolante; // insulation or light structure; alt = l in variants 2, 8, 14
 
     void calcU() override;
+    void consegnaU() override;
     // The report's layer rows: the frame first, then the wall by build-up
     // (the split masonry twice, with si and se).
     std::vector<relazione::RigaStrato> righeRelazione() const override;

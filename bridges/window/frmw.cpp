@@ -124,12 +124,6 @@ void frmW::leggiDati() {
     mostraU(0, m->U());
 }
 
-void frmW::consegnaU(clsPonte& m) {
-    auto& w = static_cast<clsW&>(m);
-    w.elFin.setU(w.U());
-    w.elFin.setUsol(w.Utel()); // the engine's second U is the frame's
-}
-
 namespace {
 // The archive's column of each reveal box txtL(k).
 const std::array<QString, 3>& colonneRisvolto() {

@@ -29,7 +29,6 @@ public:
 protected:
     void leggiDati() override;
     std::shared_ptr<clsPonte> modello() const override;
-    void consegnaU(clsPonte& m) override;
     QString verificaDati(QWidget** focus) const override;
 
 private:

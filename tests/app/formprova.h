@@ -22,6 +22,7 @@ public:
     bool lancia = false;
     int colonne = 1, righe = 1; // the pillar grid it solves
     void calcU() override {}
+    void consegnaU() override {}
     EsitoCalcolo calcTemp() override {
         if (lancia)
             throw std::bad_alloc();
@@ -99,6 +100,5 @@ public:
     using FrmInput::verificaStrato;
     using FrmInput::mostraStrati;
     std::shared_ptr<clsPonte> modello() const override { return m; }
-    void consegnaU(clsPonte&) override {}
 };
 
