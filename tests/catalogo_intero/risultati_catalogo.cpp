@@ -9,6 +9,7 @@
 
 #include "tests/strada.h"
 
+#include "app/griglia.h"
 #include "app/ingressi.h"
 #include "bridges/pillar/clsp.h"
 #include "core/categorie.h"
@@ -121,6 +122,31 @@ void scriviRisultati(std::FILE* f, const clsPonte& m) {
                  impronta(dx), impronta(dy), impronta(lam), impronta(ef.vettoreNodi()), impronta(q));
 }
 
+// The mean U values of the results form and of its report, for the same
+// lengths in every case: the form's own length boxes hold them in turn.
+void scriviMedie(std::FILE* f, FrmRisultati* ris) {
+    std::vector<std::pair<QLineEdit*, QString>> lunghezze;
+    for (QLineEdit* box : {ris->txtLpar, ris->txtLsol})
+        if (box)
+            lunghezze.emplace_back(box, box->text());
+    for (double L : {2.0, 3.5}) {
+        for (const auto& [box, testo] : lunghezze)
+            box->setText(testoNumero(L));
+        ris->aggiornaMedie();
+        std::fprintf(f, "  medie    L %g\n", L);
+        for (const relazione::RigaTrasmittanza& r : ris->descrizioneRelazione().sezione.trasmittanze)
+            valore(f, "riga", r.U);
+        QStringList celle;
+        for (int r = 0; r < ris->grdUm->rows(); ++r)
+            for (int c = 0; c < ris->grdUm->cols(); ++c)
+                celle << ris->grdUm->textMatrix(r, c);
+        std::fprintf(f, "  tabella  %s\n", qPrintable(celle.join(QStringLiteral(" | "))));
+    }
+    for (const auto& [box, testo] : lunghezze)
+        box->setText(testo);
+    ris->aggiornaMedie();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -179,6 +205,7 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 scriviRisultati(f, *m);
+                scriviMedie(f, ris);
             }
             for (const auto& [box, testo] : iniziali)
                 box->setText(testo);
