@@ -372,15 +372,23 @@ void FrmInput::preparaNuovo(int categoria, int variante, const std::vector<Prede
     for (std::size_t i = primo; i < strati.size(); ++i)
         strati[i].txtMat->clear();
     picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria).immagine(variante)));
-    QStringList didascalie;
+    std::vector<std::pair<int, QString>> cornici;
     for (std::size_t i = 0; i < primo; ++i)
-        didascalie << strati[i].fraMat->title();
-    for (const Predefinito& p : predefiniti)
-        didascalie << p.didascalia;
-    mostraStrati(didascalie);
-    for (std::size_t i = 0; i < predefiniti.size() && primo + i < strati.size(); ++i) {
-        scriviNumero(strati[primo + i].txtLambda, predefiniti[i].lambda);
-        scriviNumero(strati[primo + i].txtSpess, predefiniti[i].spess);
+        cornici.emplace_back(int(i), strati[i].fraMat->title());
+    std::vector<std::pair<std::size_t, const Predefinito*>> valori;
+    std::size_t indice = primo;
+    for (const Predefinito& p : predefiniti) {
+        indice = p.indice >= 0 ? std::size_t(p.indice) : indice;
+        if (indice < strati.size()) {
+            cornici.emplace_back(int(indice), p.didascalia);
+            valori.emplace_back(indice, &p);
+        }
+        ++indice;
+    }
+    mostraStrati(cornici);
+    for (const auto& [i, p] : valori) {
+        scriviNumero(strati[i].txtLambda, p->lambda);
+        scriviNumero(strati[i].txtSpess, p->spess);
     }
     if (modVeltrane::clima)
         scriviNumero(txtTe, modVeltrane::clima->Tmin);

@@ -37,6 +37,13 @@ void collegaForms(int categoria, FrmInput* dati, const std::vector<FrmRisultati*
 class FrmInput : public QWidget {
     Q_OBJECT
 public:
+    // A layer frame's caption and the numbers nuovo writes into its boxes.
+    struct Predefinito {
+        QString didascalia;
+        double lambda; // W/mK
+        double spess;  // m
+        int indice = -1; // the frame; -1: the one after the previous entry's
+    };
     // The boxes of one layer frame fraMat(i).
     struct Strato {
         QGroupBox* fraMat = nullptr;
@@ -155,17 +162,12 @@ protected:
     // place of the one column of elementoLimiti().
     void limitiPerElementi(const QStringList& elementi);
 
-    // A layer frame's caption and the numbers nuovo writes into its boxes.
-    struct Predefinito {
-        QString didascalia;
-        double lambda; // W/mK
-        double spess;  // m
-    };
     // What every nuovo does: "Avanti" hidden, the material boxes emptied, the
-    // variant's picture, the first frames shown with their captions and
+    // variant's picture, the variant's frames shown with their captions and
     // numbers, the site's outdoor temperature. The category reads the boxes after.
     // Frames before `primo` (a pillar that every variant has) keep what they
-    // hold and stay shown; the defaults fill the frames from `primo` on.
+    // hold and stay shown; the defaults fill the frames from `primo` on, in
+    // order or at their own index (a variant that skips a frame).
     void preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti,
                       std::size_t primo = 0);
     // Writes U into lblU(k) with four decimals, coloured against the zone's

@@ -57,10 +57,7 @@ void frmC::nuovo() {
     const std::shared_ptr<clsC> m = modVeltrane::ponteC;
     if (!m)
         return;
-    std::vector<Predefinito> predefiniti;
-    for (const Casella& c : caselle(m->tipo()))
-        predefiniti.push_back({QString::fromUtf8(c.didascalia), c.lambda, c.spess});
-    preparaNuovo(categoria::C, m->tipo(), predefiniti);
+    preparaNuovo(categoria::C, m->tipo(), caselleStrato::predefiniti(caselle(m->tipo())));
     leggiDati();
 }
 

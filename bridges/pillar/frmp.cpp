@@ -103,10 +103,7 @@ void frmP::nuovo() {
     if (!m)
         return;
     // Frame 0, the pillar, keeps what it holds.
-    std::vector<Predefinito> predefiniti;
-    for (const Casella& c : caselle(m->tipo()))
-        predefiniti.push_back({QString::fromUtf8(c.didascalia), c.lambda, c.spess});
-    preparaNuovo(categoria::P, m->tipo(), predefiniti, 1);
+    preparaNuovo(categoria::P, m->tipo(), caselleStrato::predefiniti(caselle(m->tipo()), 1), 1);
     // Also when no box changed its text.
     leggiDati();
 }
