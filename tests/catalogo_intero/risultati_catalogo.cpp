@@ -17,8 +17,10 @@
 #include "core/numeri.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -122,6 +124,23 @@ void scriviRisultati(std::FILE* f, const clsPonte& m) {
                  impronta(dx), impronta(dy), impronta(lam), impronta(ef.vettoreNodi()), impronta(q));
 }
 
+// The input form as "Avanti" leaves it: the frames shown with their captions
+// and boxes, then every other box shown, in the order of the form's children.
+void scriviForm(std::FILE* f, FrmInput* dati) {
+    std::vector<const QLineEdit*> neiRiquadri;
+    for (const FrmInput::Strato& s : dati->strati) {
+        neiRiquadri.insert(neiRiquadri.end(), {s.txtMat, s.txtLambda, s.txtSpess});
+        if (!s.fraMat->isVisibleTo(dati))
+            continue;
+        std::fprintf(f, "  riquadro %s | %s | %s | %s\n", qPrintable(s.fraMat->title()), qPrintable(s.txtMat->text()),
+                     qPrintable(s.txtLambda->isVisibleTo(dati) ? s.txtLambda->text() : QStringLiteral("-")),
+                     qPrintable(s.txtSpess->isVisibleTo(dati) ? s.txtSpess->text() : QStringLiteral("-")));
+    }
+    for (const QLineEdit* box : dati->findChildren<QLineEdit*>())
+        if (box->isVisibleTo(dati) && std::find(neiRiquadri.begin(), neiRiquadri.end(), box) == neiRiquadri.end())
+            std::fprintf(f, "  casella  %s | %s\n", qPrintable(box->accessibleName()), qPrintable(box->text()));
+}
+
 // The mean U values of the results form and of its report, for the same
 // lengths in every case: the form's own length boxes hold them in turn.
 void scriviMedie(std::FILE* f, FrmRisultati* ris) {
@@ -178,6 +197,10 @@ int main(int argc, char** argv) {
             // The boxes as "Avanti" leaves them: every set starts from them, and the
             // next variant finds them so (a form may keep its boxes from one to the next).
             std::vector<std::pair<QLineEdit*, QString>> iniziali;
+            if (costruita) {
+                std::fprintf(f, "%s [form]\n", qPrintable(categorie::codice(k, v)));
+                scriviForm(f, dati);
+            }
             if (costruita)
                 for (QLineEdit* box : dati->findChildren<QLineEdit*>())
                     iniziali.emplace_back(box, box->text());
