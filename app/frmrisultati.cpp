@@ -445,13 +445,6 @@ void FrmRisultati::verificaTsi() {
     lblTsiMin->setText(esiti::formatoNumero(ef.TsiMin(), 2));
 }
 
-const clsEF* FrmRisultati::calcoloPerMedie(double L) const {
-    if (!(L > 0) || !modelloMostrato)
-        return nullptr;
-    const clsEF& ef = modelloMostrato->elFin;
-    return ef.Ti() != ef.Te() ? &ef : nullptr;
-}
-
 void FrmRisultati::scriviUm(int r, int c, double U, int elemento) {
     grdUm->setTextMatrix(r, c, esiti::formatoNumero(U, 4));
     if (!std::isfinite(U))

@@ -152,10 +152,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
     void verificaTsi();
-    // The engine of the shown calculation when a mean U over L metres can be
-    // computed (L > 0, room and outside apart); nullptr otherwise, and the
-    // mean values keep what they hold.
-    const clsEF* calcoloPerMedie(double L) const;
     // Writes a mean U into grdUm(r, c), four decimals, coloured against the
     // limits of the element (0 walls, 1 roofs).
     void scriviUm(int r, int c, double U, int elemento = 0);

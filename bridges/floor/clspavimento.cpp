@@ -90,6 +90,11 @@ void clsPavimento::calcDelta() {
     }
 }
 
+MediaU clsPavimento::mediaU(double H) const {
+    return mediaElemento(elFin.Ti() - elFin.Te(), elFin.QiPar(), elFin.QePar(), elFin.U(), H, estensione,
+                         H + altezzaFasciaSolaio());
+}
+
 void clsPavimento::consegnaU() {
     elFin.setU(U());
     elFin.setUsol(Usol());

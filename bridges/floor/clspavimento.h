@@ -9,6 +9,7 @@
 
 #include "core/clsmat.h"
 #include "core/clsponte.h"
+#include "core/mediaparete.h"
 
 #include <cstdint>
 #include <vector>
@@ -66,6 +67,11 @@ public:
     // insulation on top of it), m: the outer face runs this much below the
     // floor top.
     virtual double altezzaFasciaSolaio() const = 0;
+    // Mean U of the wall over its internal height H (m), from the solved
+    // engine: the modelled metre of wall above the floor carries the
+    // junction's flow through the wall, the rest of the height the wall's own
+    // U; the external height adds the slab band.
+    MediaU mediaU(double H) const;
 
     std::vector<relazione::RigaStrato> righeRelazione() const override;
 

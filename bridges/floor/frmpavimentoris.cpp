@@ -38,22 +38,19 @@ double frmPavimentoRis::lunghezzaModellata() const {
 
 void frmPavimentoRis::aggiornaUm() {
     altezzaParete = lunghezza(txtLpar);
-    if (const clsEF* ef = calcoloPerMedie(altezzaParete)) {
-        // The modelled metre of wall above the floor carries the junction's
-        // flow, the rest of the height the wall's own U.
-        const double dT = ef->Ti() - ef->Te(); // K
-        const double resto = (altezzaParete - clsPavimento::estensione) * ef->U(); // W/mK
-        UmParInt = (resto + ef->QiPar() / dT) / altezzaParete;
-        altezzaEsterna = altezzaParete + static_cast<const clsPavimento&>(*mostrato()).altezzaFasciaSolaio();
-        if (altezzaEsterna > 0)
-            UmParEst = (resto + ef->QePar() / dT) / altezzaEsterna;
+    if (const std::shared_ptr<clsPonte>& m = mostrato()) {
+        const MediaU u = static_cast<const clsPavimento&>(*m).mediaU(altezzaParete);
+        UmParInt = u.interna;
+        UmParEst = u.esterna;
+        altezzaEsterna = u.Lest;
     }
     scriviUm(1, 1, UmParInt);
     scriviUm(2, 1, UmParEst);
 }
 
 relazione::Sezione frmPavimentoRis::sezioneRelazione() const {
-    relazione::Sezione s = sezioneComune(UmParEst); // NaN while the height is refused
+    // From the calculation shown, for the height last read (NaN while it is refused).
+    relazione::Sezione s = sezioneComune(static_cast<const clsPavimento&>(*mostrato()).mediaU(altezzaParete).esterna);
     s.flusso = mostrato()->elFin.Qi();
     return s;
 }

@@ -18,7 +18,7 @@ public:
     double altezzaParete = 0;  // m, the wall's internal height last read
     double altezzaEsterna = 0; // m, the height of its outer face
     double UmParInt = 0;       // W/m²K
-    double UmParEst = 0;       // W/m²K, read by the report
+    double UmParEst = 0;       // W/m²K
 
 protected:
     // testoLpar: the wall height's first text.

@@ -65,6 +65,18 @@ void clsR::calcU() {
         UsolModello_ = UsModello;
 }
 
+clsR::Medie clsR::mediaU(double Lpar, double Lsol) const {
+    const clsEF& ef = elFin;
+    const double dT = ef.Ti() - ef.Te(); // K
+    double parete = 0, copertura = 0;    // m, wall and roof thickness across the grid
+    for (int j = 1; j <= ef.N(); ++j)
+        parete += ef.DeltaX(j);
+    for (int i = ef.M() + 1; i <= ef.M() + ef.M1(); ++i)
+        copertura += ef.DeltaY(i);
+    return {mediaElemento(dT, ef.QiPar(), ef.QePar(), ef.U(), Lpar, lunghezzaElemento, Lpar + copertura),
+            mediaElemento(dT, ef.QiSol(), ef.QeSol(), Usol(), Lsol, lunghezzaElemento, Lsol + parete)};
+}
+
 void clsR::consegnaU() {
     elFin.setU(Upar_);
     elFin.setUsol(UsolModello_); // the slab's underside carries the model's hi

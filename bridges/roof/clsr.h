@@ -7,6 +7,7 @@
 
 #include "core/clsmat.h"
 #include "core/clsponte.h"
+#include "core/mediaparete.h"
 #include "bridges/elencocategorie.h"
 
 #include <cstdint>
@@ -19,6 +20,7 @@ public:
     static constexpr int righeParapetto = 10;   // equal rows of the parapet
     // m²K/W, internal surface resistance of the roof's U (the solved model keeps the engine's 0,13)
     static constexpr double RsiCopertura = 0.10;
+    static constexpr double lunghezzaElemento = 1.0; // m of wall and of roof that the model holds
 
     clsMat solaio;  // roof slab, resting on the wall and running 1 m into the building
     clsMat isoSol;  // roof insulation, on top of the slab
@@ -50,6 +52,15 @@ public:
     double UsolModello() const { return UsolModello_; }
     double spessParete() const { return spessParete_; } // m, set by calcU
     double spessSolaio() const { return spessSolaio_; } // m, slab and roof insulation, set by calcU
+
+    // Mean U of the wall over its internal height Lpar and of the roof over its
+    // internal length Lsol (m), from the solved engine: each element's flow
+    // through the modelled metre, its own U over the rest (the roof's as
+    // judged); the external lengths add the other element's thickness.
+    struct Medie {
+        MediaU parete, solaio;
+    };
+    Medie mediaU(double Lpar, double Lsol) const;
 
     // Cell counts and sizes of the layers: wall columns, roof rows, parapet rows.
     void calcDelta();

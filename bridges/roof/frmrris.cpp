@@ -12,7 +12,6 @@ namespace {
 constexpr int margine = 500;       // twips, from the picture's sides to the drawing
 constexpr double primoSeme = 0.02; // m from the inner corner
 constexpr double passoSemi = 0.04; // m between flow-line seeds
-constexpr double lunghezzaElemento = 1.0; // m of wall and of roof that the model holds
 
 using Linea = std::vector<QPoint>;
 
@@ -120,7 +119,7 @@ FrmRisultati::Disegno frmRris::disegno(const clsPonte& modello, int W, int H) co
     // that climb are held at the picture's top margin, where they end.
     const auto margineAlto = [](QPoint p) { return QPoint(p.x(), std::max(p.y(), margine)); };
     const disegno::Griglia& g = d.griglia;
-    for (int k = 0; primoSeme + k * passoSemi <= lunghezzaElemento; ++k) {
+    for (int k = 0; primoSeme + k * passoSemi <= clsR::lunghezzaElemento; ++k) {
         const double dist = (primoSeme + k * passoSemi) * s; // twips
         const QPoint a = disegno::punto(xI, basso - dist);
         const QPoint b = disegno::punto(xI + dist, yS);
@@ -137,36 +136,21 @@ void frmRris::azzeraUm() {
 }
 
 double frmRris::lunghezzaModellata() const {
-    return lunghezzaElemento;
+    return clsR::lunghezzaElemento;
 }
 
 void frmRris::aggiornaUm() {
-    Lsol = lunghezza(txtLsol);
     Lpar = lunghezza(txtLpar);
-    // Everything from the calculation shown: its U values and its grid's thicknesses.
-    const std::shared_ptr<clsPonte>& m = mostrato();
-    if (m) {
-        const clsEF& ef = m->elFin;
-        const double dT = ef.Ti() - ef.Te(); // K
-        double parete = 0, copertura = 0;    // m, wall and roof thickness across the grid
-        for (int j = 1; j <= ef.N(); ++j)
-            parete += ef.DeltaX(j);
-        for (int i = ef.M() + 1; i <= ef.M() + ef.M1(); ++i)
-            copertura += ef.DeltaY(i);
-        // A length refused computes nothing: its values stay NaN.
-        if (dT != 0 && Lsol > 0) {
-            const double Usol = static_cast<const clsR&>(*m).Usol(); // W/m²K, the roof's as judged
-            const double resto = (Lsol - lunghezzaElemento) * Usol;  // W/mK, roof beyond the model
-            UmSolInt = (ef.QiSol() / dT + resto) / Lsol;
-            LsolEst = Lsol + parete;
-            UmSolEst = (ef.QeSol() / dT + resto) / LsolEst;
-        }
-        if (dT != 0 && Lpar > 0) {
-            const double resto = (Lpar - lunghezzaElemento) * ef.U();
-            UmParInt = (ef.QiPar() / dT + resto) / Lpar;
-            LparEst = Lpar + copertura;
-            UmParEst = (ef.QePar() / dT + resto) / LparEst;
-        }
+    Lsol = lunghezza(txtLsol);
+    // Everything from the calculation shown: its flows, U values and grid.
+    if (const std::shared_ptr<clsPonte>& m = mostrato()) {
+        const clsR::Medie u = static_cast<const clsR&>(*m).mediaU(Lpar, Lsol);
+        UmParInt = u.parete.interna;
+        UmParEst = u.parete.esterna;
+        LparEst = u.parete.Lest;
+        UmSolInt = u.solaio.interna;
+        UmSolEst = u.solaio.esterna;
+        LsolEst = u.solaio.Lest;
     }
     scriviUm(1, 1, UmParInt, 0);
     scriviUm(1, 2, UmSolInt, 1);
@@ -178,8 +162,9 @@ relazione::Sezione frmRris::sezioneRelazione() const {
     using namespace relazione;
     const clsEF& ef = mostrato()->elFin;
     const double Usol = static_cast<const clsR&>(*mostrato()).Usol(); // W/m²K, not the Psi's
-    // NaN while its length is refused.
-    const double UmSol = UmSolEst, UmPar = UmParEst;
+    // From the calculation shown, for the lengths last read (NaN while one is refused).
+    const clsR::Medie medie = static_cast<const clsR&>(*mostrato()).mediaU(Lpar, Lsol);
+    const double UmSol = medie.solaio.esterna, UmPar = medie.parete.esterna;
     const double limiteSol = limiteRelazione(1), limitePar = limiteRelazione(0);
     Sezione s;
     s.trasmittanze = {rigaLimite("Trasmittanza limite solaio ", limiteSol),

@@ -13,8 +13,7 @@ public:
     void aggiornaUm() override;
 
     // W/m²K, mean U of the wall and of the roof on internal and external
-    // dimensions; NaN until computed for the calculation shown. The report
-    // reads the external ones.
+    // dimensions (clsR::mediaU); NaN until computed for the calculation shown.
     double UmParInt = 0, UmSolInt = 0;
     double UmParEst = 0, UmSolEst = 0;
     // m, the lengths last read: internal height of the wall and length of the

@@ -31,6 +31,10 @@ void clsW::calcU() {
         Utel_ = Ut;
 }
 
+MediaU clsW::mediaU(double L) const {
+    return mediaElemento(elFin.Ti() - elFin.Te(), elFin.QiPar(), elFin.QePar(), elFin.U(), L, lunghezzaParete, L);
+}
+
 void clsW::consegnaU() {
     elFin.setU(U_);
     elFin.setUsol(Utel_); // the engine's second U is the frame's

@@ -8,6 +8,7 @@
 #include "core/clsmat.h"
 #include "core/clsponte.h"
 #include "core/controlli.h"
+#include "core/mediaparete.h"
 #include "bridges/elencocategorie.h"
 
 #include <array>
@@ -57,6 +58,10 @@ public:
     double U() const { return U_; }       // W/m²K, wall section
     double Utel() const { return Utel_; } // W/m²K, frame section
     double spessParete() const { return spessParete_; } // m, set by calcU
+    // Mean U of the wall over a length L (m), from the solved engine: the
+    // modelled metre's flow through the wall (not the frame's) and the plain
+    // wall for the rest, on the same length inside and out.
+    MediaU mediaU(double L) const;
 
     // Cell counts and sizes across the wall and the frame's offset.
     void calcDelta();

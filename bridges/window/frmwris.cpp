@@ -106,7 +106,8 @@ FrmRisultati::Disegno frmWris::disegno(const clsPonte& modello, int W, int H) co
 }
 
 relazione::Sezione frmWris::sezioneRelazione() const {
-    return sezioneComune(UmParEst); // NaN while the length is refused
+    // From the calculation shown, for the length last read (NaN while it is refused).
+    return sezioneComune(static_cast<const clsW&>(*mostrato()).mediaU(L).esterna);
 }
 
 void frmWris::azzeraUm() {
@@ -118,14 +119,12 @@ double frmWris::lunghezzaModellata() const {
 }
 
 void frmWris::aggiornaUm() {
-    const double L = lunghezza(txtLpar); // m of wall
+    L = lunghezza(txtLpar); // m of wall
     // Everything from the calculation shown: its flows and its U.
-    if (const clsEF* ef = calcoloPerMedie(L)) {
-        const double dT = ef->Ti() - ef->Te(); // K
-        // The 1 m of modelled wall is replaced by L - 1 m of plain wall.
-        const double piana = (L - clsW::lunghezzaParete) * ef->U(); // W/mK
-        UmParInt = (ef->QiPar() / dT + piana) / L;
-        UmParEst = (ef->QePar() / dT + piana) / L;
+    if (const std::shared_ptr<clsPonte>& m = mostrato()) {
+        const MediaU u = static_cast<const clsW&>(*m).mediaU(L);
+        UmParInt = u.interna;
+        UmParEst = u.esterna;
     }
     scriviUm(1, 1, UmParInt);
     scriviUm(2, 1, UmParEst);

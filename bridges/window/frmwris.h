@@ -15,7 +15,8 @@ public:
 
     // NaN until computed for the calculation shown.
     double UmParInt = 0; // W/m²K, mean U of the wall with the junction, internal
-    double UmParEst = 0; // W/m²K, external; read by the report
+    double UmParEst = 0; // W/m²K, external
+    double L = 0;        // m of wall, last read
 
 protected:
     void azzeraUm() override;
