@@ -18,7 +18,7 @@ protected:
     clsR r{GetParam()};
     void SetUp() override {
         provaTetto::stratiPredefiniti(r);
-        provaTetto::consegnaU(r);
+        r.consegnaU();
         r.elFin.setTi(19);
         r.elFin.setTe(-8);
     }
@@ -38,9 +38,10 @@ TEST_P(OgniVariante, heatBalanceAndTheTransmittanceIdentity) {
     EXPECT_GT(ef.QiSol(), 0);
     EXPECT_NEAR(ef.QiPar() + ef.QiSol(), ef.Qi(), 1e-12);
     EXPECT_NEAR(ef.QePar() + ef.QeSol(), ef.Qe(), 1e-12);
-    // PsiI − PsiE: the wall's U over the roof's thickness, the roof's U over the wall's.
+    // PsiI − PsiE: the wall's U over the roof's thickness, the roof's U (with
+    // the model's own surface resistances) over the wall's.
     const double parete = r.pareteLeggera() ? r.matLegg.spess() : r.spessParete();
-    EXPECT_NEAR(ef.PsiI() - ef.PsiE(), r.Upar() * r.spessSolaio() + r.Usol() * parete, 1e-9);
+    EXPECT_NEAR(ef.PsiI() - ef.PsiE(), r.Upar() * r.spessSolaio() + r.UsolModello() * parete, 1e-9);
     // The critical node is the inner corner under the slab.
     ef.calcTsiMin();
     EXPECT_EQ(ef.TsiProg(), ef.tempNodi(ef.griglia().nodo(ef.M(), ef.N())));
@@ -98,13 +99,13 @@ TEST(Tetto, referenceResults) {
         double PsiI, PsiE, Qi, TsiProg;
     };
     const Caso casi[] = {
-        {2, 0.3630, 0.1839, 26.8574, 14.151},
-        {6, 0.3087, 0.1296, 25.4995, 14.856},
+        {2, 0.3671, 0.1891, 26.8574, 14.151},
+        {6, 0.3127, 0.1348, 25.4995, 14.856},
     };
     for (const Caso& c : casi) {
         clsR r(c.tipo);
         provaTetto::stratiPredefiniti(r);
-        provaTetto::consegnaU(r);
+        r.consegnaU();
         ASSERT_EQ(r.calcTemp(), EsitoCalcolo::completato);
         r.elFin.calcTsiMin();
         EXPECT_NEAR(r.elFin.PsiI(), c.PsiI, 5e-5) << c.tipo;
@@ -138,7 +139,7 @@ TEST(Tetto, unsoundInputEndsWithoutAResult) {
         provaTetto::stratiPredefiniti(r);
         c.guasta(r);
         r.calcU();
-        provaTetto::consegnaU(r);
+        r.consegnaU();
         EsitoCalcolo e = EsitoCalcolo::completato;
         try {
             e = r.calcTemp();

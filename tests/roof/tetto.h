@@ -60,10 +60,4 @@ inline void stratiPredefiniti(clsR& r, double altezza = 0.17) {
     r.calcU();
 }
 
-// Copies the section U values into the engine, as "Calcola" does.
-inline void consegnaU(clsR& r) {
-    r.elFin.setU(r.Upar());
-    r.elFin.setUsol(r.Usol());
-}
-
 } // namespace provaTetto

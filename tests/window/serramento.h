@@ -49,8 +49,7 @@ inline clsW pronto(int v, double Ti = 20, double Te = -5, double telaio = 0.06) 
     clsW w = modello(v, telaio);
     w.elFin.setTi(Ti);
     w.elFin.setTe(Te);
-    w.elFin.setU(w.U());
-    w.elFin.setUsol(w.Utel());
+    w.consegnaU();
     return w;
 }
 

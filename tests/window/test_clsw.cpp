@@ -266,8 +266,7 @@ TEST(clsW, wallOfInsulationAloneWithAFrame) {
         provaSerramento::strato(w.muroEst, -0.866, 0);
         provaSerramento::strato(w.isolante, 2.033, 0.252);
         w.calcU();
-        w.elFin.setU(w.U());
-        w.elFin.setUsol(w.Utel());
+        w.consegnaU();
         EXPECT_EQ(w.calcTemp(), EsitoCalcolo::completato);
     }
     // W18, insulated outside with its insulation returned: no inner masonry.
