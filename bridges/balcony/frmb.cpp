@@ -1,11 +1,10 @@
 #include "bridges/balcony/frmb.h"
 
+#include "app/casellestrato.h"
 #include "archive/archivio.h"
 #include "bridges/balcony/clsb.h"
 #include "bridges/balcony/frmbris.h"
-#include "core/clsclima.h"
 #include "core/controlli.h"
-#include "core/disegnoponti.h"
 #include "core/modveltrane.h"
 #include "bridges/elencocategorie.h"
 
@@ -18,14 +17,9 @@
 #include <numeric>
 
 namespace {
-// One wall frame of a variant (boxes 1…): its caption, defaults and the model's layer it fills.
-struct Casella {
-    const char* didascalia;
-    double lambda; // W/mK
-    double spess;  // m
-    clsMat clsB::*strato;
-};
+using Casella = CasellaStrato<clsB>;
 
+// Frames by variant: the slab, which the half model holds half of, then the wall.
 const std::vector<Casella>& caselle(int tipo) {
     // Variants 1 and 3 look alike: the masonry box feeds the inner leaf (insulation
     // outside it) or the outer leaf (insulation inside it).
@@ -40,7 +34,6 @@ const std::vector<Casella>& caselle(int tipo) {
     return tabella[std::size_t(std::clamp(tipo, 1, 4) - 1)];
 }
 
-const QString didascaliaSolaio = QStringLiteral("1 - Solaio");
 const QString nomeProfondita = QStringLiteral("profondità del balcone");
 } // namespace
 
@@ -72,23 +65,9 @@ void frmB::nuovo() {
     const std::shared_ptr<clsB> m = modVeltrane::ponteB;
     if (!m)
         return;
-    cmdAvanti->hide();
     // The slab, its depth and the indoor temperature keep what they hold.
-    for (std::size_t i = 1; i < strati.size(); ++i)
-        strati[i].txtMat->clear();
-    picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria::B).immagine(m->tipo())));
-    const auto& lista = caselle(m->tipo());
-    QStringList didascalie{didascaliaSolaio};
-    for (const Casella& c : lista)
-        didascalie << QString::fromUtf8(c.didascalia);
-    mostraStrati(didascalie);
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        scriviNumero(strati[i + 1].txtLambda, lista[i].lambda);
-        scriviNumero(strati[i + 1].txtSpess, lista[i].spess);
-    }
+    preparaNuovo(categoria::B, m->tipo(), caselleStrato::predefiniti(caselle(m->tipo()), 1), 1);
     leggiDati();
-    if (modVeltrane::clima)
-        scriviNumero(txtTe, modVeltrane::clima->Tmin);
 }
 
 void frmB::leggiDati() {
@@ -96,17 +75,9 @@ void frmB::leggiDati() {
     if (!m)
         return;
     // The box holds the whole slab; the half model keeps half of it.
-    m->solaio.nome = strati[0].txtMat->text();
-    m->solaio.setLambda(leggi(strati[0].txtLambda));
-    m->solaio.setSpess(leggi(strati[0].txtSpess) / 2);
+    caselleStrato::leggi(strati[0], m->solaio, 0.5);
     m->solaio.alt = leggi(txtL[0]);
-    const auto& lista = caselle(m->tipo());
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        clsMat& strato = (*m).*(lista[i].strato);
-        strato.nome = strati[i + 1].txtMat->text();
-        strato.setLambda(leggi(strati[i + 1].txtLambda));
-        strato.setSpess(leggi(strati[i + 1].txtSpess));
-    }
+    caselleStrato::leggi(strati, 1, caselle(m->tipo()), *m);
     m->calcU();
     mostraU(0, m->U());
 }

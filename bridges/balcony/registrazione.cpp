@@ -1,7 +1,6 @@
 #include "bridges/balcony/registrazione.h"
 
-#include "app/formscategoria.h"
-#include "app/ingressi.h"
+#include "app/registracategoria.h"
 #include "bridges/balcony/clsb.h"
 #include "bridges/balcony/frmb.h"
 #include "bridges/balcony/frmbris.h"
@@ -10,28 +9,11 @@
 
 namespace balcone {
 
-namespace {
-FormsCategoria<frmB, frmBris>& forms() {
-    static FormsCategoria<frmB, frmBris> f(categoria::B);
-    return f;
-}
-} // namespace
-
-frmB* formDati() { return forms().dati(); }
-frmBris* formRisultati() { return forms().risultati(); }
+frmB* formDati() { return categorie::formsCategoria<frmB, frmBris>(categoria::B).dati(); }
+frmBris* formRisultati() { return categorie::formsCategoria<frmB, frmBris>(categoria::B).risultati(); }
 
 void registraBalcone() {
-    categorie::Ingresso ingresso;
-    ingresso.form = [] { return static_cast<QWidget*>(formDati()); };
-    ingresso.creaModello = [](std::int16_t variante) {
-        auto m = std::make_shared<clsB>(variante);
-        // The humidity shown on the results form is the new model's.
-        m->elFin.setUR(formRisultati()->umidita());
-        modVeltrane::ponteB = m;
-        return std::shared_ptr<clsPonte>(std::move(m));
-    };
-    ingresso.nuovo = [] { formDati()->nuovo(); };
-    categorie::registraIngresso(categoria::B, std::move(ingresso));
+    categorie::registraModello<clsB, frmB, frmBris>(categoria::B, modVeltrane::ponteB);
 }
 
 } // namespace balcone

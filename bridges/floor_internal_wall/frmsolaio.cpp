@@ -3,8 +3,6 @@
 #include "bridges/floor_internal_wall/clsf.h"
 #include "bridges/floor_internal_wall/frmsolaioris.h"
 #include "core/controlli.h"
-#include "core/clsclima.h"
-#include "core/disegnoponti.h"
 #include "core/modveltrane.h"
 
 #include <QGroupBox>
@@ -16,7 +14,17 @@
 FrmSolaio::FrmSolaio(const Dati& d, FrmSolaioRis* risultati, QWidget* parent)
     : FrmInput(QString::fromUtf8(d.caption), d.nStrati, {QStringLiteral("U sezione corrente")}, parent),
       dati(d), frmRis(risultati) {
-    scriviCaselle(dati.varianti.at(1)); // the designer's frames: those of variant 2
+    // The designer's frames: those of variant 2.
+    const std::vector<Casella> r = righe(dati.varianti.at(1));
+    const std::vector<std::size_t> indici = caselleStrato::indici(r);
+    std::vector<std::pair<int, QString>> cornici;
+    for (std::size_t k = 0; k < r.size(); ++k)
+        cornici.emplace_back(int(indici[k]), QString::fromUtf8(r[k].didascalia));
+    mostraStrati(cornici);
+    for (std::size_t k = 0; k < r.size(); ++k) {
+        scriviNumero(strati.at(indici[k]).txtLambda, r[k].lambda);
+        scriviNumero(strati.at(indici[k]).txtSpess, r[k].spess);
+    }
     frmRis->setFormDati(this);
 }
 
@@ -38,57 +46,36 @@ int FrmSolaio::elementoLimiti() const {
     return variante().elementoLimiti;
 }
 
-void FrmSolaio::scriviCaselle(const Variante& v) {
-    std::vector<std::pair<int, QString>> cornici{{0, QString::fromUtf8(dati.solaio.didascalia)}};
-    for (const Casella& c : v.caselle)
-        cornici.emplace_back(c.indice, QString::fromUtf8(c.didascalia));
-    mostraStrati(cornici);
-    std::vector<Casella> tutte{dati.solaio};
-    tutte.insert(tutte.end(), v.caselle.begin(), v.caselle.end());
-    for (const Casella& c : tutte) {
-        scriviNumero(strati.at(std::size_t(c.indice)).txtLambda, c.lambda);
-        scriviNumero(strati.at(std::size_t(c.indice)).txtSpess, c.spess);
-    }
+std::vector<FrmSolaio::Casella> FrmSolaio::righe(const Variante& v) const {
+    std::vector<Casella> r{dati.solaio};
+    r.insert(r.end(), v.caselle.begin(), v.caselle.end());
+    return r;
 }
 
 void FrmSolaio::nuovo() {
     const std::shared_ptr<MezzoModello> m = dati.modello();
     if (!m)
         return;
-    cmdAvanti->hide();
-    for (const Strato& s : strati)
-        s.txtMat->clear();
-    picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(dati.categoria).immagine(m->tipo())));
-    scriviCaselle(variante());
+    preparaNuovo(dati.categoria, m->tipo(), caselleStrato::predefiniti(righe(variante())));
     aggiornaLimiti(); // IW 6 compares with the roofs' limits
     leggiDati();
-    if (modVeltrane::clima)
-        scriviNumero(txtTe, modVeltrane::clima->Tmin);
 }
 
 void FrmSolaio::leggiDati() {
     const std::shared_ptr<MezzoModello> m = dati.modello();
     if (!m)
         return;
-    const auto leggiStrato = [this, &m](const Casella& c, double fattore) {
-        const Strato& s = strati.at(std::size_t(c.indice));
-        clsMat& strato = (*m).*(c.strato);
-        strato.nome = s.txtMat->text();
-        strato.setLambda(leggi(s.txtLambda));
-        strato.setSpess(leggi(s.txtSpess) * fattore);
-    };
-    // The model is half the slab (or internal wall) about its mid-plane.
-    leggiStrato(dati.solaio, 0.5);
-    for (const Casella& c : variante().caselle)
-        leggiStrato(c, 1.0);
+    caselleStrato::leggi(strati, 0, righe(variante()), *m);
     m->calcU();
     mostraU(0, m->U(), elementoLimiti());
 }
 
 const FrmInput::Strato* FrmSolaio::casella(clsMat MezzoModello::*strato) const {
-    for (const Casella& c : variante().caselle)
-        if (c.strato == strato)
-            return &strati.at(std::size_t(c.indice));
+    const std::vector<Casella> r = righe(variante());
+    const std::vector<std::size_t> indici = caselleStrato::indici(r);
+    for (std::size_t k = 1; k < r.size(); ++k)
+        if (r[k].strato == strato)
+            return &strati.at(indici[k]);
     return nullptr;
 }
 
@@ -105,10 +92,12 @@ QString FrmSolaio::verificaDati(QWidget** focus) const {
         return rifiuto;
     }
     const Variante& v = variante();
+    const std::vector<Casella> r = righe(v);
+    const std::vector<std::size_t> indici = caselleStrato::indici(r);
     std::vector<int> parete;
-    for (const Casella& c : v.caselle)
-        if (c.strato != &clsF::isoSol)
-            parete.push_back(c.indice);
+    for (std::size_t k = 1; k < r.size(); ++k)
+        if (r[k].strato != &clsF::isoSol)
+            parete.push_back(int(indici[k]));
     rifiuto = verificaTotale(parete, QString::fromUtf8(v.parete), focus);
     if (!rifiuto.isEmpty())
         return rifiuto;
@@ -130,13 +119,13 @@ using M = MezzoModello;
 using Casella = FrmSolaio::Casella;
 
 // Boxes shared by several variants of both categories.
-constexpr Casella muratura{1, "2 - Muratura", 0.8, 0.2, &M::muroInt};
-constexpr Casella muraturaEsterna{1, "2 - Muratura", 0.8, 0.2, &M::muroEst};
-constexpr Casella interna{1, "2 - Muratura interna", 0.8, 0.1, &M::muroInt};
-constexpr Casella isolante{2, "3 - Isolante", 0.04, 0.1, &M::isolante};
-constexpr Casella isolanteParete{2, "3 - Isolante parete", 0.04, 0.1, &M::isolante};
-constexpr Casella esterna{3, "4 - Muratura esterna", 0.8, 0.1, &M::muroEst};
-constexpr Casella leggera{1, "2 - Struttura leggera", 0.12, 0.3, &M::isolante};
+constexpr Casella muratura{"2 - Muratura", 0.8, 0.2, &M::muroInt};
+constexpr Casella muraturaEsterna{"2 - Muratura", 0.8, 0.2, &M::muroEst};
+constexpr Casella interna{"2 - Muratura interna", 0.8, 0.1, &M::muroInt};
+constexpr Casella isolante{"3 - Isolante", 0.04, 0.1, &M::isolante};
+constexpr Casella isolanteParete{"3 - Isolante parete", 0.04, 0.1, &M::isolante};
+constexpr Casella esterna{"4 - Muratura esterna", 0.8, 0.1, &M::muroEst};
+constexpr Casella leggera{"2 - Struttura leggera", 0.12, 0.3, &M::isolante};
 } // namespace
 
 frmF::frmF(FrmSolaioRis* risultati, QWidget* parent)
@@ -144,20 +133,20 @@ frmF::frmF(FrmSolaioRis* risultati, QWidget* parent)
           {"IF",
            categoria::IF,
            5,
-           {0, "1 - Solaio", 1.4, 0.2, &M::solaio},
+           {"1 - Solaio", 1.4, 0.2, &M::solaio, 0, 0.5},
            "del solaio",
            {
                {{muratura, isolante}, "della parete"},
                {{interna, isolante, esterna}, "della parete"},
                {{muraturaEsterna, isolante}, "della parete"},
                {{leggera}, "della parete"},
-               {{interna, isolanteParete, esterna, {4, "5 - Isolante solaio", 0.04, 0.05, &clsF::isoSol}},
+               {{interna, isolanteParete, esterna, {"5 - Isolante solaio", 0.04, 0.05, &clsF::isoSol}},
                 "della parete"},
-               {{interna, isolanteParete, esterna, {4, "5 - Isolante solaio", 0.04, 0.05, &clsF::isoSol}},
+               {{interna, isolanteParete, esterna, {"5 - Isolante solaio", 0.04, 0.05, &clsF::isoSol}},
                 "della parete"},
-               {{muraturaEsterna, isolanteParete, {4, "4 - Isolante solaio", 0.04, 0.05, &clsF::isoSol}},
+               {{muraturaEsterna, isolanteParete, {"4 - Isolante solaio", 0.04, 0.05, &clsF::isoSol, 4}},
                 "della parete"},
-               {{muraturaEsterna, isolanteParete, {4, "4 - Isolante solaio", 0.04, 0.05, &clsF::isoSol}},
+               {{muraturaEsterna, isolanteParete, {"4 - Isolante solaio", 0.04, 0.05, &clsF::isoSol, 4}},
                 "della parete"},
            },
            [] { return std::shared_ptr<MezzoModello>(modVeltrane::ponteF); }},
@@ -167,7 +156,7 @@ frmIW::frmIW(FrmSolaioRis* risultati, QWidget* parent)
     : FrmSolaio({"IW",
                  categoria::IW,
                  4,
-                 {0, "1 - Parete interna", 0.8, 0.2, &M::solaio},
+                 {"1 - Parete interna", 0.8, 0.2, &M::solaio, 0, 0.5},
                  "della parete interna",
                  {
                      {{muratura, isolante}, "della parete esterna"},
@@ -176,7 +165,7 @@ frmIW::frmIW(FrmSolaioRis* risultati, QWidget* parent)
                      {{leggera}, "della parete esterna"},
                      {{interna, isolanteParete, esterna}, "della parete esterna"},
                      // The external element is a slab: its U is judged against the roofs' limits.
-                     {{{1, "2 - Solaio", 1.4, 0.2, &M::muroInt}, {2, "3 - Isolante solaio", 0.04, 0.1, &M::isolante}},
+                     {{{"2 - Solaio", 1.4, 0.2, &M::muroInt}, {"3 - Isolante solaio", 0.04, 0.1, &M::isolante}},
                       "del solaio",
                       1},
                  },

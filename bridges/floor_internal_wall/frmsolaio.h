@@ -5,6 +5,7 @@
 // boxes hold the external wall's layers, and in IF 5-8 the slab insulation,
 // in frames chosen by variant.
 
+#include "app/casellestrato.h"
 #include "app/frminput.h"
 
 #include "bridges/floor_internal_wall/mezzomodello.h"
@@ -17,16 +18,10 @@ class FrmSolaioRis;
 class FrmSolaio : public FrmInput {
     Q_OBJECT
 public:
-    // One layer box of a variant.
-    struct Casella {
-        int indice;             // frame fraMat(indice)
-        const char* didascalia; // its caption
-        double lambda;          // W/mK, default
-        double spess;           // m, default
-        clsMat MezzoModello::*strato;
-    };
+    // One layer box of a variant: its frame, caption, defaults and the model's layer.
+    using Casella = CasellaStrato<MezzoModello>;
     struct Variante {
-        std::vector<Casella> caselle; // boxes 1 onward
+        std::vector<Casella> caselle; // boxes 1 onward (a frame skipped: the row's indice)
         const char* parete;           // the external element in a refusal ("della parete")
         int elementoLimiti = 0;       // limits of the section U: 0 walls, 1 roofs
     };
@@ -34,7 +29,7 @@ public:
         const char* caption;                // "IF", "IW"
         int categoria;
         int nStrati;                        // frames fraMat(0 … nStrati − 1)
-        Casella solaio;                     // box 0, whole thickness
+        Casella solaio;                     // box 0: the whole thickness, the model half of it
         const char* nomeSolaio;             // box 0's element in a refusal ("del solaio")
         std::vector<Variante> varianti;     // by variant, from 1
         std::function<std::shared_ptr<MezzoModello>()> modello; // the category's global
@@ -54,8 +49,8 @@ protected:
 private:
     // The variant's row of the table (variant 1 for a form without a model).
     const Variante& variante() const;
-    // Captions, defaults and frames of a variant.
-    void scriviCaselle(const Variante& v);
+    // A variant's rows from box 0 on: the slab (the internal wall), then its own.
+    std::vector<Casella> righe(const Variante& v) const;
     // The box of the layer, or nullptr when the variant has none.
     const Strato* casella(clsMat MezzoModello::*strato) const;
 

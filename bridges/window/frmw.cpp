@@ -1,5 +1,6 @@
 #include "bridges/window/frmw.h"
 
+#include "app/casellestrato.h"
 #include "archive/archivio.h"
 #include "bridges/window/clsw.h"
 #include "bridges/window/frmwris.h"
@@ -15,25 +16,21 @@
 namespace {
 using Parete = clsW::Parete;
 
-// One wall frame of a build-up: its caption, defaults and the model's layer it fills.
-struct Casella {
-    const char* didascalia;
-    double lambda; // W/mK
-    double spess;  // m
-    clsMat clsW::*strato;
-};
+using Casella = CasellaStrato<clsW>;
 
-// Wall frames 1.. by build-up (frame 0 is always the window frame).
+// Frames by wall build-up: the window frame, then the wall.
 const std::vector<Casella>& caselle(Parete p) {
-    static const std::vector<Casella> esterna{{"2 - Muratura", 0.8, 0.2, &clsW::muroInt},
-                                              {"3 - Isolante", 0.04, 0.1, &clsW::isolante}};
+    constexpr Casella telaio{"1 - Telaio", 0.1, 0.06, &clsW::telaio};
+    static const std::vector<Casella> esterna{
+        telaio, {"2 - Muratura", 0.8, 0.2, &clsW::muroInt}, {"3 - Isolante", 0.04, 0.1, &clsW::isolante}};
     // The masonry's material fills both of its parts; their thicknesses are si and se.
-    static const std::vector<Casella> divisa{{"2 - Muratura", 0.8, 0.2, &clsW::muroInt},
-                                             {"3 - Isolante", 0.04, 0.1, &clsW::isolante}};
-    static const std::vector<Casella> interna{{"2 - Muratura", 0.8, 0.2, &clsW::muroEst},
-                                              {"3 - Isolante", 0.04, 0.1, &clsW::isolante}};
-    static const std::vector<Casella> leggera{{"2 - Struttura leggera", 0.12, 0.3, &clsW::isolante}};
-    static const std::vector<Casella> cassa{{"2 - Muratura interna", 0.8, 0.1, &clsW::muroInt},
+    static const std::vector<Casella> divisa{
+        telaio, {"2 - Muratura", 0.8, 0.2, &clsW::muroInt}, {"3 - Isolante", 0.04, 0.1, &clsW::isolante}};
+    static const std::vector<Casella> interna{
+        telaio, {"2 - Muratura", 0.8, 0.2, &clsW::muroEst}, {"3 - Isolante", 0.04, 0.1, &clsW::isolante}};
+    static const std::vector<Casella> leggera{telaio, {"2 - Struttura leggera", 0.12, 0.3, &clsW::isolante}};
+    static const std::vector<Casella> cassa{telaio,
+                                            {"2 - Muratura interna", 0.8, 0.1, &clsW::muroInt},
                                             {"3 - Isolante", 0.04, 0.1, &clsW::isolante},
                                             {"4 - Muratura esterna", 0.8, 0.1, &clsW::muroEst}};
     switch (p) {
@@ -45,9 +42,6 @@ const std::vector<Casella>& caselle(Parete p) {
     }
     return esterna;
 }
-
-constexpr double telaioLambda = 0.1; // W/mK, the frame's defaults
-constexpr double telaioSpess = 0.06; // m
 } // namespace
 
 frmW::frmW(frmWris* risultati, QWidget* parent)
@@ -89,10 +83,7 @@ void frmW::nuovo() {
     if (!m)
         return;
     const Parete p = clsW::parete(m->tipo());
-    std::vector<Predefinito> predefiniti{{QStringLiteral("1 - Telaio"), telaioLambda, telaioSpess}};
-    for (const Casella& c : caselle(p))
-        predefiniti.push_back({QString::fromUtf8(c.didascalia), c.lambda, c.spess});
-    preparaNuovo(categoria::W, m->tipo(), predefiniti);
+    preparaNuovo(categoria::W, m->tipo(), caselleStrato::predefiniti(caselle(p)));
     // The split masonry's reveal boxes, si and se in place of its thickness.
     const bool divisa = p == Parete::divisa;
     for (QLineEdit* box : txtL)
@@ -105,19 +96,13 @@ void frmW::leggiDati() {
     const std::shared_ptr<clsW> m = modVeltrane::ponteW;
     if (!m || txtL[2] == nullptr) // the boxes are still being made
         return;
-    const auto leggiStrato = [this](clsMat& l, const Strato& s, const QLineEdit* spess) {
-        l.nome = s.txtMat->text();
-        l.setLambda(leggi(s.txtLambda));
-        l.setSpess(leggi(spess));
-    };
-    leggiStrato(m->telaio, strati[0], strati[0].txtSpess);
     const Parete p = clsW::parete(m->tipo());
-    const auto& lista = caselle(p);
-    for (std::size_t i = 0; i < lista.size(); ++i)
-        leggiStrato((*m).*(lista[i].strato), strati[i + 1], strati[i + 1].txtSpess);
+    caselleStrato::leggi(strati, 0, caselle(p), *m);
     if (p == Parete::divisa) {
-        leggiStrato(m->muroInt, strati[1], txtL[1]);
-        leggiStrato(m->muroEst, strati[1], txtL[2]);
+        // The masonry box fills the outer part too; si and se are the parts' thicknesses.
+        caselleStrato::leggi(strati[1], m->muroEst);
+        m->muroInt.setSpess(leggi(txtL[1]));
+        m->muroEst.setSpess(leggi(txtL[2]));
         m->isolante.alt = leggi(txtL[0]);
     }
     m->calcU();
@@ -153,9 +138,9 @@ double frmW::spessoreParete() const {
     const std::shared_ptr<clsW> m = modVeltrane::ponteW;
     const Parete p = clsW::parete(m->tipo());
     double t = 0; // m
-    for (std::size_t i = 0; i < caselle(p).size(); ++i)
-        if (!strati[i + 1].txtSpess->isHidden())
-            t += leggi(strati[i + 1].txtSpess);
+    for (std::size_t i = 1; i < caselle(p).size(); ++i)
+        if (!strati[i].txtSpess->isHidden())
+            t += leggi(strati[i].txtSpess);
     if (p == Parete::divisa)
         t += leggi(txtL[1]) + leggi(txtL[2]);
     return t;
