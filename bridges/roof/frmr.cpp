@@ -4,16 +4,12 @@
 #include "archive/archivio.h"
 #include "bridges/roof/clsr.h"
 #include "bridges/roof/frmrris.h"
-#include "core/clsclima.h"
 #include "core/controlli.h"
-#include "core/disegnoponti.h"
 #include "core/modveltrane.h"
 #include "bridges/elencocategorie.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <algorithm>
 #include <vector>
 
