@@ -161,11 +161,22 @@ private slots:
     // A variant v and v + 8 show the same frames.
     void sameFramesForBothKinds() {
         for (int v = 1; v <= 8; ++v) {
-            const auto& a = frmGF::caselleParete(v);
-            const auto& b = frmGF::caselleParete(v + 8);
-            QCOMPARE(&a, &b);
-            QCOMPARE(frmGF::didascaliaMuroTerra(v), frmGF::didascaliaMuroTerra(v + 8));
+            QCOMPARE(&frmGF::caselle(v), &frmGF::caselle(v + 8));
         }
+    }
+
+    // A new model of either kind takes the humidity of its own kind's results form.
+    void newModelTakesItsResultsFormsHumidity() {
+        frmSFris* sotto = pavimento::formRisultatiNonRiscaldato();
+        ris->txtUR->setText("55");
+        sotto->txtUR->setText("70");
+        for (int v : {3, 11, 1}) {
+            scegli(v);
+            QCOMPARE(ponteGF->suTerreno(), v < 9);
+            QCOMPARE(ponteGF->elFin.UR(), v < 9 ? 0.55 : 0.7);
+        }
+        ris->txtUR->setText("65");
+        sotto->txtUR->setText("65");
     }
 
     void soilList() {
