@@ -8,6 +8,7 @@
 #include "tests/report/relazioneprova.h"
 #include "tests/strada.h"
 
+#include "app/casellestrato.h"
 #include "app/griglia.h"
 #include "app/mappa.h"
 #include "bridges/floor/clsgf.h"
@@ -162,6 +163,20 @@ private slots:
     void sameFramesForBothKinds() {
         for (int v = 1; v <= 8; ++v) {
             QCOMPARE(&frmGF::caselle(v), &frmGF::caselle(v + 8));
+        }
+    }
+
+    // The form's frames 2, 3, 4 fill the wall layers the model checks and grids, in box order.
+    void wallFramesAreTheModelsWallLayers() {
+        for (int v = 1; v <= 16; ++v) {
+            scegli(v);
+            const std::vector<frmGF::Casella>& righe = frmGF::caselle(v);
+            std::vector<clsMat*> parete;
+            for (std::size_t k = 2; k + 1 < righe.size(); ++k)
+                parete.push_back(&((*ponteGF).*(righe[k].strato)));
+            QCOMPARE(parete, ponteGF->stratiParete());
+            QCOMPARE(righe.back().strato, &clsPavimento::muroTerra);
+            QCOMPARE(righe.back().indice, frmGF::casellaMuroTerra);
         }
     }
 
