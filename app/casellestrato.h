@@ -19,7 +19,8 @@ struct CasellaStrato {
     double spess;  // m
     clsMat Modello::*strato;
     int indice = -1;   // the frame; -1: the one after the previous row's
-    double quota = 1;  // the share of the box's thickness the layer takes (a half model's slab: 0,5)
+    double quota = 1;  // the share of the box's thickness the layer takes (a half model's slab: 0,5;
+                       // 0: a layer whose thickness is another's, its box hidden and unread)
 };
 
 namespace caselleStrato {
@@ -28,7 +29,7 @@ namespace caselleStrato {
 inline void leggi(const FrmInput::Strato& s, clsMat& strato, double quota = 1) {
     strato.nome = s.txtMat->text();
     strato.setLambda(modVeltrane::leggiNumero(s.txtLambda->text()));
-    strato.setSpess(modVeltrane::leggiNumero(s.txtSpess->text()) * quota);
+    strato.setSpess(quota > 0 ? modVeltrane::leggiNumero(s.txtSpess->text()) * quota : 0);
 }
 
 // The frame of each row of the list, the first without an index being `primo`.

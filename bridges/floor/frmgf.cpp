@@ -1,13 +1,12 @@
 #include "bridges/floor/frmgf.h"
 
+#include "app/casellestrato.h"
 #include "app/tema.h"
 #include "archive/archivio.h"
 #include "bridges/floor/clsgf.h"
 #include "bridges/floor/frmgfris.h"
 #include "bridges/floor/frmsfris.h"
-#include "core/clsclima.h"
 #include "core/controlli.h"
-#include "core/disegnoponti.h"
 #include "core/modveltrane.h"
 #include "app/sfogliamateriali.h"
 
@@ -16,13 +15,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <algorithm>
 
 namespace {
-constexpr double lambdaSolaio = 1.4, spessSolaio = 0.2;  // W/mK, m
-constexpr double lambdaIsoSol = 0.04, spessIsoSol = 0.1; // W/mK, m
-constexpr double lambdaMuroTerra = 0.8;                  // W/mK
 constexpr double lambdaTerraIniziale = 2;                // W/mK
 constexpr double decimiPerUnita = 10;                    // the soil list's data are tenths of W/mK
 constexpr int larghezzaMateriale = 150;                  // px, the material boxes
@@ -93,18 +88,23 @@ QGroupBox* frmGF::creaCantina() {
     return fra;
 }
 
-const std::vector<frmGF::Casella>& frmGF::caselleParete(int variante) {
+const std::vector<frmGF::Casella>& frmGF::caselle(int variante) {
+    using P = clsPavimento;
+    constexpr Casella solaio{"1 - Solaio", 1.4, 0.2, &P::solaio};
+    constexpr Casella isoSol{"2 - Isolante solaio", 0.04, 0.1, &P::isoSol};
+    constexpr Casella isolante{"4 - Isolante", 0.04, 0.1, &P::isoPar};
+    // The wall below the floor: its thickness is the part of the wall it continues (calcU).
+    const auto muroTerra = [](const char* didascalia) {
+        return Casella{didascalia, 0.8, 0, &P::muroTerra, casellaMuroTerra, 0};
+    };
     static const std::array<std::vector<Casella>, 4> tabella{{
-        {{"3 - Muratura", 0.8, 0.2}, {"4 - Isolante", 0.04, 0.1}},
-        {{"3 - Muratura interna", 0.8, 0.1}, {"4 - Isolante", 0.04, 0.1}, {"5 - Muratura esterna", 0.8, 0.1}},
-        {{"3 - Muratura", 0.8, 0.2}, {"4 - Isolante", 0.04, 0.1}},
-        {{"3 - Struttura leggera", 0.12, 0.3}},
+        {solaio, isoSol, {"3 - Muratura", 0.8, 0.2, &P::muroInt}, isolante, muroTerra("5 - Parete interrata")},
+        {solaio, isoSol, {"3 - Muratura interna", 0.8, 0.1, &P::muroInt}, isolante,
+         {"5 - Muratura esterna", 0.8, 0.1, &P::muroEst}, muroTerra("6 - Parete interrata")},
+        {solaio, isoSol, {"3 - Muratura", 0.8, 0.2, &P::muroEst}, isolante, muroTerra("5 - Parete interrata")},
+        {solaio, isoSol, {"3 - Struttura leggera", 0.12, 0.3, &P::isoPar}, muroTerra("4 - Parete interrata")},
     }};
     return tabella[std::size_t(gruppo(variante) - 1)];
-}
-
-QString frmGF::didascaliaMuroTerra(int variante) {
-    return QStringLiteral("%1 - Parete interrata").arg(caselleParete(variante).size() + 3);
 }
 
 FrmRisultati* frmGF::risultati() {
@@ -122,51 +122,19 @@ void frmGF::nuovo() {
     const std::shared_ptr<clsPavimento> m = modVeltrane::ponteGF;
     if (!m)
         return;
-    cmdAvanti->hide();
     fraTerra->setVisible(m->suTerreno());
     fraCantina->setVisible(!m->suTerreno());
-    for (const Strato& s : strati)
-        s.txtMat->clear();
-    picPonte->setPixmap(
-        QPixmap::fromImage(disegnoPonti::imlPonti(categoria::pavimento).immagine(m->tipo())));
-    scriviNumero(strati[0].txtLambda, lambdaSolaio);
-    scriviNumero(strati[0].txtSpess, spessSolaio);
-    scriviNumero(strati[1].txtLambda, lambdaIsoSol);
-    scriviNumero(strati[1].txtSpess, spessIsoSol);
-    scriviNumero(strati[casellaMuroTerra].txtLambda, lambdaMuroTerra);
-    const std::vector<Casella>& parete = caselleParete(m->tipo());
-    std::vector<std::pair<int, QString>> cornici{{0, QStringLiteral("1 - Solaio")},
-                                                 {1, QStringLiteral("2 - Isolante solaio")},
-                                                 {casellaMuroTerra, didascaliaMuroTerra(m->tipo())}};
-    for (std::size_t k = 0; k < parete.size(); ++k) {
-        cornici.emplace_back(int(2 + k), QString::fromUtf8(parete[k].didascalia));
-        scriviNumero(strati[2 + k].txtLambda, parete[k].lambda);
-        scriviNumero(strati[2 + k].txtSpess, parete[k].spess);
-    }
-    mostraStrati(cornici);
+    preparaNuovo(categoria::pavimento, m->tipo(), caselleStrato::predefiniti(caselle(m->tipo())));
+    strati[casellaMuroTerra].txtSpess->clear(); // hidden: the wall below the floor has no thickness of its own
     scriviNumero(txtLambdaTerra, lambdaTerraIniziale);
     leggiDati();
-    if (modVeltrane::clima)
-        scriviNumero(txtTe, modVeltrane::clima->Tmin);
 }
 
 void frmGF::leggiDati() {
     const std::shared_ptr<clsPavimento> m = modVeltrane::ponteGF;
     if (!m)
         return;
-    const auto leggiStrato = [this](clsMat& strato, const Strato& s) {
-        strato.nome = s.txtMat->text();
-        strato.setLambda(leggi(s.txtLambda));
-        strato.setSpess(leggi(s.txtSpess));
-    };
-    leggiStrato(m->solaio, strati[0]);
-    leggiStrato(m->isoSol, strati[1]);
-    const std::vector<clsMat*> parete = m->stratiParete();
-    for (std::size_t k = 0; k < parete.size(); ++k)
-        leggiStrato(*parete[k], strati[2 + k]);
-    // Its thickness is the wall's: calcU sets it.
-    m->muroTerra.nome = strati[casellaMuroTerra].txtMat->text();
-    m->muroTerra.setLambda(leggi(strati[casellaMuroTerra].txtLambda));
+    caselleStrato::leggi(strati, 0, caselle(m->tipo()), *m);
     if (auto* suolo = dynamic_cast<clsGF*>(m.get()))
         suolo->terra.setLambda(leggi(txtLambdaTerra));
     else
@@ -210,11 +178,11 @@ QString frmGF::verificaDati(QWidget** focus) const {
         }
     }
     std::vector<int> parete, continuata;
-    const std::vector<clsMat*> caselle = m->stratiParete();
+    const std::vector<clsMat*> muro = m->stratiParete();
     const std::vector<const clsMat*> sotto = m->stratiContinuati();
-    for (std::size_t k = 0; k < caselle.size(); ++k) {
+    for (std::size_t k = 0; k < muro.size(); ++k) {
         parete.push_back(int(2 + k));
-        if (std::find(sotto.begin(), sotto.end(), caselle[k]) != sotto.end())
+        if (std::find(sotto.begin(), sotto.end(), muro[k]) != sotto.end())
             continuata.push_back(int(2 + k));
     }
     rifiuto = verificaTotale(parete, QStringLiteral("della parete"), focus);

@@ -11,6 +11,9 @@
 
 #include <array>
 
+template <class Modello>
+struct CasellaStrato;
+class clsPavimento;
 class QComboBox;
 class QGroupBox;
 class frmGFris;
@@ -33,16 +36,10 @@ public:
     void raccogliArchivio(archivio::PonteSalvato& p) override;
     void ripristinaArchivio(const archivio::PonteSalvato& p) override;
 
-    // A wall frame of a variant: its caption and defaults.
-    struct Casella {
-        const char* didascalia;
-        double lambda; // W/mK
-        double spess;  // m
-    };
-    // The wall frames 2, 3, 4 shown by a variant (v and v + 8 alike), and the
-    // caption of the wall below the floor.
-    static const std::vector<Casella>& caselleParete(int variante);
-    static QString didascaliaMuroTerra(int variante);
+    using Casella = CasellaStrato<clsPavimento>;
+    // The frames a variant shows (v and v + 8 alike): slab, floor insulation,
+    // the wall's layers from frame 2 on and the wall below the floor in its own frame.
+    static const std::vector<Casella>& caselle(int variante);
 
     QGroupBox* fraTerra;
     QComboBox* cboTerr;

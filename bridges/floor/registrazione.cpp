@@ -1,7 +1,6 @@
 #include "bridges/floor/registrazione.h"
 
-#include "app/formscategoria.h"
-#include "app/ingressi.h"
+#include "app/registracategoria.h"
 #include "bridges/floor/clsgf.h"
 #include "bridges/floor/frmgf.h"
 #include "bridges/floor/frmgfris.h"
@@ -17,20 +16,13 @@
 namespace pavimento {
 
 namespace {
-FormsCategoria<frmGF, frmGFris, frmSFris>& forms() {
-    static FormsCategoria<frmGF, frmGFris, frmSFris> f(categoria::pavimento);
-    return f;
-}
+auto& forms() { return categorie::formsCategoria<frmGF, frmGFris, frmSFris>(categoria::pavimento); }
 
-// A new model of the variant's kind, with the humidity its results form shows.
+// A new model of the variant's kind.
 std::shared_ptr<clsPavimento> nuovoModello(std::int16_t variante) {
-    if (variante < categoria::primaVarianteNonRiscaldato) {
-        auto m = std::make_shared<clsGF>(variante);
-        m->elFin.setUR(formRisultatiTerreno()->umidita());
-        return m;
-    }
+    if (variante < categoria::primaVarianteNonRiscaldato)
+        return std::make_shared<clsGF>(variante);
     auto m = std::make_shared<clsSF>(variante);
-    m->elFin.setUR(formRisultatiNonRiscaldato()->umidita());
     // Its calculation leaves a listing in the program's folder, numbers in the user's format.
     m->elFin.cartellaListing = std::filesystem::path(modVeltrane::cartellaProgramma().toStdU16String());
     m->elFin.separatoreDecimale = QLocale().decimalPoint().front().toLatin1();
@@ -43,15 +35,8 @@ frmGFris* formRisultatiTerreno() { return forms().risultati<frmGFris>(); }
 frmSFris* formRisultatiNonRiscaldato() { return forms().risultati<frmSFris>(); }
 
 void registraPavimento() {
-    categorie::Ingresso ingresso;
-    ingresso.form = [] { return static_cast<QWidget*>(formDati()); };
-    ingresso.creaModello = [](std::int16_t variante) {
-        auto m = nuovoModello(variante);
-        modVeltrane::ponteGF = m;
-        return std::shared_ptr<clsPonte>(std::move(m));
-    };
-    ingresso.nuovo = [] { formDati()->nuovo(); };
-    categorie::registraIngresso(categoria::pavimento, std::move(ingresso));
+    categorie::registraModello<clsPavimento, frmGF, frmGFris, frmSFris>(categoria::pavimento,
+                                                                         modVeltrane::ponteGF, nuovoModello);
 }
 
 } // namespace pavimento

@@ -1,69 +1,64 @@
 #include "bridges/roof/frmr.h"
 
+#include "app/casellestrato.h"
 #include "archive/archivio.h"
 #include "bridges/roof/clsr.h"
 #include "bridges/roof/frmrris.h"
-#include "core/clsclima.h"
 #include "core/controlli.h"
-#include "core/disegnoponti.h"
 #include "core/modveltrane.h"
 #include "bridges/elencocategorie.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <algorithm>
 #include <vector>
 
 namespace {
 // Boxes 0 and 1 are the slab and the roof insulation in every variant.
-enum Casella { solaio, isoSol, parete, isoPar, quinta };
+enum Indice { solaio, isoSol, parete, isoPar, quinta };
 
-// What a variant puts in boxes 2-4 and which extra box it shows.
+using Casella = CasellaStrato<clsR>;
+
+// A variant's frames from box 2 on and its extra box.
 struct Variante {
-    const char* didascalia2;
-    double lambda2, spess2; // W/mK, m: defaults of box 2
-    clsMat clsR::*strato2;
-    bool isolantePar;        // box 3: "4 - Isolante parete" into isoPar
-    const char* didascalia4; // nullptr: box 4 hidden
-    double lambda4;          // W/mK
-    clsMat clsR::*strato4;
-    bool spessore4;   // box 4 has its thickness (not the light parapet of 11)
-    int altezza;      // txtL box of the parapet height, -1 without a parapet
-    bool striscia;    // txtL(2): the strip of variant 10
+    std::vector<Casella> caselle;
+    int altezza = -1;      // txtL box of the parapet height, -1 without a parapet
+    bool striscia = false; // txtL(2): the strip of variant 10
 };
-
-constexpr double lambdaIsolante = 0.04; // W/mK, box 3 default
-constexpr double spessPredefinito = 0.1; // m, boxes 3 and 4
 
 const Variante& variante(int tipo) {
     using R = clsR;
-    // Box 2, box 3, box 4, extra box: one variant a row.
-    static const Variante muratura{"3 - Muratura",  0.8, 0.2, &R::muroInt, true,
-                                   nullptr,         0,   nullptr, true,    -1, false};
-    static const Variante doppia{"3 - Muratura interna", 0.8, 0.1, &R::muroInt, true,
-                                 "5 - Muratura esterna", 0.8, &R::muroEst, true, -1, false};
-    static const Variante esterna{"3 - Muratura", 0.8, 0.2,  &R::muroEst, true,
-                                  nullptr,        0,   nullptr, true,     -1, false};
-    static const Variante leggera{"3 - Struttura leggera", 0.12, 0.3,  &R::matLegg, false,
-                                  nullptr,                 0,    nullptr, true,     -1, false};
-    static const Variante parapettoLeggero{"3 - Muratura",          0.8,  0.2, &R::muroInt, true,
-                                           "5 - Struttura leggera", 0.12, &R::matLegg, false, 1, false};
-    // R12: the strip is box 3, the parapet's height txtL(0).
-    static const Variante leggeraConStriscia{"3 - Struttura leggera", 0.12, 0.3,  &R::matLegg, true,
-                                             nullptr,                 0,    nullptr, true,     0, false};
-    const auto con = [](Variante v, int altezza, bool striscia = false) {
-        v.altezza = altezza;
-        v.striscia = striscia;
-        return v;
-    };
-    static const std::array<Variante, 12> tabella{
-        muratura,          doppia,           esterna,          leggera,
-        con(muratura, 0),  con(doppia, 0),   con(esterna, 0),  con(leggera, 0),
-        muratura,          con(leggera, -1, true), parapettoLeggero, leggeraConStriscia,
-    };
+    constexpr Casella muratura{"3 - Muratura", 0.8, 0.2, &R::muroInt};
+    constexpr Casella interna{"3 - Muratura interna", 0.8, 0.1, &R::muroInt};
+    constexpr Casella esterna{"3 - Muratura", 0.8, 0.2, &R::muroEst};
+    constexpr Casella leggera{"3 - Struttura leggera", 0.12, 0.3, &R::matLegg};
+    constexpr Casella isolante{"4 - Isolante parete", 0.04, 0.1, &R::isoPar};
+    constexpr Casella quintaEsterna{"5 - Muratura esterna", 0.8, 0.1, &R::muroEst};
+    // The light parapet of 11 has box 2's thickness: its own box is hidden and unread.
+    constexpr Casella parapettoLeggero{"5 - Struttura leggera", 0.12, 0.1, &R::matLegg, -1, 0};
+    static const std::array<Variante, 12> tabella{{
+        {{muratura, isolante}},
+        {{interna, isolante, quintaEsterna}},
+        {{esterna, isolante}},
+        {{leggera}},
+        {{muratura, isolante}, 0},
+        {{interna, isolante, quintaEsterna}, 0},
+        {{esterna, isolante}, 0},
+        {{leggera}, 0},
+        {{muratura, isolante}},
+        {{leggera}, -1, true},
+        {{muratura, isolante, parapettoLeggero}, 1},
+        {{leggera, isolante}, 0}, // the strip is box 3, the parapet's height txtL(0)
+    }};
     return tabella[std::size_t(std::clamp(tipo, 1, 12) - 1)];
+}
+
+// Whether the variant shows box 3 (the wall insulation, or the strip of 12) and box 4.
+bool conIsolantePar(const Variante& v) {
+    return v.caselle.size() > 1;
+}
+const Casella* casellaQuinta(const Variante& v) {
+    return v.caselle.size() > 2 ? &v.caselle[2] : nullptr;
 }
 } // namespace
 
@@ -116,43 +111,16 @@ void frmR::nuovo() {
     if (!m)
         return;
     const Variante& v = variante(m->tipo());
-    cmdAvanti->hide();
-    QStringList didascalie{strati[solaio].fraMat->title(), strati[isoSol].fraMat->title(),
-                           QString::fromUtf8(v.didascalia2)};
-    if (v.isolantePar)
-        didascalie << QStringLiteral("4 - Isolante parete");
-    if (v.didascalia4)
-        didascalie << QString::fromUtf8(v.didascalia4);
-    mostraStrati(didascalie);
+    // Box 4's name goes only with the values it is given again; box 1's goes with the new bridge.
+    const QString nomeQuinta = strati[quinta].txtMat->text();
+    preparaNuovo(categoria::R, m->tipo(), caselleStrato::predefiniti(v.caselle, parete), parete);
+    strati[isoSol].txtMat->clear();
+    if (!casellaQuinta(v))
+        strati[quinta].txtMat->setText(nomeQuinta);
     for (std::size_t k = 0; k < txtL.size(); ++k)
         mostraCasella(txtL[k], casellaDimensione(m->tipo()) == txtL[k]);
-    mostraCasella(strati[quinta].txtSpess, v.spessore4);
-    // Box 4's name goes with the values it is given again.
-    for (int i : {isoSol, parete, isoPar, quinta})
-        if (i != quinta || v.didascalia4)
-            strati[std::size_t(i)].txtMat->clear();
-    picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria::R).immagine(m->tipo())));
-    scriviNumero(strati[parete].txtLambda, v.lambda2);
-    scriviNumero(strati[parete].txtSpess, v.spess2);
-    if (v.isolantePar) {
-        scriviNumero(strati[isoPar].txtLambda, lambdaIsolante);
-        scriviNumero(strati[isoPar].txtSpess, spessPredefinito);
-    }
-    if (v.didascalia4) {
-        scriviNumero(strati[quinta].txtLambda, v.lambda4);
-        scriviNumero(strati[quinta].txtSpess, spessPredefinito);
-    }
+    mostraCasella(strati[quinta].txtSpess, !casellaQuinta(v) || casellaQuinta(v)->quota > 0);
     leggiDati();
-    if (modVeltrane::clima)
-        scriviNumero(txtTe, modVeltrane::clima->Tmin);
-}
-
-void frmR::leggiStrato(int i, clsMat& m, bool spessore) {
-    const Strato& s = strati[std::size_t(i)];
-    m.nome = s.txtMat->text();
-    m.setLambda(leggi(s.txtLambda));
-    if (spessore)
-        m.setSpess(leggi(s.txtSpess));
 }
 
 void frmR::leggiDati() {
@@ -160,13 +128,9 @@ void frmR::leggiDati() {
     if (!m)
         return;
     const Variante& v = variante(m->tipo());
-    leggiStrato(solaio, m->solaio);
-    leggiStrato(isoSol, m->isoSol);
-    leggiStrato(parete, (*m).*(v.strato2));
-    if (v.isolantePar)
-        leggiStrato(isoPar, m->isoPar);
-    if (v.didascalia4)
-        leggiStrato(quinta, (*m).*(v.strato4), v.spessore4);
+    caselleStrato::leggi(strati[solaio], m->solaio);
+    caselleStrato::leggi(strati[isoSol], m->isoSol);
+    caselleStrato::leggi(strati, parete, v.caselle, *m);
     if (v.altezza >= 0)
         m->stratoParapetto()->alt = leggi(txtL[std::size_t(v.altezza)]);
     if (v.striscia) { // the strip is of the roof insulation's material
@@ -186,9 +150,10 @@ QString frmR::verificaDati(QWidget** focus) const {
     const Variante& v = variante(m->tipo());
     // The wall: box 2, with the wall insulation and the outer leaf of the masonry variants.
     std::vector<int> muro{parete};
-    if (v.isolantePar && !m->pareteLeggera())
+    const Casella* q = casellaQuinta(v);
+    if (conIsolantePar(v) && !m->pareteLeggera())
         muro.push_back(isoPar);
-    if (v.didascalia4 && v.spessore4)
+    if (q && q->quota > 0)
         muro.push_back(quinta);
     const std::vector<int> copertura{solaio, isoSol};
     for (const auto& [caselle, elemento] :
@@ -197,7 +162,7 @@ QString frmR::verificaDati(QWidget** focus) const {
         if (!rifiuto.isEmpty())
             return rifiuto;
     }
-    if (v.didascalia4 && !v.spessore4) { // the light parapet of 11 takes box 2's thickness
+    if (q && !(q->quota > 0)) { // the light parapet of 11 takes box 2's thickness
         rifiuto = verificaStrato(strati[quinta], strati[parete].txtSpess, focus);
         if (!rifiuto.isEmpty())
             return rifiuto;

@@ -10,7 +10,6 @@
 
 class frmRris;
 class clsR;
-class clsMat;
 
 class frmR : public FrmInput {
     Q_OBJECT
@@ -38,7 +37,6 @@ protected:
 
 private:
     QString verificaStriscia(const clsR& m, QWidget** focus) const;
-    void leggiStrato(int i, clsMat& m, bool spessore = true);
 
     frmRris* frmRis;
 };

@@ -8,6 +8,7 @@
 #include "tests/report/relazioneprova.h"
 #include "tests/strada.h"
 
+#include "app/casellestrato.h"
 #include "app/griglia.h"
 #include "app/mappa.h"
 #include "bridges/floor/clsgf.h"
@@ -161,11 +162,51 @@ private slots:
     // A variant v and v + 8 show the same frames.
     void sameFramesForBothKinds() {
         for (int v = 1; v <= 8; ++v) {
-            const auto& a = frmGF::caselleParete(v);
-            const auto& b = frmGF::caselleParete(v + 8);
-            QCOMPARE(&a, &b);
-            QCOMPARE(frmGF::didascaliaMuroTerra(v), frmGF::didascaliaMuroTerra(v + 8));
+            QCOMPARE(&frmGF::caselle(v), &frmGF::caselle(v + 8));
         }
+    }
+
+    // The form's frames 2, 3, 4 fill the wall layers the model checks and grids, in box order.
+    void wallFramesAreTheModelsWallLayers() {
+        for (int v = 1; v <= 16; ++v) {
+            scegli(v);
+            const std::vector<frmGF::Casella>& righe = frmGF::caselle(v);
+            std::vector<clsMat*> parete;
+            for (std::size_t k = 2; k + 1 < righe.size(); ++k)
+                parete.push_back(&((*ponteGF).*(righe[k].strato)));
+            QCOMPARE(parete, ponteGF->stratiParete());
+            QCOMPARE(righe.back().strato, &clsPavimento::muroTerra);
+            QCOMPARE(righe.back().indice, frmGF::casellaMuroTerra);
+        }
+    }
+
+    // GF5 has GF1's boxes: its new bridge does not go on to GF1's results, also
+    // once its boxes hold again what GF1 was calculated with.
+    void aNewBridgeDoesNotGoOnToThePreviousResults() {
+        calcola(1);
+        QVERIFY(dati->cmdAvanti->isVisibleTo(dati));
+        scegli(5);
+        dati->txtTe->setText("-5");
+        QVERIFY(!dati->cmdAvanti->isVisibleTo(dati));
+        QLineEdit* s = dati->strati[2].txtSpess;
+        const QString prima = s->text();
+        s->setText("0,3");
+        s->setText(prima);
+        QVERIFY(!dati->cmdAvanti->isVisibleTo(dati));
+    }
+
+    // A new model of either kind takes the humidity of its own kind's results form.
+    void newModelTakesItsResultsFormsHumidity() {
+        frmSFris* sotto = pavimento::formRisultatiNonRiscaldato();
+        ris->txtUR->setText("55");
+        sotto->txtUR->setText("70");
+        for (int v : {3, 11, 1}) {
+            scegli(v);
+            QCOMPARE(ponteGF->suTerreno(), v < 9);
+            QCOMPARE(ponteGF->elFin.UR(), v < 9 ? 0.55 : 0.7);
+        }
+        ris->txtUR->setText("65");
+        sotto->txtUR->setText("65");
     }
 
     void soilList() {
