@@ -2,8 +2,8 @@
 // forms: every box typed (numbers with a point, names with markup), saved,
 // another variant with every box changed, the saved bridge opened again: the
 // same boxes, the same main window, nothing computed, the same U values; it
-// computes the same results as before it was saved, and saved again it makes
-// the same rows.
+// computes the same results and layers as before it was saved, and saved
+// again it makes the same rows, the category's own columns filled.
 
 #include "tests/archive/archivioprova.h"
 #include "tests/archive/dialoghiprova.h"
@@ -15,15 +15,18 @@
 #include "app/griglia.h"
 #include "app/ingressi.h"
 #include "archive/archivio.h"
+#include "bridges/elencocategorie.h"
 #include "core/categorie.h"
 #include "core/clsponte.h"
 #include "core/numeri.h"
+#include "report/relazione.h"
 
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <map>
 
 using namespace modVeltrane;
 
@@ -60,6 +63,22 @@ QStringList etichette(const std::vector<QLabel*>& l) {
         t << e->text();
     return t;
 }
+
+// The model's layer rows as its report prints them: label, name, λ, s.
+QStringList righeStrati(const clsPonte& m) {
+    QStringList t;
+    for (const relazione::RigaStrato& r : m.righeRelazione())
+        t << QStringLiteral("%1|%2|%3|%4").arg(r.etichetta, r.materiale).arg(r.lambda).arg(r.spess);
+    return t;
+}
+
+// The category's own columns of the archive, where it has them.
+const std::map<int, QStringList> colonneProprie{
+    {categoria::R, {archivio::colonna::alt, archivio::colonna::Lsol}},
+    {categoria::B, {archivio::colonna::alt}},
+    {categoria::W, {archivio::colonna::mazzL, archivio::colonna::mazzSi, archivio::colonna::mazzSe}},
+    {categoria::pavimento, {archivio::colonna::Ta}},
+};
 
 // Every mean U cell of a results form.
 QStringList medie(const FrmRisultati* ris) {
@@ -133,6 +152,7 @@ private slots:
         const double Qi = ris->mostrato()->elFin.Qi();
         const QStringList psi{ris->lblPsiI->text(), ris->lblPsiE->text(), ris->lblTsiProg->text()};
         const QStringList mediePrima = medie(ris);
+        const QStringList strati = righeStrati(*ris->mostrato());
         ris->cmdDati->click();
         const QStringList U = etichette(dati->lblU);
 
@@ -147,6 +167,9 @@ private slots:
         QCOMPARE(letto.indCat, k);
         QCOMPARE(letto.indPon, v);
         QCOMPARE(letto.strati.size(), dati->strati.size());
+        if (colonneProprie.count(k))
+            for (const QString& c : colonneProprie.at(k))
+                QVERIFY2(letto.extra.count(c) && letto.extra.at(c).has_value(), qPrintable(c));
 
         // Another variant with every box changed, then the saved one again.
         const int altra = v % categorie::categoria(k).nVarianti + 1;
@@ -190,6 +213,8 @@ private slots:
         QCOMPARE(contenutoPonte(cnUtente, dialoghi::idDi(copia)), originale);
         QVERIFY2(originale[0].contains(QStringLiteral("indCat=%1 indPon=%2 ").arg(k).arg(v)), qPrintable(originale[0]));
         QVERIFY2(originale[0].contains("UR=58 ") && originale[0].contains("prov=Milano"), qPrintable(originale[0]));
+        if (ris->txtLpar->isVisibleTo(ris))
+            QVERIFY2(originale[0].contains("Lpar=2.7 "), qPrintable(originale[0]));
 
         // The opened bridge computes what it computed before it was saved.
         dati->txtTe->setText("-5");
@@ -200,6 +225,10 @@ private slots:
         QCOMPARE(ris->mostrato()->elFin.Qi(), Qi);
         QCOMPARE((QStringList{ris->lblPsiI->text(), ris->lblPsiE->text(), ris->lblTsiProg->text()}), psi);
         QCOMPARE(medie(ris), mediePrima);
+        QCOMPARE(righeStrati(*ris->mostrato()), strati);
+        // The bridge on the strip is the one the form computed.
+        QVERIFY(ponteCorrente->elFin.calcolato());
+        QCOMPARE(ponteCorrente->elFin.Qi(), Qi);
         ris->cmdDati->click();
     }
 };

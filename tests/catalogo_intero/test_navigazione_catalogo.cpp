@@ -162,6 +162,10 @@ private slots:
         QCOMPARE(ris->mostrato()->variante(), v);
         QCOMPARE(ris->mostrato()->elFin.Qi(), Qi);
         QCOMPARE(ris->lblPsiI->text(), psi);
+        QCOMPARE(w->proBar()->value(), 100);
+        // The bridge on the strip is the one the form computed.
+        QVERIFY(ponteCorrente->elFin.calcolato());
+        QCOMPARE(ponteCorrente->elFin.Qi(), Qi);
 
         // "Salva" saves the bridge on the strip.
         int salvati = 0;
