@@ -145,17 +145,7 @@ private slots:
             if (!t.isEmpty() && numeroCompleto(t))
                 t = testoNumero(leggiNumero(t));
 
-        // What these boxes compute, before any save.
-        dati->cmdCalc->click();
-        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
-        QVERIFY(ris->isVisible());
-        const double Qi = ris->mostrato()->elFin.Qi();
-        const QStringList psi{ris->lblPsiI->text(), ris->lblPsiE->text(), ris->lblTsiProg->text()};
-        const QStringList mediePrima = medie(ris);
-        const QStringList strati = righeStrati(*ris->mostrato());
-        ris->cmdDati->click();
-        const QStringList U = etichette(dati->lblU);
-
+        // Saved before any calculation.
         const QString descr = QStringLiteral("Ponte <%1> dell'archivio").arg(codice);
         QVERIFY(!dialoghi::salvaCome(p, descr));
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
@@ -170,6 +160,17 @@ private slots:
         if (colonneProprie.count(k))
             for (const QString& c : colonneProprie.at(k))
                 QVERIFY2(letto.extra.count(c) && letto.extra.at(c).has_value(), qPrintable(c));
+
+        // What these boxes compute.
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(ris->isVisible());
+        const double Qi = ris->mostrato()->elFin.Qi();
+        const QStringList psi{ris->lblPsiI->text(), ris->lblPsiE->text(), ris->lblTsiProg->text()};
+        const QStringList mediePrima = medie(ris);
+        const QStringList strati = righeStrati(*ris->mostrato());
+        ris->cmdDati->click();
+        const QStringList U = etichette(dati->lblU);
 
         // Another variant with every box changed, then the saved one again.
         const int altra = v % categorie::categoria(k).nVarianti + 1;
