@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace modVeltrane;
 using relazioneProva::riga;
@@ -88,9 +89,20 @@ private slots:
         dati->strati[0].txtMat->setText("Modificato dopo il calcolo");
         dati->txtTe->setText("-10");
         dati->txtTi->setText("18");
+        std::vector<std::pair<QLineEdit*, QString>> altre; // the variant's other boxes (a depth, a reveal, a length)
+        for (QLineEdit* l : dati->findChildren<QLineEdit*>())
+            if (l->isVisibleTo(dati) && l != dati->txtTe && l != dati->txtTi && numeroCompleto(l->text()) &&
+                !l->text().isEmpty() && std::none_of(dati->strati.begin(), dati->strati.end(), [l](const auto& s) {
+                    return l == s.txtMat || l == s.txtLambda || l == s.txtSpess;
+                })) {
+                altre.emplace_back(l, l->text());
+                l->setText(testoNumero(leggiNumero(l->text()) * 1.1));
+            }
         dati->cmdAvanti->click();
         QVERIFY(ris->isVisible());
         QCOMPARE(relazioneAperta(p, ris), h);
+        for (const auto& [l, t] : altre)
+            l->setText(t);
         spess->setText(testo);
         dati->strati[0].txtMat->setText(nome);
         dati->txtTe->setText("-5");
