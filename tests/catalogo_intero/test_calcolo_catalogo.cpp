@@ -1,7 +1,8 @@
-// What "Calcola" does alike in every category, through the real forms: a room
-// colder than the outside computes with the flows reversed and every flow
-// line drawn to its end; "Annulla" during a run leaves the results form with
-// the calculation it showed and hides "Avanti".
+// What "Calcola" does alike in every category, through the real forms: a box
+// that holds no number is refused before anything runs, the focus on it; a
+// room colder than the outside computes with the flows reversed; "Annulla"
+// during a run leaves the results form with the calculation it showed and
+// hides "Avanti".
 
 #include "tests/catalogo_intero/registro.h"
 #include "tests/programma.h"
@@ -11,6 +12,7 @@
 #include "app/griglia.h"
 #include "app/ingressi.h"
 #include "app/mappa.h"
+#include "app/tema.h"
 #include "bridges/elencocategorie.h"
 #include "core/categorie.h"
 #include "core/clsponte.h"
@@ -45,6 +47,43 @@ private slots:
     void initTestCase() { QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n'))); }
     void cleanupTestCase() { p.chiudi(); }
     void init() { p.avvisi.clear(); }
+
+    // Every number box the variant shows, holding text: one message, the
+    // focus on that box once the window is active, nothing run, no results.
+    void everyNumberBoxRefusesText_data() { registro::righeVarianti(); }
+    void everyNumberBoxRefusesText() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        p.scegli(k, v);
+        FrmInput* dati = registro::formDati(k);
+        FrmRisultati* ris = dati->risultati();
+        QVERIFY(dati->isVisible());
+        p.finestra()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.finestra()));
+        const std::shared_ptr<clsPonte> mostrato = ris->mostrato();
+        int caselle = 0;
+        for (QLineEdit* box : dati->findChildren<QLineEdit*>()) {
+            if (!box->property(FiltroTasti::proprietaNumero).toBool() || !box->isVisibleTo(dati))
+                continue;
+            ++caselle;
+            const QString prima = box->text();
+            box->setText("abc");
+            dati->cmdCalc->setFocus();
+            dati->cmdCalc->click();
+            QVERIFY2(p.avvisi.size() == 1, qPrintable(box->accessibleName() + ": " + p.avvisi.join('\n')));
+            QTRY_COMPARE(QApplication::focusWidget(), box);
+            QVERIFY(dati->isVisible());
+            QCOMPARE(ris->mostrato(), mostrato);
+            QVERIFY(dati->cmdCalc->isVisibleTo(dati));
+            QVERIFY(!ponteCorrente->elFin.dimensionato()); // nothing ran
+            box->setText(prima);
+            p.avvisi.clear();
+        }
+        QVERIFY(caselle >= 4);
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(ris->isVisible());
+    }
 
     // The heat flows the other way: both flows change sign, the mean U values
     // are still computed; the maps whose lines start on either side (the
