@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
+#include <map>
+#include <vector>
 
 namespace registro {
 
@@ -24,6 +26,15 @@ inline void righeVarianti() {
     QTest::addColumn<int>("v");
     for (int k = 0; k < categorie::nCategorie; ++k)
         for (int v = 1; v <= categorie::categoria(k).nVarianti; ++v)
+            QTest::addRow("%s", qPrintable(categorie::codice(k, v))) << k << v;
+}
+
+// The columns k and v, a row for each variant listed for its category.
+inline void righeVarianti(const std::map<int, std::vector<int>>& varianti) {
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("v");
+    for (const auto& [k, vv] : varianti)
+        for (int v : vv)
             QTest::addRow("%s", qPrintable(categorie::codice(k, v))) << k << v;
 }
 

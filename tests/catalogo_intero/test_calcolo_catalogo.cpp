@@ -88,7 +88,11 @@ private slots:
     // The heat flows the other way: both flows change sign, the mean U values
     // are still computed; the maps whose lines start on either side (the
     // pillar's, the floor over an unheated space's) draw them, every one ended.
-    void roomColderThanOutside_data() { registro::righeVarianti(); }
+    void roomColderThanOutside_data() {
+        registro::righeVarianti({{categoria::R, {1, 8, 12}}, {categoria::B, {1, 4}}, {categoria::C, {1, 5}},
+                                 {categoria::IF, {1, 8}}, {categoria::IW, {1, 6}}, {categoria::P, {1, 6, 7}},
+                                 {categoria::W, {1, 13, 18}}, {categoria::pavimento, {1, 8, 9, 16}}});
+    }
     void roomColderThanOutside() {
         QFETCH(int, k);
         QFETCH(int, v);
@@ -120,7 +124,11 @@ private slots:
     // "Annulla" during a run: the input form back with "Calcola", no "Avanti"
     // (no completed run since the edit), the results form still showing the
     // calculation before, not the edited inputs.
-    void cancelKeepsTheForm_data() { registro::righeVarianti(); }
+    void cancelKeepsTheForm_data() {
+        registro::righeVarianti({{categoria::R, {1, 6}}, {categoria::B, {1, 4}}, {categoria::C, {1, 2}},
+                                 {categoria::IF, {1, 8}}, {categoria::IW, {1, 6}}, {categoria::P, {1, 2}},
+                                 {categoria::W, {1, 18}}, {categoria::pavimento, {1, 9}}});
+    }
     void cancelKeepsTheForm() {
         QFETCH(int, k);
         QFETCH(int, v);

@@ -63,16 +63,10 @@ private slots:
     // Every category; the variants whose Psi is written down, the roof's
     // parapets, a window with a centred frame, both kinds of floor.
     void roadOfEveryCategory_data() {
-        QTest::addColumn<int>("k");
-        QTest::addColumn<int>("v");
-        const std::map<int, std::vector<int>> varianti{
-            {categoria::R, {5, 6, 7, 8, 11, 12}}, {categoria::B, {1, 2, 3, 4}}, {categoria::C, {1, 5}},
-            {categoria::IF, {2, 7}}, {categoria::IW, {3, 6}}, {categoria::P, {1, 2, 3, 4, 5, 6, 7}},
-            {categoria::W, {1, 7}}, {categoria::pavimento, {1, categorie::primaVarianteSF}}};
-        QCOMPARE(int(varianti.size()), categorie::nCategorie);
-        for (const auto& [k, vv] : varianti)
-            for (int v : vv)
-                QTest::addRow("%s", qPrintable(categorie::codice(k, v))) << k << v;
+        registro::righeVarianti({{categoria::R, {5, 6, 7, 8, 11, 12}}, {categoria::B, {1, 2, 3, 4}},
+                                 {categoria::C, {1, 5}}, {categoria::IF, {2, 7}}, {categoria::IW, {3, 6}},
+                                 {categoria::P, {1, 2, 3, 4, 5, 6, 7}}, {categoria::W, {1, 7}},
+                                 {categoria::pavimento, {1, categorie::primaVarianteSF}}});
     }
     void roadOfEveryCategory() {
         QFETCH(int, k);

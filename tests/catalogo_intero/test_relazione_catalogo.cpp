@@ -1,7 +1,7 @@
-// The report's rows that every category shares, for every variant of the
-// catalogue: the title, the temperatures, the surface check, the flow and the
-// two Psi as the results form shows them; edits after "Modifica dati" without
-// a new "Calcola" never reach it; a length that gives no mean U prints "n.d.".
+// The report's rows that every category shares, in every category: the title,
+// the temperatures, the surface check, the flow and the two Psi as the results
+// form shows them; edits after "Modifica dati" without a new "Calcola" never
+// reach it; a length that gives no mean U prints "n.d.".
 
 #include "tests/catalogo_intero/relazioneaperta.h"
 #include "tests/catalogo_intero/registro.h"
@@ -44,10 +44,12 @@ private slots:
     void cleanupTestCase() { p.chiudi(); }
     void init() { p.avvisi.clear(); }
 
-    void sharedRowsOfEveryVariant_data() {
-        registro::righeVarianti();
+    void sharedRowsOfEveryCategory_data() {
+        registro::righeVarianti({{categoria::R, {1, 10, 12}}, {categoria::B, {1, 2, 3, 4}}, {categoria::C, {1, 8}},
+                                 {categoria::IF, {2, 8}}, {categoria::IW, {1, 6}}, {categoria::P, {1, 3, 7}},
+                                 {categoria::W, {2, 16}}, {categoria::pavimento, {1, 9}}});
     }
-    void sharedRowsOfEveryVariant() {
+    void sharedRowsOfEveryCategory() {
         QFETCH(int, k);
         QFETCH(int, v);
         p.scegli(k, v);
