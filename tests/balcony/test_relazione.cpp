@@ -1,6 +1,5 @@
 // The balcony's report in the whole program: its layer rows with the slab as
-// typed, the common rows with the wall's mean U, every number the one the
-// results form shows.
+// typed, the wall's limit, section and mean U.
 
 #include "tests/programma.h"
 #include "tests/report/relazioneprova.h"
@@ -96,53 +95,20 @@ private slots:
             QCOMPARE(!riga(h, e).isEmpty(), righe.contains(e));
     }
 
-    // Every number is the calculation's on the results form.
+    // The balcony's limit, section and mean U, and its Psi at the report's decimals.
     void numbersAreTheResultsForms() {
         calcola(1);
         ris->txtLpar->setText("2,8");
         const clsEF& ef = ris->mostrato()->elFin;
         const QString h = relazione();
-        QVERIFY(riga(h, "Temperatura esterna ").contains(valore("-5")));
-        QVERIFY(riga(h, "Temperatura interna ").contains(valore("20")));
-        QVERIFY(riga(h, "Temperatura minima della <br />superficie interna ").contains(valore(ris->lblTsiProg->text())));
-        QVERIFY(riga(h, "Temperatura minima superficiale<br />per non avere condensa ").contains(valore(ris->lblTsiMin->text())));
         QVERIFY(riga(h, "Trasmittanza limite").contains(valore("0,370")));
         QVERIFY(riga(h, "Trasmittanza sezione corrente").contains(valore(relazione::testoFisso(ef.U(), 3))));
         QVERIFY(riga(h, "Trasmittanza sezione corrente").contains(valore("0,342")));
         const QString media = riga(h, "Trasmittanza media");
         QVERIFY2(media.contains(valore(relazione::testoFisso(ris->UmParEst, 3))), qPrintable(media));
         QCOMPARE(relazione::testoFisso(ris->UmParEst, 3), relazione::testoFisso(leggiNumero(ris->grdUm->textMatrix(2, 1)), 3));
-        QVERIFY(riga(h, "Flusso totale ").contains(valore(relazione::testoFisso(ef.Qe(), 2))));
-        QCOMPARE(relazione::testoFisso(ef.Qe(), 2), relazione::testoFisso(leggiNumero(ris->grdQ->textMatrix(2, 3)), 2));
-        QVERIFY(riga(h, "Trasmittanza lineare interna ").contains(valore(relazione::testoFisso(ef.PsiI(), 3))));
-        QVERIFY(riga(h, "Trasmittanza lineare esterna ").contains(valore(relazione::testoFisso(ef.PsiE(), 3))));
         QCOMPARE(relazione::testoFisso(ef.PsiI(), 3), QString("0,582"));
         QCOMPARE(relazione::testoFisso(ef.PsiE(), 3), QString("0,530"));
-        ris->txtLpar->setText("2");
-    }
-
-    // Edits after "Modifica dati" without a new "Calcola" do not reach the report.
-    void reportIsTheCalculationShown() {
-        calcola(2);
-        ris->cmdDati->click();
-        dati->strati[0].txtSpess->setText("0,3");
-        dati->txtL[0]->setText("2");
-        dati->txtTe->setText("-10");
-        dati->cmdAvanti->click();
-        const QString h = relazione();
-        QVERIFY(riga(h, "1 - Solaio").contains(strato("1,4", "0,15")));
-        QVERIFY(riga(h, "Temperatura esterna ").contains(valore("-5")));
-        QVERIFY(riga(h, "Trasmittanza lineare interna ").contains(valore("0,580")));
-        dati->strati[0].txtSpess->setText("0,15");
-        dati->txtL[0]->setText("0,6");
-    }
-
-    void meanUNotComputedPrintsNd() {
-        calcola(3);
-        ris->txtLpar->setText("0");
-        const QString media = riga(relazione(), "Trasmittanza media");
-        QVERIFY(media.contains(valore("n.d.")));
-        QVERIFY(!media.contains("Limite"));
         ris->txtLpar->setText("2");
     }
 };

@@ -8,6 +8,7 @@
 #include "tests/archive/archivioprova.h"
 #include "tests/archive/dialoghiprova.h"
 #include "tests/catalogo_intero/relazioneaperta.h"
+#include "tests/catalogo_intero/registro.h"
 #include "tests/programma.h"
 
 #include "app/frminput.h"
@@ -94,15 +95,13 @@ double piuFreddo(const clsEF& ef, const GruppoFlusso& g) {
 
 } // namespace
 
+using registro::formDati;
+
 class TestOgniVariante : public QObject {
     Q_OBJECT
     Programma p;
     QTemporaryDir base; // the report windows' folders
 
-    static FrmInput* formDati(int k) {
-        const categorie::Ingresso* in = categorie::ingresso(k);
-        return in ? qobject_cast<FrmInput*>(in->form()) : nullptr;
-    }
     QString relazione(FrmRisultati* ris) { return relazioneAperta(p, ris); }
 
 private slots:
@@ -163,10 +162,7 @@ private slots:
 
         // A thickness edited: no "Avanti" until the next calculation; back as
         // it was, the calculation's inputs again.
-        QLineEdit* spess = nullptr;
-        for (const FrmInput::Strato& s : dati->strati)
-            if (!spess && s.fraMat->isVisibleTo(dati) && s.txtSpess->isVisibleTo(dati))
-                spess = s.txtSpess;
+        QLineEdit* spess = registro::primoSpessore(dati);
         QVERIFY(spess);
         const QString testo = spess->text();
         spess->setText(testo + "1");
@@ -202,13 +198,7 @@ private slots:
         QVERIFY(dati->cmdAvanti->isVisible());
     }
 
-    void everyVariant_data() {
-        QTest::addColumn<int>("k");
-        QTest::addColumn<int>("v");
-        for (int k = 0; k < categorie::nCategorie; ++k)
-            for (int v = 1; v <= categorie::categoria(k).nVarianti; ++v)
-                QTest::addRow("%s", qPrintable(categorie::codice(k, v))) << k << v;
-    }
+    void everyVariant_data() { registro::righeVarianti(); }
     void everyVariant() {
         QFETCH(int, k);
         QFETCH(int, v);

@@ -1,5 +1,5 @@
-// The corner in the main window: the bridge on the strip stays the model's,
-// whatever the catalogue shows since.
+// The corner in a second main window: the first one deleted the forms it
+// held, the second makes new ones.
 
 #include "tests/programma.h"
 
@@ -8,10 +8,6 @@
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
 #include "core/clsponte.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QProgressBar>
 
 using namespace modVeltrane;
 
@@ -23,47 +19,12 @@ private slots:
     void initTestCase() { QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n'))); }
     void cleanupTestCase() { p.chiudi(); }
 
-    // C1 computed, the catalogue shown (and another picture clicked), back
-    // through the strip: "Calcola" computes C1 again and "Salva" saves C1.
-    void catalogueVisitKeepsTheBridgeOnTheStrip() {
-        frmMainVeltrane* w = p.finestra();
-        p.scegli(categoria::C, 1);
-        frmC* dati = angolo::formDati();
-        frmCris* ris = angolo::formRisultati();
-        QVERIFY(dati->isVisible());
-        QCOMPARE(w->lblCalcolo()->text(), QString("C1"));
-        dati->cmdCalc->click();
-        QCOMPARE(ris->lblPsiI->text(), QString("0,1235"));
-
-        w->lblPonti_Click();
-        QCOMPARE(variantePonte, std::int16_t(0));
-        sceltaPonte::catalogo()->imgPonti_Click(4); // picture 5, no "Avanti"
-        QCOMPARE(variantePonte, std::int16_t(5));
-        QVERIFY(w->salvaAbilitato());
-
-        w->lblCalcolo_Click();
-        QVERIFY(dati->isVisible());
-        dati->cmdCalc->click();
-        QVERIFY(p.avvisi.isEmpty());
-        QCOMPARE(ris->mostrato()->variante(), 1);
-        QCOMPARE(ris->lblPsiI->text(), QString("0,1235"));
-
-        int salvati = 0;
-        w->impostaAzioneSalva([&] {
-            ++salvati;
-            QVERIFY(ponteCorrente);
-            QCOMPARE(ponteCorrente->categoria(), int(categoria::C));
-            QCOMPARE(ponteCorrente->variante(), 1);
-        });
-        QCOMPARE(w->proBar()->value(), 100); // a completed calculation ends the strip full
-        w->findChild<QAction*>("mnuSalva")->trigger();
-        QCOMPARE(salvati, 1);
-        QVERIFY(p.avvisi.isEmpty());
-        w->impostaAzioneSalva(nullptr);
-    }
-
-    // The main window deletes the forms it holds; another one gets new forms.
+    // The main window deletes the forms it holds; another one gets new forms,
+    // though a corner of the first one is still in its global.
     void aSecondMainWindowGetsNewForms() {
+        p.scegli(categoria::C, 1);
+        angolo::formDati()->cmdCalc->click();
+        QVERIFY(angolo::formRisultati()->isVisible());
         p.chiudi();
         QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
         p.scegli(categoria::C, 2);

@@ -354,19 +354,6 @@ private slots:
         QCOMPARE(ris->UmInt, ef.Qi() / dT / 2);
     }
 
-    void roomColderThanOutside() {
-        avanti(5);
-        dati->txtTi->setText("-10");
-        dati->txtTe->setText("20");
-        dati->cmdCalc->click();
-        QVERIFY(avvisi.isEmpty());
-        QVERIFY(ris->isVisible());
-        // The heat flows the other way: both flows change sign, every flow line ends.
-        QVERIFY(ponteC->elFin.Qi() < 0);
-        dati->txtTi->setText("20");
-        dati->txtTe->setText("-5");
-    }
-
     void refusals_data() {
         QTest::addColumn<int>("variante");
         QTest::addColumn<int>("casella"); // layer box, -1: temperatures
@@ -396,25 +383,6 @@ private slots:
         QVERIFY(dati->cmdCalc->isVisibleTo(dati));
         QVERIFY(!dati->calcoloAttivo());
         dati->txtTe->setText("-5");
-    }
-
-    void cancelKeepsTheForm() {
-        avanti(2);
-        dati->show();
-        const QString primaPsi = ris->lblPsiI->text();
-        auto c = connect(dati, &FrmInput::avanzamento, this, [this](int) {
-            QVERIFY(dati->cmdAnnulla->isVisibleTo(dati));
-            QVERIFY(!dati->cmdCalc->isVisibleTo(dati));
-            dati->cmdAnnulla->click();
-        });
-        dati->cmdCalc->click();
-        disconnect(c);
-        QVERIFY(avvisi.isEmpty());
-        QCOMPARE(ponteC->elFin.annulla, std::uint8_t(1));
-        QVERIFY(dati->isVisible());
-        QVERIFY(dati->cmdCalc->isVisibleTo(dati));
-        QVERIFY(!dati->cmdAvanti->isVisibleTo(dati)); // no completed run since nuovo
-        QCOMPARE(ris->lblPsiI->text(), primaPsi);
     }
 
     void runningModelSurvivesReplacement() {

@@ -357,32 +357,6 @@ private slots:
         ris->cmdDati->click();
         QVERIFY(dati->isVisible());
     }
-
-    void roomColderThanOutside() {
-        avanti(6);
-        dati->txtTi->setText("-10");
-        dati->txtTe->setText("20");
-        calcola();
-        QVERIFY(ponteP->elFin.Qi() < 0);
-        QVERIFY(neri(ris->picQ->immagine()) > 400); // lines drawn, and every one ended
-        dati->txtTe->setText("-5");
-    }
-
-    void cancelKeepsTheForm() {
-        avanti(2);
-        calcola();
-        const QString primaPsi = ris->lblPsiI->text();
-        ris->cmdDati->click();
-        spess(2)->setText("0,2");
-        auto c = connect(dati, &FrmInput::avanzamento, this, [this](int) { dati->cmdAnnulla->click(); });
-        dati->cmdCalc->click();
-        disconnect(c);
-        QVERIFY(avvisi.isEmpty());
-        QVERIFY(dati->isVisible());
-        QVERIFY(!dati->cmdAvanti->isVisibleTo(dati));
-        QCOMPARE(ris->lblPsiI->text(), primaPsi);
-        QCOMPARE(static_cast<const clsP&>(*ris->mostrato()).isolante.spess(), 0.1);
-    }
 };
 
 QTEST_MAIN(TestStradaPilastro)

@@ -1,6 +1,5 @@
-// The wall-roof junction in the main window: house picture, "Coperture",
-// a variant of the catalogue, "Calcola", the results; the bridge on the strip
-// stays the model's, whatever the catalogue shows since.
+// The wall-roof junction's parapets in the main window: each parapet variant
+// from the catalogue computes with the height typed in its own box.
 
 #include "tests/programma.h"
 
@@ -11,7 +10,6 @@
 #include "core/clsponte.h"
 #include "bridges/elencocategorie.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -26,14 +24,11 @@ private slots:
     void cleanupTestCase() { p.chiudi(); }
 
     void everyParapetVariantFromTheCatalogue() {
-        frmMainVeltrane* w = p.finestra();
         frmR* dati = tetto::formDati();
         frmRris* ris = tetto::formRisultati();
         for (int v : {5, 6, 7, 8, 11, 12}) {
             p.scegli(categoria::R, v);
             QVERIFY(dati->isVisible());
-            QCOMPARE(w->lblCalcolo()->text(), QString("R%1").arg(v));
-            QCOMPARE(w->lblPonti()->text(), QString("Coperture"));
             QLineEdit* altezza = dati->casellaDimensione(v);
             QVERIFY(altezza && altezza->isVisibleTo(dati));
             altezza->setText("0,45");
@@ -44,24 +39,6 @@ private slots:
             QCOMPARE(ris->mostrato()->elFin.M2(), 10);
             QCOMPARE(static_cast<const clsR&>(*ris->mostrato()).altezzaParapetto(), 0.45);
         }
-        // The catalogue visited, another picture clicked: the strip's bridge is still R12.
-        w->lblPonti_Click();
-        sceltaPonte::catalogo()->imgPonti_Click(2);
-        w->lblCalcolo_Click();
-        QVERIFY(dati->isVisible());
-        dati->cmdCalc->click();
-        QCOMPARE(ris->mostrato()->variante(), 12);
-        int salvati = 0;
-        w->impostaAzioneSalva([&] {
-            ++salvati;
-            QVERIFY(ponteCorrente);
-            QCOMPARE(ponteCorrente->categoria(), int(categoria::R));
-            QCOMPARE(ponteCorrente->variante(), 12);
-        });
-        w->findChild<QAction*>("mnuSalva")->trigger();
-        QCOMPARE(salvati, 1);
-        w->impostaAzioneSalva(nullptr);
-        QVERIFY(p.avvisi.isEmpty());
     }
 };
 

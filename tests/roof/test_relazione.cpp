@@ -1,7 +1,7 @@
 // The wall-roof junction's report and archive in the whole program: the
 // report prints the roof's and the wall's transmittances against their own
-// limits, as the results form shows them; every variant comes back from the
-// archive as it was saved, its parapet height or strip thickness too.
+// limits, as the results form shows them; a roof without a parapet saves 0
+// as its height and leaves the parapet boxes as they were.
 
 #include "tests/archive/archivioprova.h"
 #include "tests/archive/dialoghiprova.h"
@@ -71,15 +71,6 @@ class TestRelazioneTetto : public QObject {
         return !f->isVisible();
     }
     static int idDi(const QString& descr) { return dialoghi::idDi(descr); }
-    // Every box of both forms, as the user sees them.
-    QStringList caselle(int v) const {
-        QStringList t;
-        for (const auto& s : dati->strati)
-            t << s.txtMat->text() << s.txtLambda->text() << s.txtSpess->text();
-        if (QLineEdit* d = dati->casellaDimensione(v))
-            t << d->text();
-        return t << ris->txtUR->text() << ris->txtLpar->text() << ris->txtLsol->text();
-    }
 
 private slots:
     void initTestCase() {
@@ -165,73 +156,6 @@ private slots:
         ris->txtLsol->setText("1");
     }
 
-    // Save, open after another variant, save again: the same boxes, the same rows.
-    void everyVariantComesBackAsSaved_data() {
-        QTest::addColumn<int>("variante");
-        for (int v = 1; v <= 12; ++v)
-            QTest::addRow("R%d", v) << v;
-    }
-    void everyVariantComesBackAsSaved() {
-        QFETCH(int, variante);
-        p.scegli(categoria::R, variante);
-        dati->strati[0].txtMat->setText("Calcestruzzo armato");
-        dati->strati[0].txtLambda->setText("1,6");
-        dati->strati[2].txtSpess->setText("0.25");
-        dati->strati[1].txtMat->setText("Polistirene <b>estruso</b>");
-        QLineEdit* dimensione = dati->casellaDimensione(variante);
-        const double misura = variante == 10 ? 0.08 : 0.37; // m, strip or parapet
-        if (dimensione)
-            dimensione->setText(variante == 10 ? "0,08" : "0,37");
-        ris->txtUR->setText("55");
-        ris->txtLpar->setText("2,7");
-        ris->txtLsol->setText("4,5");
-        QStringList visti = caselle(variante);
-        const QString descr = QStringLiteral("Copertura R%1").arg(variante);
-        QVERIFY(salvaCome(descr));
-        const int id = idDi(descr);
-        QVERIFY(id > 0);
-        archivio::PonteSalvato letto;
-        QCOMPARE(archivio::leggi(cnUtente, id, &letto, nullptr), archivio::Lettura::Letto);
-        QCOMPARE(letto.indCat, int(categoria::R));
-        QCOMPARE(letto.indPon, variante);
-        QCOMPARE(letto.extra.at(archivio::colonna::alt), archivio::Numero(dimensione ? misura : 0.0));
-        QCOMPARE(letto.extra.at(archivio::colonna::Lsol), archivio::Numero(4.5));
-        QCOMPARE(letto.strati.size(), std::size_t(5));
-
-        p.scegli(categoria::R, variante % 12 + 1);
-        ris->txtLpar->setText("1");
-        ris->txtLsol->setText("1");
-        QVERIFY(apri(id));
-        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
-        // A number comes back as its value in the user's format ("0.25" as "0,25").
-        for (int k = 0; k < visti.size(); ++k)
-            if (k >= 15 || k % 3 != 0)
-                visti[k] = testoNumero(leggiNumero(visti[k]));
-        QCOMPARE(caselle(variante), visti);
-        QVERIFY(dati->isVisible());
-        QCOMPARE(p.finestra()->lblCalcolo()->text(), QStringLiteral("R%1").arg(variante));
-        QCOMPARE(ponteR->variante(), variante);
-        QVERIFY(!ponteR->elFin.calcolato());
-        // The model holds the opened boxes.
-        QCOMPARE(ponteR->solaio.lambda(), 1.6);
-        QCOMPARE(ponteR->solaio.nome, QString("Calcestruzzo armato"));
-        if (dimensione && variante != 10)
-            QCOMPARE(ponteR->altezzaParapetto(), 0.37);
-        if (variante == 10)
-            QCOMPARE(ponteR->isoPar.spess(), 0.08);
-
-        QVERIFY(salvaCome(QStringLiteral("Copia R%1").arg(variante)));
-        const QStringList originale = contenutoPonte(cnUtente, id);
-        QCOMPARE(contenutoPonte(cnUtente, idDi(QStringLiteral("Copia R%1").arg(variante))), originale);
-        QVERIFY(originale[0].contains(QStringLiteral("indCat=0 indPon=%1 ").arg(variante)));
-        // The opened bridge computes with its own boxes.
-        dati->cmdCalc->click();
-        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
-        QVERIFY(ris->isVisible());
-        if (dimensione && variante != 10)
-            QCOMPARE(static_cast<const clsR&>(*ris->mostrato()).altezzaParapetto(), 0.37);
-    }
-
     // A saved roof without a parapet, opened, leaves the parapet boxes as they
     // were: the next parapet variant computes with its height.
     void aBridgeWithoutParapetLeavesTheParapetHeights() {
@@ -239,6 +163,9 @@ private slots:
         dati->casellaDimensione(5)->setText("0,4");
         p.scegli(categoria::R, 1);
         QVERIFY(salvaCome("Copertura senza parapetto"));
+        archivio::PonteSalvato letto; // its own column holds 0
+        QCOMPARE(archivio::leggi(cnUtente, idDi("Copertura senza parapetto"), &letto, nullptr), archivio::Lettura::Letto);
+        QCOMPARE(letto.extra.at(archivio::colonna::alt), archivio::Numero(0.0));
         QVERIFY(apri(idDi("Copertura senza parapetto")));
         p.scegli(categoria::R, 5);
         QCOMPARE(dati->casellaDimensione(5)->text(), QString("0,4"));

@@ -394,18 +394,6 @@ private slots:
         }
     }
 
-    // The room colder than outside: the heat flows the other way, the lines still end.
-    void roomColderThanOutside() {
-        avanti(8);
-        dati->txtTi->setText("-10");
-        dati->txtTe->setText("20");
-        dati->cmdCalc->click();
-        QVERIFY(avvisi.isEmpty());
-        QVERIFY(ris->isVisible());
-        QVERIFY(ponteR->elFin.Qi() < 0);
-        dati->txtTe->setText("-5");
-    }
-
     // Five layer frames side by side, and the results form with its tables,
     // fit a screen 1280 pixels wide.
     void formsFitTheScreen() {
@@ -436,18 +424,6 @@ private slots:
         QVERIFY(!dati->cmdAvanti->isVisibleTo(dati));
     }
 
-    void cancelKeepsTheForm() {
-        avanti(6);
-        dati->show();
-        const QString primaPsi = ris->lblPsiI->text();
-        auto c = connect(dati, &FrmInput::avanzamento, this, [this](int) { dati->cmdAnnulla->click(); });
-        dati->cmdCalc->click();
-        disconnect(c);
-        QVERIFY(avvisi.isEmpty());
-        QVERIFY(dati->isVisible());
-        QVERIFY(!dati->cmdAvanti->isVisibleTo(dati));
-        QCOMPARE(ris->lblPsiI->text(), primaPsi);
-    }
 };
 
 QTEST_MAIN(TestStradaTetto)

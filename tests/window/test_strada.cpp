@@ -366,18 +366,6 @@ private slots:
         QCOMPARE(ris->lblPsiI->text(), QString("n.d."));
         ris->txtLpar->setText("1");
     }
-
-    // The heat flows the other way: the flows change sign, every flow line ends.
-    void roomColderThanOutside() {
-        avanti(13);
-        dati->txtTi->setText("-10");
-        dati->txtTe->setText("20");
-        QVERIFY(calcola());
-        QVERIFY(ris->mostrato()->elFin.Qi() < 0);
-        QVERIFY(std::isfinite(ris->UmParInt));
-        dati->txtTi->setText("20");
-        dati->txtTe->setText("-5");
-    }
 };
 
 QTEST_MAIN(TestStrada)

@@ -1,0 +1,184 @@
+// What "Calcola" does alike in every category, through the real forms: a box
+// that holds no number is refused before anything runs, the focus on it; a
+// room colder than the outside computes with the flows reversed; "Annulla"
+// during a run leaves the results form with the calculation it showed and
+// hides "Avanti".
+
+#include "tests/catalogo_intero/registro.h"
+#include "tests/programma.h"
+
+#include "app/frminput.h"
+#include "app/frmrisultati.h"
+#include "app/griglia.h"
+#include "app/ingressi.h"
+#include "app/mappa.h"
+#include "app/tema.h"
+#include "bridges/elencocategorie.h"
+#include "core/categorie.h"
+#include "core/clsponte.h"
+#include "core/esiti.h"
+#include "core/numeri.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+using namespace modVeltrane;
+
+namespace {
+
+int neri(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixelColor(x, y) == QColor(Qt::black);
+    return n;
+}
+
+} // namespace
+
+class TestCalcoloCatalogo : public QObject {
+    Q_OBJECT
+    Programma p;
+
+private slots:
+    void initTestCase() { QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n'))); }
+    void cleanupTestCase() { p.chiudi(); }
+    void init() { p.avvisi.clear(); }
+
+    // Every number box the variant shows, holding text: one message, the
+    // focus on that box once the window is active, nothing run, no results.
+    void everyNumberBoxRefusesText_data() { registro::righeVarianti(); }
+    void everyNumberBoxRefusesText() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        p.scegli(k, v);
+        FrmInput* dati = registro::formDati(k);
+        FrmRisultati* ris = dati->risultati();
+        QVERIFY(dati->isVisible());
+        p.finestra()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.finestra()));
+        const std::shared_ptr<clsPonte> mostrato = ris->mostrato();
+        int caselle = 0;
+        for (QLineEdit* box : dati->findChildren<QLineEdit*>()) {
+            if (!box->property(FiltroTasti::proprietaNumero).toBool() || !box->isVisibleTo(dati))
+                continue;
+            ++caselle;
+            const QString prima = box->text();
+            box->setText("abc");
+            dati->cmdCalc->setFocus();
+            dati->cmdCalc->click();
+            QVERIFY2(p.avvisi.size() == 1, qPrintable(box->accessibleName() + ": " + p.avvisi.join('\n')));
+            QTRY_COMPARE(QApplication::focusWidget(), box);
+            QVERIFY(dati->isVisible());
+            QCOMPARE(ris->mostrato(), mostrato);
+            QVERIFY(dati->cmdCalc->isVisibleTo(dati));
+            QVERIFY(!ponteCorrente->elFin.dimensionato()); // nothing ran
+            box->setText(prima);
+            p.avvisi.clear();
+        }
+        QVERIFY(caselle >= 4);
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(ris->isVisible());
+    }
+
+    // The heat flows the other way: both flows change sign, the mean U values
+    // are still computed; the maps whose lines start on either side (the
+    // pillar's, the floor over an unheated space's) draw them, every one ended.
+    void roomColderThanOutside_data() {
+        registro::righeVarianti({{categoria::R, {1, 8, 12}}, {categoria::B, {1, 4}}, {categoria::C, {1, 5}},
+                                 {categoria::IF, {1, 8}}, {categoria::IW, {1, 6}}, {categoria::P, {1, 6, 7}},
+                                 {categoria::W, {1, 13, 18}}, {categoria::pavimento, {1, 8, 9, 16}}});
+    }
+    void roomColderThanOutside() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        p.scegli(k, v);
+        FrmInput* dati = registro::formDati(k);
+        QVERIFY(dati && dati->isVisible());
+        FrmRisultati* ris = dati->risultati();
+        dati->txtTi->setText("-10");
+        dati->txtTe->setText("20");
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(ris->isVisible());
+        const clsEF& ef = ris->mostrato()->elFin;
+        QCOMPARE(ris->mostrato()->variante(), v);
+        QVERIFY(ef.Qi() < 0);
+        QVERIFY(ef.Qe() < 0);
+        if (k == categoria::P || categorie::suAmbienteNonRiscaldato(k, v))
+            QVERIFY2(neri(ris->picQ->immagine()) > 400, "flow lines drawn");
+        if (ris->grdUm->isVisibleTo(ris))
+            for (int r = 1; r < ris->grdUm->rows(); ++r)
+                for (int c = 1; c < ris->grdUm->cols(); ++c)
+                    QVERIFY2(std::isfinite(leggiNumero(ris->grdUm->textMatrix(r, c))),
+                             qPrintable(QString("mean U %1,%2: %3").arg(r).arg(c).arg(ris->grdUm->textMatrix(r, c))));
+        ris->cmdDati->click();
+        dati->txtTi->setText("20");
+        dati->txtTe->setText("-5");
+    }
+
+    // "Annulla" during a run: the input form back with "Calcola", no "Avanti"
+    // (no completed run since the edit), the results form still showing the
+    // calculation before, not the edited inputs.
+    void cancelKeepsTheForm_data() {
+        registro::righeVarianti({{categoria::R, {1, 6}}, {categoria::B, {1, 4}}, {categoria::C, {1, 2}},
+                                 {categoria::IF, {1, 8}}, {categoria::IW, {1, 6}}, {categoria::P, {1, 2}},
+                                 {categoria::W, {1, 18}}, {categoria::pavimento, {1, 9}}});
+    }
+    void cancelKeepsTheForm() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        p.scegli(k, v);
+        FrmInput* dati = registro::formDati(k);
+        FrmRisultati* ris = dati->risultati();
+        dati->txtTi->setText("20");
+        dati->txtTe->setText("-5");
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        const std::shared_ptr<clsPonte> prima = ris->mostrato();
+        const QString primaPsi = ris->lblPsiI->text();
+        const double primaQi = prima->elFin.Qi();
+        ris->cmdDati->click();
+        QVERIFY(dati->isVisible());
+
+        QLineEdit* spess = registro::primoSpessore(dati);
+        QVERIFY(spess);
+        const QString testo = spess->text();
+        // Cancelled as computed, then with a layer edited.
+        for (bool modifica : {false, true}) {
+            if (modifica)
+                spess->setText(testoNumero(leggiNumero(testo) * 1.5));
+            else
+                QVERIFY(dati->cmdAvanti->isVisibleTo(dati));
+            int passi = 0;
+            auto c = connect(dati, &FrmInput::avanzamento, this, [&](int) {
+                if (passi++)
+                    return;
+                QVERIFY(dati->cmdAnnulla->isVisibleTo(dati));
+                QVERIFY(!dati->cmdCalc->isVisibleTo(dati));
+                dati->cmdAnnulla->click();
+            });
+            dati->cmdCalc->click();
+            disconnect(c);
+            QVERIFY(passi > 0);
+            QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+            QCOMPARE(ponteCorrente->elFin.annulla, std::uint8_t(1));
+            QVERIFY(dati->isVisible());
+            QVERIFY(!ris->isVisible());
+            QVERIFY(dati->cmdCalc->isVisibleTo(dati));
+            QVERIFY(!dati->cmdAnnulla->isVisibleTo(dati));
+            QVERIFY(!dati->cmdAvanti->isVisibleTo(dati));
+            QCOMPARE(ris->mostrato(), prima);
+            QCOMPARE(ris->lblPsiI->text(), primaPsi);
+            QCOMPARE(ris->mostrato()->elFin.Qi(), primaQi);
+        }
+        spess->setText(testo);
+    }
+};
+
+QTEST_MAIN(TestCalcoloCatalogo)
+#include "test_calcolo_catalogo.moc"

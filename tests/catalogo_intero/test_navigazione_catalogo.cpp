@@ -1,0 +1,179 @@
+// Every category of the catalogue in the main window, through the real forms:
+// the house picture to the results, "Avanti" back to them, a visit to the
+// catalogue that clicks another picture without "Avanti" and leaves the
+// bridge on the strip as it was (its boxes, its results, what "Salva" saves),
+// and an edit of a layer that reaches the next calculation.
+
+#include "tests/catalogo_intero/registro.h"
+#include "tests/programma.h"
+
+#include "app/frminput.h"
+#include "app/frmrisultati.h"
+#include "app/ingressi.h"
+#include "bridges/elencocategorie.h"
+#include "core/categorie.h"
+#include "core/clsponte.h"
+#include "core/esiti.h"
+#include "core/numeri.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <map>
+
+using namespace modVeltrane;
+
+namespace {
+
+// Psi on the room side that the road gives at the form's defaults (outdoor
+// -5 °C), checked where a category has them written down.
+const std::map<QString, QString> psiNoti{
+    {"C1", "0,1235"},
+    {"B1", "0,5817"}, {"B2", "0,5803"}, {"B3", "0,5520"}, {"B4", "0,4406"},
+    {"P1", "1,1352"}, {"P2", "1,0796"}, {"P3", "0,9490"}, {"P4", "0,8740"},
+    {"P5", "0,1257"}, {"P6", "0,5694"}, {"P7", "0,1691"},
+    {"IF2", "0,7247"}, {"IF7", "0,5611"},
+    {"IW3", "0,4522"}, {"IW6", "0,0708"},
+};
+
+// Every box a form shows, with its text.
+QStringList caselle(const QWidget* form) {
+    QStringList t;
+    for (const QLineEdit* l : form->findChildren<QLineEdit*>())
+        if (l->isVisibleTo(form))
+            t << l->objectName() + '=' + l->text();
+    return t;
+}
+
+} // namespace
+
+class TestNavigazioneCatalogo : public QObject {
+    Q_OBJECT
+    Programma p;
+
+private slots:
+    void initTestCase() { QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n'))); }
+    void cleanupTestCase() { p.chiudi(); }
+    void init() { p.avvisi.clear(); }
+    void cleanup() { p.finestra()->impostaAzioneSalva(nullptr); }
+
+    // Every category; the variants whose Psi is written down, the roof's
+    // parapets, a window with a centred frame, both kinds of floor.
+    void roadOfEveryCategory_data() {
+        registro::righeVarianti({{categoria::R, {5, 6, 7, 8, 11, 12}}, {categoria::B, {1, 2, 3, 4}},
+                                 {categoria::C, {1, 5}}, {categoria::IF, {2, 7}}, {categoria::IW, {3, 6}},
+                                 {categoria::P, {1, 2, 3, 4, 5, 6, 7}}, {categoria::W, {1, 7}},
+                                 {categoria::pavimento, {1, categorie::primaVarianteSF}}});
+    }
+    void roadOfEveryCategory() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        frmMainVeltrane* w = p.finestra();
+        const QString codice = categorie::codice(k, v);
+        FrmInput* dati = registro::formDati(k);
+        QVERIFY(dati);
+
+        // House picture, catalogue picture, "Avanti": the input form of the variant.
+        p.scegli(k, v);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(dati->isVisible());
+        QCOMPARE(w->lblCalcolo()->text(), codice);
+        QCOMPARE(w->lblPonti()->text(), categorie::categoria(k).navigazione);
+        QVERIFY(!dati->picPonte->pixmap().isNull());
+        QVERIFY(ponteCorrente);
+        QCOMPARE(ponteCorrente->categoria(), k);
+        QCOMPARE(ponteCorrente->variante(), v);
+
+        // "Calcola": the results of this variant, the strip full.
+        dati->txtTe->setText("-5");
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        FrmRisultati* ris = dati->risultati();
+        QVERIFY(ris->isVisible());
+        QVERIFY(!dati->isVisible());
+        QCOMPARE(ris->mostrato()->categoria(), k);
+        QCOMPARE(ris->mostrato()->variante(), v);
+        const QString psi = ris->lblPsiI->text();
+        QCOMPARE(psi, esiti::formatoNumero(ris->mostrato()->elFin.PsiI(), 4));
+        if (psiNoti.count(codice))
+            QCOMPARE(psi, psiNoti.at(codice));
+        QCOMPARE(w->proBar()->value(), 100);
+
+        const double Qi = ris->mostrato()->elFin.Qi();
+
+        // Back through the strip, then "Avanti": the same results.
+        w->lblCalcolo_Click();
+        QVERIFY(dati->isVisible());
+        QVERIFY(dati->cmdAvanti->isVisible());
+        dati->cmdAvanti->click();
+        QVERIFY(ris->isVisible());
+        QCOMPARE(ris->mostrato()->variante(), v);
+        QCOMPARE(ris->lblPsiI->text(), psi);
+
+        // A layer's thickness edited reaches the next calculation.
+        w->lblCalcolo_Click();
+        QLineEdit* spess = registro::primoSpessore(dati);
+        QVERIFY(spess);
+        const QString testo = spess->text();
+        spess->setText(testoNumero(leggiNumero(testo) * 1.5));
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(ris->mostrato()->variante(), v);
+        const double QiModificato = ris->mostrato()->elFin.Qi();
+        QVERIFY2(QiModificato != Qi, qPrintable(spess->objectName()));
+        const QString psiModificato = ris->lblPsiI->text();
+
+        // The catalogue shown and another picture clicked, without "Avanti".
+        const QStringList visti = caselle(dati);
+        w->lblPonti_Click();
+        QCOMPARE(variantePonte, std::int16_t(0));
+        const int altra = v % categorie::categoria(k).nVarianti + 1;
+        sceltaPonte::catalogo()->imgPonti_Click(altra - 1);
+        QCOMPARE(variantePonte, std::int16_t(altra));
+        QVERIFY(w->salvaAbilitato());
+
+        // Back through the strip: the same boxes, the same bridge computed again.
+        w->lblCalcolo_Click();
+        QVERIFY(dati->isVisible());
+        QCOMPARE(w->lblCalcolo()->text(), codice);
+        QCOMPARE(caselle(dati), visti);
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(ris->isVisible());
+        QCOMPARE(ris->mostrato()->categoria(), k);
+        QCOMPARE(ris->mostrato()->variante(), v);
+        QCOMPARE(ris->lblPsiI->text(), psiModificato);
+        QCOMPARE(ris->mostrato()->elFin.Qi(), QiModificato);
+
+        // An edit after the visit reaches the same bridge: back as it was, its first results.
+        w->lblCalcolo_Click();
+        spess->setText(testo);
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(ris->mostrato()->variante(), v);
+        QCOMPARE(ris->mostrato()->elFin.Qi(), Qi);
+        QCOMPARE(ris->lblPsiI->text(), psi);
+        QCOMPARE(w->proBar()->value(), 100);
+        // The bridge on the strip is the one the form computed.
+        QVERIFY(ponteCorrente->elFin.calcolato());
+        QCOMPARE(ponteCorrente->elFin.Qi(), Qi);
+
+        // "Salva" saves the bridge on the strip.
+        int salvati = 0;
+        w->impostaAzioneSalva([&] {
+            ++salvati;
+            QVERIFY(ponteCorrente);
+            QCOMPARE(ponteCorrente->categoria(), k);
+            QCOMPARE(ponteCorrente->variante(), v);
+        });
+        w->findChild<QAction*>("mnuSalva")->trigger();
+        QCOMPARE(salvati, 1);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+    }
+};
+
+QTEST_MAIN(TestNavigazioneCatalogo)
+#include "test_navigazione_catalogo.moc"
