@@ -423,7 +423,6 @@ private slots:
         spess(2)->setText(s);
         QVERIFY(!dati->cmdAvanti->isVisibleTo(dati));
     }
-
 };
 
 QTEST_MAIN(TestStradaTetto)
