@@ -110,7 +110,7 @@ void frmP::nuovo() {
 
 void frmP::leggiDati() {
     const std::shared_ptr<clsP> m = modVeltrane::ponteP;
-    if (!m)
+    if (!m || lblPcorr == nullptr) // the boxes are still being made (lblPcorr is the last)
         return;
     caselleStrato::leggi(strati[0], m->pilastro);
     caselleStrato::leggi(strati, 1, caselle(m->tipo()), *m);

@@ -22,8 +22,8 @@ public:
     double Umedia() const { return Umedia_; }
     double lunghezzaParete() const; // m, the wall length of txtL
 
-    QLineEdit* txtL;   // m, wall length without the pillar
-    QLabel* lblPcorr;  // "PONTE TERMICO CORRETTO"
+    QLineEdit* txtL = nullptr; // m, wall length without the pillar
+    QLabel* lblPcorr = nullptr; // "PONTE TERMICO CORRETTO"
 
     static inline const QString testoIncompatibili = QStringLiteral("Misure non compatibili");
 

@@ -125,7 +125,7 @@ void frmR::nuovo() {
 
 void frmR::leggiDati() {
     const std::shared_ptr<clsR> m = modVeltrane::ponteR;
-    if (!m)
+    if (!m || txtL.back() == nullptr) // the boxes are still being made
         return;
     const Variante& v = variante(m->tipo());
     caselleStrato::leggi(strati[solaio], m->solaio);

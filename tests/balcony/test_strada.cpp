@@ -262,24 +262,6 @@ private slots:
         QCOMPARE(ris->lblQe->text(), flussi[5]);
     }
 
-    // A new balcony has no results to go on to, even where its boxes read as
-    // those of the last calculation (variants 1 and 3 show the same boxes).
-    void newModelHasNoResultsToShow() {
-        ripristina();
-        avanti(1);
-        dati->cmdCalc->click();
-        QVERIFY(avvisi.isEmpty());
-        ris->cmdDati->click();
-        QVERIFY(dati->cmdAvanti->isVisibleTo(dati));
-        avanti(3);
-        dati->hide();
-        dati->show(); // as the main window shows it after "Avanti"
-        QVERIFY(!dati->cmdAvanti->isVisibleTo(dati));
-        dati->txtTi->setText("21");
-        dati->txtTi->setText("20");
-        QVERIFY(!dati->cmdAvanti->isVisibleTo(dati));
-    }
-
     // Both maps show the modelled half below the mid-plane and its mirror
     // above it, without a seam; a read-out above reads the mirrored cell.
     void mapsAreMirroredAndContinuous() {

@@ -173,6 +173,78 @@ private slots:
         QCOMPARE(salvati, 1);
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
     }
+
+    // A new bridge from the catalogue has no results to go on to, also where
+    // its boxes read as those of the last calculation: the same variant chosen
+    // again, or one that shows the same boxes.
+    void aNewBridgeDoesNotGoOnToThePreviousResults_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("nuova");
+        const int pavimento = categoria::pavimento, sf = categorie::primaVarianteSF;
+        const std::pair<int, std::pair<int, int>> casi[] = {
+            {categoria::R, {1, 1}},  {categoria::R, {1, 9}},   {categoria::B, {1, 1}},  {categoria::B, {1, 3}},
+            {categoria::C, {1, 1}},  {categoria::C, {1, 7}},   {categoria::IF, {1, 1}}, {categoria::IF, {1, 3}},
+            {categoria::IW, {1, 1}}, {categoria::IW, {1, 3}},  {categoria::P, {1, 1}},  {categoria::P, {6, 7}},
+            {categoria::W, {1, 1}},  {categoria::W, {3, 6}},   {pavimento, {1, 1}},     {pavimento, {1, 5}},
+            {pavimento, {sf, sf}},   {pavimento, {sf, sf + 4}},
+        };
+        for (const auto& [k, vv] : casi)
+            QTest::addRow("%s-%s", qPrintable(categorie::codice(k, vv.first)), qPrintable(categorie::codice(k, vv.second)))
+                << k << vv.first << vv.second;
+    }
+    void aNewBridgeDoesNotGoOnToThePreviousResults() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        QFETCH(int, nuova);
+        FrmInput* dati = registro::formDati(k);
+        p.scegli(k, v);
+        dati->txtTe->setText("-5");
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        p.finestra()->lblCalcolo_Click();
+        QVERIFY(dati->cmdAvanti->isVisible());
+
+        p.scegli(k, nuova);
+        QVERIFY(dati->isVisible());
+        QVERIFY(!dati->cmdAvanti->isVisible());
+        // The boxes typed back as the last calculation had them.
+        dati->txtTe->setText("-5");
+        QLineEdit* spess = registro::primoSpessore(dati);
+        QVERIFY(spess);
+        const QString testo = spess->text();
+        spess->setText(testo + "1");
+        spess->setText(testo);
+        const QString ti = dati->txtTi->text();
+        dati->txtTi->setText(ti + "1");
+        dati->txtTi->setText(ti);
+        QVERIFY(!dati->cmdAvanti->isVisible());
+    }
+
+    // A main window closed and a second one opened: each category's forms are
+    // made anew while the models of the first window's calculations still
+    // exist, and compute.
+    void aSecondMainWindowGetsNewForms() {
+        for (int k = 0; k < categorie::nCategorie; ++k) {
+            p.scegli(k, 1);
+            registro::formDati(k)->cmdCalc->click();
+            QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+            QVERIFY(registro::formDati(k)->risultati()->isVisible());
+        }
+        p.chiudi();
+        QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
+        for (int k = 0; k < categorie::nCategorie; ++k) {
+            p.scegli(k, 2);
+            FrmInput* dati = registro::formDati(k);
+            QVERIFY(dati->isVisible());
+            dati->cmdCalc->click();
+            QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+            FrmRisultati* ris = dati->risultati();
+            QVERIFY(ris->isVisible());
+            QCOMPARE(ris->mostrato()->categoria(), k);
+            QCOMPARE(ris->mostrato()->variante(), 2);
+        }
+    }
 };
 
 QTEST_MAIN(TestNavigazioneCatalogo)

@@ -217,27 +217,6 @@ private slots:
         QCOMPARE(r->grdQ->textMatrix(0, 2), QString("attraverso solaio"));
     }
 
-    // A new model has no results to go on to, even where its boxes read as
-    // those of the last calculation (variants 1 and 3 show the same boxes).
-    void newModelHasNoResultsToShow() {
-        for (int k : {categoria::IF, categoria::IW}) {
-            FrmSolaio* d = dati(k);
-            avanti(k, 1);
-            d->cmdCalc->click();
-            QVERIFY2(avvisi.isEmpty(), qPrintable(avvisi.join('\n')));
-            ris(k)->cmdDati->click();
-            QVERIFY(d->cmdAvanti->isVisibleTo(d));
-            avanti(k, 3);
-            d->hide();
-            d->show(); // as the main window shows it after "Avanti"
-            QVERIFY(!d->cmdAvanti->isVisibleTo(d));
-            const QString ti = d->txtTi->text();
-            d->txtTi->setText(ti + "1");
-            d->txtTi->setText(ti);
-            QVERIFY(!d->cmdAvanti->isVisibleTo(d));
-        }
-    }
-
     // The maps paint the half model and its mirror; a point and its mirror
     // read the same cell; the room beside the wall stays blank.
     void mirroredMapsAndReadOuts() {

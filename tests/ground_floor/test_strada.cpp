@@ -180,21 +180,6 @@ private slots:
         }
     }
 
-    // GF5 has GF1's boxes: its new bridge does not go on to GF1's results, also
-    // once its boxes hold again what GF1 was calculated with.
-    void aNewBridgeDoesNotGoOnToThePreviousResults() {
-        calcola(1);
-        QVERIFY(dati->cmdAvanti->isVisibleTo(dati));
-        scegli(5);
-        dati->txtTe->setText("-5");
-        QVERIFY(!dati->cmdAvanti->isVisibleTo(dati));
-        QLineEdit* s = dati->strati[2].txtSpess;
-        const QString prima = s->text();
-        s->setText("0,3");
-        s->setText(prima);
-        QVERIFY(!dati->cmdAvanti->isVisibleTo(dati));
-    }
-
     // A new model of either kind takes the humidity of its own kind's results form.
     void newModelTakesItsResultsFormsHumidity() {
         frmSFris* sotto = pavimento::formRisultatiNonRiscaldato();

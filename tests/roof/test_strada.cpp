@@ -407,22 +407,6 @@ private slots:
         const int risultati = std::max(ris->minimumWidth(), ris->layout()->minimumSize().width());
         QVERIFY2(risultati <= 1260, qPrintable(QString::number(risultati)));
     }
-
-    // R9 has R1's boxes: its new bridge does not go on to R1's results, also
-    // once its boxes hold again what R1 was calculated with.
-    void aNewBridgeDoesNotGoOnToThePreviousResults() {
-        avanti(1);
-        dati->cmdCalc->click();
-        QVERIFY2(avvisi.isEmpty(), qPrintable(avvisi.join('\n')));
-        QVERIFY(dati->cmdAvanti->isVisibleTo(dati));
-        avanti(9);
-        dati->show();
-        QVERIFY(!dati->cmdAvanti->isVisibleTo(dati));
-        const QString s = spess(2)->text();
-        spess(2)->setText("0,3");
-        spess(2)->setText(s);
-        QVERIFY(!dati->cmdAvanti->isVisibleTo(dati));
-    }
 };
 
 QTEST_MAIN(TestStradaTetto)
