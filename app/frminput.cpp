@@ -372,6 +372,13 @@ void FrmInput::preparaNuovo(int categoria, int variante, const std::vector<Prede
     for (std::size_t i = primo; i < strati.size(); ++i)
         strati[i].txtMat->clear();
     picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria).immagine(variante)));
+    scriviPredefiniti(predefiniti, primo);
+    if (modVeltrane::clima)
+        scriviNumero(txtTe, modVeltrane::clima->Tmin);
+}
+
+void FrmInput::scriviPredefiniti(const std::vector<Predefinito>& predefiniti, std::size_t primo) {
+    primo = std::min(primo, strati.size());
     std::vector<std::pair<int, QString>> cornici;
     for (std::size_t i = 0; i < primo; ++i)
         cornici.emplace_back(int(i), strati[i].fraMat->title());
@@ -390,8 +397,6 @@ void FrmInput::preparaNuovo(int categoria, int variante, const std::vector<Prede
         scriviNumero(strati[i].txtLambda, p->lambda);
         scriviNumero(strati[i].txtSpess, p->spess);
     }
-    if (modVeltrane::clima)
-        scriviNumero(txtTe, modVeltrane::clima->Tmin);
 }
 
 void FrmInput::mostraStrati(const QStringList& didascalie) {

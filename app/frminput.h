@@ -170,6 +170,9 @@ protected:
     // order or at their own index (a variant that skips a frame).
     void preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti,
                       std::size_t primo = 0);
+    // Its frames alone: those before `primo` shown as they are, the defaults'
+    // frames with their captions and numbers, the others hidden.
+    void scriviPredefiniti(const std::vector<Predefinito>& predefiniti, std::size_t primo = 0);
     // Writes U into lblU(k) with four decimals, coloured against the zone's
     // limits of the element (0 walls, 1 roofs).
     void mostraU(int k, double U, int elemento = 0);

@@ -14,17 +14,7 @@
 FrmSolaio::FrmSolaio(const Dati& d, FrmSolaioRis* risultati, QWidget* parent)
     : FrmInput(QString::fromUtf8(d.caption), d.nStrati, {QStringLiteral("U sezione corrente")}, parent),
       dati(d), frmRis(risultati) {
-    // The designer's frames: those of variant 2.
-    const std::vector<Casella> r = righe(dati.varianti.at(1));
-    const std::vector<std::size_t> indici = caselleStrato::indici(r);
-    std::vector<std::pair<int, QString>> cornici;
-    for (std::size_t k = 0; k < r.size(); ++k)
-        cornici.emplace_back(int(indici[k]), QString::fromUtf8(r[k].didascalia));
-    mostraStrati(cornici);
-    for (std::size_t k = 0; k < r.size(); ++k) {
-        scriviNumero(strati.at(indici[k]).txtLambda, r[k].lambda);
-        scriviNumero(strati.at(indici[k]).txtSpess, r[k].spess);
-    }
+    scriviPredefiniti(caselleStrato::predefiniti(righe(dati.varianti.at(1)))); // the designer's frames: variant 2's
     frmRis->setFormDati(this);
 }
 
