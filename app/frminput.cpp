@@ -10,6 +10,7 @@
 #include "app/frmmainveltrane.h"
 #include "app/griglia.h"
 #include "core/modveltrane.h"
+#include "core/numeri.h"
 #include "app/sfogliamateriali.h"
 #include "app/tema.h"
 #include "core/twips.h"
@@ -28,6 +29,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 // How often a running solve lets the window breathe, ms.
@@ -357,10 +360,13 @@ void FrmInput::aggiornaLimiti() {
 
 void FrmInput::mostraU(int k, double U, int elemento) {
     QLabel* lbl = lblU.at(std::size_t(k));
+    // A box read leniently would give the U of a wall without that layer.
+    if (!caselleStratiLeggibili())
+        U = std::numeric_limits<double>::quiet_NaN();
     lbl->setText(esiti::formatoNumero(U, 4));
-    const QColor colore = modVeltrane::clima
+    const QColor colore = modVeltrane::clima && std::isfinite(U)
         ? esiti::coloreU(U, modVeltrane::clima->Ulim(elemento, 0), modVeltrane::clima->Ulim(elemento, 1))
-        : QColor(Qt::white);
+        : QColor(Qt::white); // no value, no verdict
     lbl->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(colore.name()));
 }
 
@@ -434,19 +440,27 @@ QString FrmInput::nomeCasella(const QLineEdit* box) const {
     return box->accessibleName().isEmpty() ? box->toolTip() : box->accessibleName();
 }
 
+QLineEdit* FrmInput::casellaNonNumero(const QWidget* dove) const {
+    for (QLineEdit* box : dove->findChildren<QLineEdit*>())
+        if (box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool() && box->isVisibleTo(this) &&
+            !modVeltrane::numeroCompleto(box->text()))
+            return box;
+    return nullptr;
+}
+
+bool FrmInput::caselleStratiLeggibili() const {
+    return std::none_of(strati.begin(), strati.end(),
+                        [this](const Strato& s) { return casellaNonNumero(s.fraMat) != nullptr; });
+}
+
 QString FrmInput::verificaNumeri(QWidget** focus) const {
     // Every numeric box in view must hold a number: a typo read as 0 would
     // silently take a layer away.
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        if (!box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool() || !box->isVisibleTo(this))
-            continue;
-        const QString rifiuto = controlli::numero(box->text(), nomeCasella(box));
-        if (!rifiuto.isEmpty()) {
-            *focus = box;
-            return rifiuto;
-        }
-    }
-    return {};
+    QLineEdit* box = casellaNonNumero(this);
+    if (!box)
+        return {};
+    *focus = box;
+    return controlli::numero(box->text(), nomeCasella(box));
 }
 
 QString FrmInput::verificaStrato(const Strato& s, QWidget** focus) const {

@@ -145,6 +145,9 @@ protected:
     virtual QString verificaDati(QWidget** focus) const;
     // Parts of the default, for a category's own checks.
     QString verificaNumeri(QWidget** focus) const;
+    // The first number box in view within dove that is not a number (what
+    // "Calcola" and "Salva" refuse), or nullptr.
+    QLineEdit* casellaNonNumero(const QWidget* dove) const;
     QString verificaStrato(const Strato& s, QWidget** focus) const;
     // The layer of frame s with its thickness in another box.
     QString verificaStrato(const Strato& s, QLineEdit* spessore, QWidget** focus) const;
@@ -174,8 +177,13 @@ protected:
     // frames with their captions and numbers, the others hidden.
     void scriviPredefiniti(const std::vector<Predefinito>& predefiniti, std::size_t primo = 0);
     // Writes U into lblU(k) with four decimals, coloured against the zone's
-    // limits of the element (0 walls, 1 roofs).
+    // limits of the element (0 walls, 1 roofs); "n.d." without a verdict while
+    // U is not a number or a layer box is not (caselleStratiLeggibili).
     void mostraU(int k, double U, int elemento = 0);
+    // Whether every number box in view in the layer frames in view holds a
+    // number by the rule "Calcola" refuses by: while one does not, the U
+    // values read from those boxes would be another wall's.
+    bool caselleStratiLeggibili() const;
     // Shows only the first n layer frames, with their captions.
     void mostraStrati(const QStringList& didascalie);
     // A frame of the category's own below the material browser (and below

@@ -194,9 +194,7 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
         box->setAccessibleName(didascalia);
         riga(g, r, didascaliaLunga(blocco, didascalia, larghezzaDidascalia), box, QStringLiteral("m"));
         *avviso = didascaliaLunga(blocco, QString(), larghezzaDidascalia + box->width());
-        // Dark red on a light ground: readable on the form's blue too.
-        (*avviso)->setStyleSheet(
-            QStringLiteral("color: #8b0000; background-color: #fff2cc; border: 1px solid #b00000; padding: 2px;"));
+        modVeltrane::stileAvviso(*avviso);
         (*avviso)->hide();
         g->addWidget(*avviso, r + 1, 0, 1, 3);
         connect(box, &QLineEdit::textChanged, this, &FrmRisultati::aggiornaMedie);
