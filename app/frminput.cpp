@@ -293,6 +293,19 @@ void FrmInput::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
+namespace {
+// A box as the calculation takes it: a number box by the value "Calcola"
+// reads ("0.2" typed back over "0,2" is no change), any other text (a name,
+// a blank box, one that is not a number) as it stands.
+QString valoreIngresso(const QLineEdit* box) {
+    const QString t = box->text();
+    if (box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool() && !t.trimmed().isEmpty() &&
+        modVeltrane::numeroCompleto(t))
+        return u'n' + QString::number(modVeltrane::leggiNumero(t) + 0.0, 'g', 17); // -0 reads as 0
+    return u't' + t;
+}
+} // namespace
+
 QString FrmInput::improntaIngressi() const {
     // Every box and list of the form that reaches the model (not the material
     // browser's), shown or not, and the site's climate.
@@ -301,7 +314,7 @@ QString FrmInput::improntaIngressi() const {
         if (sfoglia->isAncestorOf(w))
             continue;
         if (auto* box = qobject_cast<QLineEdit*>(w))
-            parti << box->text();
+            parti << valoreIngresso(box);
         else if (auto* cbo = qobject_cast<QComboBox*>(w))
             parti << cbo->currentText();
     }

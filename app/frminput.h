@@ -240,7 +240,8 @@ private:
     // Makes the form read-only while a calculation runs ("Annulla" stays live).
     void bloccaModifiche(bool blocca);
     // What of the form reaches the model: every box and list but the
-    // material browser's, and the site's climate, as one text.
+    // material browser's (a number box by its value), and the site's
+    // climate, as one text.
     QString improntaIngressi() const;
     // "Avanti" shows only while the inputs are those of the completed
     // calculation its results form shows.

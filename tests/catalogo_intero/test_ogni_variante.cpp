@@ -199,6 +199,74 @@ private slots:
         QVERIFY(dati->cmdAvanti->isVisible());
     }
 
+    // "Avanti" follows the values "Calcola" reads, not the texts: a number
+    // typed back (the comma arrives as a point) is the calculation's input
+    // again; another value, or a text that is not a number, is not. Every
+    // box and list of the form counts, shown or not.
+    void avantiFollowsTheValuesTyped_data() { inputFormAfterCalcola_data(); }
+    void avantiFollowsTheValuesTyped() {
+        QFETCH(int, k);
+        if (!formDati(k))
+            QSKIP("category not built");
+        p.scegli(k, 1);
+        FrmInput* dati = formDati(k);
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        dati->risultati()->cmdDati->click();
+        QVERIFY(dati->cmdAvanti->isVisible());
+
+        QLineEdit* spess = registro::primoSpessore(dati);
+        QVERIFY(spess);
+        const QString testo = spess->text(); // "0,2" for C1
+        const auto digita = [spess](const QString& t) {
+            spess->selectAll();
+            QTest::keyClicks(spess, t);
+        };
+        const std::pair<QString, bool> battute[] = {
+            {testo + "5", false}, {testo, true}, {testo + "000001", false}, {testo + "0", true},
+            {"0..2", false}, {testo, true}};
+        for (const auto& [t, avanti] : battute) {
+            digita(t);
+            QCOMPARE(spess->text(), QString(t).replace(',', '.'));
+            QVERIFY2(dati->cmdAvanti->isVisible() == avanti, qPrintable(t));
+        }
+
+        // Every box of the form but the material browser's, and every list.
+        const auto caselle = dati->findChildren<QLineEdit*>();
+        const auto liste = dati->findChildren<QComboBox*>();
+        QStringList testi;
+        for (QLineEdit* box : caselle)
+            testi << box->text();
+        int provate = 0;
+        for (QLineEdit* box : caselle) {
+            if (dati->sfoglia->isAncestorOf(box))
+                continue;
+            const QString prima = box->text();
+            const bool numero = box->property(FiltroTasti::proprietaNumero).toBool();
+            const QStringList altri = numero ? QStringList{"0..1", testoNumero(leggiNumero(prima) + 1)}
+                                             : QStringList{prima + "x"};
+            for (const QString& t : altri) {
+                box->setText(t);
+                QVERIFY2(!dati->cmdAvanti->isVisible(), qPrintable(box->accessibleName() + ": " + t));
+                box->setText(prima);
+                QVERIFY2(dati->cmdAvanti->isVisible(), qPrintable(box->accessibleName()));
+            }
+            ++provate;
+        }
+        QVERIFY(provate >= 8);
+        for (QComboBox* cbo : liste) {
+            if (dati->sfoglia->isAncestorOf(cbo) || cbo->count() < 2)
+                continue;
+            const int prima = cbo->currentIndex();
+            cbo->setCurrentIndex(prima == 0 ? 1 : 0);
+            QVERIFY(!dati->cmdAvanti->isVisible());
+            cbo->setCurrentIndex(prima);
+            for (int i = 0; i < caselle.size(); ++i) // a list may write a box
+                caselle[i]->setText(testi[i]);
+            QVERIFY(dati->cmdAvanti->isVisible());
+        }
+    }
+
     // While a box of a layer frame holds what "Calcola" refuses as not a
     // number, every U the input form shows from the layers is "n.d." without
     // a verdict; mended, the same numbers and colours as before. A blank box
