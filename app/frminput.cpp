@@ -285,8 +285,11 @@ void FrmInput::showEvent(QShowEvent* e) {
     aggiornaLimiti();
     // Every input, also a category's own, reports its edits; the climate may
     // have changed while the form was hidden.
-    for (QLineEdit* box : findChildren<QLineEdit*>())
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
         connect(box, &QLineEdit::textChanged, this, &FrmInput::verificaAvanti, Qt::UniqueConnection);
+        if (box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool())
+            connect(box, &QLineEdit::returnPressed, this, &FrmInput::invioInCasella, Qt::UniqueConnection);
+    }
     for (QComboBox* cbo : findChildren<QComboBox*>())
         connect(cbo, &QComboBox::currentIndexChanged, this, &FrmInput::verificaAvanti, Qt::UniqueConnection);
     verificaAvanti();
@@ -322,6 +325,13 @@ QString FrmInput::improntaIngressi() const {
         parti << QString::number(c->Tmin, 'g', 17) << QString::number(c->Tprog, 'g', 17)
               << QString::number(c->GG());
     return parti.join(QChar(0x1f));
+}
+
+void FrmInput::invioInCasella() {
+    // "Calcola" is the form's default button; a read-only box of a running
+    // calculation still reports Return.
+    if (!calcoloAttivo() && cmdCalc->isVisibleTo(this) && cmdCalc->isEnabled())
+        cmdCalc->click();
 }
 
 void FrmInput::verificaAvanti() {

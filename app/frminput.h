@@ -243,6 +243,9 @@ private:
     // material browser's (a number box by its value), and the site's
     // climate, as one text.
     QString improntaIngressi() const;
+    // Return in a number box of the form presses "Calcola", unless a
+    // calculation runs.
+    void invioInCasella();
     // "Avanti" shows only while the inputs are those of the completed
     // calculation its results form shows.
     void verificaAvanti();

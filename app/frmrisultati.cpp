@@ -116,6 +116,7 @@ void FrmRisultati::creaControlli(const Opzioni& o) {
     bloccoFlussi = creaFlussi(o);
     bloccoMedie = creaMedie(o);
     colonnaDestra = creaVerifica();
+    pulsanti = creaPulsanti();
     disponi();
 }
 
@@ -238,11 +239,8 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
 }
 
 QWidget* FrmRisultati::creaVerifica() {
-    auto* colonna = new QWidget(this);
-    colonna->setFixedWidth(larghezzaDestra);
-    auto* v = new QVBoxLayout(colonna);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto* verifica = new QWidget(colonna);
+    auto* verifica = new QWidget(this);
+    verifica->setFixedWidth(larghezzaDestra);
     QGridLayout* g = grigliaBlocco(verifica);
     g->setVerticalSpacing(10);
     txtUR = casella(verifica, QStringLiteral("65"));
@@ -273,9 +271,14 @@ QWidget* FrmRisultati::creaVerifica() {
          lblTsiMin, QStringLiteral("°C"));
     riga(g, 3, didascaliaLunga(verifica, QStringLiteral("Temperatura superficiale interna minima"), larghezzaDidascalia),
          lblTsiProg, QStringLiteral("°C"));
-    v->addWidget(verifica);
-    v->addStretch(1);
+    return verifica;
+}
 
+QWidget* FrmRisultati::creaPulsanti() {
+    auto* colonna = new QWidget(this);
+    colonna->setFixedWidth(larghezzaDestra);
+    auto* v = new QVBoxLayout(colonna);
+    v->setContentsMargins(0, 0, 0, 0);
     cmdDati = new QPushButton(QStringLiteral("Modifica dati"), colonna);
     cmdRel = new QPushButton(QStringLiteral("Visualizza relazione"), colonna);
     for (QPushButton* b : {cmdDati, cmdRel}) {
@@ -318,7 +321,11 @@ void FrmRisultati::disponi() {
         griglia->addWidget(bloccoFlussi, 2, cMappe, inAlto);
         griglia->addWidget(bloccoMedie, 2, cMappe + 1, inAlto);
     }
-    griglia->addWidget(colonnaDestra, 1, cDestra, rBlocchi, 1);
+    // The check beside the maps, the buttons at the foot of the side column
+    // beside the tables: a row each, so that the Tab chain reads the length
+    // boxes, which stand left of the buttons, before them.
+    griglia->addWidget(colonnaDestra, 1, cDestra, rBlocchi - 1, 1, inAlto);
+    griglia->addWidget(pulsanti, rBlocchi, cDestra, Qt::AlignLeft | Qt::AlignBottom);
     griglia->setColumnStretch(0, 1);
     griglia->setColumnStretch(cDestra + 1, 1);
     griglia->setRowStretch(rBlocchi + 1, 1);
