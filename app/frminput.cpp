@@ -10,6 +10,7 @@
 #include "app/frmmainveltrane.h"
 #include "app/griglia.h"
 #include "core/modveltrane.h"
+#include "core/numeri.h"
 #include "app/sfogliamateriali.h"
 #include "app/tema.h"
 #include "core/twips.h"
@@ -28,6 +29,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 // How often a running solve lets the window breathe, ms.
@@ -282,13 +285,29 @@ void FrmInput::showEvent(QShowEvent* e) {
     aggiornaLimiti();
     // Every input, also a category's own, reports its edits; the climate may
     // have changed while the form was hidden.
-    for (QLineEdit* box : findChildren<QLineEdit*>())
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
         connect(box, &QLineEdit::textChanged, this, &FrmInput::verificaAvanti, Qt::UniqueConnection);
+        if (box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool())
+            connect(box, &QLineEdit::returnPressed, this, &FrmInput::invioInCasella, Qt::UniqueConnection);
+    }
     for (QComboBox* cbo : findChildren<QComboBox*>())
         connect(cbo, &QComboBox::currentIndexChanged, this, &FrmInput::verificaAvanti, Qt::UniqueConnection);
     verificaAvanti();
     QWidget::showEvent(e);
 }
+
+namespace {
+// A box as the calculation takes it: a number box by the value "Calcola"
+// reads ("0.2" typed back over "0,2" is no change), any other text (a name,
+// a blank box, one that is not a number) as it stands.
+QString valoreIngresso(const QLineEdit* box) {
+    const QString t = box->text();
+    if (box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool() && !t.trimmed().isEmpty() &&
+        modVeltrane::numeroCompleto(t))
+        return u'n' + QString::number(modVeltrane::leggiNumero(t) + 0.0, 'g', 17); // -0 reads as 0
+    return u't' + t;
+}
+} // namespace
 
 QString FrmInput::improntaIngressi() const {
     // Every box and list of the form that reaches the model (not the material
@@ -298,7 +317,7 @@ QString FrmInput::improntaIngressi() const {
         if (sfoglia->isAncestorOf(w))
             continue;
         if (auto* box = qobject_cast<QLineEdit*>(w))
-            parti << box->text();
+            parti << valoreIngresso(box);
         else if (auto* cbo = qobject_cast<QComboBox*>(w))
             parti << cbo->currentText();
     }
@@ -306,6 +325,13 @@ QString FrmInput::improntaIngressi() const {
         parti << QString::number(c->Tmin, 'g', 17) << QString::number(c->Tprog, 'g', 17)
               << QString::number(c->GG());
     return parti.join(QChar(0x1f));
+}
+
+void FrmInput::invioInCasella() {
+    // "Calcola" is the form's default button; a read-only box of a running
+    // calculation still reports Return.
+    if (!calcoloAttivo() && cmdCalc->isVisibleTo(this) && cmdCalc->isEnabled())
+        cmdCalc->click();
 }
 
 void FrmInput::verificaAvanti() {
@@ -357,10 +383,13 @@ void FrmInput::aggiornaLimiti() {
 
 void FrmInput::mostraU(int k, double U, int elemento) {
     QLabel* lbl = lblU.at(std::size_t(k));
+    // A box read leniently would give the U of a wall without that layer.
+    if (!caselleStratiLeggibili())
+        U = std::numeric_limits<double>::quiet_NaN();
     lbl->setText(esiti::formatoNumero(U, 4));
-    const QColor colore = modVeltrane::clima
+    const QColor colore = modVeltrane::clima && std::isfinite(U)
         ? esiti::coloreU(U, modVeltrane::clima->Ulim(elemento, 0), modVeltrane::clima->Ulim(elemento, 1))
-        : QColor(Qt::white);
+        : QColor(Qt::white); // no value, no verdict
     lbl->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(colore.name()));
 }
 
@@ -434,19 +463,27 @@ QString FrmInput::nomeCasella(const QLineEdit* box) const {
     return box->accessibleName().isEmpty() ? box->toolTip() : box->accessibleName();
 }
 
+QLineEdit* FrmInput::casellaNonNumero(const QWidget* dove) const {
+    for (QLineEdit* box : dove->findChildren<QLineEdit*>())
+        if (box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool() && box->isVisibleTo(this) &&
+            !modVeltrane::numeroCompleto(box->text()))
+            return box;
+    return nullptr;
+}
+
+bool FrmInput::caselleStratiLeggibili() const {
+    return std::none_of(strati.begin(), strati.end(),
+                        [this](const Strato& s) { return casellaNonNumero(s.fraMat) != nullptr; });
+}
+
 QString FrmInput::verificaNumeri(QWidget** focus) const {
     // Every numeric box in view must hold a number: a typo read as 0 would
     // silently take a layer away.
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        if (!box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool() || !box->isVisibleTo(this))
-            continue;
-        const QString rifiuto = controlli::numero(box->text(), nomeCasella(box));
-        if (!rifiuto.isEmpty()) {
-            *focus = box;
-            return rifiuto;
-        }
-    }
-    return {};
+    QLineEdit* box = casellaNonNumero(this);
+    if (!box)
+        return {};
+    *focus = box;
+    return controlli::numero(box->text(), nomeCasella(box));
 }
 
 QString FrmInput::verificaStrato(const Strato& s, QWidget** focus) const {

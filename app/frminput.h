@@ -145,6 +145,9 @@ protected:
     virtual QString verificaDati(QWidget** focus) const;
     // Parts of the default, for a category's own checks.
     QString verificaNumeri(QWidget** focus) const;
+    // The first number box in view within dove that is not a number (what
+    // "Calcola" and "Salva" refuse), or nullptr.
+    QLineEdit* casellaNonNumero(const QWidget* dove) const;
     QString verificaStrato(const Strato& s, QWidget** focus) const;
     // The layer of frame s with its thickness in another box.
     QString verificaStrato(const Strato& s, QLineEdit* spessore, QWidget** focus) const;
@@ -174,8 +177,13 @@ protected:
     // frames with their captions and numbers, the others hidden.
     void scriviPredefiniti(const std::vector<Predefinito>& predefiniti, std::size_t primo = 0);
     // Writes U into lblU(k) with four decimals, coloured against the zone's
-    // limits of the element (0 walls, 1 roofs).
+    // limits of the element (0 walls, 1 roofs); "n.d." without a verdict while
+    // U is not a number or a layer box is not (caselleStratiLeggibili).
     void mostraU(int k, double U, int elemento = 0);
+    // Whether every number box in view in the layer frames in view holds a
+    // number by the rule "Calcola" refuses by: while one does not, the U
+    // values read from those boxes would be another wall's.
+    bool caselleStratiLeggibili() const;
     // Shows only the first n layer frames, with their captions.
     void mostraStrati(const QStringList& didascalie);
     // A frame of the category's own below the material browser (and below
@@ -232,8 +240,12 @@ private:
     // Makes the form read-only while a calculation runs ("Annulla" stays live).
     void bloccaModifiche(bool blocca);
     // What of the form reaches the model: every box and list but the
-    // material browser's, and the site's climate, as one text.
+    // material browser's (a number box by its value), and the site's
+    // climate, as one text.
     QString improntaIngressi() const;
+    // Return in a number box of the form presses "Calcola", unless a
+    // calculation runs.
+    void invioInCasella();
     // "Avanti" shows only while the inputs are those of the completed
     // calculation its results form shows.
     void verificaAvanti();

@@ -116,6 +116,7 @@ void FrmRisultati::creaControlli(const Opzioni& o) {
     bloccoFlussi = creaFlussi(o);
     bloccoMedie = creaMedie(o);
     colonnaDestra = creaVerifica();
+    pulsanti = creaPulsanti();
     disponi();
 }
 
@@ -194,9 +195,7 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
         box->setAccessibleName(didascalia);
         riga(g, r, didascaliaLunga(blocco, didascalia, larghezzaDidascalia), box, QStringLiteral("m"));
         *avviso = didascaliaLunga(blocco, QString(), larghezzaDidascalia + box->width());
-        // Dark red on a light ground: readable on the form's blue too.
-        (*avviso)->setStyleSheet(
-            QStringLiteral("color: #8b0000; background-color: #fff2cc; border: 1px solid #b00000; padding: 2px;"));
+        modVeltrane::stileAvviso(*avviso);
         (*avviso)->hide();
         g->addWidget(*avviso, r + 1, 0, 1, 3);
         connect(box, &QLineEdit::textChanged, this, &FrmRisultati::aggiornaMedie);
@@ -240,11 +239,8 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
 }
 
 QWidget* FrmRisultati::creaVerifica() {
-    auto* colonna = new QWidget(this);
-    colonna->setFixedWidth(larghezzaDestra);
-    auto* v = new QVBoxLayout(colonna);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto* verifica = new QWidget(colonna);
+    auto* verifica = new QWidget(this);
+    verifica->setFixedWidth(larghezzaDestra);
     QGridLayout* g = grigliaBlocco(verifica);
     g->setVerticalSpacing(10);
     txtUR = casella(verifica, QStringLiteral("65"));
@@ -275,9 +271,14 @@ QWidget* FrmRisultati::creaVerifica() {
          lblTsiMin, QStringLiteral("°C"));
     riga(g, 3, didascaliaLunga(verifica, QStringLiteral("Temperatura superficiale interna minima"), larghezzaDidascalia),
          lblTsiProg, QStringLiteral("°C"));
-    v->addWidget(verifica);
-    v->addStretch(1);
+    return verifica;
+}
 
+QWidget* FrmRisultati::creaPulsanti() {
+    auto* colonna = new QWidget(this);
+    colonna->setFixedWidth(larghezzaDestra);
+    auto* v = new QVBoxLayout(colonna);
+    v->setContentsMargins(0, 0, 0, 0);
     cmdDati = new QPushButton(QStringLiteral("Modifica dati"), colonna);
     cmdRel = new QPushButton(QStringLiteral("Visualizza relazione"), colonna);
     for (QPushButton* b : {cmdDati, cmdRel}) {
@@ -320,7 +321,11 @@ void FrmRisultati::disponi() {
         griglia->addWidget(bloccoFlussi, 2, cMappe, inAlto);
         griglia->addWidget(bloccoMedie, 2, cMappe + 1, inAlto);
     }
-    griglia->addWidget(colonnaDestra, 1, cDestra, rBlocchi, 1);
+    // The check beside the maps, the buttons at the foot of the side column
+    // beside the tables: a row each, so that the Tab chain reads the length
+    // boxes, which stand left of the buttons, before them.
+    griglia->addWidget(colonnaDestra, 1, cDestra, rBlocchi - 1, 1, inAlto);
+    griglia->addWidget(pulsanti, rBlocchi, cDestra, Qt::AlignLeft | Qt::AlignBottom);
     griglia->setColumnStretch(0, 1);
     griglia->setColumnStretch(cDestra + 1, 1);
     griglia->setRowStretch(rBlocchi + 1, 1);

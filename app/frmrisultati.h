@@ -173,6 +173,7 @@ private:
     QWidget* creaFlussi(const Opzioni& o);
     QWidget* creaMedie(const Opzioni& o);
     QWidget* creaVerifica();
+    QWidget* creaPulsanti();
     void disponi();
     // The maps take the room the other controls leave, at their own proportions.
     void adattaMappe();
@@ -195,7 +196,8 @@ private:
     QLabel* titoli[2] = {};
     QWidget* bloccoFlussi = nullptr;
     QWidget* bloccoMedie = nullptr;
-    QWidget* colonnaDestra = nullptr;
+    QWidget* colonnaDestra = nullptr; // humidity and surface check, beside the maps
+    QWidget* pulsanti = nullptr;      // "Modifica dati", "Visualizza relazione", beside the tables
     QGridLayout* griglia = nullptr;
 
     FrmInput* formDati = nullptr;

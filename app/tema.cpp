@@ -189,6 +189,11 @@ void applicaColoriDialogo(QWidget* dialogo) {
         if (l->frameShape() == QFrame::NoFrame) colora(l, QPalette::WindowText, coloreTestoScuro);
 }
 
+void stileAvviso(QLabel* avviso) {
+    avviso->setStyleSheet(
+        QStringLiteral("color: #8b0000; background-color: #fff2cc; border: 1px solid #b00000; padding: 2px;"));
+}
+
 void FiltroTasti::installa(QWidget* box) {
     static FiltroTasti* filtro = new FiltroTasti(qApp);
     box->installEventFilter(filtro);

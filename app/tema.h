@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class QLabel;
 class QWidget;
 
 namespace modVeltrane {
@@ -21,6 +22,9 @@ void applicaColoriDialogo(QWidget* dialogo);
 void mostraFuoco();
 // The control that the frame surrounds now (nullptr: none shown).
 QWidget* controlloIncorniciato();
+// The look of the message under a box that holds what the form cannot take
+// (a length refused): dark red on a light ground, readable on the forms' blue.
+void stileAvviso(QLabel* avviso);
 
 // Key filter of a numeric box: a comma arrives as a point; digits, point,
 // minus, Backspace and Enter pass; any other character is swallowed with a

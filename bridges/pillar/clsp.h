@@ -32,8 +32,12 @@ public:
     clsMat isoPil;   // pillar insulation (variants 5-7)
 
     // m, the wall length beside the pillar (the pillar excluded) for the mean
-    // U, as the input form last read it: a computed copy keeps its own.
+    // U, as the input form last read it (NaN: a length it refuses): a
+    // computed copy keeps its own.
     double lunghezzaParete = 2;
+    // m, the wall the model holds beside the pillar, both sides: the shortest
+    // length the mean U takes.
+    static constexpr double lunghezzaModellata = 2 * strati::lunghezzaGraduata;
 
     // Which layers a variant uses besides the pillar.
     static bool usaMuroInt(int tipo) { return tipo != 3 && tipo != 4; }

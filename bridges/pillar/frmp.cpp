@@ -3,6 +3,7 @@
 #include "app/avvisi.h"
 #include "app/casellestrato.h"
 #include "app/sfogliamateriali.h"
+#include "app/tema.h"
 #include "archive/archivio.h"
 #include "core/controlli.h"
 #include "core/clsclima.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -71,6 +71,12 @@ frmP::frmP(frmPris* risultati, QWidget* parent)
     txtL = aggiungiCasellaTrasmittanza(QStringLiteral("Lunghezza della parete\n(escluso il pilastro)"),
                                        QStringLiteral("m"));
     scriviNumero(txtL, 2);
+    // The length's message under its box, as on the results forms.
+    lblAvvisoL = new QLabel;
+    lblAvvisoL->setWordWrap(true);
+    modVeltrane::stileAvviso(lblAvvisoL);
+    aggiungiRigaTrasmittanza(lblAvvisoL);
+    lblAvvisoL->hide();
     lblPcorr = new QLabel(QStringLiteral("PONTE TERMICO CORRETTO"));
     QFont f = lblPcorr->font();
     f.setBold(true);
@@ -114,13 +120,16 @@ void frmP::leggiDati() {
         return;
     caselleStrato::leggi(strati[0], m->pilastro);
     caselleStrato::leggi(strati, 1, caselle(m->tipo()), *m);
-    m->lunghezzaParete = lunghezzaParete();
+    // The length takes the results forms' rule: from the wall the model holds up to the limit.
+    const QString rifiuto =
+        controlli::lunghezzaMedia(txtL->text(), clsP::lunghezzaModellata, txtL->accessibleName());
+    lblAvvisoL->setText(rifiuto);
+    lblAvvisoL->setVisible(!rifiuto.isEmpty());
+    m->lunghezzaParete = rifiuto.isEmpty() ? lunghezzaParete() : std::numeric_limits<double>::quiet_NaN();
     m->calcU();
     mostraU(0, m->Upil());
     mostraU(1, m->U());
-    const double media = m->Umedia();
-    if (std::isfinite(media))
-        Umedia_ = media;
+    Umedia_ = caselleStratiLeggibili() ? m->Umedia() : std::numeric_limits<double>::quiet_NaN();
     mostraU(2, Umedia_);
     lblPcorr->setVisible(m->ponteCorretto());
 }

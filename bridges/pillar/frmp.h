@@ -17,12 +17,14 @@ public:
     void nuovo() override;
     FrmRisultati* risultati() override;
 
-    // W/m²K, mean U of the wall with the pillar over the wall length; NaN
-    // until it can first be computed.
+    // W/m²K, mean U of the wall with the pillar over the wall length as
+    // shown; NaN ("n.d.") while a box it reads is not a number or the length
+    // is refused.
     double Umedia() const { return Umedia_; }
     double lunghezzaParete() const; // m, the wall length of txtL
 
     QLineEdit* txtL = nullptr; // m, wall length without the pillar
+    QLabel* lblAvvisoL = nullptr; // shown while txtL holds no length the mean U takes
     QLabel* lblPcorr = nullptr; // "PONTE TERMICO CORRETTO"
 
     static inline const QString testoIncompatibili = QStringLiteral("Misure non compatibili");

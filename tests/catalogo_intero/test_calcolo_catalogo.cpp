@@ -85,6 +85,77 @@ private slots:
         QVERIFY(ris->isVisible());
     }
 
+    // Return in a number box presses "Calcola", the input form's default
+    // button: the results form appears. Not while a calculation runs (the
+    // boxes are read-only, "Annulla" stays live), not from the results form's
+    // boxes; a box that is not a number is refused as "Calcola" refuses it.
+    void returnInANumberBoxCalculates_data() {
+        registro::righeVarianti({{categoria::R, {1}}, {categoria::B, {1}}, {categoria::C, {1}},
+                                 {categoria::IF, {1}}, {categoria::IW, {1}}, {categoria::P, {1}},
+                                 {categoria::W, {1}}, {categoria::pavimento, {1, categorie::primaVarianteSF}}});
+    }
+    void returnInANumberBoxCalculates() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        p.scegli(k, v);
+        FrmInput* dati = registro::formDati(k);
+        QVERIFY(dati->isVisible());
+        FrmRisultati* ris = dati->risultati();
+        const std::shared_ptr<clsPonte> prima = ris->mostrato();
+        int avviati = 0, durante = 0;
+        const auto conta = connect(dati, &FrmInput::calcoloAvviato, this, [&avviati] { ++avviati; });
+        QLineEdit* spess = registro::primoSpessore(dati);
+        QVERIFY(spess);
+        const auto prova = connect(dati, &FrmInput::avanzamento, this, [&] {
+            if (durante++ > 0)
+                return;
+            QVERIFY(spess->isReadOnly());
+            QTest::keyClick(spess, Qt::Key_Return);
+            QTest::keyClick(dati->txtTi, Qt::Key_Enter, Qt::KeypadModifier);
+            QVERIFY(dati->cmdAnnulla->isVisible() && dati->cmdAnnulla->isEnabled());
+        });
+        QTest::keyClick(spess, Qt::Key_Return);
+        disconnect(prova);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(durante > 0);
+        QCOMPARE(avviati, 1);
+        QVERIFY(ris->isVisible());
+        QVERIFY(!dati->isVisible());
+        const std::shared_ptr<clsPonte> calcolato = ris->mostrato();
+        QVERIFY(calcolato && calcolato != prima && calcolato->variante() == v);
+
+        // The results form's boxes compute nothing.
+        for (QLineEdit* box : ris->findChildren<QLineEdit*>())
+            if (box->isVisibleTo(ris))
+                QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(avviati, 1);
+        QCOMPARE(ris->mostrato(), calcolato);
+
+        // Back on the input form: a box that is not a number is refused, the focus on it.
+        ris->cmdDati->click();
+        QVERIFY(dati->isVisible());
+        p.finestra()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.finestra()));
+        const QString testo = spess->text();
+        spess->setText("0..1");
+        dati->txtTe->setFocus();
+        QTest::keyClick(dati->txtTe, Qt::Key_Return);
+        QCOMPARE(p.avvisi.size(), 1);
+        QVERIFY2(p.avvisi[0].contains("non è un numero"), qPrintable(p.avvisi[0]));
+        QTRY_COMPARE(QApplication::focusWidget(), spess);
+        QCOMPARE(avviati, 1);
+        spess->setText(testo);
+        p.avvisi.clear();
+        // Mended, Return in the temperature box computes again.
+        QTest::keyClick(dati->txtTe, Qt::Key_Return);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(avviati, 2);
+        QVERIFY(ris->isVisible());
+        QVERIFY(ris->mostrato() != calcolato);
+        disconnect(conta);
+        ris->cmdDati->click();
+    }
+
     // The heat flows the other way: both flows change sign, the mean U values
     // are still computed; the maps whose lines start on either side (the
     // pillar's, the floor over an unheated space's) draw them, every one ended.

@@ -17,11 +17,13 @@
 #include "core/numeri.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 #include <map>
 
 using namespace modVeltrane;
@@ -59,6 +61,69 @@ private slots:
     void cleanupTestCase() { p.chiudi(); }
     void init() { p.avvisi.clear(); }
     void cleanup() { p.finestra()->impostaAzioneSalva(nullptr); }
+
+    // The Tab chain of every results form runs from the humidity box through
+    // every control the form holds in reading order: each next control stands
+    // below the one before, or on its line further right. So the length boxes,
+    // which stand left of the buttons, come before "Modifica dati" and
+    // "Visualizza relazione", which close the chain.
+    void tabChainOfTheResultsForm_data() {
+        registro::righeVarianti({{categoria::R, {1, 11}}, {categoria::B, {1}}, {categoria::C, {1}},
+                                 {categoria::IF, {1}}, {categoria::IW, {1}}, {categoria::P, {1}},
+                                 {categoria::W, {1}}, {categoria::pavimento, {1, categorie::primaVarianteSF}}});
+    }
+    void tabChainOfTheResultsForm() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        frmMainVeltrane* w = p.finestra();
+        w->resize(1280, 800);
+        p.scegli(k, v);
+        FrmInput* dati = registro::formDati(k);
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        FrmRisultati* ris = dati->risultati();
+        QVERIFY(ris->isVisible());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        ris->txtUR->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), ris->txtUR);
+
+        std::vector<QWidget*> catena{ris->txtUR};
+        for (int passi = 0; passi < 30; ++passi) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            if (!f || !ris->isAncestorOf(f) || f == ris->txtUR)
+                break;
+            catena.push_back(f);
+        }
+        QStringList nomi;
+        for (const QWidget* c : catena)
+            nomi << (c->accessibleName().isEmpty() ? c->metaObject()->className() : c->accessibleName());
+        const QString letta = nomi.join(" -> ");
+
+        // Every control of the form, each once.
+        std::vector<QWidget*> controlli;
+        for (QWidget* c : ris->findChildren<QWidget*>())
+            if ((c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(ris) && c->isEnabled())
+                controlli.push_back(c);
+        QVERIFY2(catena.size() == controlli.size(), qPrintable(letta));
+        for (QWidget* c : controlli)
+            QVERIFY2(std::count(catena.begin(), catena.end(), c) == 1, qPrintable(letta));
+
+        // In reading order.
+        const auto rettangolo = [ris](const QWidget* c) { return QRect(c->mapTo(ris, QPoint(0, 0)), c->size()); };
+        for (std::size_t i = 1; i < catena.size(); ++i) {
+            const QRect a = rettangolo(catena[i - 1]), b = rettangolo(catena[i]);
+            const bool sotto = b.top() > a.bottom();
+            const bool accanto = b.top() <= a.bottom() && b.bottom() >= a.top() && b.left() > a.right();
+            QVERIFY2(sotto || accanto, qPrintable(QString("%1 (step %2)").arg(letta).arg(i)));
+        }
+        QCOMPARE(catena[catena.size() - 2], ris->cmdDati);
+        QCOMPARE(catena.back(), ris->cmdRel);
+        if (ris->txtLpar->isVisibleTo(ris))
+            QCOMPARE(catena[1], ris->txtLpar);
+        ris->cmdDati->click();
+    }
 
     // Every category; the variants whose Psi is written down, the roof's
     // parapets, a window with a centred frame, both kinds of floor.

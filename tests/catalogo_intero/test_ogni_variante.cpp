@@ -16,6 +16,7 @@
 #include "app/griglia.h"
 #include "app/ingressi.h"
 #include "app/sfogliamateriali.h"
+#include "app/tema.h"
 #include "core/categorie.h"
 #include "core/clsponte.h"
 #include "core/controlli.h"
@@ -196,6 +197,150 @@ private slots:
         prov->setCurrentIndex(prov->findText(QStringLiteral("Milano")));
         p.finestra()->lblCalcolo_Click();
         QVERIFY(dati->cmdAvanti->isVisible());
+    }
+
+    // "Avanti" follows the values "Calcola" reads, not the texts: a number
+    // typed back (the comma arrives as a point) is the calculation's input
+    // again; another value, or a text that is not a number, is not. Every
+    // box and list of the form counts, shown or not.
+    void avantiFollowsTheValuesTyped_data() { inputFormAfterCalcola_data(); }
+    void avantiFollowsTheValuesTyped() {
+        QFETCH(int, k);
+        if (!formDati(k))
+            QSKIP("category not built");
+        p.scegli(k, 1);
+        FrmInput* dati = formDati(k);
+        dati->cmdCalc->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        dati->risultati()->cmdDati->click();
+        QVERIFY(dati->cmdAvanti->isVisible());
+
+        QLineEdit* spess = registro::primoSpessore(dati);
+        QVERIFY(spess);
+        const QString testo = spess->text(); // "0,2" for C1
+        const auto digita = [spess](const QString& t) {
+            spess->selectAll();
+            QTest::keyClicks(spess, t);
+        };
+        const std::pair<QString, bool> battute[] = {
+            {testo + "5", false}, {testo, true}, {testo + "000001", false}, {testo + "0", true},
+            {"0..2", false}, {testo, true}};
+        for (const auto& [t, avanti] : battute) {
+            digita(t);
+            QCOMPARE(spess->text(), QString(t).replace(',', '.'));
+            QVERIFY2(dati->cmdAvanti->isVisible() == avanti, qPrintable(t));
+        }
+
+        // Every box of the form but the material browser's, and every list.
+        const auto caselle = dati->findChildren<QLineEdit*>();
+        const auto liste = dati->findChildren<QComboBox*>();
+        QStringList testi;
+        for (QLineEdit* box : caselle)
+            testi << box->text();
+        int provate = 0;
+        for (QLineEdit* box : caselle) {
+            if (dati->sfoglia->isAncestorOf(box))
+                continue;
+            const QString prima = box->text();
+            const bool numero = box->property(FiltroTasti::proprietaNumero).toBool();
+            const QStringList altri = numero ? QStringList{"0..1", testoNumero(leggiNumero(prima) + 1)}
+                                             : QStringList{prima + "x"};
+            for (const QString& t : altri) {
+                box->setText(t);
+                QVERIFY2(!dati->cmdAvanti->isVisible(), qPrintable(box->accessibleName() + ": " + t));
+                box->setText(prima);
+                QVERIFY2(dati->cmdAvanti->isVisible(), qPrintable(box->accessibleName()));
+            }
+            ++provate;
+        }
+        QVERIFY(provate >= 8);
+        for (QComboBox* cbo : liste) {
+            if (dati->sfoglia->isAncestorOf(cbo) || cbo->count() < 2)
+                continue;
+            const int prima = cbo->currentIndex();
+            cbo->setCurrentIndex(prima == 0 ? 1 : 0);
+            QVERIFY(!dati->cmdAvanti->isVisible());
+            cbo->setCurrentIndex(prima);
+            for (int i = 0; i < caselle.size(); ++i) // a list may write a box
+                caselle[i]->setText(testi[i]);
+            QVERIFY(dati->cmdAvanti->isVisible());
+        }
+    }
+
+    // While a box of a layer frame holds what "Calcola" refuses as not a
+    // number, every U the input form shows from the layers is "n.d." without
+    // a verdict; mended, the same numbers and colours as before. A blank box
+    // is a layer taken away, for "Calcola" and for the U alike.
+    void liveUOfAnUnreadableBox_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("cornice"); // the layer frame; -1: the first in view
+        QTest::addColumn<bool>("lambda"); // its conductivity box, else its thickness
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<bool>("nd");
+        QTest::newRow("B1 masonry 0..1") << int(categoria::B) << 1 << 1 << false << "0..1" << true;
+        QTest::newRow("B1 masonry minus") << int(categoria::B) << 1 << 1 << false << "-" << true;
+        QTest::newRow("B1 masonry blank") << int(categoria::B) << 1 << 1 << false << "" << false;
+        QTest::newRow("B1 slab 1e") << int(categoria::B) << 1 << 0 << false << "1e" << true;
+        QTest::newRow("C1 masonry 1e") << int(categoria::C) << 1 << 0 << false << "1e" << true;
+        QTest::newRow("C1 conductivity 0..1") << int(categoria::C) << 1 << 0 << true << "0..1" << true;
+        QTest::newRow("C1 masonry blank") << int(categoria::C) << 1 << 0 << false << "" << false;
+        QTest::newRow("R1 slab minus") << int(categoria::R) << 1 << -1 << false << "-" << true;
+        QTest::newRow("P2 pillar conductivity 0..1") << int(categoria::P) << 2 << 0 << true << "0..1" << true;
+        QTest::newRow("P2 outer leaf minus") << int(categoria::P) << 2 << 3 << false << "-" << true;
+        QTest::newRow("IF1 first layer 0..1") << int(categoria::IF) << 1 << -1 << false << "0..1" << true;
+        QTest::newRow("IW1 first layer minus") << int(categoria::IW) << 1 << -1 << false << "-" << true;
+        QTest::newRow("W1 first layer 1e") << int(categoria::W) << 1 << -1 << false << "1e" << true;
+        QTest::newRow("GF1 first layer 0..1") << int(categoria::pavimento) << 1 << -1 << false << "0..1" << true;
+        QTest::newRow("GF9 first layer conductivity minus")
+            << int(categoria::pavimento) << categorie::primaVarianteSF << -1 << true << "-" << true;
+    }
+    void liveUOfAnUnreadableBox() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        QFETCH(int, cornice);
+        QFETCH(bool, lambda);
+        QFETCH(QString, testo);
+        QFETCH(bool, nd);
+        if (!formDati(k))
+            QSKIP("category not built");
+        p.scegli(k, v);
+        FrmInput* dati = formDati(k);
+        const auto inVista = [dati](const FrmInput::Strato& s) { return s.fraMat->isVisibleTo(dati); };
+        const auto s = cornice >= 0 ? dati->strati.begin() + cornice
+                                    : std::find_if(dati->strati.begin(), dati->strati.end(), inVista);
+        QVERIFY(s != dati->strati.end() && inVista(*s));
+        QLineEdit* box = lambda ? s->txtLambda : s->txtSpess;
+        QVERIFY(box->isVisibleTo(dati));
+        const QString prima = box->text();
+        QStringList testi, stili;
+        for (const QLabel* l : dati->lblU) {
+            QVERIFY2(std::isfinite(numero(l)), qPrintable(l->text()));
+            testi << l->text();
+            stili << l->styleSheet();
+        }
+        box->setText(testo);
+        for (const QLabel* l : dati->lblU) {
+            if (nd) {
+                QCOMPARE(l->text(), esiti::nonDisponibile);
+                QVERIFY2(l->styleSheet().contains(QColor(Qt::white).name()), qPrintable(l->styleSheet()));
+            } else {
+                QVERIFY2(std::isfinite(numero(l)), qPrintable(l->text()));
+                QVERIFY2(!l->styleSheet().contains(QColor(Qt::white).name()), qPrintable(l->styleSheet()));
+            }
+        }
+        // "Calcola" refuses the box as not a number exactly when the U is "n.d.".
+        dati->cmdCalc->click();
+        const bool rifiutata = !p.avvisi.isEmpty() && p.avvisi.first().contains("non è un numero");
+        QCOMPARE(rifiutata, nd);
+        p.avvisi.clear();
+        if (!dati->isVisible())
+            dati->risultati()->cmdDati->click();
+        box->setText(prima);
+        for (std::size_t i = 0; i < dati->lblU.size(); ++i) {
+            QCOMPARE(dati->lblU[i]->text(), testi[int(i)]);
+            QCOMPARE(dati->lblU[i]->styleSheet(), stili[int(i)]);
+        }
     }
 
     void everyVariant_data() { registro::righeVarianti(); }

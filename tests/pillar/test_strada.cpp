@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <map>
 
 using namespace modVeltrane;
@@ -177,25 +178,66 @@ private slots:
         QCOMPARE(sfondo(dati->lblU[1]), QColor(255, 255, 0));
         QCOMPARE(sfondo(dati->lblU[0]), QColor(255, 0, 0));
         QCOMPARE(sfondo(dati->lblU[2]), QColor(255, 0, 0));
-        dati->txtL->setText("");
-        QCOMPARE(dati->Umedia(), ponteP->Upil());
-        QCOMPARE(dati->lblU[2]->text(), QString("3,1250"));
-        dati->txtL->setText("0,3");
-        QCOMPARE(dati->Umedia(), (ponteP->U() * 0.3 + ponteP->Upil() * 0.3) / 0.6);
-        // No length and no pillar: the mean keeps its value.
-        dati->txtL->setText("0");
-        const double prima = dati->Umedia();
-        QCOMPARE(prima, ponteP->Upil());
-        spess(0)->setText("0");
-        QCOMPARE(dati->Umedia(), prima);
-        spess(0)->setText("0,3");
-        dati->txtL->setText("2");
         // A pillar of 0.1 W/mK: its U within 15 % of the wall's.
         lambda(0)->setText("0,1");
         QCOMPARE(dati->lblU[0]->text(), QString("0,3155"));
         QVERIFY(dati->lblPcorr->isVisibleTo(dati));
         lambda(0)->setText("2");
         QVERIFY(!dati->lblPcorr->isVisibleTo(dati));
+    }
+
+    // The wall length takes the results forms' rule: from the wall the model
+    // holds (2 m, both sides of the pillar) up to 10 m; any other shows its
+    // message under the box and "n.d." without a verdict, never an earlier
+    // mean, and the pillar's and the wall's U stay.
+    void wallLengthFromTheModelsWallUpToTheLimit_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<double>("L");      // m; NaN: refused
+        QTest::addColumn<QString>("parola"); // in the message of a refused length
+        const double no = std::nan("");
+        QTest::newRow("the model's wall") << "2" << 2.0 << "";
+        QTest::newRow("longer") << "3,5" << 3.5 << "";
+        QTest::newRow("the limit") << "10" << 10.0 << "";
+        QTest::newRow("half a metre") << "0,5" << no << "compreso fra 2 m";
+        QTest::newRow("just under the model's wall") << "1,999" << no << "compreso fra 2 m";
+        QTest::newRow("twenty metres") << "20" << no << "e 10 m";
+        QTest::newRow("just over the limit") << "10,001" << no << "e 10 m";
+        QTest::newRow("zero") << "0" << no << "compreso fra 2 m";
+        QTest::newRow("negative") << "-3" << no << "compreso fra 2 m";
+        QTest::newRow("blank") << "" << no << "Inserire";
+        QTest::newRow("not a number") << "0..1" << no << "non è un numero";
+    }
+    void wallLengthFromTheModelsWallUpToTheLimit() {
+        QFETCH(QString, testo);
+        QFETCH(double, L);
+        QFETCH(QString, parola);
+        avanti(2);
+        const QString U[2] = {dati->lblU[0]->text(), dati->lblU[1]->text()};
+        dati->txtL->setText("3"); // a mean in view before
+        QVERIFY(std::isfinite(dati->Umedia()));
+        dati->txtL->setText(testo);
+        for (int k = 0; k < 2; ++k)
+            QCOMPARE(dati->lblU[std::size_t(k)]->text(), U[k]);
+        if (std::isnan(L)) {
+            QVERIFY(std::isnan(dati->Umedia()));
+            QCOMPARE(dati->lblU[2]->text(), esiti::nonDisponibile);
+            QCOMPARE(sfondo(dati->lblU[2]), QColor(Qt::white));
+            QVERIFY(dati->lblAvvisoL->isVisibleTo(dati));
+            QVERIFY2(dati->lblAvvisoL->text().contains(parola), qPrintable(dati->lblAvvisoL->text()));
+        } else {
+            QCOMPARE(dati->Umedia(), ponteP->mediaU(L));
+            QCOMPARE(dati->Umedia(), (ponteP->U() * L + ponteP->Upil() * 0.3) / (L + 0.3));
+            QCOMPARE(dati->lblU[2]->text(), esiti::formatoNumero(dati->Umedia(), 4));
+            QVERIFY(sfondo(dati->lblU[2]) != QColor(Qt::white));
+            QVERIFY(!dati->lblAvvisoL->isVisibleTo(dati));
+        }
+        // The calculation keeps the length as the form took it: no mean for a length refused.
+        if (!testo.startsWith('-') && testo != "0..1" && !testo.isEmpty()) {
+            calcola();
+            const auto& m = static_cast<const clsP&>(*ris->mostrato());
+            QCOMPARE(std::isnan(m.Umedia()), std::isnan(L));
+            ris->cmdDati->click();
+        }
     }
 
     // Input that cannot be solved is refused before anything runs, the focus on its box.
