@@ -109,6 +109,9 @@ public:
 
     // Where the shown calculation's grid lies on the pictures.
     const disegno::Griglia& grigliaPubblica() const { return grigliaMostrata; }
+    // The flow lines of the calculation shown, as the flux map draws them
+    // (the modelled half of a half model), in twips.
+    std::vector<std::vector<QPoint>> lineeFlusso() const;
 
     // Mouse read-outs at a point of a picture, twips.
     void letturaTemperatura(double x, double y, QPoint globale = {});
