@@ -510,15 +510,18 @@ void FrmRisultati::disegnaFlusso() {
             if (ef.Q(m.x(), m.y()) > 0)
                 riempi(picQ, r, c, modVeltrane::scalaColori(ef.Q(m.x(), m.y()), qMax, 0));
         }
-    // The field in picture terms: a lying wall swaps the cells and the components.
-    const bool t = disegnoMostrato.trasposta;
-    const disegno::Campo campo{
-        [&ef, t](int r, int c) { return t ? ef.Q(c, r) : ef.Q(r, c); },
-        [&ef, t](int r, int c) { return t ? ef.Qy(c, r) : ef.Qx(r, c); },
-        [&ef, t](int r, int c) { return t ? ef.Qx(c, r) : ef.Qy(r, c); }};
-    for (const auto& seme : disegnoMostrato.semi)
-        traccia(picQ, disegno::tracciaLinea(g, campo, seme));
+    for (const auto& linea : lineeFlusso())
+        traccia(picQ, linea);
     scriviLegenda(qMax);
+}
+
+std::vector<std::vector<QPoint>> FrmRisultati::lineeFlusso() const {
+    std::vector<std::vector<QPoint>> linee;
+    if (!modelloMostrato) return linee;
+    const disegno::Campo campo = disegno::campo(modelloMostrato->elFin, disegnoMostrato.trasposta);
+    for (const auto& seme : disegnoMostrato.semi)
+        linee.push_back(disegno::tracciaLinea(grigliaMostrata, campo, seme));
+    return linee;
 }
 
 void FrmRisultati::scriviLegenda(double qMax) {

@@ -76,8 +76,8 @@ public:
     // the mean values forgotten and computed again (aggiornaUm), so that a
     // length refused shows "n.d." and never an earlier value.
     void aggiornaMedie();
-    // m of wall (and of roof) that the model holds and that a mean U takes
-    // away: the shortest length a length box accepts.
+    // m of wall (and of roof) on the room's side that the model shown holds
+    // and that a mean U takes away: the shortest length a length box accepts.
     virtual double lunghezzaModellata() const = 0;
 
     // The model whose results are shown (nullptr before the first aggiorna).
@@ -109,6 +109,9 @@ public:
 
     // Where the shown calculation's grid lies on the pictures.
     const disegno::Griglia& grigliaPubblica() const { return grigliaMostrata; }
+    // The flow lines of the calculation shown, as the flux map draws them
+    // (the modelled half of a half model), in twips.
+    std::vector<std::vector<QPoint>> lineeFlusso() const;
 
     // Mouse read-outs at a point of a picture, twips.
     void letturaTemperatura(double x, double y, QPoint globale = {});

@@ -10,6 +10,12 @@ namespace {
 QString testo(double v) {
     return modVeltrane::testoNumero(v);
 }
+
+// A length added up from thicknesses as the user types it: 2,6, not 2,6000000000000005.
+double comeScritta(double l) {
+    const double passi = std::round(1 / tolleranzaSpessori); // per metre
+    return std::round(l * passi) / passi;
+}
 } // namespace
 
 QString numero(const QString& t, const QString& nome) {
@@ -112,11 +118,13 @@ QString lunghezzaMedia(const QString& t, double modellata, const QString& nome) 
     if (!rifiuto.isEmpty())
         return rifiuto;
     const double L = modVeltrane::leggiNumero(t);
-    if (L >= modellata && L <= lunghezzaMax)
+    // The wall a model holds may add up thicknesses: a length typed as the
+    // message shows it is that wall.
+    if (L >= modellata - tolleranzaSpessori && L <= lunghezzaMax)
         return {};
     return QStringLiteral("Il valore di \"%1\" deve essere compreso fra %2 m, la parete del modello, "
                           "e %3 m.")
-        .arg(nome, testo(modellata), testo(lunghezzaMax));
+        .arg(nome, testo(comeScritta(modellata)), testo(lunghezzaMax));
 }
 
 } // namespace controlli

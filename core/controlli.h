@@ -49,9 +49,9 @@ QString spessoreElemento(double spess, const QString& elemento);
 QString piuSpesso(double spess, double spessParte, const QString& nome, const QString& parte);
 // A length that may be 0 but not negative (a wall length for a mean U).
 QString nonNegativo(double valore, const QString& nome);
-// The length of a mean U: from the wall the model holds (modellata, m), which
-// the mean takes away, up to lunghezzaMax; testo is the box as typed (blank or
-// not a number is refused too).
+// The length of a mean U: from the wall the model holds (modellata, m, to
+// within tolleranzaSpessori), which the mean takes away, up to lunghezzaMax;
+// testo is the box as typed (blank or not a number is refused too).
 QString lunghezzaMedia(const QString& testo, double modellata, const QString& nome);
 
 } // namespace controlli

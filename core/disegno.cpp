@@ -1,6 +1,7 @@
 #include "core/disegno.h"
 
 #include "core/numeri.h"
+#include "engine/clsef.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,11 +90,20 @@ QPoint Specchio::piega(QPoint p) const {
     return (modelloPrima ? c > asse : c < asse) ? rifletti(p) : p;
 }
 
+Campo campo(const clsEF& ef, bool trasposta) {
+    // A lying wall swaps the cells and the components.
+    Campo c{[&ef, trasposta](int r, int k) { return trasposta ? ef.Q(k, r) : ef.Q(r, k); },
+            [&ef, trasposta](int r, int k) { return trasposta ? ef.Qy(k, r) : ef.Qx(r, k); },
+            [&ef, trasposta](int r, int k) { return trasposta ? ef.Qx(k, r) : ef.Qy(r, k); }};
+    c.verso = ef.Ti() < ef.Te() ? -1 : 1;
+    return c;
+}
+
 std::vector<QPoint> tracciaLinea(const Griglia& g, const Campo& campo, const Traccia& t) {
     // A line longer than four times the drawing's perimeter is going nowhere.
     const double perimetro = 2 * (g.riquadro.width() + g.riquadro.height());
     const int passiMassimi = int(std::min(4 * perimetro / passoLinea, 1e6)) + 1;
-    const int sx = t.segnoX, sy = t.segnoY;
+    const int sx = campo.verso * t.segnoX, sy = campo.verso * t.segnoY;
     QPoint p = t.punto;
     int i = t.riga, j = t.colonna;
     std::vector<QPoint> punti{p};

@@ -1,12 +1,14 @@
 #pragma once
 // Where a category's grid lies on a map picture, in twips, and the two
-// things that use it: finding the cell under a point and tracing flow lines.
-// Pure geometry, shared by every results form.
+// things that use it: finding the cell under a point and tracing flow lines
+// through a solved engine's flux field. Shared by every results form.
 
 #include <QPoint>
 #include <QRectF>
 #include <functional>
 #include <vector>
+
+class clsEF;
 
 namespace disegno {
 
@@ -70,7 +72,15 @@ struct Specchio {
 // The flux field as the tracer reads it: cell (row, column), 1-based.
 struct Campo {
     std::function<double(int, int)> Q, Qx, Qy;
+    // +1: the lines follow the heat; −1: they run against it.
+    int verso = 1;
 };
+
+// The field of a solved engine in picture terms (trasposta: a wall drawn
+// lying, the engine's rows along x). The lines start on the room's faces and
+// follow the heat away from the room; in a room colder than outside the heat
+// comes in, and they run against it, along the same lines.
+Campo campo(const clsEF& ef, bool trasposta = false);
 
 // Length of one step of a flow line, twips.
 inline constexpr double passoLinea = 20;
@@ -97,7 +107,8 @@ struct Traccia {
 };
 
 // Traces a flow line. Each step moves 20 twips along the cell's flux
-// direction (segnoX·Qx along x, segnoY·Qy along y), rounded to whole twips,
+// direction (segnoX·Qx along x, segnoY·Qy along y, both turned by the field's
+// verso), rounded to whole twips,
 // and takes the cell of the new point. The trace stops when prosegui() fails for
 // the current point, when the current cell has no flux, when it leaves the
 // drawing's rectangle, when it stops moving (back on one of its last points)

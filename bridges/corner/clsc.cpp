@@ -13,11 +13,20 @@ void clsC::consegnaU() {
     elFin.setU(U_);
 }
 
-MediaU clsC::mediaU(double L) const {
-    double t = 0; // m, the wall across the grid
+double clsC::spessoreGriglia() const {
+    double t = 0; // m
     for (int k = 1; k <= elFin.N(); ++k)
         t += elFin.DeltaY(k);
-    return mediaParete(elFin, L, lunghezzaMuro, L + 2 * t);
+    return t;
+}
+
+double clsC::lunghezzaStanza() const {
+    return stanzaFuori() ? lunghezzaMuro + 2 * spessoreGriglia() : lunghezzaMuro;
+}
+
+MediaU clsC::mediaU(double L) const {
+    const double t = spessoreGriglia();
+    return mediaParete(elFin, L, lunghezzaStanza(), stanzaFuori() ? L - 2 * t : L + 2 * t);
 }
 
 void clsC::calcDelta() {

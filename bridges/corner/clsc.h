@@ -38,14 +38,25 @@ public:
     EsitoCalcolo calcTemp() override;
     std::vector<relazione::RigaStrato> righeRelazione() const override;
 
-    // Mean U of the two walls over a total length L (m, internal), from the
-    // solved engine; the external length adds the wall's thickness twice.
+    // Variants 5-8: the room lies on the outer perimeter of the L.
+    bool stanzaFuori() const { return variante() >= 5; }
+    // Mean U of the two walls over a total length L (m, on the room's side),
+    // from the solved engine: U + Psi / length on either side, over the
+    // lengths each Psi takes away. The outside faces are longer than the
+    // room's by the wall's thickness at each leg with the room inside the L,
+    // shorter with the room outside it.
     MediaU mediaU(double L) const;
+    // m of wall on the room's side that the solved model holds and a mean U
+    // takes away: the two legs, and with the room outside the L the corner
+    // square's two sides too (the shortest length a mean U takes).
+    double lunghezzaStanza() const;
 
     // Size k (0 next to the corner square … 19 at the leg's end) of the graded leg cells, m.
     static double misuraGamba(int k);
 
 private:
+    // m, the wall's thickness as the grid holds it (what Psi reads).
+    double spessoreGriglia() const;
 
     double spessParete_ = 0; // m
     double U_ = 0;           // W/m²K

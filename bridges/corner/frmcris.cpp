@@ -34,7 +34,7 @@ FrmRisultati::Disegno frmCris::disegno(const clsPonte& modello, int W, int H) co
     // start from the edges rounded to whole twips.
     const double top = (H - lato) / 2, bottom = (H + lato) / 2, right = W - margine;
     const double alto = modVeltrane::arrotondaPari(top), basso = modVeltrane::arrotondaPari(bottom);
-    const bool girato = c.tipo() >= 5; // drawn turned by a half turn
+    const bool girato = c.stanzaFuori(); // drawn turned by a half turn
 
     std::vector<double> misureX(std::size_t(n + 1)), misureY(std::size_t(n + 1));
     for (int k = 1; k <= n; ++k) {
@@ -81,7 +81,8 @@ void frmCris::azzeraUm() {
 }
 
 double frmCris::lunghezzaModellata() const {
-    return clsC::lunghezzaMuro;
+    const std::shared_ptr<clsPonte>& m = mostrato();
+    return m ? static_cast<const clsC&>(*m).lunghezzaStanza() : clsC::lunghezzaMuro;
 }
 
 void frmCris::aggiornaUm() {

@@ -14,8 +14,12 @@ void MezzoModello::calcU() {
 }
 
 MediaU MezzoModello::mediaU(double L) const {
-    // The slab's whole thickness, not its insulation's; wall modelled on both sides.
-    return mediaParete(elFin, L, 2 * lunghezzaModellata, 2 * solaio.spess() + L);
+    // Outside, the wall runs on past the slab's whole thickness and the
+    // insulation on the slab's faces (not the one in front of its edge):
+    // the lengths PsiE takes away. Wall modelled on both sides.
+    const double facce =
+        disposizione().isoSolaio == Disposizione::IsoSolaio::righe ? isoSol.spess() : 0; // m
+    return mediaParete(elFin, L, 2 * lunghezzaModellata, 2 * (solaio.spess() + facce) + L);
 }
 
 void MezzoModello::consegnaU() {

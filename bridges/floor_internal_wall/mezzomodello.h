@@ -55,7 +55,7 @@ public:
     // Mean U of the external wall over a length L (m, internal), from the
     // solved engine. The slab (internal wall) is not part of the envelope:
     // the whole junction's heat is the wall's, and the external length adds
-    // the slab's whole thickness.
+    // the slab's whole thickness with the insulation on its faces.
     MediaU mediaU(double L) const;
     // The slab insulation as the drawing reads it (nothing in IW).
     const clsMat& isolanteSolaio() const { return isoSol; }

@@ -103,11 +103,9 @@ FrmRisultati::Disegno frmPris::disegno(const clsPonte& modello, int W, int H) co
         d.contorni.push_back({punto(facciaPilastro + p.isoPil.spess() * s, top),
                               punto(facciaPilastro + p.isoPil.spess() * s, top + p.muroEst.spess() * s)});
 
-    // Flow lines from the internal face to the external one. With the room
-    // colder than outside they follow the same lines against the heat. A
-    // step is folded back at the axis and kept inside the section (above, not
-    // beyond the picture's margin), so every line ends on a face.
-    const int segno = ef.Ti() >= ef.Te() ? 1 : -1;
+    // Flow lines from the internal face to the external one. A step is
+    // folded back at the axis and kept inside the section (above, not beyond
+    // the picture's margin), so every line ends on a face.
     const disegno::Specchio specchio = *d.specchio;
     const int fine = std::max(alto, margine); // twips, where a line ends
     const auto piega = [specchio, fine, basso](QPoint q) {
@@ -119,8 +117,7 @@ FrmRisultati::Disegno frmPris::disegno(const clsPonte& modello, int W, int H) co
     for (int k = 0; primoSeme + k * passoSemi <= c.semiLarghezzaDisegno; ++k) {
         const QPoint seme = punto(asse + (primoSeme + k * passoSemi) * s, bottom);
         disegno::Traccia t(seme, 1, d.griglia.indiceColonna(seme.x()), prosegui, piega);
-        t.segnoX = segno;
-        t.segnoY = -segno;
+        t.segnoY = -1; // rows laid upward
         d.semi.push_back(std::move(t));
     }
     return d;

@@ -1,6 +1,7 @@
 // What "Calcola" does alike in every category, through the real forms: a box
 // that holds no number is refused before anything runs, the focus on it; a
-// room colder than the outside computes with the flows reversed; "Annulla"
+// room colder than the outside computes with the flows reversed and draws
+// the flow lines of a warmer one; "Annulla"
 // during a run leaves the results form with the calculation it showed and
 // hides "Avanti".
 
@@ -14,6 +15,7 @@
 #include "app/mappa.h"
 #include "app/tema.h"
 #include "bridges/elencocategorie.h"
+#include "bridges/floor/frmgf.h"
 #include "core/categorie.h"
 #include "core/clsponte.h"
 #include "core/esiti.h"
@@ -157,8 +159,7 @@ private slots:
     }
 
     // The heat flows the other way: both flows change sign, the mean U values
-    // are still computed; the maps whose lines start on either side (the
-    // pillar's, the floor over an unheated space's) draw them, every one ended.
+    // are still computed, every map draws its flow lines.
     void roomColderThanOutside_data() {
         registro::righeVarianti({{categoria::R, {1, 8, 12}}, {categoria::B, {1, 4}}, {categoria::C, {1, 5}},
                                  {categoria::IF, {1, 8}}, {categoria::IW, {1, 6}}, {categoria::P, {1, 6, 7}},
@@ -180,8 +181,7 @@ private slots:
         QCOMPARE(ris->mostrato()->variante(), v);
         QVERIFY(ef.Qi() < 0);
         QVERIFY(ef.Qe() < 0);
-        if (k == categoria::P || categorie::suAmbienteNonRiscaldato(k, v))
-            QVERIFY2(neri(ris->picQ->immagine()) > 400, "flow lines drawn");
+        QVERIFY2(neri(ris->picQ->immagine()) > 400, "flow lines drawn");
         if (ris->grdUm->isVisibleTo(ris))
             for (int r = 1; r < ris->grdUm->rows(); ++r)
                 for (int c = 1; c < ris->grdUm->cols(); ++c)
@@ -190,6 +190,46 @@ private slots:
         ris->cmdDati->click();
         dati->txtTi->setText("20");
         dati->txtTe->setText("-5");
+    }
+
+    // A room colder than outside (Ti 20, Te 35) draws the flow lines of the
+    // same room warmer by as much (Te 5), point for point: the lines start on
+    // the room's faces and run against the heat that comes in. The unheated
+    // space of a floor is mirrored too (10 -> 30 °C). Each line goes into the
+    // section and ends by its own rules, well before crossing the drawing.
+    void flowLinesWhicheverSideIsWarmer_data() { registro::righeVarianti(); }
+    void flowLinesWhicheverSideIsWarmer() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        p.scegli(k, v);
+        FrmInput* dati = registro::formDati(k);
+        FrmRisultati* ris = dati->risultati();
+        auto* pavimento = qobject_cast<frmGF*>(dati);
+        const auto linee = [&](const char* Te, const char* Ta) {
+            dati->txtTi->setText("20");
+            dati->txtTe->setText(Te);
+            if (pavimento) pavimento->txtTa->setText(Ta);
+            dati->cmdCalc->click();
+            if (!ris->isVisible()) return std::vector<std::vector<QPoint>>{};
+            ris->cmdDati->click();
+            return ris->lineeFlusso();
+        };
+        const auto inverno = linee("5", "10");
+        const auto estate = linee("35", "30");
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(!estate.empty());
+        QVERIFY2(estate == inverno, "the same lines");
+        const QRectF r = ris->grigliaPubblica().riquadro;
+        const double giro = 2 * (r.width() + r.height()) / disegno::passoLinea; // steps
+        int lunghe = 0;
+        for (const auto& l : estate) {
+            QVERIFY(l.size() >= 2 && double(l.size()) < giro);
+            lunghe += l.size() > 3;
+        }
+        QVERIFY2(2 * lunghe > int(estate.size()),
+                 qPrintable(QString("%1 of %2").arg(lunghe).arg(estate.size())));
+        dati->txtTe->setText("-5");
+        if (pavimento) pavimento->txtTa->setText("10");
     }
 
     // "Annulla" during a run: the input form back with "Calcola", no "Avanti"

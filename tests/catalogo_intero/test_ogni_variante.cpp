@@ -17,6 +17,7 @@
 #include "app/ingressi.h"
 #include "app/sfogliamateriali.h"
 #include "app/tema.h"
+#include "bridges/elencocategorie.h"
 #include "core/categorie.h"
 #include "core/clsponte.h"
 #include "core/controlli.h"
@@ -391,7 +392,17 @@ private slots:
         QVERIFY2(std::abs(ef.TsiProg() - piuFreddo(ef, d.interno)) < 1e-9,
                  qPrintable(QString("TsiProg %1 room faces %2").arg(ef.TsiProg()).arg(piuFreddo(ef, d.interno))));
         QVERIFY(!ris->lblTsiMin->styleSheet().isEmpty());
-        // The mean U values (where the form has them) are computed.
+        // The mean U values (where the form has them) are computed. A corner
+        // with the room outside the L takes no less than its own room-side
+        // wall, 2,6 m at the defaults: its message says so, and that length
+        // computes.
+        const QString lunghezza = ris->txtLpar->text();
+        if (k == categoria::C && v >= 5) {
+            QVERIFY(ris->lblAvvisoLpar->isVisibleTo(ris));
+            QVERIFY2(ris->lblAvvisoLpar->text().contains("fra 2,6 m"),
+                     qPrintable(ris->lblAvvisoLpar->text()));
+            ris->txtLpar->setText("2,6");
+        }
         if (ris->grdUm->isVisibleTo(ris))
             for (int r = 1; r < ris->grdUm->rows(); ++r)
                 for (int c = 1; c < ris->grdUm->cols(); ++c)
@@ -418,6 +429,7 @@ private slots:
         const QString copia = descr + QStringLiteral(" (copia)");
         QVERIFY(!dialoghi::salvaCome(p, copia));
         QCOMPARE(contenutoPonte(cnUtente, dialoghi::idDi(copia)), contenutoPonte(cnUtente, id));
+        ris->txtLpar->setText(lunghezza);
     }
 
     // Every length box of every variant takes only lengths from the wall the
@@ -446,7 +458,12 @@ private slots:
         }();
         const QString iniziale = ris->txtLpar->text();
         const double minimo = ris->lunghezzaModellata(); // m
-        QVERIFY(minimo == 1 || minimo == 2);
+        // 1 or 2 m of wall; a corner with the room outside the L holds its
+        // corner square's sides too (0,3 m each at the defaults).
+        if (k == categoria::C && v >= 5)
+            QVERIFY(std::abs(minimo - 2.6) < 1e-9);
+        else
+            QVERIFY(minimo == 1 || minimo == 2);
         const auto scrivi = [&caselle](const QString& t) {
             for (const auto& c : caselle)
                 c.first->setText(t);

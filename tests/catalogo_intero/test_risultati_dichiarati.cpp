@@ -2,7 +2,8 @@
 // surface check reads the coldest node of the room-side faces, a Psi deducts
 // the U values of the surfaces its model carries while the forms show the U
 // judged against the limits, the mean U of a wall whose second element is
-// not part of the envelope holds the whole junction, and the report's layer
+// not part of the envelope, and of a corner's two walls, holds the whole
+// junction, and the report's layer
 // rows show the thicknesses as typed.
 
 #include "tests/catalogo_intero/relazioneaperta.h"
@@ -15,8 +16,9 @@
 #include "app/griglia.h"
 #include "app/ingressi.h"
 #include "bridges/balcony/frmbris.h"
-#include "bridges/floor_internal_wall/frmsolaioris.h"
+#include "bridges/corner/frmcris.h"
 #include "bridges/floor/clssf.h"
+#include "bridges/floor_internal_wall/frmsolaioris.h"
 #include "core/categorie.h"
 #include "core/clsponte.h"
 #include "core/esiti.h"
@@ -306,32 +308,63 @@ private slots:
         QVERIFY2(std::abs(ef.PsiE() - PsiE) < 1e-9, qPrintable(QString("%1 %2").arg(ef.PsiE()).arg(PsiE)));
     }
 
-    // The slab or internal wall is not part of the envelope: the wall's mean U holds the whole
-    // junction, U + Psi / L on either dimensions, and the grid and the report show it.
+    // The slab or internal wall is not part of the envelope, and the corner's two walls are one:
+    // the mean U holds the whole junction, U + Psi / L on either dimensions, each over the
+    // length its Psi takes away, and the grid and the report show it. Outside, the wall runs on
+    // past the slab and the insulation on its faces (IF 6, 8; not the one before its edge,
+    // IF 5); the corner's outside faces are longer than the room's (C1-C4) or shorter (C5-C8)
+    // by the wall's thickness at each leg, and a room outside the L holds the corner square's
+    // sides too, so its shortest length is 2 m plus twice the wall.
     void meanUHoldsTheJunction_data() {
         QTest::addColumn<int>("k");
         QTest::addColumn<int>("v");
+        QTest::addColumn<std::vector<Ritocco>>("ritocchi");
         QTest::addColumn<QString>("L");
-        for (const char* L : {"2", "3,5"}) {
-            QTest::addRow("B1 L %s", L) << int(categoria::B) << 1 << QString(L);
-            QTest::addRow("IF5 L %s", L) << int(categoria::IF) << 5 << QString(L);
-            QTest::addRow("IW3 L %s", L) << int(categoria::IW) << 3 << QString(L);
-        }
+        QTest::addColumn<double>("Le"); // m, by hand from the boxes
+        using namespace categoria;
+        const std::vector<Ritocco> predefiniti, leggera{{0, "0,348", "0,232"}};
+        struct Caso {
+            const char* nome;
+            int k, v;
+            const std::vector<Ritocco>& ritocchi;
+            const char* L[2];
+            double Le[2];
+        };
+        const Caso casi[] = {
+            {"B1", B, 1, predefiniti, {"2", "3,5"}, {2.15, 3.65}},
+            {"IF5", IF, 5, predefiniti, {"2", "3,5"}, {2.2, 3.7}},
+            {"IW3", IW, 3, predefiniti, {"2", "3,5"}, {2.2, 3.7}},
+            {"IF6", IF, 6, predefiniti, {"2", "3,5"}, {2.3, 3.8}},
+            {"IF8", IF, 8, predefiniti, {"2", "3,5"}, {2.3, 3.8}},
+            {"C1", C, 1, predefiniti, {"2", "3,5"}, {2.6, 4.1}},
+            {"C5", C, 5, predefiniti, {"2,6", "3,5"}, {2, 2.9}},
+            {"C8", C, 8, predefiniti, {"2,6", "3,5"}, {2, 2.9}},
+            {"C8 light", C, 8, leggera, {"2,464", "3"}, {2, 2.536}},
+        };
+        for (const Caso& c : casi)
+            for (int n = 0; n < 2; ++n)
+                QTest::addRow("%s L %s", c.nome, c.L[n])
+                    << c.k << c.v << c.ritocchi << QString(c.L[n]) << c.Le[n];
     }
     void meanUHoldsTheJunction() {
         QFETCH(int, k);
         QFETCH(int, v);
+        QFETCH(std::vector<Ritocco>, ritocchi);
         QFETCH(QString, L);
-        FrmRisultati* ris = calcola(k, v);
+        QFETCH(double, Le);
+        FrmRisultati* ris = calcola(k, v, ritocchi);
         QVERIFY2(ris, qPrintable(p.avvisi.join('\n')));
         ris->txtLpar->setText(L);
+        QVERIFY(!ris->lblAvvisoLpar->isVisibleTo(ris));
         const clsEF& ef = ris->mostrato()->elFin;
         const double Li = leggiNumero(L);
-        const double Le = Li + leggiNumero(dati->strati[0].txtSpess->text()); // the whole slab, as typed
         double UmInt = 0, UmEst = 0;
         if (const auto* b = dynamic_cast<const frmBris*>(ris)) {
             UmInt = b->UmParInt;
             UmEst = b->UmParEst;
+        } else if (const auto* c = dynamic_cast<const frmCris*>(ris)) {
+            UmInt = c->UmInt;
+            UmEst = c->UmEst;
         } else {
             const auto* s = dynamic_cast<const FrmSolaioRis*>(ris);
             QVERIFY(s);
@@ -340,7 +373,10 @@ private slots:
         }
         QVERIFY2(std::abs(UmInt - (ef.U() + ef.PsiI() / Li)) < 1e-9, qPrintable(QString::number(UmInt)));
         QVERIFY2(std::abs(UmEst - (ef.U() + ef.PsiE() / Le)) < 1e-9, qPrintable(QString::number(UmEst)));
-        QVERIFY(UmEst > ef.U());
+        QCOMPARE(UmInt > ef.U(), ef.PsiI() > 0); // the bridge's heat, or the heat it spares
+        QCOMPARE(UmEst > ef.U(), ef.PsiE() > 0);
+        QVERIFY(k == categoria::C ||
+                UmEst > ef.U()); // a slab only adds heat; a corner may spare it
         QCOMPARE(ris->grdUm->textMatrix(1, 1), esiti::formatoNumero(UmInt, 4));
         QCOMPARE(ris->grdUm->textMatrix(2, 1), esiti::formatoNumero(UmEst, 4));
         const QString h = relazioneAperta(p, ris);

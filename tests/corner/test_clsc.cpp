@@ -101,3 +101,58 @@ TEST(clsC, referenceCalculations) {
         EXPECT_NEAR(m.elFin.Qe(), c.q, 5e-5) << c.tipo;
     }
 }
+
+// The mean U of the two walls is U + Psi / length on either side, over the
+// lengths each Psi takes away: with the room inside the L (1-4) the outside
+// faces are longer by the wall's thickness at each leg, with the room outside
+// it (5-8) shorter, and the room's faces hold the corner square's sides too.
+TEST(clsC, meanUOverTheLengthsEachPsiTakesAway) {
+    struct Caso {
+        int tipo;
+        Strati s;
+        double L, interna, esterna; // m; W/m²K as the form shows them
+    };
+    const Strati leggera{0, 0.232, 0, 0.8, 0.348};
+    const Caso casi[] = {
+        {1, {0, 0.1, 0.2}, 2, 0.4042, 0.3109},
+        {1, {0, 0.1, 0.2}, 3.5, 0.3778, 0.3225},
+        {5, {0.2, 0.1, 0}, 2, 0.2530, 0.3615}, // not 0,3558 / 0,2737
+        {5, {0.2, 0.1, 0}, 3.5, 0.2914, 0.3517},
+        {8, leggera, 3, 1.0668, 1.2620}, // not 1,2517 / 1,0840
+    };
+    for (const auto& c : casi) {
+        clsC m = angolo(c.s, c.tipo);
+        m.elFin.setU(m.U());
+        ASSERT_EQ(m.calcTemp(), EsitoCalcolo::completato);
+        const clsEF& ef = m.elFin;
+        const double t = m.spessParete(); // m
+        const bool fuori = c.tipo >= 5;
+        const MediaU u = m.mediaU(c.L);
+        EXPECT_NEAR(m.lunghezzaStanza(), fuori ? 2 + 2 * t : 2, 1e-12) << c.tipo;
+        EXPECT_NEAR(u.Lest, fuori ? c.L - 2 * t : c.L + 2 * t, 1e-12) << c.tipo;
+        EXPECT_NEAR(u.interna, ef.U() + ef.PsiI() / c.L, 1e-9) << c.tipo << " " << c.L;
+        EXPECT_NEAR(u.esterna, ef.U() + ef.PsiE() / u.Lest, 1e-9) << c.tipo << " " << c.L;
+        EXPECT_NEAR(u.interna, c.interna, 5e-5) << c.tipo << " " << c.L;
+        EXPECT_NEAR(u.esterna, c.esterna, 5e-5) << c.tipo << " " << c.L;
+    }
+}
+
+// With the room inside the L the mean U is, to the bit, the flows over 2 m of
+// modelled wall and the plain wall over the rest.
+TEST(clsC, meanURoomInsideUnchanged) {
+    for (int tipo = 1; tipo <= 4; ++tipo) {
+        clsC m = angolo({0.1, 0.1, 0.1}, tipo);
+        m.elFin.setU(m.U());
+        ASSERT_EQ(m.calcTemp(), EsitoCalcolo::completato);
+        const clsEF& ef = m.elFin;
+        double t = 0; // m, as the grid adds it up
+        for (int k = 1; k <= ef.N(); ++k)
+            t += ef.DeltaY(k);
+        const double dT = ef.Ti() - ef.Te();
+        for (double L : {2.0, 3.5, 10.0}) {
+            const MediaU u = m.mediaU(L);
+            EXPECT_EQ(u.interna, (ef.Qi() / dT + (L - 2) * m.U()) / L) << tipo;
+            EXPECT_EQ(u.esterna, (ef.Qe() / dT + (L - 2) * m.U()) / (L + 2 * t)) << tipo;
+        }
+    }
+}

@@ -354,6 +354,70 @@ private slots:
         QCOMPARE(ris->UmInt, ef.Qi() / dT / 2);
     }
 
+    // With the room outside the L (5-8) the room's faces hold the corner
+    // square's sides too: the shortest length is 2 m plus twice the wall,
+    // which the message names as typed (2,506, though the layers add up to
+    // a hair more); the box's "2" computes nothing. At that length the mean
+    // U is the model's whole flow over its own faces.
+    void shortestLengthWithTheRoomOutside_data() {
+        QTest::addColumn<int>("variante");
+        QTest::addColumn<int>("casella");    // a box edited, -1 none
+        QTest::addColumn<QString>("lambda"); // "" as the form has it
+        QTest::addColumn<QString>("spess");
+        QTest::addColumn<QString>("minimo");
+        QTest::addColumn<QString>("sotto");
+        QTest::newRow("C5") << 5 << -1 << ""
+                            << ""
+                            << "2,6"
+                            << "2,599";
+        QTest::newRow("C5 thin insulation") << 5 << 1 << ""
+                                            << "0,053"
+                                            << "2,506"
+                                            << "2,5059";
+        QTest::newRow("C8 light") << 8 << 0 << "0,348"
+                                  << "0,232"
+                                  << "2,464"
+                                  << "2,4639";
+        QTest::newRow("C1") << 1 << -1 << ""
+                            << ""
+                            << "2"
+                            << "1,999";
+    }
+    void shortestLengthWithTheRoomOutside() {
+        QFETCH(int, variante);
+        QFETCH(int, casella);
+        QFETCH(QString, lambda);
+        QFETCH(QString, spess);
+        QFETCH(QString, minimo);
+        QFETCH(QString, sotto);
+        avanti(variante);
+        if (casella >= 0) {
+            if (!lambda.isEmpty()) dati->strati[std::size_t(casella)].txtLambda->setText(lambda);
+            dati->strati[std::size_t(casella)].txtSpess->setText(spess);
+        }
+        ris->txtLpar->setText("2");
+        dati->cmdCalc->click();
+        QVERIFY2(avvisi.isEmpty(), qPrintable(avvisi.join('\n')));
+        const clsEF& ef = ponteC->elFin;
+        const double dT = 25;
+        const QString messaggio =
+            QStringLiteral("fra %1 m, la parete del modello, e 10 m").arg(minimo);
+        QCOMPARE(ris->lblAvvisoLpar->isVisibleTo(ris), variante >= 5);
+        ris->txtLpar->setText(sotto);
+        QVERIFY(ris->lblAvvisoLpar->isVisibleTo(ris));
+        QVERIFY2(ris->lblAvvisoLpar->text().contains(messaggio),
+                 qPrintable(ris->lblAvvisoLpar->text()));
+        QVERIFY(std::isnan(ris->UmInt) && std::isnan(ris->UmEst));
+        QCOMPARE(ris->grdUm->textMatrix(1, 1), esiti::nonDisponibile);
+        ris->txtLpar->setText(minimo);
+        QVERIFY(!ris->lblAvvisoLpar->isVisibleTo(ris));
+        const double L = leggiNumero(minimo), Lesterna = variante >= 5 ? 2 : L + 0.6;
+        QVERIFY(std::abs(ris->UmInt - ef.Qi() / dT / L) < 1e-9);
+        QVERIFY(std::abs(ris->UmEst - ef.Qe() / dT / Lesterna) < 1e-9);
+        QCOMPARE(ris->grdUm->textMatrix(2, 1), esiti::formatoNumero(ris->UmEst, 4));
+        ris->txtLpar->setText("2");
+    }
+
     void refusals_data() {
         QTest::addColumn<int>("variante");
         QTest::addColumn<int>("casella"); // layer box, -1: temperatures

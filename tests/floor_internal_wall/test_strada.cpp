@@ -266,10 +266,11 @@ private slots:
     }
 
     // Mean U on the length of wall between two floors (internal walls), from
-    // the calculation shown, with the whole junction's flows; the slab's
-    // insulation is not in the external length.
+    // the calculation shown, with the whole junction's flows; outside, the
+    // wall runs on past the slab (0,2 m) and, in IF6, the insulation on both
+    // its faces (0,05 m each), as PsiE counts it.
     void meanU() {
-        for (int v : {2, 6}) {
+        for (auto [v, solaio] : {std::pair{2, 0.2}, std::pair{6, 0.3}}) {
             avanti(categoria::IF, v);
             dati(categoria::IF)->cmdCalc->click();
             FrmSolaioRis* r = ris(categoria::IF);
@@ -277,12 +278,12 @@ private slots:
             const double dT = 25, U = ef.U();
             r->txtLpar->setText("2");
             QCOMPARE(r->UmParInt, ef.Qi() / dT / 2);
-            QCOMPARE(r->UmParEst, ef.Qe() / dT / (2 + 0.2));
+            QCOMPARE(r->UmParEst, ef.Qe() / dT / (2 + solaio));
             r->txtLpar->setText("3,5");
             QCOMPARE(r->Lpar, 3.5);
-            QCOMPARE(r->LparEst, 3.5 + 0.2);
+            QCOMPARE(r->LparEst, 3.5 + solaio);
             QCOMPARE(r->UmParInt, (ef.Qi() / dT + 1.5 * U) / 3.5);
-            QCOMPARE(r->UmParEst, (ef.Qe() / dT + 1.5 * U) / 3.7);
+            QCOMPARE(r->UmParEst, (ef.Qe() / dT + 1.5 * U) / (3.5 + solaio));
             QCOMPARE(r->grdUm->textMatrix(2, 1), esiti::formatoNumero(r->UmParEst, 4));
             // A length no wall has computes nothing: "n.d.", never the value before.
             for (const char* t : {"0", "-3", "abc", "", "0,01"}) {

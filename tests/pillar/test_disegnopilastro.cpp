@@ -31,10 +31,9 @@ clsP calcolato(int tipo, double Ti = 20, double Te = -5) {
 
 using Linea = std::vector<QPoint>;
 
-// The flux field of a calculation as the tracer reads it.
+// The flux field of a calculation as the form's tracer reads it.
 disegno::Campo campo(const clsEF& ef) {
-    return {[&ef](int r, int c) { return ef.Q(r, c); }, [&ef](int r, int c) { return ef.Qx(r, c); },
-            [&ef](int r, int c) { return ef.Qy(r, c); }};
+    return disegno::campo(ef);
 }
 } // namespace
 
