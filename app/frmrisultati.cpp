@@ -397,7 +397,7 @@ void FrmRisultati::aggiorna(std::shared_ptr<clsPonte> m) {
 }
 
 double FrmRisultati::lunghezza(const QLineEdit* box) const {
-    return controlli::lunghezzaMedia(box->text(), lunghezzaModellata(), box->accessibleName()).isEmpty()
+    return controlli::lunghezzaMedia(box->text(), lunghezzaModellata()).isEmpty()
                ? leggi(box)
                : std::numeric_limits<double>::quiet_NaN();
 }
@@ -407,8 +407,10 @@ void FrmRisultati::aggiornaMedie() {
         if (!box)
             continue;
         const QString rifiuto =
-            controlli::lunghezzaMedia(box->text(), lunghezzaModellata(), box->accessibleName());
+            controlli::lunghezzaMedia(box->text(), lunghezzaModellata());
         avviso->setText(rifiuto);
+        // The block's size hint does not ask a wrapped label for its height at its width.
+        avviso->setMinimumHeight(avviso->heightForWidth(avviso->width()));
         avviso->setVisible(!rifiuto.isEmpty());
     }
     adattaMappe(); // a message takes room under the maps

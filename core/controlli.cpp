@@ -111,20 +111,19 @@ QString nonNegativo(double v, const QString& nome) {
     return QStringLiteral("Il valore di \"%1\" non può essere negativo.").arg(nome);
 }
 
-QString lunghezzaMedia(const QString& t, double modellata, const QString& nome) {
+QString lunghezzaMedia(const QString& t, double modellata) {
+    // The message stands under its own box: the box's name would only make it too tall.
     if (t.trimmed().isEmpty())
-        return QStringLiteral("Inserire il valore di \"%1\".").arg(nome);
-    QString rifiuto = numero(t, nome);
-    if (!rifiuto.isEmpty())
-        return rifiuto;
+        return QStringLiteral("Inserire una lunghezza.");
+    if (!modVeltrane::numeroCompleto(t))
+        return QStringLiteral("Il valore \"%1\" non è un numero: correggerlo.").arg(t.trimmed());
     const double L = modVeltrane::leggiNumero(t);
     // The wall a model holds may add up thicknesses: a length typed as the
     // message shows it is that wall.
     if (L >= modellata - tolleranzaSpessori && L <= lunghezzaMax)
         return {};
-    return QStringLiteral("Il valore di \"%1\" deve essere compreso fra %2 m, la parete del modello, "
-                          "e %3 m.")
-        .arg(nome, testo(comeScritta(modellata)), testo(lunghezzaMax));
+    return QStringLiteral("Il valore deve essere compreso fra %1 m, la parete del modello, e %2 m.")
+        .arg(testo(comeScritta(modellata)), testo(lunghezzaMax));
 }
 
 } // namespace controlli

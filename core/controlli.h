@@ -51,7 +51,8 @@ QString piuSpesso(double spess, double spessParte, const QString& nome, const QS
 QString nonNegativo(double valore, const QString& nome);
 // The length of a mean U: from the wall the model holds (modellata, m, to
 // within tolleranzaSpessori), which the mean takes away, up to lunghezzaMax;
-// testo is the box as typed (blank or not a number is refused too).
-QString lunghezzaMedia(const QString& testo, double modellata, const QString& nome);
+// testo is the box as typed (blank or not a number is refused too). The
+// message is for under the box, so it does not name it.
+QString lunghezzaMedia(const QString& testo, double modellata);
 
 } // namespace controlli

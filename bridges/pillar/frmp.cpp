@@ -122,7 +122,7 @@ void frmP::leggiDati() {
     caselleStrato::leggi(strati, 1, caselle(m->tipo()), *m);
     // The length takes the results forms' rule: from the wall the model holds up to the limit.
     const QString rifiuto =
-        controlli::lunghezzaMedia(txtL->text(), clsP::lunghezzaModellata, txtL->accessibleName());
+        controlli::lunghezzaMedia(txtL->text(), clsP::lunghezzaModellata);
     lblAvvisoL->setText(rifiuto);
     lblAvvisoL->setVisible(!rifiuto.isEmpty());
     m->lunghezzaParete = rifiuto.isEmpty() ? lunghezzaParete() : std::numeric_limits<double>::quiet_NaN();

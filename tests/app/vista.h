@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QStringList>
 #include <QScrollBar>
@@ -58,6 +59,16 @@ inline QStringList fuoriVista(QWidget* form, QMdiArea* area) {
     return fuori;
 }
 
+// The wrapped labels in view shorter than their text at their width: lines cut off.
+inline QStringList tagliate(QWidget* form) {
+    QStringList tagliate;
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->wordWrap() && l->isVisibleTo(form) && !l->text().isEmpty() &&
+            l->height() < l->heightForWidth(l->width()))
+            tagliate << QStringLiteral("\"%1\" cut: %2 px of %3").arg(l->text()).arg(l->height()).arg(l->heightForWidth(l->width()));
+    return tagliate;
+}
+
 // Shows the form in the main window sized for a screen (less the desktop's
 // room) and lists what is not in view: scroll bars, a form squeezed below
 // its layout's minimum, controls outside.
@@ -72,8 +83,8 @@ inline QStringList nonInVista(frmMainVeltrane* w, QWidget* f, QSize schermo) {
     if (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible())
         problemi << QStringLiteral("scroll bars");
     if (f->width() < f->minimumSizeHint().width() || f->height() < f->minimumSizeHint().height())
-        problemi << QStringLiteral("form below its minimum");
-    return problemi + fuoriVista(f, area);
+        problemi << QStringLiteral("form below its minimum (%1x%2 < %3x%4)").arg(f->width()).arg(f->height()).arg(f->minimumSizeHint().width()).arg(f->minimumSizeHint().height());
+    return problemi + fuoriVista(f, area) + tagliate(f);
 }
 
 } // namespace vista
