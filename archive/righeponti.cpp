@@ -24,6 +24,11 @@ using Riga = std::pair<Voce, int>;
 constexpr qint64 rigaMin = std::numeric_limits<qint64>::min();
 constexpr qint64 rigaMax = std::numeric_limits<qint64>::max();
 
+// The rowid after r (the highest stays itself).
+qint64 seguente(qint64 r) {
+    return r == rigaMax ? r : r + 1;
+}
+
 // Damage the program finds itself, as SQLite names it (SQLITE_CORRUPT).
 QSqlError dannoTrovato() {
     return QSqlError(QString(), QString(), QSqlError::StatementError, QStringLiteral("11"));
@@ -227,7 +232,7 @@ RigheLette recupera(const QSqlDatabase& db, Guasti* g) {
     qint64 primo = 1; // the first rowid to try: IDs start at 1
     if (!lette.empty()) {
         letti.aggiungi(rigaMin, lette.back().first.riga);
-        primo = std::max(primo, lette.back().first.riga + 1);
+        primo = std::max(primo, seguente(lette.back().first.riga));
     }
     std::vector<Riga> coda;
     if (p.inDietro(rigaMax, &coda, g))
@@ -244,7 +249,7 @@ RigheLette recupera(const QSqlDatabase& db, Guasti* g) {
     qint64 k = primo;
     for (int prove = 0; k < ultimo;) {
         if (const auto t = letti.di(k)) {
-            k = t->second == rigaMax ? rigaMax : t->second + 1;
+            k = seguente(t->second);
             continue;
         }
         if (prove++ == proveMax) break;
