@@ -1,5 +1,6 @@
 #include "archive/archivio.h"
 
+#include "archive/righeponti.h"
 #include "core/database.h"
 #include "core/numeri.h"
 
@@ -48,9 +49,7 @@ struct Guasto {
     void da(const QSqlError& e) {
         motivo = modVeltrane::motivoErrore(e, soggetto);
         dettagli = e.text();
-        bool ok = false;
-        const int codice = e.nativeErrorCode().toInt(&ok) & 0xff;
-        danno = ok && (codice == 11 || codice == 26); // SQLITE_CORRUPT, SQLITE_NOTADB
+        danno = danneggiato(e);
     }
     // Hands the failure to the caller's pointers, where given.
     void consegna(QString* errore, QString* dettagliDriver) const {
@@ -115,6 +114,8 @@ bool numeroSalvato(const QVariant& v, Numero* n) {
     return true;
 }
 
+} // namespace
+
 bool leggiIntero(const QVariant& v, int* n) {
     Numero x;
     if (!numeroSalvato(v, &x) || !x || *x != std::trunc(*x) || std::fabs(*x) > 1e9)
@@ -122,6 +123,8 @@ bool leggiIntero(const QVariant& v, int* n) {
     *n = int(*x);
     return true;
 }
+
+namespace {
 
 QString illeggibile(int id) {
     return QStringLiteral("il ponte con ID %1 contiene valori non leggibili").arg(id);
@@ -215,114 +218,6 @@ bool leggiStrati(const QSqlDatabase& db, PonteSalvato* p, Guasto* g) {
     return true;
 }
 
-// The rows of ponti read in rowid order from after `dopo` (all when empty),
-// forward or backward, up to the first row that cannot be read. False when
-// the scan stopped at a failure (g says why).
-bool scorri(const QSqlDatabase& db, std::optional<qint64> dopo, bool avanti, std::vector<std::pair<Voce, int>>* righe,
-            Guasto* g) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const QString condizione = dopo ? (avanti ? QStringLiteral(" WHERE rowid > ?") : QStringLiteral(" WHERE rowid < ?"))
-                                    : QString();
-    if (!esegui(q,
-                QStringLiteral("SELECT rowid, ID, descr, indCat FROM ponti%1 ORDER BY rowid %2")
-                    .arg(condizione, avanti ? QStringLiteral("ASC") : QStringLiteral("DESC")),
-                dopo ? QVariantList{*dopo} : QVariantList{}, g))
-        return false;
-    while (q.next()) {
-        Voce v;
-        v.riga = q.value(0).toLongLong();
-        v.testoID = q.value(1).toString();
-        if (!leggiIntero(q.value(1), &v.ID))
-            v.ID = 0;
-        v.descr = q.value(2).toString();
-        int categoria = -1;
-        if (!leggiIntero(q.value(3), &categoria))
-            categoria = -1;
-        righe->push_back({v, categoria});
-    }
-    if (q.lastError().isValid()) {
-        g->da(q.lastError());
-        return false;
-    }
-    return true;
-}
-
-// The highest ID of the layer rows, where they can be read: every bridge
-// saved has layer rows, so no bridge has a higher ID.
-std::optional<qint64> ultimoIdStrati(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("SELECT max(ID) FROM mat")) && q.next() && !q.isNull(0))
-        return q.value(0).toLongLong();
-    return std::nullopt;
-}
-
-// Every row of ponti that can be read, with its category (-1: unreadable).
-// In a damaged file: forward to the first damage, backward from the end to
-// the last one, and between them on from each row that cannot be read;
-// *nonLetti counts those rows (-1 when where the rows end cannot be told, so
-// that their number is unknown). False only when nothing could be read.
-bool leggiTutte(const QSqlDatabase& db, std::vector<std::pair<Voce, int>>* righe, int* nonLetti, Guasto* g) {
-    constexpr qint64 idMax = 32767; // the highest ID the program gives (16-bit)
-    constexpr qint64 tentativiMax = 100000; // rows tried one by one at most
-    *nonLetti = 0;
-    if (scorri(db, std::nullopt, true, righe, g))
-        return true;
-    if (!g->danno) {
-        // Any other failure on the way: what was read, and an unknown rest.
-        *nonLetti = -1;
-        return !righe->empty();
-    }
-    // A file cut short is refused whole unless SQLite may read the pages it
-    // still has; only reads follow, and the setting goes back at the end.
-    struct Recupero {
-        const QSqlDatabase& db;
-        explicit Recupero(const QSqlDatabase& db) : db(db) { imposta(true); }
-        ~Recupero() { imposta(false); }
-        void imposta(bool si) const {
-            QSqlQuery(db).exec(QStringLiteral("PRAGMA writable_schema = %1").arg(si ? 1 : 0));
-        }
-    } recupero(db);
-    righe->clear();
-    Guasto ripresa;
-    if (scorri(db, std::nullopt, true, righe, &ripresa))
-        return true; // every row is there: the damage lies elsewhere
-    std::vector<std::pair<Voce, int>> coda;
-    Guasto indietro;
-    scorri(db, std::nullopt, false, &coda, &indietro);
-    const qint64 primo = righe->empty() ? 1 : righe->back().first.riga + 1; // the first row not read
-    std::erase_if(coda, [primo](const auto& r) { return r.first.riga < primo; });
-    // Where the rows end: the lowest read from the end, else past the last layer rows' ID.
-    bool contati = true;
-    qint64 ultimo = idMax + 1;
-    if (!coda.empty())
-        ultimo = coda.back().first.riga;
-    else if (const std::optional<qint64> strati = ultimoIdStrati(db); strati && *strati >= primo)
-        ultimo = *strati + 1;
-    else
-        contati = false;
-    int persi = 0;
-    for (qint64 k = primo; k < ultimo && k - primo < tentativiMax;) {
-        std::vector<std::pair<Voce, int>> parte;
-        Guasto avanti;
-        const bool finito = scorri(db, k - 1, true, &parte, &avanti);
-        const bool raggiunto = !parte.empty() && parte.back().first.riga >= ultimo;
-        std::erase_if(parte, [ultimo](const auto& r) { return r.first.riga >= ultimo; });
-        righe->insert(righe->end(), parte.begin(), parte.end());
-        if (finito || raggiunto)
-            break;
-        if (parte.empty()) {
-            ++persi; // row k cannot be read
-            ++k;
-        } else {
-            k = parte.back().first.riga + 1;
-        }
-    }
-    righe->insert(righe->end(), coda.rbegin(), coda.rend());
-    *nonLetti = contati ? persi : -1;
-    return !righe->empty() || contati;
-}
-
 } // namespace
 
 int primoIdLibero(const std::vector<int>& idOrdinati) {
@@ -346,19 +241,20 @@ QString messaggioGuasto(const QSqlDatabase& db, const QString& cosa, const QStri
 
 std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, QString* errore,
                                         QString* dettagli, int* nonLetti) {
+    const RigheLette lette = leggiRighe(db);
     Guasto g;
-    int persi = 0;
-    std::vector<std::pair<Voce, int>> righe;
-    if (!leggiTutte(db, &righe, &persi, &g)) {
+    if (lette.errore.isValid()) {
+        g.da(lette.errore);
+        g.dettagli = lette.dettagli;
+    }
+    if (lette.fallita()) {
         g.consegna(errore, dettagli);
         return std::nullopt;
     }
-    if (persi != 0)
-        g.consegna(errore, dettagli);
-    if (nonLetti)
-        *nonLetti = persi;
+    if (lette.nonLetti != 0) g.consegna(errore, dettagli);
+    if (nonLetti) *nonLetti = lette.nonLetti;
     std::vector<Voce> voci;
-    for (const auto& [v, k] : righe)
+    for (const auto& [v, k] : lette.righe)
         if (categoria < 0 || k == categoria)
             voci.push_back(v);
     QCollator ordine{QLocale()};

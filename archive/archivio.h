@@ -83,8 +83,9 @@ struct Voce {
 
 // The bridges of a category (categoria < 0: all), sorted by description
 // without regard to case; nothing on a database failure. In a damaged file it
-// lists the rows it can read; *nonLetti (if given) becomes the number of rows
-// of the whole table it could not read, -1 when it cannot tell, 0 for none,
+// lists the rows it can read, in bounded time whatever the damage; *nonLetti
+// (if given) becomes the number of saved bridges of every category it could
+// not read, -1 when the file cannot tell that number for sure, 0 for none,
 // and errore says why.
 std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, QString* errore,
                                         QString* dettagli = nullptr, int* nonLetti = nullptr);

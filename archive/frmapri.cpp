@@ -105,9 +105,14 @@ void frmApri::cboCat_Click() {
         guasto(QStringLiteral("Impossibile leggere l'archivio dei ponti salvati"), errore, dettagli);
     } else if (nonLetti != 0 && !dannoDetto) {
         dannoDetto = true;
+        // A number only where the archive can tell it (-1: it cannot).
         const QString quanti =
-            nonLetti > 0 ? QStringLiteral("%1 ponti salvati non si possono leggere e mancano dall'elenco").arg(nonLetti)
-                         : QStringLiteral("una parte dei ponti salvati non si può leggere e manca dall'elenco");
+            nonLetti == 1 ? QStringLiteral("1 ponte salvato non si può leggere e manca dall'elenco")
+            : nonLetti > 0
+                ? QStringLiteral("%1 ponti salvati non si possono leggere e mancano dall'elenco")
+                      .arg(nonLetti)
+                : QStringLiteral(
+                      "una parte dei ponti salvati non si può leggere e manca dall'elenco");
         avviso(this,
                archivio::messaggioGuasto(modVeltrane::cnUtente,
                                          QStringLiteral("L'elenco mostra i ponti che si possono leggere; ") + quanti,

@@ -11,6 +11,9 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
+#include <QtEndian>
+#include <random>
+#include <vector>
 
 inline archivio::PonteSalvato angoloProva(const QString& descr, int variante = 1, int nStrati = 3) {
     archivio::PonteSalvato p;
@@ -80,3 +83,69 @@ inline bool danneggiaPagina(const QString& file, const QByteArray& testo, int di
         return false;
     return f.seek(dove / dimensionePagina * dimensionePagina) && f.write(QByteArray(12, '\xff')) == 12;
 }
+
+// The pages of a table's b-tree as the file holds them, to damage one chosen
+// page the way a bad sector or a stray write would.
+namespace pagine {
+
+// The table's (or index's) root page, while the file can still tell it.
+inline int radice(const QSqlDatabase& db, const QString& nome) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"));
+    q.addBindValue(nome);
+    return q.exec() && q.next() ? q.value(0).toInt() : 0;
+}
+
+inline QByteArray leggi(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+inline bool scrivi(const QString& file, const QByteArray& dati) {
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(dati) == dati.size();
+}
+inline int dimensione(const QByteArray& dati) {
+    const int d = qFromBigEndian<quint16>(dati.constData() + 16);
+    return d == 1 ? 65536 : d;
+}
+
+// Where, in the file, the pointer to each child of an interior page lies:
+// in key order, the right child last; nothing for a leaf.
+inline std::vector<qsizetype> puntatoriFigli(const QByteArray& dati, int pagina) {
+    const qsizetype inizio = qsizetype(pagina - 1) * dimensione(dati);
+    std::vector<qsizetype> dove;
+    if (pagina < 2 || inizio + 12 > dati.size() || (dati[inizio] != 0x05 && dati[inizio] != 0x02))
+        return dove;
+    const int celle = qFromBigEndian<quint16>(dati.constData() + inizio + 3);
+    for (int c = 0; c < celle; ++c)
+        dove.push_back(inizio + qFromBigEndian<quint16>(dati.constData() + inizio + 12 + 2 * c));
+    dove.push_back(inizio + 8);
+    return dove;
+}
+inline std::vector<int> figli(const QString& file, int pagina) {
+    const QByteArray dati = leggi(file);
+    std::vector<int> f;
+    for (qsizetype dove : puntatoriFigli(dati, pagina))
+        f.push_back(int(qFromBigEndian<quint32>(dati.constData() + dove)));
+    return f;
+}
+// Child k of the interior page now points to page nuova.
+inline bool puntaA(const QString& file, int pagina, std::size_t k, int nuova) {
+    QByteArray dati = leggi(file);
+    const std::vector<qsizetype> dove = puntatoriFigli(dati, pagina);
+    if (k >= dove.size()) return false;
+    qToBigEndian(quint32(nuova), dati.data() + dove[k]);
+    return scrivi(file, dati);
+}
+// The whole page becomes garbage (the same garbage on every run).
+inline bool sporca(const QString& file, int pagina) {
+    QByteArray dati = leggi(file);
+    const int d = dimensione(dati);
+    if (pagina < 2 || qsizetype(pagina) * d > dati.size()) return false;
+    std::mt19937 caso(pagina);
+    for (qsizetype i = qsizetype(pagina - 1) * d; i < qsizetype(pagina) * d; ++i)
+        dati[i] = char(caso());
+    return scrivi(file, dati);
+}
+
+} // namespace pagine

@@ -8,10 +8,13 @@
 #include "tests/app/qtstampa.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QSqlError>
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -285,8 +288,185 @@ TEST_F(Archivio, truncatedArchiveListsTheRowsBeforeTheCut) {
     EXPECT_TRUE(errore.contains("danneggiato")) << errore.toStdString();
     EXPECT_GT(voci->size(), 0u);
     EXPECT_LT(voci->size(), 300u);
+    // The rows missing from the list, or no number at all.
+    EXPECT_TRUE(nonLetti == -1 || int(voci->size()) + nonLetti == 300) << nonLetti;
     for (const Voce& v : *voci)
         EXPECT_EQ(v.descr, QStringLiteral("Ponte %1").arg(v.ID, 4, 10, QChar('0')));
+}
+
+// Damaged files of a few hundred bridges, some deleted between them (so that
+// the rowids that are missing do not tell the bridges that are), damaged at
+// the start, in the middle, at the end, with pages that point back at
+// themselves and with a lost page replaced by one of another table. Every
+// action returns within a few seconds, and the list says how many bridges it
+// could not read only where that number is right.
+class ArchivioDanneggiato : public Archivio {
+protected:
+    static constexpr qint64 limiteMs = 5000;
+    struct Albero {
+        int ponti = 0;           // root page of ponti, an interior page
+        std::vector<int> foglie; // its children in key order
+        int strati = 0;          // root page of mat
+        int indice = 0;          // root page of the index of mat
+    };
+    struct Danno {
+        const char* nome;
+        std::function<bool(const QString& file, const Albero& a)> guasta;
+        bool contato; // the file still tells how many bridges it lost
+    };
+
+    // The time an action takes, within the bound.
+    template <class Azione> void entro(const char* nome, Azione azione) {
+        QElapsedTimer t;
+        t.start();
+        azione();
+        EXPECT_LT(t.elapsed(), limiteMs) << nome;
+    }
+
+    // Every action of the program on the damaged file: the start (the
+    // database opened and brought up to date), the list and its count,
+    // opening each bridge listed, the search of "Salva", a new bridge, an
+    // overwritten one, a deletion. A failure says that the archive is damaged.
+    void provaAzioni(const std::set<int>& salvati, bool contato) {
+        const auto danneggiato = [](const QString& e) {
+            return e == QStringLiteral("l'archivio è danneggiato");
+        };
+        entro("avvio", [&] {
+            QString errore;
+            const bool aperto = modVeltrane::apriDatabase(dir.path(), &errore);
+            EXPECT_TRUE(aperto || errore.contains("danneggiato")) << errore.toStdString();
+            modVeltrane::chiudiDatabase();
+        });
+        std::vector<Voce> voci;
+        entro("elenco", [&] {
+            QString errore, dettagli;
+            int nonLetti = 0;
+            const auto elencati = elenco(db, -1, &errore, &dettagli, &nonLetti);
+            ASSERT_TRUE(elencati) << errore.toStdString();
+            voci = *elencati;
+            EXPECT_TRUE(danneggiato(errore)) << errore.toStdString();
+            EXPECT_FALSE(dettagli.isEmpty());
+            int veri = 0; // rows of bridges saved, as they were saved
+            for (const Voce& v : voci) {
+                if (!salvati.count(v.ID)) continue;
+                ++veri;
+                EXPECT_EQ(v.descr, QStringLiteral("Ponte %1").arg(v.ID, 4, 10, QChar('0')));
+            }
+            if (contato) {
+                EXPECT_EQ(veri, int(voci.size()));
+                EXPECT_EQ(nonLetti, int(salvati.size()) - veri);
+                EXPECT_GT(nonLetti, 0);
+            } else {
+                EXPECT_EQ(nonLetti, -1);
+            }
+        });
+        entro("apri", [&] {
+            for (const Voce& v : voci) {
+                PonteSalvato p;
+                QString errore;
+                if (leggi(db, v.ID, &p, &errore, nullptr, v.riga) == Lettura::Letto) {
+                    EXPECT_EQ(p.descr, v.descr);
+                }
+            }
+        });
+        entro("cerca", [&] {
+            QString errore;
+            const std::optional<int> id = cerca(db, "Ponte 0150", &errore);
+            EXPECT_TRUE(id || danneggiato(errore)) << errore.toStdString();
+        });
+        entro("salva", [&] {
+            PonteSalvato p = angoloProva("Nuovo");
+            QString errore;
+            EXPECT_TRUE(salva(db, p, &errore) || danneggiato(errore)) << errore.toStdString();
+        });
+        // A bridge listed as it was saved, written over and deleted.
+        std::erase_if(voci, [&salvati](const Voce& v) { return !salvati.count(v.ID); });
+        ASSERT_FALSE(voci.empty());
+        entro("sovrascrivi", [&] {
+            PonteSalvato p = angoloProva(voci.front().descr, 2);
+            p.ID = voci.front().ID;
+            QString errore;
+            EXPECT_TRUE(salva(db, p, &errore) || danneggiato(errore)) << errore.toStdString();
+        });
+        entro("elimina", [&] {
+            QString errore;
+            EXPECT_TRUE(elimina(db, voci.back().ID, &errore, nullptr, voci.back().riga) ||
+                        danneggiato(errore))
+                << errore.toStdString();
+        });
+    }
+};
+
+TEST_F(ArchivioDanneggiato, eachActionAnswersWithinSecondsAndCountsOnlyWhatItKnows) {
+    ASSERT_TRUE(creaDatiProva(dir.path()));
+    constexpr int n = 300;
+    salvaMolti(n);
+    std::set<int> salvati;
+    for (int id = 1; id <= n; ++id)
+        salvati.insert(id);
+    for (const auto& [da, a] : {std::pair{20, 60}, {150, 170}, {280, 290}})
+        for (int id = da; id <= a; ++id) {
+            ASSERT_TRUE(elimina(db, id, nullptr));
+            salvati.erase(id);
+        }
+    Albero albero{
+        pagine::radice(db, "ponti"), {}, pagine::radice(db, "mat"), pagine::radice(db, "mat_ID")};
+    db.close();
+    albero.foglie = pagine::figli(percorso(), albero.ponti);
+    ASSERT_GE(albero.foglie.size(), 3u) << "the bridges fill a few pages";
+    const QByteArray sano = pagine::leggi(percorso());
+    const Danno danni[] = {
+        {"start",
+         [](const QString& f, const Albero& a) { return pagine::sporca(f, a.foglie.front()); },
+         true},
+        {"middle",
+         [](const QString& f, const Albero& a) {
+             return pagine::sporca(f, a.foglie[a.foglie.size() / 2]);
+         },
+         true},
+        {"end",
+         [](const QString& f, const Albero& a) { return pagine::sporca(f, a.foglie.back()); },
+         true},
+        {"start and end",
+         [](const QString& f, const Albero& a) {
+             return pagine::sporca(f, a.foglie.front()) && pagine::sporca(f, a.foglie.back());
+         },
+         true},
+        // SQLite gives the same rows again and again before it gives up.
+        {"last child is the page itself",
+         [](const QString& f, const Albero& a) {
+             return pagine::puntaA(f, a.ponti, a.foglie.size() - 1, a.ponti);
+         },
+         true},
+        {"middle child is the page itself",
+         [](const QString& f, const Albero& a) {
+             return pagine::puntaA(f, a.ponti, a.foglie.size() / 2, a.ponti);
+         },
+         true},
+        // SQLite reads the other table's rows as bridges without a word.
+        {"last child is a page of the layer rows",
+         [](const QString& f, const Albero& a) {
+             const std::vector<int> strati = pagine::figli(f, a.strati);
+             return !strati.empty() &&
+                    pagine::puntaA(f, a.ponti, a.foglie.size() - 1, strati.front());
+         },
+         false},
+        // Nothing tells the bridges: no number, and every rowid tried in time.
+        {"end, and the layer rows with their index",
+         [](const QString& f, const Albero& a) {
+             return pagine::sporca(f, a.foglie.back()) && pagine::sporca(f, a.strati) &&
+                    pagine::sporca(f, a.indice);
+         },
+         false},
+    };
+    for (const Danno& d : danni) {
+        SCOPED_TRACE(d.nome);
+        ASSERT_TRUE(pagine::scrivi(percorso(), sano));
+        ASSERT_TRUE(d.guasta(percorso(), albero));
+        ASSERT_TRUE(db.open());
+        provaAzioni(salvati, d.contato);
+        db.close();
+    }
 }
 
 // Locked, full, deleted while open: said in Italian, the driver's words as

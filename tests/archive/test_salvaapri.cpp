@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -509,6 +510,94 @@ private slots:
         chiudiDatabase();
         QVERIFY(QFile::remove(file));
         QVERIFY2(apriDatabase(cartellaProgramma(), &errore), qPrintable(errore));
+    }
+
+    // Damaged files through the program: the start, "Apri" with its message,
+    // "Elimina" and "Salva" each answer within a few seconds, and the message
+    // gives the number of bridges missing only where the file can tell it.
+    void damagedArchivesAnswerWithinSeconds() {
+        constexpr qint64 limiteMs = 5000;
+        using Guasta = bool (*)(const QString& file, int ponti, int strati);
+        struct Caso {
+            const char* nome;
+            int n;             // bridges saved, "Ponte 0001"...
+            bool lacune;       // those from 20 to 60 deleted again
+            Guasta guasta;     // given the root pages of ponti and mat
+            const char* detto; // what the message says is missing, "%1" for the count
+        };
+        const Caso casi[] = {
+            {"the last child of the bridges' page is the page itself", 300, true,
+             [](const QString& f, int ponti, int) {
+                 return pagine::puntaA(f, ponti, pagine::figli(f, ponti).size() - 1, ponti);
+             },
+             "%1 ponti salvati non si possono leggere"},
+            {"a page of the layer rows in place of the bridges' last", 300, true,
+             [](const QString& f, int ponti, int strati) {
+                 return pagine::puntaA(f, ponti, pagine::figli(f, ponti).size() - 1,
+                                       pagine::figli(f, strati).at(0));
+             },
+             "una parte dei ponti salvati non si può leggere"},
+            {"the only bridge's page", 1, false,
+             [](const QString& f, int ponti, int) { return pagine::sporca(f, ponti); },
+             "1 ponte salvato non si può leggere"},
+        };
+        const QString file = cnUtente.databaseName();
+        for (const Caso& c : casi) {
+            esegui("DELETE FROM ponti");
+            esegui("DELETE FROM mat");
+            esegui("PRAGMA synchronous = OFF");
+            for (int i = 1; i <= c.n; ++i) {
+                archivio::PonteSalvato b =
+                    angoloProva(QStringLiteral("Ponte %1").arg(i, 4, 10, QChar('0')));
+                QVERIFY(archivio::salva(cnUtente, b, nullptr));
+            }
+            for (int i = 20; c.lacune && i <= 60; ++i)
+                QVERIFY(archivio::elimina(cnUtente, i, nullptr));
+            const int salvati = c.lacune ? c.n - 41 : c.n;
+            const int ponti = pagine::radice(cnUtente, "ponti");
+            const int strati = pagine::radice(cnUtente, "mat");
+            chiudiDatabase();
+            QVERIFY2(c.guasta(file, ponti, strati), c.nome);
+            QElapsedTimer t;
+            t.start();
+            QString errore;
+            QVERIFY2(apriDatabase(cartellaProgramma(), &errore), qPrintable(errore));
+            QVERIFY2(t.elapsed() < limiteMs, c.nome);
+            p.avvisi.clear();
+            t.restart();
+            frmApri* f = dialogo<frmApri>("mnuApri");
+            QVERIFY2(t.elapsed() < limiteMs, c.nome);
+            QVERIFY(f);
+            const int letti = f->grdPonti->rowCount();
+            QCOMPARE(p.avvisi.size(), 1);
+            QString detto = QString::fromUtf8(c.detto);
+            if (detto.contains("%1")) detto = detto.arg(salvati - letti);
+            QVERIFY2(p.avvisi[0].contains(detto) &&
+                         p.avvisi[0].contains("l'archivio è danneggiato") &&
+                         p.avvisi[0].contains(QDir::toNativeSeparators(file)),
+                     qPrintable(p.avvisi[0]));
+            if (letti > 0) {
+                f->grdPonti_Click(0);
+                t.restart();
+                f->cmdElimina->click();
+                QVERIFY2(t.elapsed() < limiteMs, c.nome);
+                for (const QString& a : p.avvisi.mid(1))
+                    QVERIFY2(a.contains("l'archivio è danneggiato"), qPrintable(a));
+            }
+            f->cmdAnnulla->click();
+            p.scegli(categoria::C, 1);
+            p.avvisi.clear();
+            t.restart();
+            if (frmSalva* s = salvaCome("Nuovo sul file danneggiato")) {
+                QCOMPARE(p.avvisi.size(), 1);
+                QVERIFY2(p.avvisi[0].contains("l'archivio è danneggiato"), qPrintable(p.avvisi[0]));
+                s->cmdAnnulla->click();
+            }
+            QVERIFY2(t.elapsed() < limiteMs, c.nome);
+            chiudiDatabase();
+            QVERIFY(QFile::remove(file));
+            QVERIFY2(apriDatabase(cartellaProgramma(), &errore), qPrintable(errore));
+        }
     }
 
     void emptyArchiveShowsOnlyTheHeading() {

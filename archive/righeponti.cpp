@@ -1,0 +1,306 @@
+#include "archive/righeponti.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <optional>
+
+namespace archivio {
+
+bool danneggiato(const QSqlError& e) {
+    bool ok = false;
+    const int codice = e.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (codice == 11 || codice == 26); // SQLITE_CORRUPT, SQLITE_NOTADB
+}
+
+namespace {
+
+using Riga = std::pair<Voce, int>;
+
+constexpr qint64 rigaMin = std::numeric_limits<qint64>::min();
+constexpr qint64 rigaMax = std::numeric_limits<qint64>::max();
+
+// The rowid after r (the highest stays itself).
+qint64 seguente(qint64 r) {
+    return r == rigaMax ? r : r + 1;
+}
+
+// Damage the program finds itself, as SQLite names it (SQLITE_CORRUPT).
+QSqlError dannoTrovato() {
+    return QSqlError(QString(), QString(), QSqlError::StatementError, QStringLiteral("11"));
+}
+
+// The first failure met, and the first words SQLite had on any.
+struct Guasti {
+    QSqlError primo;
+    QString dettagli;
+    void da(const QSqlError& e) {
+        if (!primo.isValid()) primo = e;
+        if (dettagli.isEmpty()) dettagli = e.text();
+    }
+};
+
+Riga rigaLetta(const QSqlQuery& q) {
+    Voce v;
+    v.riga = q.value(0).toLongLong();
+    v.testoID = q.value(1).toString();
+    if (!leggiIntero(q.value(1), &v.ID)) v.ID = 0;
+    v.descr = q.value(2).toString();
+    int categoria = -1;
+    if (!leggiIntero(q.value(3), &categoria)) categoria = -1;
+    return {v, categoria};
+}
+
+// Passes over ponti in rowid order, each from a given rowid on. A sound file
+// gives every rowid once and in order; a rowid out of order means pages that
+// point back to pages already read (SQLite would hand the same rows over
+// again, thousands of times), so a pass ends there as at a damaged page.
+class Passate {
+public:
+    explicit Passate(const QSqlDatabase& db) : avanti(db), indietro(db) {
+        avanti.setForwardOnly(true);
+        indietro.setForwardOnly(true);
+        pronte = avanti.prepare(QStringLiteral("SELECT rowid, ID, descr, indCat FROM ponti "
+                                               "WHERE rowid >= ? ORDER BY rowid ASC")) &&
+                 indietro.prepare(QStringLiteral("SELECT rowid, ID, descr, indCat FROM ponti "
+                                                 "WHERE rowid <= ? ORDER BY rowid DESC"));
+    }
+    // The rows from da on, up to limite (excluded). When the pass ends well,
+    // the last rowid it stands for (limite - 1); nothing when it ends at a failure.
+    std::optional<qint64> inAvanti(qint64 da, qint64 limite, std::vector<Riga>* righe, Guasti* g) {
+        return passa(avanti, da, limite, righe, g);
+    }
+    // The rows from da down to the first failure; true if it read down to the table's start.
+    bool inDietro(qint64 da, std::vector<Riga>* righe, Guasti* g) {
+        return passa(indietro, da, std::nullopt, righe, g).has_value();
+    }
+
+private:
+    std::optional<qint64> passa(QSqlQuery& q, qint64 da, std::optional<qint64> limite,
+                                std::vector<Riga>* righe, Guasti* g) {
+        const bool crescente = &q == &avanti;
+        q.bindValue(0, da);
+        if (!pronte || !q.exec()) {
+            g->da(q.lastError());
+            return std::nullopt;
+        }
+        std::optional<qint64> prima; // the rowid before, in the order of the pass
+        while (q.next()) {
+            const qint64 riga = q.value(0).toLongLong();
+            const bool fuoriOrdine = crescente ? riga < da || (prima && riga <= *prima)
+                                               : riga > da || (prima && riga >= *prima);
+            if (fuoriOrdine) {
+                q.finish();
+                g->da(dannoTrovato());
+                return std::nullopt;
+            }
+            if (limite && riga >= *limite) {
+                q.finish();
+                return *limite - 1;
+            }
+            righe->push_back(rigaLetta(q));
+            prima = riga;
+        }
+        if (q.lastError().isValid()) {
+            g->da(q.lastError());
+            return std::nullopt;
+        }
+        return limite ? *limite - 1 : rigaMin;
+    }
+
+    QSqlQuery avanti;
+    QSqlQuery indietro;
+    bool pronte = false;
+};
+
+// The IDs of the saved bridges as their layer rows tell them (ascending):
+// the program writes every bridge with its layer rows and deletes them with
+// it. Nothing when the layer rows cannot all be read, by the index or by the table.
+std::optional<std::vector<qint64>> idDegliStrati(const QSqlDatabase& db) {
+    for (const char* tabella : {"mat", "mat NOT INDEXED"}) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT DISTINCT ID FROM %1 ORDER BY ID")
+                        .arg(QLatin1String(tabella))))
+            continue;
+        std::vector<qint64> id;
+        int n = 0;
+        bool ok = true;
+        while (ok && q.next()) {
+            ok = leggiIntero(q.value(0), &n) && n > 0 && (id.empty() || n > id.back());
+            id.push_back(n);
+        }
+        if (ok && !q.lastError().isValid()) return id;
+    }
+    return std::nullopt;
+}
+
+// The rowids whose rows are all among those read: intervals, first → last.
+class Intervalli {
+public:
+    void aggiungi(qint64 primo, qint64 ultimo) {
+        if (primo <= ultimo) tratti[primo] = std::max(ultimo, tratti[primo]);
+    }
+    // The interval holding k, if any.
+    std::optional<std::pair<qint64, qint64>> di(qint64 k) const {
+        for (auto it = tratti.upper_bound(k); it != tratti.begin();) {
+            --it;
+            if (it->second >= k) return *it;
+        }
+        return std::nullopt;
+    }
+    // The first rowid after k that an interval holds (rigaMax without one).
+    qint64 dopo(qint64 k) const {
+        const auto it = tratti.upper_bound(k);
+        return it == tratti.end() ? rigaMax : it->first;
+    }
+    // Every rowid: what a pass that read the whole table stands for.
+    static Intervalli tutti() {
+        Intervalli t;
+        t.aggiungi(rigaMin, rigaMax);
+        return t;
+    }
+
+private:
+    std::map<qint64, qint64> tratti;
+};
+
+// The saved bridges missing from righe (by rowid, each once), by the IDs of
+// the layer rows; -1 when these do not tell the bridges: a row read that is
+// not one of them, or one of them not read where every row was read.
+int mancanti(const std::vector<Riga>& righe, const std::vector<qint64>& id,
+             const Intervalli& letti) {
+    const auto letta = [&righe](qint64 riga) {
+        const auto it = std::lower_bound(righe.begin(), righe.end(), riga,
+                                         [](const Riga& r, qint64 k) { return r.first.riga < k; });
+        return it != righe.end() && it->first.riga == riga;
+    };
+    for (const Riga& r : righe)
+        if (r.first.ID != r.first.riga || !std::binary_search(id.begin(), id.end(), r.first.riga))
+            return -1;
+    int n = 0;
+    for (const qint64 k : id) {
+        if (letta(k)) continue;
+        if (letti.di(k)) return -1;
+        ++n;
+    }
+    return n;
+}
+
+// SQLite's own check of the pages (each page visited once, so it ends on
+// pages that loop too): its words when it finds damage.
+std::optional<QString> danniDelFile(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(10)"))) return q.lastError().text();
+    QStringList parole;
+    while (q.next())
+        parole << q.value(0).toString();
+    if (q.lastError().isValid()) parole << q.lastError().text();
+    if (parole == QStringList{QStringLiteral("ok")}) return std::nullopt;
+    return parole.join(u'\n');
+}
+
+// A damaged file: forward to the first damage, backward from the end to the
+// last one, and between them a pass from each rowid no pass has reached, at
+// most proveMax passes.
+RigheLette recupera(const QSqlDatabase& db, Guasti* g) {
+    constexpr qint64 idMax = 32767;           // the highest ID the program gives (16-bit)
+    constexpr int proveMax = 2 * (idMax + 1); // passes between the damages, at most
+    // A file cut short is refused whole unless SQLite may read the pages it
+    // still has; only reads follow, and the setting goes back at the end.
+    struct Recupero {
+        const QSqlDatabase& db;
+        explicit Recupero(const QSqlDatabase& db) : db(db) { imposta(true); }
+        ~Recupero() { imposta(false); }
+        void imposta(bool si) const {
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA writable_schema = %1").arg(si ? 1 : 0));
+        }
+    } recupero(db);
+    Passate p(db);
+    RigheLette esito;
+    std::vector<Riga> lette;
+    if (p.inAvanti(rigaMin, rigaMax, &lette, g)) {
+        esito.righe = std::move(lette);
+        return esito; // every row is there: the damage lies elsewhere
+    }
+    Intervalli letti; // the rowids whose rows were all read
+    qint64 primo = 1; // the first rowid to try: IDs start at 1
+    if (!lette.empty()) {
+        letti.aggiungi(rigaMin, lette.back().first.riga);
+        primo = std::max(primo, seguente(lette.back().first.riga));
+    }
+    std::vector<Riga> coda;
+    if (p.inDietro(rigaMax, &coda, g))
+        letti.aggiungi(rigaMin, rigaMax);
+    else if (!coda.empty())
+        letti.aggiungi(coda.back().first.riga, rigaMax);
+    // Where the rows end: the lowest read from the end, else past the highest
+    // ID of the layer rows, else past the IDs the program gives.
+    const std::optional<std::vector<qint64>> id = idDegliStrati(db);
+    const qint64 ultimo = !coda.empty()        ? coda.back().first.riga
+                          : id && !id->empty() ? id->back() + 1
+                                               : idMax + 1;
+    lette.insert(lette.end(), coda.begin(), coda.end());
+    qint64 k = primo;
+    for (int prove = 0; k < ultimo;) {
+        if (const auto t = letti.di(k)) {
+            k = seguente(t->second);
+            continue;
+        }
+        if (prove++ == proveMax) break;
+        const std::size_t prima = lette.size();
+        if (const auto fine = p.inAvanti(k, letti.dopo(k), &lette, g))
+            letti.aggiungi(k, *fine);
+        else if (lette.size() > prima)
+            letti.aggiungi(k, lette.back().first.riga);
+        else
+            ++k; // no row from k on can be read
+    }
+    // Once each, in rowid order, whichever passes read them.
+    std::map<qint64, Riga> unica;
+    for (Riga& r : lette)
+        unica.emplace(r.first.riga, std::move(r));
+    for (auto& [riga, r] : unica)
+        esito.righe.push_back(std::move(r));
+    // Counted only where every rowid up to where the rows end was tried.
+    esito.nonLetti = id && k >= ultimo ? mancanti(esito.righe, *id, letti) : -1;
+    return esito;
+}
+
+} // namespace
+
+RigheLette leggiRighe(const QSqlDatabase& db) {
+    Guasti g;
+    RigheLette esito;
+    if (Passate(db).inAvanti(rigaMin, rigaMax, &esito.righe, &g)) {
+        // SQLite reads a page of another table in place of a lost one without
+        // a word: rows that do not match the layer rows have the file checked.
+        const std::optional<std::vector<qint64>> id = idDegliStrati(db);
+        if (id && mancanti(esito.righe, *id, Intervalli::tutti()) != 0) {
+            if (const std::optional<QString> danni = danniDelFile(db)) {
+                esito.errore = dannoTrovato();
+                esito.dettagli = *danni;
+                esito.nonLetti = -1;
+            }
+        }
+        return esito;
+    }
+    if (!danneggiato(g.primo)) {
+        // Any other failure on the way: what was read, and an unknown rest.
+        esito.nonLetti = -1;
+    } else {
+        esito = recupera(db, &g);
+    }
+    esito.errore = g.primo;
+    esito.dettagli = g.dettagli;
+    // Damage found by the program alone: SQLite's words on it, from its check.
+    if (esito.dettagli.isEmpty()) esito.dettagli = danniDelFile(db).value_or(QString());
+    return esito;
+}
+
+} // namespace archivio
