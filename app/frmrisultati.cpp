@@ -410,7 +410,7 @@ void FrmRisultati::aggiornaMedie() {
             controlli::lunghezzaMedia(box->text(), lunghezzaModellata());
         avviso->setText(rifiuto);
         // The block's size hint does not ask a wrapped label for its height at its width.
-        avviso->setMinimumHeight(avviso->heightForWidth(avviso->width()));
+        avviso->setMinimumHeight(rifiuto.isEmpty() ? 0 : avviso->heightForWidth(avviso->width()));
         avviso->setVisible(!rifiuto.isEmpty());
     }
     adattaMappe(); // a message takes room under the maps
