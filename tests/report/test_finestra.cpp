@@ -12,7 +12,9 @@
 #include "bridges/corner/frmc.h"
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
+#include "app/griglia.h"
 #include "core/disegnoponti.h"
+#include "core/esiti.h"
 #include "report/frmhtmreport.h"
 #include "bridges/window/registrazione.h"
 #include "bridges/window/frmw.h"
@@ -32,6 +34,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -122,6 +125,57 @@ CorpoWord leggiCorpo(const QByteArray& xml) {
     return c;
 }
 
+// Every paragraph of a document, in order.
+QStringList paragrafi(const QTextDocument& doc) {
+    QStringList t;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        t << b.text();
+    return t;
+}
+
+// The paragraphs of an OpenDocument text's content.xml, in order; empty when not well-formed.
+QStringList paragrafiOdt(const QByteArray& xml) {
+    QStringList t;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.qualifiedName() == u"text:p")
+            t << r.readElementText(QXmlStreamReader::IncludeChildElements);
+    return r.hasError() ? QStringList() : t;
+}
+
+// The shading of every paragraph of a Word body that has one: its text and its colour.
+QList<std::pair<QString, QString>> sfondiWord(const QByteArray& xml) {
+    QList<std::pair<QString, QString>> sfondi;
+    QXmlStreamReader r(xml);
+    QString testo, colore;
+    bool inProprieta = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        const auto n = r.qualifiedName();
+        if (r.isStartElement() && n == u"w:p")
+            testo.clear(), colore.clear();
+        else if (r.isStartElement() && n == u"w:pPr")
+            inProprieta = true;
+        else if (r.isEndElement() && n == u"w:pPr")
+            inProprieta = false;
+        else if (r.isStartElement() && n == u"w:shd" && inProprieta)
+            colore = r.attributes().value(QStringLiteral("w:fill")).toString();
+        else if (r.isStartElement() && n == u"w:t")
+            testo += r.readElementText();
+        else if (r.isEndElement() && n == u"w:p" && !colore.isEmpty())
+            sfondi.append({testo, colore});
+    }
+    return sfondi;
+}
+
+// Whether the paragraphs hold these texts one after the other.
+bool inSequenza(const QStringList& tutti, const QStringList& cercati) {
+    for (qsizetype i = 0; i + cercati.size() <= tutti.size(); ++i)
+        if (tutti.mid(i, cercati.size()) == cercati)
+            return true;
+    return false;
+}
+
 // The texts of a document's paragraphs that hold text, as a reader sees them.
 QStringList paragrafiConTesto(const QStringList& paragrafi) {
     QStringList out;
@@ -196,6 +250,13 @@ class TestRelazione : public QObject {
         scelta = {QDir(uscita.path()).filePath(nome), tipo};
         f->cmdSalva->click();
         return scelta.nome;
+    }
+    // A column of the results form's legend: its heading and its 25 steps.
+    QStringList legenda(int colonna) const {
+        QStringList t;
+        for (int i = 0; i <= esiti::righeLegenda; ++i)
+            t << ris->grdLeg->textMatrix(i, colonna);
+        return t;
     }
 
 private slots:
@@ -305,10 +366,69 @@ private slots:
         QVERIFY(!h.contains("Mattone pieno"));
         QVERIFY(riga(h, "Temperatura esterna ").contains(valore("-5")));
         QVERIFY(riga(h, "Trasmittanza sezione corrente").contains(valore("0,342")));
+        // The maps' legend of that calculation too: its usual scale, not one reaching -10.
+        const QStringList mostrati = paragrafi(*f->HTMrep->document());
+        QVERIFY(inSequenza(mostrati, legenda(0)));
+        QCOMPARE(legenda(0).last(), QStringLiteral("-5"));
         categoriaPonte = categoria::C;
         dati->strati[0].txtLambda->setText("0.8");
         dati->strati[1].txtSpess->setText("0.1");
         dati->txtTe->setText("-5");
+    }
+
+    // Each map carries its legend, as the results form shows it, in the
+    // window (and so in print) and in every export: at -15 °C outside the
+    // temperature scale runs from 20 down to -15.
+    void mapsCarryTheirLegend() {
+        p.scegli(categoria::C, 1);
+        dati->txtTe->setText("-15");
+        dati->cmdCalc->click();
+        QVERIFY(ris->isVisible());
+        const QStringList temperature = legenda(0), flussi = legenda(1);
+        QCOMPARE(temperature.first(), esiti::titoloLegendaTemperatura);
+        QCOMPARE(temperature.at(1), QStringLiteral("20"));
+        QCOMPARE(temperature.last(), QStringLiteral("-15"));
+        QCOMPARE(flussi.first(), esiti::titoloLegendaFlusso);
+        QCOMPARE(flussi.last(), QStringLiteral("0"));
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        dati->txtTe->setText("-5");
+
+        // The window: both legends, each step on its colour, the temperature one first.
+        QTextDocument* doc = f->HTMrep->document();
+        const QStringList mostrati = paragrafi(*doc);
+        QVERIFY(inSequenza(mostrati, temperature));
+        QVERIFY(inSequenza(mostrati, flussi));
+        QVERIFY(mostrati.indexOf(temperature.first()) < mostrati.indexOf(flussi.first()));
+        QTextBlock b = doc->findBlockByNumber(int(mostrati.indexOf(temperature.first())));
+        for (int i = 1; i <= esiti::righeLegenda; ++i) {
+            b = b.next();
+            const QTextTableCell cella = qobject_cast<QTextTable*>(doc->frameAt(b.position()))->cellAt(b.position());
+            QCOMPARE(cella.format().background().color(), esiti::coloreLegenda(i));
+            QCOMPARE(b.begin().fragment().charFormat().foreground().color(), esiti::coloreTestoLegenda(i));
+        }
+
+        // The Word document: the same steps, each paragraph shaded in its colour.
+        const QString word = esporta(f, "legenda", TipoEsportazione::docx) + ".docx";
+        const QByteArray corpo = pacchetto::voci(word).at("word/document.xml");
+        const QStringList scritti = paragrafiConTesto(leggiCorpo(corpo).paragrafi);
+        QVERIFY(inSequenza(scritti, temperature));
+        QVERIFY(inSequenza(scritti, flussi));
+        const auto sfondi = sfondiWord(corpo);
+        for (int i = 1; i <= esiti::righeLegenda; ++i)
+            for (const QStringList* colonna : {&temperature, &flussi})
+                QVERIFY(sfondi.contains(std::pair{colonna->at(i), esiti::coloreLegenda(i).name().mid(1).toUpper()}));
+
+        // The OpenDocument text and the HTML page.
+        const QString odt = esporta(f, "legenda", TipoEsportazione::odt) + ".odt";
+        const QStringList aperti = paragrafiOdt(pacchetto::voci(odt).at("content.xml"));
+        QVERIFY(inSequenza(aperti, temperature));
+        QVERIFY(inSequenza(aperti, flussi));
+        QTextDocument pagina;
+        pagina.setHtml(leggiFile(esporta(f, "legenda", TipoEsportazione::html) + ".htm"));
+        QVERIFY(inSequenza(paragrafi(pagina), temperature));
+        QVERIFY(inSequenza(paragrafi(pagina), flussi));
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
     }
 
     void meanUNotComputedPrintsNd_data() {
