@@ -94,6 +94,8 @@ public:
 private:
     void contenuto(QTextFrame::iterator it, int larghezza);
     void paragrafo(const QTextBlock& b, bool inCella);
+    void paragrafoVuoto();
+    void tieniConSeguente(); // in a paragraph's properties, while a table's row is to stay with the next
     void testo(const QString& t, const QTextCharFormat& f);
     void proprietaTesto(const QTextCharFormat& f);
     void sfondo(const QBrush& b); // a paragraph's, a run's or a cell's colour, if it has one
@@ -115,6 +117,10 @@ private:
     std::vector<Immagine> immagini_;
     std::map<QString, std::size_t> perNome;
     int disegni = 0;
+    // A table stays on one page where it fits: every row but its last is
+    // kept with the next. A table in a cell goes with its cell's row.
+    int tabelleAperte = 0;
+    bool rigaLegata = false;
 };
 
 QImage ScrittoreDocx::leggiImmagine(const QString& nome) const {
@@ -312,7 +318,22 @@ void ScrittoreDocx::contenuto(QTextFrame::iterator it, int larghezza) {
         }
     }
     if (!ultimoParagrafo)
-        x.writeEmptyElement(QStringLiteral("w:p"));
+        paragrafoVuoto();
+}
+
+void ScrittoreDocx::paragrafoVuoto() {
+    x.writeStartElement(QStringLiteral("w:p"));
+    if (rigaLegata) {
+        x.writeStartElement(QStringLiteral("w:pPr"));
+        tieniConSeguente();
+        x.writeEndElement();
+    }
+    x.writeEndElement();
+}
+
+void ScrittoreDocx::tieniConSeguente() {
+    if (rigaLegata)
+        x.writeEmptyElement(QStringLiteral("w:keepNext"));
 }
 
 void ScrittoreDocx::paragrafo(const QTextBlock& b, bool inCella) {
@@ -323,6 +344,7 @@ void ScrittoreDocx::paragrafo(const QTextBlock& b, bool inCella) {
         vuoto(x, QStringLiteral("w:pStyle"),
               {{QStringLiteral("w:val"), QStringLiteral("Heading%1").arg(std::min(bf.headingLevel(), 6))}});
     }
+    tieniConSeguente();
     sfondo(bf.background());
     vuoto(x, QStringLiteral("w:spacing"),
           {{QStringLiteral("w:before"), QString::number(int(bf.topMargin() * twipPerPixel))},
@@ -518,7 +540,10 @@ void ScrittoreDocx::tabella(QTextTable* t, int larghezza) {
         vuoto(x, QStringLiteral("w:gridCol"), {{QStringLiteral("w:w"), QString::number(c)}});
     }
     x.writeEndElement();
+    const bool esterna = tabelleAperte++ == 0;
     for (int r = 0; r < t->rows(); ++r) {
+        if (esterna)
+            rigaLegata = r + 1 < t->rows();
         x.writeStartElement(QStringLiteral("w:tr"));
         x.writeStartElement(QStringLiteral("w:trPr")); // a row stays on one page
         x.writeEmptyElement(QStringLiteral("w:cantSplit"));
@@ -527,6 +552,8 @@ void ScrittoreDocx::tabella(QTextTable* t, int larghezza) {
             cella(t, r, c, w);
         x.writeEndElement();
     }
+    if (--tabelleAperte == 0)
+        rigaLegata = false;
     x.writeEndElement(); // tbl
 }
 
@@ -560,7 +587,7 @@ void ScrittoreDocx::cella(QTextTable* t, int r, int c, const std::vector<int>& c
     }
     x.writeEndElement(); // tcPr
     if (seguito)
-        x.writeEmptyElement(QStringLiteral("w:p"));
+        paragrafoVuoto();
     else
         contenuto(cell.begin(), larghezza - 2 * margineCella);
     x.writeEndElement(); // tc

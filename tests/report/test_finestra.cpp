@@ -914,6 +914,25 @@ private slots:
         }
         QCOMPARE(nomi, (QStringList{"ponte.png", "temper.png", "flusso.png"}));
         QCOMPARE(misure[0], QStringLiteral("200pt 200pt"));
+        // Each table stays on one page where it fits: its style says so.
+        QXmlStreamReader r(voci.at("content.xml"));
+        QStringList tabelle, intere;
+        QString stile;
+        while (!r.atEnd()) {
+            if (r.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (r.qualifiedName() == u"table:table")
+                tabelle << r.attributes().value("table:style-name").toString();
+            else if (r.qualifiedName() == u"style:style")
+                stile = r.attributes().value("style:name").toString();
+            else if (r.qualifiedName() == u"style:table-properties" &&
+                     r.attributes().value("style:may-break-between-rows") == u"false")
+                intere << stile;
+        }
+        QVERIFY(!r.hasError());
+        QVERIFY(tabelle.size() >= 4);
+        for (const QString& t : tabelle)
+            QVERIFY2(intere.contains(t), qPrintable(t));
         int figure = 0;
         for (const auto& [nome, dati] : voci)
             if (nome.startsWith("Pictures/") && !QImage::fromData(dati).isNull())
