@@ -3,6 +3,7 @@
 #include "report/archiviozip.h"
 #include "report/relazione.h"
 #include "report/scrividocx.h"
+#include "report/testoxml.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -29,10 +30,12 @@ QString nativo(const QString& percorso) {
     return QDir::toNativeSeparators(percorso);
 }
 
-// A copy of the document that still finds its pictures.
+// The copy of the document that every export writes: it still finds its
+// pictures, and holds no character its files could not carry.
 std::unique_ptr<QTextDocument> copia(const QTextDocument& doc) {
     std::unique_ptr<QTextDocument> c(doc.clone());
     c->setBaseUrl(doc.baseUrl());
+    ripulisciPerXml(*c);
     return c;
 }
 
@@ -174,7 +177,7 @@ QString esportaHtml(const QTextDocument& doc, const QString& nome, const QString
 }
 
 QString esportaTesto(const QTextDocument& doc, const QString& nome) {
-    return salvaEsportazione({{nome, doc.toHtml().toUtf8()}});
+    return salvaEsportazione({{nome, copia(doc)->toHtml().toUtf8()}});
 }
 
 QString salvaEsportazione(const std::vector<FileDaScrivere>& file) {

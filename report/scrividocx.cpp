@@ -2,6 +2,7 @@
 
 #include "report/pacchettodocx.h"
 #include "report/esporta.h"
+#include "report/testoxml.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -68,14 +69,9 @@ QString esadecimale(const QColor& c) {
     return c.name(QColor::HexRgb).mid(1).toUpper();
 }
 
-// Characters that XML 1.0 cannot carry are dropped.
-bool ammesso(char32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           c >= 0x10000;
-}
-
-bool separaRighe(QChar c) {
-    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == u'\n';
+// Code points, not UTF-16 units: the low half of U+22029 is no paragraph separator.
+bool separaRighe(char32_t c) {
+    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == U'\n';
 }
 
 // The widths a piece of content asks for, twips.
@@ -176,7 +172,7 @@ Misura ScrittoreDocx::misura(const QTextBlock& b) const {
         }
         const int carattere = int(punti(f) * twipPerPunto * (grassetto(f) ? emCarattereGrassetto : emCarattere));
         for (QChar c : fr.text()) {
-            if (separaRighe(c)) {
+            if (separaRighe(c.unicode())) {
                 m.naturale = std::max(m.naturale, riga);
                 riga = 0;
                 chiudiParola();
@@ -428,14 +424,15 @@ void ScrittoreDocx::testo(const QString& t, const QTextCharFormat& f) {
         x.writeEndElement();
         pezzo.clear();
     };
-    for (char32_t c : t.toUcs4()) {
-        if (separaRighe(QChar(c))) {
+    // Character by character: a pair of surrogates is one.
+    for (char32_t c : soloXml(t).toUcs4()) {
+        if (separaRighe(c)) {
             scriviPezzo();
             x.writeEmptyElement(QStringLiteral("w:br"));
         } else if (c == u'\t') {
             scriviPezzo();
             x.writeEmptyElement(QStringLiteral("w:tab"));
-        } else if (c != QChar::ObjectReplacementCharacter && ammesso(c)) {
+        } else if (c != QChar::ObjectReplacementCharacter) {
             pezzo += QString::fromUcs4(&c, 1);
         }
     }

@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -176,6 +177,19 @@ bool inSequenza(const QStringList& tutti, const QStringList& cercati) {
     return false;
 }
 
+// Whether every part of a package that is XML is well-formed; the name of the first that is not.
+QString partiMalformate(const std::map<QString, QByteArray>& voci) {
+    for (const auto& [nome, dati] : voci)
+        if (nome.endsWith(".xml") || nome.endsWith(".rels")) {
+            QXmlStreamReader r(dati);
+            while (!r.atEnd())
+                r.readNext();
+            if (r.hasError())
+                return nome + ": " + r.errorString();
+        }
+    return voci.empty() ? QStringLiteral("no package") : QString();
+}
+
 // The texts of a document's paragraphs that hold text, as a reader sees them.
 QStringList paragrafiConTesto(const QStringList& paragrafi) {
     QStringList out;
@@ -257,6 +271,45 @@ class TestRelazione : public QObject {
         for (int i = 0; i <= esiti::righeLegenda; ++i)
             t << ris->grdLeg->textMatrix(i, colonna);
         return t;
+    }
+    // The paragraphs of a report with a comment typed at its end, as each
+    // export gives them back, and what is wrong with an export's files.
+    struct Riletti {
+        QStringList word, odt, html;
+        QStringList errori;
+    };
+    Riletti esportaConCommento(const QString& commento) {
+        Riletti r;
+        calcola(1);
+        frmHTMReport* f = apri();
+        if (!f)
+            return {{}, {}, {}, {"no report"}};
+        f->HTMrep->moveCursor(QTextCursor::End);
+        f->HTMrep->insertPlainText(commento);
+        const auto word = pacchetto::voci(esporta(f, "commento", TipoEsportazione::docx) + ".docx");
+        const auto odt = pacchetto::voci(esporta(f, "commento", TipoEsportazione::odt) + ".odt");
+        const QString pagina = esporta(f, "commento", TipoEsportazione::html) + ".htm";
+        r.errori << p.avvisi;
+        for (const auto& voci : {word, odt})
+            if (const QString e = partiMalformate(voci); !e.isEmpty())
+                r.errori << e;
+        if (r.errori.isEmpty()) {
+            r.word = paragrafiConTesto(leggiCorpo(word.at("word/document.xml")).paragrafi);
+            r.odt = paragrafiConTesto(paragrafiOdt(odt.at("content.xml")));
+        }
+        QFile file(pagina);
+        const QByteArray byte = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString testo = utf8.decode(byte);
+        if (byte.isEmpty() || utf8.hasError())
+            r.errori << "the page is not UTF-8 text";
+        for (QChar c : testo)
+            if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+                r.errori << QStringLiteral("the page holds U+%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        QTextDocument letto;
+        letto.setHtml(testo);
+        r.html = paragrafiConTesto(paragrafi(letto));
+        return r;
     }
 
 private slots:
@@ -429,6 +482,37 @@ private slots:
         QVERIFY(inSequenza(paragrafi(pagina), temperature));
         QVERIFY(inSequenza(paragrafi(pagina), flussi));
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+    }
+
+    // A comment reaches every export as typed, except for the characters XML
+    // cannot carry (a paste can bring them), which every export leaves out:
+    // every XML part of each package stays well-formed and the page UTF-8
+    // text. A pair of surrogates is one character: the low half of U+22029
+    // is no paragraph separator, nor that of U+2000A a line feed.
+    void commentInEveryExport_data() {
+        QTest::addColumn<QString>("commento");
+        QTest::addColumn<QString>("atteso");
+        QString commento = QStringLiteral("Incollato:"), resto = commento;
+        QList<char16_t> esclusi{0xB, 0xC, 0xD800, 0xDFFF};
+        for (char16_t c = 0x1; c <= 0x1F; ++c)
+            if (c != 0x9 && c != 0xA && c != 0xB && c != 0xC && c != 0xD)
+                esclusi << c;
+        for (char16_t c : esclusi) {
+            commento += QChar(c) + QStringLiteral("%1;").arg(int(c), 0, 16);
+            resto += QStringLiteral("%1;").arg(int(c), 0, 16);
+        }
+        QTest::newRow("characters XML cannot carry") << commento << resto;
+        const QString oltre = QString::fromUcs4(U"Ideogrammi \U0002000A e \U00022029, un sorriso \U0001F600, fine");
+        QTest::newRow("characters beyond the first plane") << oltre << oltre;
+    }
+    void commentInEveryExport() {
+        QFETCH(QString, commento);
+        QFETCH(QString, atteso);
+        const Riletti r = esportaConCommento(commento);
+        QVERIFY2(r.errori.isEmpty(), qPrintable(r.errori.join('\n')));
+        for (const QStringList* paragrafi : {&r.word, &r.odt, &r.html})
+            QVERIFY2(!paragrafi->isEmpty() && paragrafi->last().endsWith(atteso),
+                     qPrintable(paragrafi->value(paragrafi->size() - 1)));
     }
 
     void meanUNotComputedPrintsNd_data() {
