@@ -122,8 +122,8 @@ void FrmRisultati::creaControlli(const Opzioni& o) {
 
 void FrmRisultati::creaLegenda() {
     grdLeg = new GrigliaFlex(esiti::righeLegenda + 1, 2, 1, 0, this);
-    grdLeg->setTextMatrix(0, 0, QStringLiteral("Temperatura"));
-    grdLeg->setTextMatrix(0, 1, QStringLiteral("Flusso [W/m²]"));
+    grdLeg->setTextMatrix(0, 0, esiti::titoloLegendaTemperatura);
+    grdLeg->setTextMatrix(0, 1, esiti::titoloLegendaFlusso);
     grdLeg->setRowHeight(0, 360);
     for (int c = 0; c < 2; ++c)
         grdLeg->setColAlignment(c, Qt::AlignCenter);
@@ -131,7 +131,7 @@ void FrmRisultati::creaLegenda() {
     for (int i = 1; i <= esiti::righeLegenda; ++i) {
         for (int c = 0; c < 2; ++c) {
             grdLeg->setCellBackColor(i, c, esiti::coloreLegenda(i));
-            grdLeg->setCellForeColor(i, c, i >= 19 ? Qt::white : Qt::black);
+            grdLeg->setCellForeColor(i, c, esiti::coloreTestoLegenda(i));
         }
     }
     // Two equal columns wide enough for the longer heading; the rows share the maps' height.
@@ -388,7 +388,7 @@ void FrmRisultati::aggiorna(std::shared_ptr<clsPonte> m) {
     modelloMostrato->elFin.setUR(umidita());
     scriviFlussi(modelloMostrato->elFin);
     disegnoMostrato = disegno(*modelloMostrato, picRis->larghezza(), picRis->altezza());
-    scalaMostrata = esiti::scalaTemperature(modelloMostrato->elFin.arie());
+    legendaMostrata.scala = esiti::scalaTemperature(modelloMostrato->elFin.arie());
     scriviTemperatureLegenda();
     disegnaTemp();
     disegnaFlusso();
@@ -490,7 +490,8 @@ void FrmRisultati::disegnaTemp() {
             const QPoint m = cellaMotore(r, c);
             if (disegnoMostrato.inRegione(m.x(), m.y()))
                 riempi(picRis, r, c,
-                       modVeltrane::scalaColori(ef.T(m.x(), m.y()), scalaMostrata.max, scalaMostrata.min));
+                       modVeltrane::scalaColori(ef.T(m.x(), m.y()), legendaMostrata.scala.max,
+                                                legendaMostrata.scala.min));
         }
     for (const auto& contorno : disegnoMostrato.contorni)
         traccia(picRis, contorno);
@@ -514,7 +515,8 @@ void FrmRisultati::disegnaFlusso() {
         }
     for (const auto& linea : lineeFlusso())
         traccia(picQ, linea);
-    scriviLegenda(qMax);
+    legendaMostrata.qMax = qMax;
+    scriviLegenda();
 }
 
 std::vector<std::vector<QPoint>> FrmRisultati::lineeFlusso() const {
@@ -526,15 +528,14 @@ std::vector<std::vector<QPoint>> FrmRisultati::lineeFlusso() const {
     return linee;
 }
 
-void FrmRisultati::scriviLegenda(double qMax) {
-    const int decimali = esiti::decimaliFlussoLegenda(qMax);
+void FrmRisultati::scriviLegenda() {
     for (int i = 1; i <= esiti::righeLegenda; ++i)
-        grdLeg->setTextMatrix(i, 1, esiti::formatoNumero(esiti::flussoLegenda(i, qMax), decimali));
+        grdLeg->setTextMatrix(i, 1, legendaMostrata.flusso(i));
 }
 
 void FrmRisultati::scriviTemperatureLegenda() {
     for (int i = 1; i <= esiti::righeLegenda; ++i)
-        grdLeg->setTextMatrix(i, 0, esiti::testoTemperaturaLegenda(esiti::temperaturaLegenda(i, scalaMostrata)));
+        grdLeg->setTextMatrix(i, 0, legendaMostrata.temperatura(i));
 }
 
 void FrmRisultati::letturaTemperatura(double x, double y, QPoint globale) {
@@ -583,7 +584,10 @@ double FrmRisultati::limiteRelazione(int elemento) const {
 }
 
 relazione::Descrizione FrmRisultati::descrizioneRelazione() const {
-    return relazione::descrivi(*modelloMostrato, sezioneRelazione());
+    relazione::Descrizione d = relazione::descrivi(*modelloMostrato, sezioneRelazione());
+    d.legenda = legendaMostrata;
+    d.mappe = picRis->immagine().size();
+    return d;
 }
 
 void FrmRisultati::cmdRel_Click() {

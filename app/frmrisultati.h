@@ -183,7 +183,8 @@ private:
     // Room the maps cannot have: margins, legend, side column, titles, tables.
     QSize ingombro() const;
     void scriviFlussi(const clsEF& ef);
-    void scriviLegenda(double qMax);
+    // The flux column of the legend, for the map shown.
+    void scriviLegenda();
     // The temperature column of the legend, on the scale of the map shown.
     void scriviTemperatureLegenda();
     void impostaUmidita();
@@ -207,6 +208,6 @@ private:
     std::shared_ptr<clsPonte> modelloMostrato;
     std::array<double, 3> limitiMostrati{}; // W/m²K, "dal 2008" by element, at aggiorna
     Disegno disegnoMostrato;
-    esiti::ScalaTemperature scalaMostrata; // of the temperature map shown
+    esiti::Legenda legendaMostrata; // of the maps shown
     disegno::Griglia& grigliaMostrata = disegnoMostrato.griglia;
 };

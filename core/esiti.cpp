@@ -77,6 +77,19 @@ int decimaliFlussoLegenda(double qMax) {
     return decimaliFlussoMassimi;
 }
 
+QColor coloreTestoLegenda(int riga) {
+    constexpr int primaRigaScura = 19;
+    return riga >= primaRigaScura ? Qt::white : Qt::black;
+}
+
+QString Legenda::temperatura(int riga) const {
+    return testoTemperaturaLegenda(temperaturaLegenda(riga, scala));
+}
+
+QString Legenda::flusso(int riga) const {
+    return formatoNumero(flussoLegenda(riga, qMax), decimaliFlussoLegenda(qMax));
+}
+
 QString letturaTemperatura(double T) {
     return formatoNumero(T, 4) + QStringLiteral(" °C");
 }

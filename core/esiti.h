@@ -48,6 +48,19 @@ double flussoLegenda(int riga, double qMax);
 // Decimals that tell the flux legend's adjacent rows apart, at most 3.
 int decimaliFlussoLegenda(double qMax);
 inline constexpr int decimaliFlussoMassimi = 3;
+// Colour of the text on legend row i: white on the dark rows, black on the others.
+QColor coloreTestoLegenda(int riga);
+
+// The legend of the two maps of one calculation, as its results form shows
+// it and its report prints it: the rows' colours and texts.
+struct Legenda {
+    ScalaTemperature scala; // of the temperature map
+    double qMax = 0;        // W/m², the largest flux, the flux map's red end
+    QString temperatura(int riga) const;
+    QString flusso(int riga) const;
+};
+inline const QString titoloLegendaTemperatura = QStringLiteral("Temperatura [°C]");
+inline const QString titoloLegendaFlusso = QStringLiteral("Flusso [W/m²]");
 
 // Mouse read-outs of the maps, with their units.
 QString letturaTemperatura(double T); // °C, four decimals

@@ -1,7 +1,9 @@
 #include "report/esporta.h"
 
+#include "report/archiviozip.h"
 #include "report/relazione.h"
 #include "report/scrividocx.h"
+#include "report/testoxml.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -28,11 +30,35 @@ QString nativo(const QString& percorso) {
     return QDir::toNativeSeparators(percorso);
 }
 
-// A copy of the document that still finds its pictures.
+// The copy of the document that every export writes: it still finds its
+// pictures, and holds no character its files could not carry.
 std::unique_ptr<QTextDocument> copia(const QTextDocument& doc) {
     std::unique_ptr<QTextDocument> c(doc.clone());
     c->setBaseUrl(doc.baseUrl());
+    ripulisciPerXml(*c);
     return c;
+}
+
+// Qt's writer cannot say that a table stays on one page (it writes no
+// page-break policy of a table and no keep of its rows): each table's style
+// says so afterwards, in content.xml. Its styles are its own, under the
+// prefix "style"; a "<" of the text is escaped, so only the markup matches.
+QByteArray tabelleIntere(const QByteArray& odt, QString* errore) {
+    ArchivioZip scritto(odt), pacchetto;
+    for (const QString& voce : scritto.voci()) {
+        QByteArray dati = scritto.leggi(voce);
+        if (voce == QStringLiteral("content.xml"))
+            dati.replace("<style:table-properties", "<style:table-properties style:may-break-between-rows=\"false\"");
+        // The type first and stored, as the format wants it.
+        if (!pacchetto.aggiungi(voce, dati, voce != QStringLiteral("mimetype"))) {
+            *errore = pacchetto.errore;
+            return {};
+        }
+    }
+    const QByteArray zip = scritto.errore.isEmpty() ? pacchetto.chiudi() : QByteArray();
+    if (zip.isEmpty())
+        *errore = scritto.errore.isEmpty() ? pacchetto.errore : scritto.errore;
+    return zip;
 }
 
 // Changes the format of every picture of the document that f changes (returns true for).
@@ -115,8 +141,9 @@ QString esportaOdt(const QTextDocument& doc, const QString& nome) {
     QByteArray odt;
     QBuffer b(&odt);
     QTextDocumentWriter w(&b, QByteArrayLiteral("odf"));
-    if (!w.write(c.get()))
-        return QStringLiteral("Impossibile preparare il documento \"%1\".").arg(nativo(nome));
+    QString motivo;
+    if (!w.write(c.get()) || (odt = tabelleIntere(odt, &motivo)).isEmpty())
+        return QStringLiteral("Impossibile preparare il documento \"%1\". %2").arg(nativo(nome), motivo).trimmed();
     return salvaEsportazione({{nome, odt}});
 }
 
@@ -150,7 +177,7 @@ QString esportaHtml(const QTextDocument& doc, const QString& nome, const QString
 }
 
 QString esportaTesto(const QTextDocument& doc, const QString& nome) {
-    return salvaEsportazione({{nome, doc.toHtml().toUtf8()}});
+    return salvaEsportazione({{nome, copia(doc)->toHtml().toUtf8()}});
 }
 
 QString salvaEsportazione(const std::vector<FileDaScrivere>& file) {

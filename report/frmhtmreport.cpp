@@ -10,6 +10,7 @@
 #include "core/twips.h"
 #include "report/cartella.h"
 #include "report/relazione.h"
+#include "report/tastipagina.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -87,6 +88,7 @@ frmHTMReport::frmHTMReport(int n, std::unique_ptr<relazione::CartellaRelazione> 
     : QWidget(parent), numero(n), nomeDocumento_(QStringLiteral("Relazione %1").arg(n)), cartella_(std::move(c)) {
     setWindowTitle(nomeDocumento_);
     HTMrep = new QTextEdit(this);
+    tastiPagina::installa(HTMrep);
     cmdStampa = new QPushButton(QStringLiteral("Stampa"), this);
     cmdSalva = new QPushButton(QStringLiteral("Salva"), this);
     auto* v = new QVBoxLayout(this);

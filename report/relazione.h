@@ -13,6 +13,9 @@
 //     mean U, sezioneComune), and where it departs from the common body, its
 //     flow, its order and the decimals of Psi.
 
+#include "core/esiti.h"
+
+#include <QSize>
 #include <QString>
 #include <limits>
 #include <vector>
@@ -91,6 +94,10 @@ struct Descrizione {
     Sezione sezione;
     double PsiI = nonCalcolato; // W/mK
     double PsiE = nonCalcolato; // W/mK
+    // The maps as the results form drew them: their legend, and the size of
+    // their pictures (px; empty: each shown at the size it has).
+    esiti::Legenda legenda;
+    QSize mappe;
 };
 
 // The description of a computed model (a results form's frozen copy) with
@@ -98,7 +105,7 @@ struct Descrizione {
 Descrizione descrivi(const clsPonte& modello, Sezione sezione);
 
 // The document, UTF-8 text with its character set declared; the pictures
-// by the relative names above.
+// by the relative names above, each map with its legend beside it.
 QString scriviHTML(const Descrizione& d);
 
 // Number text in the user's locale, without thousands separators; "n.d."

@@ -2,6 +2,7 @@
 
 #include "report/pacchettodocx.h"
 #include "report/esporta.h"
+#include "report/testoxml.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -68,14 +69,9 @@ QString esadecimale(const QColor& c) {
     return c.name(QColor::HexRgb).mid(1).toUpper();
 }
 
-// Characters that XML 1.0 cannot carry are dropped.
-bool ammesso(char32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           c >= 0x10000;
-}
-
-bool separaRighe(QChar c) {
-    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == u'\n';
+// Code points, not UTF-16 units: the low half of U+22029 is no paragraph separator.
+bool separaRighe(char32_t c) {
+    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == U'\n';
 }
 
 // The widths a piece of content asks for, twips.
@@ -94,6 +90,8 @@ public:
 private:
     void contenuto(QTextFrame::iterator it, int larghezza);
     void paragrafo(const QTextBlock& b, bool inCella);
+    void paragrafoVuoto();
+    void tieniConSeguente(); // in a paragraph's properties, while a table's row is to stay with the next
     void testo(const QString& t, const QTextCharFormat& f);
     void proprietaTesto(const QTextCharFormat& f);
     void sfondo(const QBrush& b); // a paragraph's, a run's or a cell's colour, if it has one
@@ -115,6 +113,10 @@ private:
     std::vector<Immagine> immagini_;
     std::map<QString, std::size_t> perNome;
     int disegni = 0;
+    // A table stays on one page where it fits: every row but its last is
+    // kept with the next. A table in a cell goes with its cell's row.
+    int tabelleAperte = 0;
+    bool rigaLegata = false;
 };
 
 QImage ScrittoreDocx::leggiImmagine(const QString& nome) const {
@@ -170,7 +172,7 @@ Misura ScrittoreDocx::misura(const QTextBlock& b) const {
         }
         const int carattere = int(punti(f) * twipPerPunto * (grassetto(f) ? emCarattereGrassetto : emCarattere));
         for (QChar c : fr.text()) {
-            if (separaRighe(c)) {
+            if (separaRighe(c.unicode())) {
                 m.naturale = std::max(m.naturale, riga);
                 riga = 0;
                 chiudiParola();
@@ -312,7 +314,22 @@ void ScrittoreDocx::contenuto(QTextFrame::iterator it, int larghezza) {
         }
     }
     if (!ultimoParagrafo)
-        x.writeEmptyElement(QStringLiteral("w:p"));
+        paragrafoVuoto();
+}
+
+void ScrittoreDocx::paragrafoVuoto() {
+    x.writeStartElement(QStringLiteral("w:p"));
+    if (rigaLegata) {
+        x.writeStartElement(QStringLiteral("w:pPr"));
+        tieniConSeguente();
+        x.writeEndElement();
+    }
+    x.writeEndElement();
+}
+
+void ScrittoreDocx::tieniConSeguente() {
+    if (rigaLegata)
+        x.writeEmptyElement(QStringLiteral("w:keepNext"));
 }
 
 void ScrittoreDocx::paragrafo(const QTextBlock& b, bool inCella) {
@@ -323,6 +340,7 @@ void ScrittoreDocx::paragrafo(const QTextBlock& b, bool inCella) {
         vuoto(x, QStringLiteral("w:pStyle"),
               {{QStringLiteral("w:val"), QStringLiteral("Heading%1").arg(std::min(bf.headingLevel(), 6))}});
     }
+    tieniConSeguente();
     sfondo(bf.background());
     vuoto(x, QStringLiteral("w:spacing"),
           {{QStringLiteral("w:before"), QString::number(int(bf.topMargin() * twipPerPixel))},
@@ -406,14 +424,15 @@ void ScrittoreDocx::testo(const QString& t, const QTextCharFormat& f) {
         x.writeEndElement();
         pezzo.clear();
     };
-    for (char32_t c : t.toUcs4()) {
-        if (separaRighe(QChar(c))) {
+    // Character by character: a pair of surrogates is one.
+    for (char32_t c : soloXml(t).toUcs4()) {
+        if (separaRighe(c)) {
             scriviPezzo();
             x.writeEmptyElement(QStringLiteral("w:br"));
         } else if (c == u'\t') {
             scriviPezzo();
             x.writeEmptyElement(QStringLiteral("w:tab"));
-        } else if (c != QChar::ObjectReplacementCharacter && ammesso(c)) {
+        } else if (c != QChar::ObjectReplacementCharacter) {
             pezzo += QString::fromUcs4(&c, 1);
         }
     }
@@ -518,7 +537,10 @@ void ScrittoreDocx::tabella(QTextTable* t, int larghezza) {
         vuoto(x, QStringLiteral("w:gridCol"), {{QStringLiteral("w:w"), QString::number(c)}});
     }
     x.writeEndElement();
+    const bool esterna = tabelleAperte++ == 0;
     for (int r = 0; r < t->rows(); ++r) {
+        if (esterna)
+            rigaLegata = r + 1 < t->rows();
         x.writeStartElement(QStringLiteral("w:tr"));
         x.writeStartElement(QStringLiteral("w:trPr")); // a row stays on one page
         x.writeEmptyElement(QStringLiteral("w:cantSplit"));
@@ -527,6 +549,8 @@ void ScrittoreDocx::tabella(QTextTable* t, int larghezza) {
             cella(t, r, c, w);
         x.writeEndElement();
     }
+    if (--tabelleAperte == 0)
+        rigaLegata = false;
     x.writeEndElement(); // tbl
 }
 
@@ -560,7 +584,7 @@ void ScrittoreDocx::cella(QTextTable* t, int r, int c, const std::vector<int>& c
     }
     x.writeEndElement(); // tcPr
     if (seguito)
-        x.writeEmptyElement(QStringLiteral("w:p"));
+        paragrafoVuoto();
     else
         contenuto(cell.begin(), larghezza - 2 * margineCella);
     x.writeEndElement(); // tc

@@ -5,7 +5,9 @@
 #include "report/relazione.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace relazione {
 
@@ -17,6 +19,11 @@ const QString rosso = QStringLiteral("#FF0000");
 const QString vuota = QStringLiteral("<td>&nbsp;</td>");
 const QString gradi = QStringLiteral("<td><sup>o</sup>C</td>");
 const QString wm2k = QStringLiteral("<td>W/m<sup>2</sup>K</td>");
+// The widest a map is shown: with its legend beside it, it fits the text of an A4 page.
+constexpr int larghezzaMassimaMappa = 460; // px
+// The legend's text: its 25 steps no taller than a map, both maps on one page.
+constexpr int puntiLegenda = 8;
+constexpr int larghezzaLegenda = 110; // px
 
 // The document, one piece a line.
 class Documento {
@@ -29,6 +36,9 @@ private:
     void strati();
     void condizioni();
     void mappe();
+    void mappa(const QString& titolo, const QString& immagine, const QString& titoloLegenda,
+               const std::function<QString(int)>& testo);
+    QSize misuraMappa() const; // px; empty: the picture's own
     void trasmittanze();
     void flussoEPsi();
     void apriTabella() { righe << QStringLiteral("<p>&nbsp;</p><table border='1'>"); }
@@ -114,14 +124,52 @@ void Documento::condizioni() {
 }
 
 void Documento::mappe() {
-    righe << QStringLiteral("<p>&nbsp;</p><table>")
-          << QStringLiteral("<tr><td valign='top'><b><font size='+1'>Temperatura</font></b></td>"
-                            "<td><div align='center'><img src='%1' /></div></td></tr>")
-                 .arg(immagineTemperatura)
-          << QStringLiteral("<tr><td valign='top'><b><font size='+1'>Flusso</font></b></td>"
-                            "<td><div align='center'><img src='%1' /></div></td></tr>")
-                 .arg(immagineFlusso);
+    righe << QStringLiteral("<p>&nbsp;</p><table cellspacing='0' cellpadding='0'>");
+    mappa(QStringLiteral("Temperatura"), immagineTemperatura, esiti::titoloLegendaTemperatura,
+          [this](int i) { return d.legenda.temperatura(i); });
+    mappa(QStringLiteral("Flusso"), immagineFlusso, esiti::titoloLegendaFlusso,
+          [this](int i) { return d.legenda.flusso(i); });
     chiudiTabella();
+}
+
+// The title over the map, its legend beside it as on the results form: the
+// colour of each step with the value the map paints in it. A table in a
+// cell, or a cell of several paragraphs, does not reach the OpenDocument
+// text: each step is a row of the table, one paragraph with its colour as
+// its background too (that writer drops a cell's colour).
+void Documento::mappa(const QString& titolo, const QString& immagine, const QString& titoloLegenda,
+                      const std::function<QString(int)>& testo) {
+    // The columns as wide as the map and the legend: an office program that
+    // stretches the table to its page keeps their proportion.
+    const QSize m = misuraMappa();
+    const QString larghezzaMappa = m.isEmpty() ? QString() : QStringLiteral(" width='%1'").arg(m.width());
+    const QString misura =
+        m.isEmpty() ? QString() : QStringLiteral(" width='%1' height='%2'").arg(m.width()).arg(m.height());
+    righe << QStringLiteral("<tr><td colspan='2'><b><font size='+1'>%1</font></b></td></tr>").arg(titolo)
+          << QStringLiteral("<tr><td rowspan='%1' valign='top'%2><img src='%3'%4 /></td>")
+                     .arg(esiti::righeLegenda + 2)
+                     .arg(larghezzaMappa, immagine, misura) +
+                 QStringLiteral("<td width='%1'><div align='center' style='font-size: %2pt'><b>%3</b></div></td></tr>")
+                     .arg(larghezzaLegenda)
+                     .arg(puntiLegenda)
+                     .arg(titoloLegenda.toHtmlEscaped());
+    for (int i = 1; i <= esiti::righeLegenda; ++i) {
+        const QString colore = esiti::coloreLegenda(i).name();
+        righe << QStringLiteral("<tr><td bgcolor='%1'><div align='center' style='font-size: %2pt; "
+                                "background-color: %1'><font color='%3'>%4</font></div></td></tr>")
+                     .arg(colore)
+                     .arg(puntiLegenda)
+                     .arg(esiti::coloreTestoLegenda(i).name(), testo(i));
+    }
+    // A map taller than its legend lengthens this row, never the last step's.
+    righe << QStringLiteral("<tr><td></td></tr>");
+}
+
+QSize Documento::misuraMappa() const {
+    if (d.mappe.isEmpty())
+        return {};
+    const int larghezza = std::min(d.mappe.width(), larghezzaMassimaMappa);
+    return {larghezza, int(std::lround(double(d.mappe.height()) * larghezza / d.mappe.width()))};
 }
 
 void Documento::trasmittanze() {

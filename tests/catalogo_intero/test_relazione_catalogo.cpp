@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <algorithm>
 
 using namespace modVeltrane;
@@ -79,6 +80,16 @@ private slots:
         const int cifre = k == categoria::P ? 4 : 3;
         QVERIFY(riga(h, "Trasmittanza lineare interna ").contains(valore(relazione::testoFisso(ef.PsiI(), cifre))));
         QVERIFY(riga(h, "Trasmittanza lineare esterna ").contains(valore(relazione::testoFisso(ef.PsiE(), cifre))));
+        // Each map's legend as the form shows it: its heading and its steps, one after the other.
+        QTextDocument documento;
+        documento.setHtml(h);
+        const QString mostrato = documento.toPlainText();
+        for (int c = 0; c < 2; ++c) {
+            QStringList passi;
+            for (int i = 0; i <= esiti::righeLegenda; ++i)
+                passi << ris->grdLeg->textMatrix(i, c);
+            QVERIFY2(mostrato.contains(passi.join(u'\n')), qPrintable(passi.join(' ')));
+        }
 
         // Edits without a new "Calcola": "Avanti" shows the calculation, and
         // so does its report.

@@ -94,6 +94,62 @@ private slots:
         QVERIFY(xml.contains("w:fill=\"00FF00\""));
     }
 
+    // A table stays on one page where it fits: no row splits, and each row but
+    // the last is kept with the next, every paragraph of it (a table in a cell
+    // going with its row); what follows a table is free.
+    void tablesStayOnOnePage() {
+        QTextDocument doc;
+        doc.setHtml(QStringLiteral(
+            "<p>prima</p><table border='1'><tr><td>a</td><td rowspan='2'>b</td></tr>"
+            "<tr><td><table><tr><td>x</td></tr><tr><td>y</td></tr></table></td></tr>"
+            "<tr><td>c</td><td><p>d</p><p>e</p></td></tr></table>"
+            "<p>dopo</p><table><tr><td>f</td></tr><tr><td>g</td></tr></table><p>fine</p>"));
+        const QByteArray xml = corpo(doc, cartella);
+        QVERIFY(!xml.isEmpty());
+        // Whether each paragraph is kept with the next, by row of the outermost tables.
+        QList<QList<QList<bool>>> tabelle;
+        QList<bool> fuori;
+        int profondita = 0, righe = 0, indivisibili = 0;
+        bool tenuto = false;
+        QXmlStreamReader r(xml);
+        while (!r.atEnd()) {
+            r.readNext();
+            const auto n = r.qualifiedName();
+            if (r.isStartElement()) {
+                if (n == u"w:tbl") {
+                    if (profondita++ == 0)
+                        tabelle.append(QList<QList<bool>>());
+                } else if (n == u"w:tr") {
+                    ++righe;
+                    if (profondita == 1)
+                        tabelle.last().append(QList<bool>());
+                } else if (n == u"w:cantSplit")
+                    ++indivisibili;
+                else if (n == u"w:p")
+                    tenuto = false;
+                else if (n == u"w:keepNext")
+                    tenuto = true;
+            } else if (r.isEndElement()) {
+                if (n == u"w:tbl")
+                    --profondita;
+                else if (n == u"w:p")
+                    (profondita > 0 ? tabelle.last().last() : fuori).append(tenuto);
+            }
+        }
+        QVERIFY(!r.hasError());
+        QCOMPARE(indivisibili, righe);
+        QCOMPARE(righe, 3 + 2 + 2);
+        QCOMPARE(tabelle.size(), 2);
+        for (const auto& righeTabella : tabelle)
+            for (qsizetype k = 0; k < righeTabella.size(); ++k) {
+                const bool ultima = k + 1 == righeTabella.size();
+                QVERIFY(!righeTabella[k].isEmpty());
+                for (bool t : righeTabella[k])
+                    QCOMPARE(t, !ultima);
+            }
+        QVERIFY(!fuori.contains(true));
+    }
+
     // Markup characters, accents and line breaks survive; characters XML cannot hold do not break it.
     void textAsTyped() {
         QTextDocument doc;

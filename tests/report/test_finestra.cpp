@@ -12,7 +12,9 @@
 #include "bridges/corner/frmc.h"
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
+#include "app/griglia.h"
 #include "core/disegnoponti.h"
+#include "core/esiti.h"
 #include "report/frmhtmreport.h"
 #include "bridges/window/registrazione.h"
 #include "bridges/window/frmw.h"
@@ -29,9 +31,11 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -122,6 +126,70 @@ CorpoWord leggiCorpo(const QByteArray& xml) {
     return c;
 }
 
+// Every paragraph of a document, in order.
+QStringList paragrafi(const QTextDocument& doc) {
+    QStringList t;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        t << b.text();
+    return t;
+}
+
+// The paragraphs of an OpenDocument text's content.xml, in order; empty when not well-formed.
+QStringList paragrafiOdt(const QByteArray& xml) {
+    QStringList t;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.qualifiedName() == u"text:p")
+            t << r.readElementText(QXmlStreamReader::IncludeChildElements);
+    return r.hasError() ? QStringList() : t;
+}
+
+// The shading of every paragraph of a Word body that has one: its text and its colour.
+QList<std::pair<QString, QString>> sfondiWord(const QByteArray& xml) {
+    QList<std::pair<QString, QString>> sfondi;
+    QXmlStreamReader r(xml);
+    QString testo, colore;
+    bool inProprieta = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        const auto n = r.qualifiedName();
+        if (r.isStartElement() && n == u"w:p")
+            testo.clear(), colore.clear();
+        else if (r.isStartElement() && n == u"w:pPr")
+            inProprieta = true;
+        else if (r.isEndElement() && n == u"w:pPr")
+            inProprieta = false;
+        else if (r.isStartElement() && n == u"w:shd" && inProprieta)
+            colore = r.attributes().value(QStringLiteral("w:fill")).toString();
+        else if (r.isStartElement() && n == u"w:t")
+            testo += r.readElementText();
+        else if (r.isEndElement() && n == u"w:p" && !colore.isEmpty())
+            sfondi.append({testo, colore});
+    }
+    return sfondi;
+}
+
+// Whether the paragraphs hold these texts one after the other.
+bool inSequenza(const QStringList& tutti, const QStringList& cercati) {
+    for (qsizetype i = 0; i + cercati.size() <= tutti.size(); ++i)
+        if (tutti.mid(i, cercati.size()) == cercati)
+            return true;
+    return false;
+}
+
+// Whether every part of a package that is XML is well-formed; the name of the first that is not.
+QString partiMalformate(const std::map<QString, QByteArray>& voci) {
+    for (const auto& [nome, dati] : voci)
+        if (nome.endsWith(".xml") || nome.endsWith(".rels")) {
+            QXmlStreamReader r(dati);
+            while (!r.atEnd())
+                r.readNext();
+            if (r.hasError())
+                return nome + ": " + r.errorString();
+        }
+    return voci.empty() ? QStringLiteral("no package") : QString();
+}
+
 // The texts of a document's paragraphs that hold text, as a reader sees them.
 QStringList paragrafiConTesto(const QStringList& paragrafi) {
     QStringList out;
@@ -196,6 +264,52 @@ class TestRelazione : public QObject {
         scelta = {QDir(uscita.path()).filePath(nome), tipo};
         f->cmdSalva->click();
         return scelta.nome;
+    }
+    // A column of the results form's legend: its heading and its 25 steps.
+    QStringList legenda(int colonna) const {
+        QStringList t;
+        for (int i = 0; i <= esiti::righeLegenda; ++i)
+            t << ris->grdLeg->textMatrix(i, colonna);
+        return t;
+    }
+    // The paragraphs of a report with a comment typed at its end, as each
+    // export gives them back, and what is wrong with an export's files.
+    struct Riletti {
+        QStringList word, odt, html;
+        QStringList errori;
+    };
+    Riletti esportaConCommento(const QString& commento) {
+        Riletti r;
+        calcola(1);
+        frmHTMReport* f = apri();
+        if (!f)
+            return {{}, {}, {}, {"no report"}};
+        f->HTMrep->moveCursor(QTextCursor::End);
+        f->HTMrep->insertPlainText(commento);
+        const auto word = pacchetto::voci(esporta(f, "commento", TipoEsportazione::docx) + ".docx");
+        const auto odt = pacchetto::voci(esporta(f, "commento", TipoEsportazione::odt) + ".odt");
+        const QString pagina = esporta(f, "commento", TipoEsportazione::html) + ".htm";
+        r.errori << p.avvisi;
+        for (const auto& voci : {word, odt})
+            if (const QString e = partiMalformate(voci); !e.isEmpty())
+                r.errori << e;
+        if (r.errori.isEmpty()) {
+            r.word = paragrafiConTesto(leggiCorpo(word.at("word/document.xml")).paragrafi);
+            r.odt = paragrafiConTesto(paragrafiOdt(odt.at("content.xml")));
+        }
+        QFile file(pagina);
+        const QByteArray byte = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString testo = utf8.decode(byte);
+        if (byte.isEmpty() || utf8.hasError())
+            r.errori << "the page is not UTF-8 text";
+        for (QChar c : testo)
+            if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+                r.errori << QStringLiteral("the page holds U+%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        QTextDocument letto;
+        letto.setHtml(testo);
+        r.html = paragrafiConTesto(paragrafi(letto));
+        return r;
     }
 
 private slots:
@@ -305,10 +419,100 @@ private slots:
         QVERIFY(!h.contains("Mattone pieno"));
         QVERIFY(riga(h, "Temperatura esterna ").contains(valore("-5")));
         QVERIFY(riga(h, "Trasmittanza sezione corrente").contains(valore("0,342")));
+        // The maps' legend of that calculation too: its usual scale, not one reaching -10.
+        const QStringList mostrati = paragrafi(*f->HTMrep->document());
+        QVERIFY(inSequenza(mostrati, legenda(0)));
+        QCOMPARE(legenda(0).last(), QStringLiteral("-5"));
         categoriaPonte = categoria::C;
         dati->strati[0].txtLambda->setText("0.8");
         dati->strati[1].txtSpess->setText("0.1");
         dati->txtTe->setText("-5");
+    }
+
+    // Each map carries its legend, as the results form shows it, in the
+    // window (and so in print) and in every export: at -15 °C outside the
+    // temperature scale runs from 20 down to -15.
+    void mapsCarryTheirLegend() {
+        p.scegli(categoria::C, 1);
+        dati->txtTe->setText("-15");
+        dati->cmdCalc->click();
+        QVERIFY(ris->isVisible());
+        const QStringList temperature = legenda(0), flussi = legenda(1);
+        QCOMPARE(temperature.first(), esiti::titoloLegendaTemperatura);
+        QCOMPARE(temperature.at(1), QStringLiteral("20"));
+        QCOMPARE(temperature.last(), QStringLiteral("-15"));
+        QCOMPARE(flussi.first(), esiti::titoloLegendaFlusso);
+        QCOMPARE(flussi.last(), QStringLiteral("0"));
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        dati->txtTe->setText("-5");
+
+        // The window: both legends, each step on its colour, the temperature one first.
+        QTextDocument* doc = f->HTMrep->document();
+        const QStringList mostrati = paragrafi(*doc);
+        QVERIFY(inSequenza(mostrati, temperature));
+        QVERIFY(inSequenza(mostrati, flussi));
+        QVERIFY(mostrati.indexOf(temperature.first()) < mostrati.indexOf(flussi.first()));
+        QTextBlock b = doc->findBlockByNumber(int(mostrati.indexOf(temperature.first())));
+        for (int i = 1; i <= esiti::righeLegenda; ++i) {
+            b = b.next();
+            const QTextTableCell cella = qobject_cast<QTextTable*>(doc->frameAt(b.position()))->cellAt(b.position());
+            QCOMPARE(cella.format().background().color(), esiti::coloreLegenda(i));
+            QCOMPARE(b.begin().fragment().charFormat().foreground().color(), esiti::coloreTestoLegenda(i));
+        }
+
+        // The Word document: the same steps, each paragraph shaded in its colour.
+        const QString word = esporta(f, "legenda", TipoEsportazione::docx) + ".docx";
+        const QByteArray corpo = pacchetto::voci(word).at("word/document.xml");
+        const QStringList scritti = paragrafiConTesto(leggiCorpo(corpo).paragrafi);
+        QVERIFY(inSequenza(scritti, temperature));
+        QVERIFY(inSequenza(scritti, flussi));
+        const auto sfondi = sfondiWord(corpo);
+        for (int i = 1; i <= esiti::righeLegenda; ++i)
+            for (const QStringList* colonna : {&temperature, &flussi})
+                QVERIFY(sfondi.contains(std::pair{colonna->at(i), esiti::coloreLegenda(i).name().mid(1).toUpper()}));
+
+        // The OpenDocument text and the HTML page.
+        const QString odt = esporta(f, "legenda", TipoEsportazione::odt) + ".odt";
+        const QStringList aperti = paragrafiOdt(pacchetto::voci(odt).at("content.xml"));
+        QVERIFY(inSequenza(aperti, temperature));
+        QVERIFY(inSequenza(aperti, flussi));
+        QTextDocument pagina;
+        pagina.setHtml(leggiFile(esporta(f, "legenda", TipoEsportazione::html) + ".htm"));
+        QVERIFY(inSequenza(paragrafi(pagina), temperature));
+        QVERIFY(inSequenza(paragrafi(pagina), flussi));
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+    }
+
+    // A comment reaches every export as typed, except for the characters XML
+    // cannot carry (a paste can bring them), which every export leaves out:
+    // every XML part of each package stays well-formed and the page UTF-8
+    // text. A pair of surrogates is one character: the low half of U+22029
+    // is no paragraph separator, nor that of U+2000A a line feed.
+    void commentInEveryExport_data() {
+        QTest::addColumn<QString>("commento");
+        QTest::addColumn<QString>("atteso");
+        QString commento = QStringLiteral("Incollato:"), resto = commento;
+        QList<char16_t> esclusi{0xB, 0xC, 0xD800, 0xDFFF};
+        for (char16_t c = 0x1; c <= 0x1F; ++c)
+            if (c != 0x9 && c != 0xA && c != 0xB && c != 0xC && c != 0xD)
+                esclusi << c;
+        for (char16_t c : esclusi) {
+            commento += QChar(c) + QStringLiteral("%1;").arg(int(c), 0, 16);
+            resto += QStringLiteral("%1;").arg(int(c), 0, 16);
+        }
+        QTest::newRow("characters XML cannot carry") << commento << resto;
+        const QString oltre = QString::fromUcs4(U"Ideogrammi \U0002000A e \U00022029, un sorriso \U0001F600, fine");
+        QTest::newRow("characters beyond the first plane") << oltre << oltre;
+    }
+    void commentInEveryExport() {
+        QFETCH(QString, commento);
+        QFETCH(QString, atteso);
+        const Riletti r = esportaConCommento(commento);
+        QVERIFY2(r.errori.isEmpty(), qPrintable(r.errori.join('\n')));
+        for (const QStringList* paragrafi : {&r.word, &r.odt, &r.html})
+            QVERIFY2(!paragrafi->isEmpty() && paragrafi->last().endsWith(atteso),
+                     qPrintable(paragrafi->value(paragrafi->size() - 1)));
     }
 
     void meanUNotComputedPrintsNd_data() {
@@ -794,6 +998,25 @@ private slots:
         }
         QCOMPARE(nomi, (QStringList{"ponte.png", "temper.png", "flusso.png"}));
         QCOMPARE(misure[0], QStringLiteral("200pt 200pt"));
+        // Each table stays on one page where it fits: its style says so.
+        QXmlStreamReader r(voci.at("content.xml"));
+        QStringList tabelle, intere;
+        QString stile;
+        while (!r.atEnd()) {
+            if (r.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (r.qualifiedName() == u"table:table")
+                tabelle << r.attributes().value("table:style-name").toString();
+            else if (r.qualifiedName() == u"style:style")
+                stile = r.attributes().value("style:name").toString();
+            else if (r.qualifiedName() == u"style:table-properties" &&
+                     r.attributes().value("style:may-break-between-rows") == u"false")
+                intere << stile;
+        }
+        QVERIFY(!r.hasError());
+        QVERIFY(tabelle.size() >= 4);
+        for (const QString& t : tabelle)
+            QVERIFY2(intere.contains(t), qPrintable(t));
         int figure = 0;
         for (const auto& [nome, dati] : voci)
             if (nome.startsWith("Pictures/") && !QImage::fromData(dati).isNull())

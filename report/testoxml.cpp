@@ -1,0 +1,53 @@
+#include "report/testoxml.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <vector>
+
+namespace relazione {
+
+namespace {
+
+// Where the characters XML cannot carry stand in a text (UTF-16 indices).
+std::vector<qsizetype> esclusi(const QString& t) {
+    std::vector<qsizetype> v;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c.isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate())
+            ++i; // a character beyond the first plane
+        else if (c.isSurrogate() || !ammessoInXml(c.unicode()))
+            v.push_back(i);
+    }
+    return v;
+}
+
+} // namespace
+
+bool ammessoInXml(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+QString soloXml(const QString& testo) {
+    const std::vector<qsizetype> via = esclusi(testo);
+    QString t = testo;
+    for (auto i = via.rbegin(); i != via.rend(); ++i)
+        t.remove(*i, 1);
+    return t;
+}
+
+void ripulisciPerXml(QTextDocument& doc) {
+    std::vector<int> posizioni; // in the document, in order
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (qsizetype i : esclusi(b.text()))
+            posizioni.push_back(b.position() + int(i));
+    QTextCursor c(&doc);
+    for (auto p = posizioni.rbegin(); p != posizioni.rend(); ++p) {
+        c.setPosition(*p);
+        c.setPosition(*p + 1, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+}
+
+} // namespace relazione

@@ -1,0 +1,24 @@
+#pragma once
+// The characters an exported file can carry. XML 1.0 holds tab, line feed,
+// carriage return and U+0020…U+D7FF, U+E000…U+FFFD, U+10000…U+10FFFF; a paste
+// from another program can bring others (control characters, half of a
+// surrogate pair). Every export (Word, OpenDocument, HTML) drops them here,
+// so that each of its parts stays well-formed and all else is kept as typed.
+
+#include <QString>
+
+class QTextDocument;
+
+namespace relazione {
+
+// A code point an XML document can carry (a surrogate, alone, cannot).
+bool ammessoInXml(char32_t c);
+
+// The text without the characters XML cannot carry; a surrogate pair is one
+// character and stays.
+QString soloXml(const QString& testo);
+
+// Drops them from the document, leaving its formats and pictures as they are.
+void ripulisciPerXml(QTextDocument& doc);
+
+} // namespace relazione
