@@ -90,7 +90,8 @@ public:
 private:
     void contenuto(QTextFrame::iterator it, int larghezza);
     void paragrafo(const QTextBlock& b, bool inCella);
-    void paragrafoVuoto();
+    // minimo: a point high, for the end of the document
+    void paragrafoVuoto(bool minimo = false);
     void tieniConSeguente(); // in a paragraph's properties, while a table's row is to stay with the next
     void testo(const QString& t, const QTextCharFormat& f);
     void proprietaTesto(const QTextCharFormat& f);
@@ -301,28 +302,47 @@ QByteArray ScrittoreDocx::documento() {
 // A frame's blocks and tables in order; a cell ends with a paragraph, as Word wants.
 void ScrittoreDocx::contenuto(QTextFrame::iterator it, int larghezza) {
     const bool inCella = it.parentFrame() != doc.rootFrame();
+    std::vector<QTextFrame::iterator> voci;
+    for (; !it.atEnd(); ++it)
+        voci.push_back(it);
+    // The blank paragraphs that end the report (the room left for the user's
+    // text) would only push an empty page out of a full one.
+    while (!inCella && !voci.empty() && !voci.back().currentFrame() &&
+           voci.back().currentBlock().text().trimmed().isEmpty())
+        voci.pop_back();
     bool ultimoParagrafo = false;
-    for (; !it.atEnd(); ++it) {
-        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
+    for (const QTextFrame::iterator& v : voci) {
+        if (auto* t = qobject_cast<QTextTable*>(v.currentFrame())) {
             tabella(t, larghezza);
             ultimoParagrafo = false;
-        } else if (QTextFrame* f = it.currentFrame()) {
+        } else if (QTextFrame* f = v.currentFrame()) {
             contenuto(f->begin(), larghezza);
         } else {
-            paragrafo(it.currentBlock(), inCella);
+            paragrafo(v.currentBlock(), inCella);
             ultimoParagrafo = true;
         }
     }
     if (!ultimoParagrafo)
-        paragrafoVuoto();
+        paragrafoVuoto(!inCella);
 }
 
-void ScrittoreDocx::paragrafoVuoto() {
+void ScrittoreDocx::paragrafoVuoto(bool minimo) {
     x.writeStartElement(QStringLiteral("w:p"));
-    if (rigaLegata) {
+    if (rigaLegata || minimo) {
         x.writeStartElement(QStringLiteral("w:pPr"));
         tieniConSeguente();
-        x.writeEndElement();
+        if (minimo) {
+            // The paragraph Word wants after a table that ends the document, a point high.
+            vuoto(x, QStringLiteral("w:spacing"),
+                  {{QStringLiteral("w:before"), QStringLiteral("0")},
+                   {QStringLiteral("w:after"), QStringLiteral("0")},
+                   {QStringLiteral("w:line"), QStringLiteral("20")},
+                   {QStringLiteral("w:lineRule"), QStringLiteral("exact")}});
+            x.writeStartElement(QStringLiteral("w:rPr"));
+            vuoto(x, QStringLiteral("w:sz"), {{QStringLiteral("w:val"), QStringLiteral("2")}});
+            x.writeEndElement(); // rPr
+        }
+        x.writeEndElement(); // pPr
     }
     x.writeEndElement();
 }

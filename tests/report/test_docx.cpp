@@ -150,6 +150,51 @@ private slots:
         QVERIFY(!fuori.contains(true));
     }
 
+    // The blank paragraphs that end a report (the room left for the user's
+    // text) are not written: on a full page they pushed out an empty one.
+    // A document that ends in a table ends in the one paragraph Word wants,
+    // a point high; a typed text at the end is kept.
+    void endsWithoutBlankParagraphs_data() {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QStringList>("coda"); // texts of the paragraphs after the last table
+        QTest::addRow("blank after a table")
+            << "<table><tr><td>a</td></tr></table><p></p><p style='margin:12px'>  </p>" << QStringList{""};
+        QTest::addRow("text after a table")
+            << "<table><tr><td>a</td></tr></table><p></p><p>commento</p><p> </p>"
+            << QStringList{"", "commento"};
+        QTest::addRow("text only") << "<p>uno</p><p> </p><p></p>" << QStringList{"uno"};
+    }
+    void endsWithoutBlankParagraphs() {
+        QFETCH(QString, html);
+        QFETCH(QStringList, coda);
+        QTextDocument doc;
+        doc.setHtml(html);
+        QXmlStreamReader r(corpo(doc, cartella));
+        QStringList testi;
+        QString altezza; // exact line height of the last paragraph, if any
+        int profondita = 0;
+        while (!r.atEnd()) {
+            r.readNext();
+            const auto n = r.qualifiedName();
+            if (r.isStartElement() && n == u"w:tbl" && profondita++ == 0)
+                testi.clear();
+            else if (r.isEndElement() && n == u"w:tbl")
+                --profondita;
+            else if (r.isStartElement() && n == u"w:p" && profondita == 0) {
+                testi << QString();
+                altezza.clear();
+            } else if (r.isStartElement() && n == u"w:t" && profondita == 0)
+                testi.last() += r.readElementText();
+            else if (r.isStartElement() && n == u"w:spacing" && profondita == 0)
+                altezza = r.attributes().value("w:lineRule") == u"exact" ? r.attributes().value("w:line").toString()
+                                                                         : QString();
+        }
+        QVERIFY(!r.hasError());
+        QCOMPARE(testi, coda);
+        if (coda.last().isEmpty())
+            QCOMPARE(altezza, QStringLiteral("20"));
+    }
+
     // Markup characters, accents and line breaks survive; characters XML cannot hold do not break it.
     void textAsTyped() {
         QTextDocument doc;
