@@ -357,6 +357,9 @@ void frmMainVeltrane::lblCalcolo_Click() {
                                     "disponibile."));
         return;
     }
+    // From the catalogue too, where a refused "Salva" comes back from: the
+    // strip tells the bridge whose form comes to the front.
+    sceltaPonte::mostraPonte(this, ponteCorrente->categoria(), ponteCorrente->variante());
     nascondiForms(false);
     mostraForm(it->second);
 }
