@@ -98,9 +98,10 @@ public:
     // form or its results form, that is not a number (a blank box is kept
     // blank). The message, and the box in *focus; empty when all can be kept.
     QString verificaSalvataggio(QWidget** focus);
-    // Brings the form holding box into view, when it may be shown, and gives
-    // the box the focus: the results form only while it shows the results of
-    // the boxes of this form ("Avanti" in view).
+    // Brings the form holding box to the front through the main window's
+    // navigation, the strip telling this bridge, and gives the box the focus.
+    // A box of the results form: the results form, emptied first when it
+    // holds no results of these inputs ("Avanti" hidden).
     void vaiACasella(QWidget* box);
     // Opening a saved bridge: ripristinaArchivio, then leggiDati and the results
     // form's mean U explicitly (a box written with the text it already holds

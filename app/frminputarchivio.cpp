@@ -3,10 +3,12 @@
 
 #include "app/frminput.h"
 
+#include "app/frmmainveltrane.h"
 #include "app/frmrisultati.h"
 #include "app/tema.h"
 #include "archive/archivio.h"
 #include "core/controlli.h"
+#include "core/modveltrane.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -76,13 +78,31 @@ QString FrmInput::verificaSalvataggio(QWidget** focus) {
 }
 
 void FrmInput::vaiACasella(QWidget* box) {
+    if (calcoloAttivo() || modVeltrane::calcoloInCorso)
+        return; // the forms of the running calculation stay as they are
     FrmRisultati* r = risultati();
-    if (isAncestorOf(box) && !isVisible() && r->isVisible())
-        r->cmdDati->click();
-    else if (r->isAncestorOf(box) && !r->isVisible() && !cmdAvanti->isHidden())
-        cmdAvanti_Click();
-    if (box->isVisible())
-        box->setFocus();
+    const bool suRisultati = r->isAncestorOf(box);
+    QWidget* form = suRisultati ? static_cast<QWidget*>(r) : this;
+    if (form->isVisible()) {
+        emit mostraForm(form); // in view, perhaps behind a report window
+    } else {
+        // Back to this bridge as the strip goes there (from the catalogue as
+        // well): its input form in front, the strip telling it.
+        if (frmMainVeltrane* main = frmMainVeltrane::istanza()) main->lblCalcolo_Click();
+        if (suRisultati) {
+            // Results of other inputs never stand beside these boxes: the
+            // results form shows none until the next "Calcola".
+            if (cmdAvanti->isHidden()) {
+                improntaCalcolo.reset();
+                r->dimenticaCalcolo();
+            }
+            cmdAvanti_Click();
+        }
+    }
+    if (box->isVisible()) {
+        box->window()->activateWindow(); // the dialog that refused has gone
+        box->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FrmInput::apriArchivio(const archivio::PonteSalvato& p) {

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -57,6 +58,19 @@ QWidget* striscia(QWidget* parent, int altezzaTwips, const QColor& colore) {
 
 QMdiSubWindow* finestraDi(QWidget* form) {
     return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+}
+
+// Maximising, restoring or activating one child shows every other maximised
+// one: the windows out of view (another bridge's forms) but `mostrata` are put
+// out of view again once `passo` has run.
+template <class Passo>
+void tenendoNascoste(QMdiArea* mdi, const QMdiSubWindow* mostrata, Passo passo) {
+    QList<QMdiSubWindow*> nascoste;
+    for (QMdiSubWindow* sw : mdi->subWindowList())
+        if (sw != mostrata && sw->isHidden()) nascoste << sw;
+    passo();
+    for (QMdiSubWindow* sw : nascoste)
+        sw->hide();
 }
 
 } // namespace
@@ -138,6 +152,9 @@ frmMainVeltrane::frmMainVeltrane() {
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
     mdi = new QMdiArea(centro);
+    // A report window brought to the front keeps its size, and the form
+    // behind it stays maximised.
+    mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lay->addWidget(creaNavigazione());
@@ -146,7 +163,10 @@ frmMainVeltrane::frmMainVeltrane() {
     lay->addWidget(creaLoghi());
     setCentralWidget(centro);
     creaMenu();
-    connect(mdi, &QMdiArea::subWindowActivated, this, [this] { aggiornaTitolo(); });
+    connect(mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sw) {
+        aggiornaTitolo();
+        ripristinaRelazioni(sw);
+    });
     installaTastiera();
     qApp->installEventFilter(this);
     // Each child form keeps the control the user left it on.
@@ -254,6 +274,30 @@ void frmMainVeltrane::creaMenu() {
     file->addSeparator();
     voce(file, QStringLiteral("&Esci"), "mnuEsci", [this] { mnuEsci_Click(); });
 
+    // Round the windows in view, as in every multi-document window.
+    const struct {
+        const char* testo;
+        const char* nome;
+        QList<QKeySequence> tasti;
+    } giri[] = {{"&Successiva", "mnuSuccessiva", {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_F6}},
+                // Ctrl+Shift+Tab as each keyboard layer may report it.
+                {"&Precedente",
+                 "mnuPrecedente",
+                 {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_F6,
+                  Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab}}};
+    for (std::size_t i = 0; i < std::size(giri); ++i) {
+        azGiri[i] = new QAction(QString::fromUtf8(giri[i].testo), this);
+        azGiri[i]->setObjectName(QString::fromLatin1(giri[i].nome));
+        azGiri[i]->setShortcuts(giri[i].tasti);
+        connect(azGiri[i], &QAction::triggered, this,
+                [this, passo = i == 0 ? 1 : -1] { attivaFinestra(passo); });
+        addAction(azGiri[i]);
+    }
+    mnuFinestra = menuBar()->addMenu(QStringLiteral("F&inestra"));
+    mnuFinestra->setObjectName(QStringLiteral("mnuFinestra"));
+    connect(mnuFinestra, &QMenu::aboutToShow, this, [this] { aggiornaFinestre(); });
+    aggiornaFinestre();
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuManuale"));
     const struct {
@@ -274,6 +318,55 @@ void frmMainVeltrane::creaMenu() {
     f1->setShortcut(Qt::Key_F1);
     connect(f1, &QAction::triggered, this, [this] { guidaContestuale(); });
     addAction(f1);
+}
+
+void frmMainVeltrane::aggiornaFinestre() {
+    mnuFinestra->clear();
+    mnuFinestra->addActions({azGiri[0], azGiri[1]});
+    QMdiSubWindow* corrente = mdi->currentSubWindow();
+    int n = 0;
+    for (QMdiSubWindow* sw : mdi->subWindowList()) {
+        if (!sw->property(proprietaRelazione).toBool() || !sw->widget()) continue;
+        if (n == 0) mnuFinestra->addSeparator();
+        QAction* a = mnuFinestra->addAction(
+            QStringLiteral("&%1 %2").arg(++n).arg(sw->widget()->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(sw == corrente);
+        connect(a, &QAction::triggered, this, [this, w = QPointer<QWidget>(sw->widget())] {
+            if (w) mostraForm(w, false);
+        });
+    }
+}
+
+void frmMainVeltrane::attivaFinestra(int passo) {
+    QList<QMdiSubWindow*> inVista;
+    for (QMdiSubWindow* sw : mdi->subWindowList())
+        if (sw->isVisible() && sw->widget()) inVista << sw;
+    if (inVista.isEmpty()) return;
+    const qsizetype n = inVista.size(), i = inVista.indexOf(mdi->currentSubWindow());
+    QMdiSubWindow* sw = inVista[i < 0 ? (passo > 0 ? 0 : n - 1) : (i + passo + n) % n];
+    if (sw != mdi->currentSubWindow())
+        mostraForm(sw->widget(), !sw->property(proprietaRelazione).toBool());
+}
+
+void frmMainVeltrane::ripristinaRelazioni(QMdiSubWindow* davanti) {
+    if (!davanti || !davanti->property(proprietaRelazione).toBool()) return;
+    const QScopedValueRollback<bool> spostamento(spostamentoForms, true);
+    tenendoNascoste(mdi, davanti, [&] {
+        for (QMdiSubWindow* sw : mdi->subWindowList())
+            if (sw != davanti && sw->property(proprietaRelazione).toBool() && sw->isMaximized())
+                sw->showNormal();
+    });
+}
+
+void frmMainVeltrane::attivaPrimoPiano() {
+    if (mdi->currentSubWindow() && mdi->currentSubWindow()->isVisible()) return;
+    const QList<QMdiSubWindow*> pila = mdi->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = pila.rbegin(); it != pila.rend(); ++it)
+        if ((*it)->isVisible() && (*it)->widget()) {
+            mostraForm((*it)->widget(), !(*it)->property(proprietaRelazione).toBool());
+            return;
+        }
 }
 
 void frmMainVeltrane::guidaContestuale() {
@@ -328,7 +421,7 @@ bool frmMainVeltrane::salvaAbilitato() const {
 
 void frmMainVeltrane::lblCat_Click() {
     if (rifiutaDuranteCalcolo()) return;
-    nascondiForms(true);
+    nascondiForms();
     mostraForm(ponti);
     for (QLabel* l : {frecce[0], frecce[1], static_cast<QLabel*>(etichette[1]),
                       static_cast<QLabel*>(etichette[2])})
@@ -342,7 +435,7 @@ void frmMainVeltrane::lblPonti_Click() {
         avviso(this, QStringLiteral("Il catalogo dei ponti termici non è disponibile."));
         return;
     }
-    nascondiForms(true);
+    nascondiForms();
     mostraForm(catalogo);
     frecce[1]->hide();
     etichette[2]->hide();
@@ -357,7 +450,10 @@ void frmMainVeltrane::lblCalcolo_Click() {
                                     "disponibile."));
         return;
     }
-    nascondiForms(false);
+    // From the catalogue too, where a refused "Salva" comes back from: the
+    // strip tells the bridge whose form comes to the front.
+    sceltaPonte::mostraPonte(this, ponteCorrente->categoria(), ponteCorrente->variante());
+    nascondiForms();
     mostraForm(it->second);
 }
 
@@ -371,6 +467,21 @@ QMdiSubWindow* frmMainVeltrane::aggiungiForm(QWidget* form, bool relazione) {
         form, relazione ? Qt::SubWindow : Qt::SubWindow | Qt::FramelessWindowHint);
     sw->setProperty(proprietaRelazione, relazione);
     sw->setWindowIcon(windowIcon());
+    if (relazione) {
+        // Ctrl+F4 (the title bar menu's "Close", on every desktop) and Esc
+        // close the report in front, as its close box does.
+        const QList<QKeySequence> chiudi = QKeySequence::keyBindings(QKeySequence::Close);
+        for (QAction* a : sw->systemMenu() ? sw->systemMenu()->actions() : QList<QAction*>())
+            if (!chiudi.isEmpty() && a->shortcuts() == chiudi)
+                a->setShortcut(Qt::CTRL | Qt::Key_F4);
+        auto* esc = new QAction(sw);
+        esc->setShortcut(Qt::Key_Escape);
+        esc->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(esc, &QAction::triggered, sw, &QWidget::close);
+        sw->addAction(esc);
+        connect(sw, &QObject::destroyed, this,
+                [this] { QTimer::singleShot(0, this, [this] { attivaPrimoPiano(); }); });
+    }
     connect(form, &QWidget::windowTitleChanged, this, [this] { aggiornaTitolo(); });
     connect(form, &QObject::destroyed, this, [this, form] { ultimoFuoco.erase(form); });
     sw->hide();
@@ -382,20 +493,14 @@ void frmMainVeltrane::mostraForm(QWidget* form, bool massimizza) {
     if (!sw) sw = aggiungiForm(form);
     const QScopedValueRollback<bool> spostamento(spostamentoForms, true);
     QWidget* fuoco = ultimoFuoco[form];
-    // Maximising or activating one child shows every other maximised one:
-    // the forms out of view (another bridge's results) must stay so.
-    QList<QMdiSubWindow*> nascoste;
-    for (QMdiSubWindow* altra : mdi->subWindowList())
-        if (altra != sw && altra->isHidden())
-            nascoste << altra;
-    if (massimizza)
-        sw->showMaximized();
-    else
-        sw->show();
-    form->show();
-    mdi->setActiveSubWindow(sw);
-    for (QMdiSubWindow* altra : nascoste)
-        altra->hide();
+    tenendoNascoste(mdi, sw, [&] {
+        if (massimizza)
+            sw->showMaximized();
+        else
+            sw->show();
+        form->show();
+        mdi->setActiveSubWindow(sw);
+    });
     aggiornaTitolo();
     ordinaTab(form);
     if (!fuoco || !fuoco->isVisibleTo(form) || !fuoco->isEnabled())
@@ -412,10 +517,10 @@ void frmMainVeltrane::nascondiForm(QWidget* form) {
     aggiornaTitolo();
 }
 
-void frmMainVeltrane::nascondiForms(bool ancheRelazioni) {
+void frmMainVeltrane::nascondiForms() {
     const QScopedValueRollback<bool> spostamento(spostamentoForms, true);
     for (QMdiSubWindow* sw : mdi->subWindowList())
-        if (ancheRelazioni || !sw->property(proprietaRelazione).toBool()) sw->hide();
+        if (!sw->property(proprietaRelazione).toBool()) sw->hide();
     aggiornaTitolo();
 }
 

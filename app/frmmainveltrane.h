@@ -61,14 +61,20 @@ public:
     bool salvaAbilitato() const;
 
     // --- Child forms --------------------------------------------------
-    // Makes the form a child window of the main window (hidden); report
-    // windows survive a click on the letter-and-variant label.
+    // Makes the form a child window of the main window (hidden). A report
+    // window (relazione) has its title bar, closes with Esc or Ctrl+F4 and
+    // stays open whatever the navigation shows in front of it.
     QMdiSubWindow* aggiungiForm(QWidget* form, bool relazione = false);
     // Shows the form in front with its Tab chain in reading order and the
     // keyboard focus where it was left in it (at first, on its first control).
     void mostraForm(QWidget* form, bool massimizza = true);
     void nascondiForm(QWidget* form);
-    void nascondiForms(bool ancheRelazioni);
+    // Hides every child form but the report windows, which stay open
+    // whatever bridge comes next.
+    void nascondiForms();
+    // Ctrl+Tab / Ctrl+F6 (passo 1) and Ctrl+Shift+Tab / Ctrl+Shift+F6 (-1):
+    // the next or previous child window in view comes to the front.
+    void attivaFinestra(int passo);
     void registraCatalogo(QWidget* catalogo);
     void registraFormInput(int categoria, QWidget* form);
     frmPonti* formPonti() const { return ponti; }
@@ -122,6 +128,16 @@ private:
     QWidget* creaLoghi();
     void creaMenu();
     void aggiornaTitolo();
+    // The "Finestra" menu: the entries to go round the windows in view and
+    // one entry for each report window, the one in front checked.
+    void aggiornaFinestre();
+    // The report windows share one size, as the windows of every
+    // multi-document window do: a report in front restores any other that
+    // was maximised (the forms behind stay maximised).
+    void ripristinaRelazioni(QMdiSubWindow* davanti);
+    // When no window in view is in front (the report in front has closed):
+    // the one on top comes to the front, with the keyboard focus.
+    void attivaPrimoPiano();
     void Timer1_Timer();
 
     QMdiArea* mdi = nullptr;
@@ -133,6 +149,8 @@ private:
     QTimer* Timer1 = nullptr;
     QAction* azSalva = nullptr;
     std::array<QAction*, 4> azGuide{}; // the Help entries
+    QMenu* mnuFinestra = nullptr;
+    std::array<QAction*, 2> azGiri{}; // next and previous window in view
     frmPonti* ponti = nullptr;
     QWidget* catalogo = nullptr;
     std::map<int, QWidget*> formInput;

@@ -396,6 +396,23 @@ void FrmRisultati::aggiorna(std::shared_ptr<clsPonte> m) {
     aggiornaMedie();
 }
 
+void FrmRisultati::dimenticaCalcolo() {
+    modelloMostrato.reset();
+    disegnoMostrato = {};
+    picRis->pulisci();
+    picQ->pulisci();
+    for (QLabel* l : {lblQi, lblQe, lblPsiI, lblPsiE, lblTsiMin, lblTsiProg}) {
+        l->clear();
+        l->setStyleSheet(QString());
+    }
+    for (int r = 1; grdQ && r < grdQ->rows(); ++r)
+        for (int c = 1; c < grdQ->cols(); ++c)
+            grdQ->setTextMatrix(r, c, QString());
+    for (int i = 1; i <= esiti::righeLegenda; ++i)
+        grdLeg->setTextMatrix(i, 1, QString());
+    aggiornaMedie();
+}
+
 double FrmRisultati::lunghezza(const QLineEdit* box) const {
     return controlli::lunghezzaMedia(box->text(), lunghezzaModellata()).isEmpty()
                ? leggi(box)

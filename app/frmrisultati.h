@@ -80,6 +80,10 @@ public:
     // and that a mean U takes away: the shortest length a length box accepts.
     virtual double lunghezzaModellata() const = 0;
 
+    // Shows no calculation any more (maps, flows, check and mean U emptied),
+    // its boxes as they stand, until the next aggiorna: for a box the user
+    // must reach while the results are those of other inputs.
+    void dimenticaCalcolo();
     // The model whose results are shown (nullptr before the first aggiorna).
     const std::shared_ptr<clsPonte>& mostrato() const { return modelloMostrato; }
     // Indoor relative humidity of the box, fraction; NaN when the box holds

@@ -136,7 +136,7 @@ bool apriPonte(const PonteSalvato& p, QString* errore) {
     a.ingresso->nuovo();
     a.form->apriArchivio(p);
     sceltaPonte::mostraPonte(main, p.indCat, p.indPon);
-    main->nascondiForms(true);
+    main->nascondiForms();
     main->mostraForm(a.form);
     return true;
 }

@@ -188,7 +188,7 @@ void TestAvvio::navigationStates() {
     w->abilitaSalva(true);
     w->mostraCalcolo("C3");
     QCOMPARE(strip(), QString("Categorie > Angoli > C3"));
-    w->nascondiForms(true);
+    w->nascondiForms();
     w->mostraForm(relazione, false);
 
     // The letter and variant: the input form; the report stays.
@@ -198,10 +198,10 @@ void TestAvvio::navigationStates() {
     QCOMPARE(strip(), QString("Categorie > Angoli > C3"));
     QVERIFY(w->salvaAbilitato());
 
-    // The category name: the catalogue; the report goes, "Salva" stays.
+    // The category name: the catalogue in front; the report stays, "Salva" too.
     QTest::mouseClick(w->lblPonti(), Qt::LeftButton);
     QVERIFY(catalogo->isVisible());
-    QVERIFY(!input->isVisible() && !relazione->isVisible());
+    QVERIFY(!input->isVisible() && relazione->isVisible());
     QCOMPARE(strip(), QString("Categorie > Angoli"));
     QVERIFY(w->salvaAbilitato());
     QCOMPARE(w->windowTitle(), QString("VELTRANE - [Catalogo]"));

@@ -344,6 +344,62 @@ private slots:
         box->setText(prima);
     }
 
+    // A refused "Salva" keeps the description typed: the box reached and
+    // mended with the keyboard, the next "Salva" offers it, also with the
+    // catalogue in view and for a bridge opened under another description;
+    // a new bridge from the catalogue starts without one.
+    void refusedSaveKeepsTheDescription_data() {
+        QTest::addColumn<bool>(
+            "umidita"); // the results form's humidity, or a thickness of the input form
+        QTest::addColumn<bool>("dalCatalogo");
+        QTest::addColumn<bool>("aperto");
+        for (bool umidita : {true, false})
+            for (bool dalCatalogo : {false, true})
+                for (bool aperto : {false, true})
+                    QTest::addRow("%s%s%s", umidita ? "umidita" : "spessore",
+                                  dalCatalogo ? " dal catalogo" : "", aperto ? " aperto" : "")
+                        << umidita << dalCatalogo << aperto;
+    }
+    void refusedSaveKeepsTheDescription() {
+        QFETCH(bool, umidita);
+        QFETCH(bool, dalCatalogo);
+        QFETCH(bool, aperto);
+        p.scegli(categoria::C, 1);
+        if (aperto) {
+            QVERIFY(!salvaCome("Angolo come era"));
+            QVERIFY(dialoghi::apriPonte(p, idDi("Angolo come era")));
+        }
+        dati->cmdCalc->click();
+        QLineEdit* box = umidita ? ris->txtUR : dati->strati[1].txtSpess;
+        const QString prima = box->text();
+        if (!umidita) ris->cmdDati->click();
+        box->setText("1.2.3");
+        if (dalCatalogo) p.finestra()->lblPonti_Click();
+        QVERIFY(!salvaCome("Angolo del soggiorno"));
+        QCOMPARE(p.avvisi.size(), 1);
+        // Mended where the refusal leads, with the keyboard.
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, umidita ? "60" : "0,15");
+        frmSalva* f = dialogo<frmSalva>("mnuSalva");
+        QVERIFY(f);
+        QCOMPARE(f->txtDescr->text(), QString("Angolo del soggiorno"));
+        f->cmdSalva->click();
+        QVERIFY2(!f->isVisible(), qPrintable(p.avvisi.join('\n')));
+        archivio::PonteSalvato letto;
+        QCOMPARE(archivio::leggi(cnUtente, idDi("Angolo del soggiorno"), &letto, nullptr),
+                 archivio::Lettura::Letto);
+        QCOMPARE(umidita ? letto.UR : letto.strati[1].spess, archivio::Numero(umidita ? 60 : 0.15));
+        box->setText(prima);
+
+        // A new bridge has no description yet.
+        p.scegli(categoria::C, 2);
+        frmSalva* g = dialogo<frmSalva>("mnuSalva");
+        QVERIFY(g);
+        QCOMPARE(g->txtDescr->text(), QString());
+        g->cmdAnnulla->click();
+    }
+
     // A blank box is kept blank and opens blank.
     void blankBoxesStayBlank() {
         p.scegli(categoria::C, 2);

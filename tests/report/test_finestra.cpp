@@ -1117,14 +1117,14 @@ private slots:
         QVERIFY(mostrato.contains("<b>relazione</b>"));
     }
 
-    // The main window closes every report window, hidden ones included.
+    // The main window closes every report window, those behind a form included.
     void closingTheMainWindowClosesEveryReport() {
         frmHTMReport *a = nullptr, *b = nullptr;
         dueRelazioni(a, b);
         QVERIFY(a && b);
         const QString ca = a->cartella(), cb = b->cartella();
-        p.finestra()->lblCat_Click(); // hides every form, reports too
-        QVERIFY(!a->isVisible());
+        p.finestra()->lblCat_Click(); // the site form in front, the reports behind it
+        QVERIFY(a->isVisible());
         p.chiudi();
         QVERIFY(!QDir(ca).exists());
         QVERIFY(!QDir(cb).exists());
