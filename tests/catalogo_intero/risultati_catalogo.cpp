@@ -1,11 +1,14 @@
 // Every variant's results, written to a text file to the last bit: at the
 // input form's defaults and at two other layer sets, through the real input
-// forms and "Calcola". Two runs of one program must give identical files; a
-// change that only moves code must leave the file as it was:
+// forms and "Calcola". Two runs of one program give identical files, and a
+// change that only moves code leaves the file as it was. The file kept in
+// the repository beside this program is compared by CTest:
 //
-//   QT_QPA_PLATFORM=offscreen build/bin/risultati_catalogo prima.txt
-//   … change, rebuild …
-//   QT_QPA_PLATFORM=offscreen build/bin/risultati_catalogo dopo.txt && cmp prima.txt dopo.txt
+//   build/bin/risultati_catalogo --confronta tests/catalogo_intero/risultati_catalogo.txt
+//
+// and renewed, after a deliberate change of a number, by
+//
+//   build/bin/risultati_catalogo tests/catalogo_intero/risultati_catalogo.txt
 
 #include "tests/strada.h"
 
@@ -20,11 +23,14 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 using namespace modVeltrane;
 
@@ -166,28 +172,8 @@ void scriviMedie(std::FILE* f, FrmRisultati* ris) {
     ris->aggiornaMedie();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "uso: %s file-dei-risultati\n", argv[0]);
-        return 2;
-    }
-    QStringList avvisi;
-    QString errore;
-    if (!strada::preparaSito(avvisi, &errore)) {
-        std::fprintf(stderr, "%s\n", qPrintable(errore));
-        return 1;
-    }
-    categorie::registraCategorie();
-    std::FILE* f = std::fopen(argv[1], "w");
-    if (!f) {
-        std::perror(argv[1]);
-        return 1;
-    }
+// Writes every case into f; false if a case has no results.
+bool scriviCatalogo(std::FILE* f, QStringList& avvisi) {
     int casi = 0, mancanti = 0;
     for (int k = 0; k < categorie::nCategorie; ++k) {
         const categorie::Ingresso* in = categorie::ingresso(k);
@@ -234,7 +220,87 @@ int main(int argc, char** argv) {
                 box->setText(testo);
         }
     }
-    const bool scritto = std::fclose(f) == 0;
     std::fprintf(stderr, "%d casi, %d senza risultati\n", casi, mancanti);
-    return scritto ? 0 : 1;
+    return mancanti == 0;
+}
+
+// The lines of a text file; nothing if it cannot be read.
+std::optional<QStringList> righe(const QString& nome) {
+    QFile file(nome);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    return QString::fromUtf8(file.readAll()).split(u'\n');
+}
+
+// Compares the file written with the one kept: true if they are the same;
+// otherwise the first lines that differ, with the case they belong to.
+bool confronta(const QString& scritto, const QString& atteso) {
+    const std::optional<QStringList> nuove = righe(scritto), vecchie = righe(atteso);
+    if (!nuove || !vecchie) {
+        std::fprintf(stderr, "non si legge %s\n", qPrintable(nuove ? atteso : scritto));
+        return false;
+    }
+    constexpr int mostrateMax = 12;
+    int diverse = 0;
+    QString caso;
+    const qsizetype n = std::max(nuove->size(), vecchie->size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString a = i < vecchie->size() ? vecchie->at(i) : QStringLiteral("(fine del file)");
+        const QString b = i < nuove->size() ? nuove->at(i) : QStringLiteral("(fine del file)");
+        if (!b.startsWith(u' '))
+            caso = b;
+        if (a == b)
+            continue;
+        if (diverse++ < mostrateMax)
+            std::printf("riga %lld (%s):\n  - %s\n  + %s\n", static_cast<long long>(i + 1),
+                        qPrintable(caso), qPrintable(a), qPrintable(b));
+    }
+    if (diverse == 0)
+        return true;
+    if (nuove->size() != vecchie->size())
+        std::printf("Il file scritto ha %lld righe, quello registrato %lld: dalla prima riga in più o in "
+                    "meno le altre sono spostate.\n",
+                    static_cast<long long>(nuove->size()), static_cast<long long>(vecchie->size()));
+    std::printf("%d righe diverse da %s.\n"
+                "Se un numero è cambiato di proposito, rinnovare il file con\n"
+                "  build/bin/risultati_catalogo %s\n"
+                "e registrarlo in un commit a sé, con la ragione.\n",
+                diverse, qPrintable(atteso), qPrintable(atteso));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bool confronto = argc == 3 && std::strcmp(argv[1], "--confronta") == 0;
+    if (argc != 2 && !confronto) {
+        std::fprintf(stderr, "uso: %s file-dei-risultati\n"
+                             "     %s --confronta file-dei-risultati\n",
+                     argv[0], argv[0]);
+        return 2;
+    }
+    QStringList avvisi;
+    QString errore;
+    if (!strada::preparaSito(avvisi, &errore)) {
+        std::fprintf(stderr, "%s\n", qPrintable(errore));
+        return 1;
+    }
+    categorie::registraCategorie();
+    QTemporaryDir cartella;
+    const QString atteso = QString::fromLocal8Bit(argv[argc - 1]);
+    const QString nome = confronto ? cartella.filePath(QStringLiteral("risultati.txt")) : atteso;
+    std::FILE* f = std::fopen(QFile::encodeName(nome).constData(), "w");
+    if (!f) {
+        std::perror(qPrintable(nome));
+        return 1;
+    }
+    const bool completo = scriviCatalogo(f, avvisi);
+    if (std::fclose(f) != 0)
+        return 1;
+    if (confronto)
+        return confronta(nome, atteso) ? 0 : 1;
+    return completo ? 0 : 1;
 }
