@@ -1,7 +1,7 @@
 // The floor-over-unheated-space model: section U values, cell counts, the
 // grid it sizes and the layer of every region of it, variant by variant.
 
-#include "tests/ground_floor/pavimentoprova.h"
+#include "tests/floor/pavimentoprova.h"
 
 #include "bridges/floor/clssf.h"
 

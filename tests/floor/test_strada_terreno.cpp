@@ -3,7 +3,7 @@
 // report. The input form's refusals and every variant's reference results
 // cover the floor over an unheated space too.
 
-#include "tests/ground_floor/formepavimento.h"
+#include "tests/floor/formepavimento.h"
 #include "tests/programma.h"
 #include "tests/report/relazioneprova.h"
 #include "tests/strada.h"
@@ -472,4 +472,4 @@ private slots:
 };
 
 QTEST_MAIN(TestStradaTerreno)
-#include "test_strada.moc"
+#include "test_strada_terreno.moc"

@@ -3,7 +3,7 @@
 // column Ta, the wall below the floor without a thickness.
 
 #include "tests/archive/archivioprova.h"
-#include "tests/ground_floor/formepavimento.h"
+#include "tests/floor/formepavimento.h"
 #include "tests/programma.h"
 
 #include "bridges/floor/clsgf.h"

@@ -3,7 +3,7 @@
 // the four families of flow-line seeds held inside the drawing, and lines
 // that always end.
 
-#include "tests/ground_floor/pavimentoprova.h"
+#include "tests/floor/pavimentoprova.h"
 
 #include "bridges/floor/clssf.h"
 #include "bridges/floor/frmsfris.h"
@@ -140,4 +140,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDisegnoNonRiscaldato)
-#include "test_disegno.moc"
+#include "test_disegno_nonriscaldato.moc"

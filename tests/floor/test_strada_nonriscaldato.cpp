@@ -2,7 +2,7 @@
 // form with the unheated space's temperature, "Calcola", its own results form
 // and the report; everything decided by the model on the form.
 
-#include "tests/ground_floor/formepavimento.h"
+#include "tests/floor/formepavimento.h"
 #include "tests/programma.h"
 #include "tests/report/relazioneprova.h"
 #include "tests/strada.h"
@@ -278,4 +278,4 @@ private slots:
 };
 
 QTEST_MAIN(TestStradaNonRiscaldato)
-#include "test_strada.moc"
+#include "test_strada_nonriscaldato.moc"

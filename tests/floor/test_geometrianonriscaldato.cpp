@@ -3,7 +3,7 @@
 // transmittance identity that fixes the floor's lengths, a uniform field when
 // all the airs are equal, the system node by node, and its listing.
 
-#include "tests/ground_floor/pavimentoprova.h"
+#include "tests/floor/pavimentoprova.h"
 
 #include "bridges/floor/clssf.h"
 #include "bridges/floor/geometrianonriscaldato.h"

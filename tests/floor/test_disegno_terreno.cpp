@@ -141,4 +141,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDisegnoTerreno)
-#include "test_disegno.moc"
+#include "test_disegno_terreno.moc"
