@@ -152,7 +152,7 @@ QPixmap disegna(double scala) {
     p.scale(scala, scala);
     disegnaCasa(p);
     for (const auto& punto : Casa::punti())
-        etichetta(p, inPixel(punto.twip).center(), categorie::categoria(punto.categoria).lettera);
+        etichetta(p, inPixel(punto.twip).center(), categoria::lettera(punto.categoria));
     return pm;
 }
 
@@ -161,18 +161,18 @@ QPixmap disegna(double scala) {
 const std::vector<Casa::Punto>& Casa::punti() {
     // Places relative to the picture, twips, as laid out on the site form.
     static const std::vector<Punto> tabella{
-        {0, false, {3600, 960, 735, 495}, "Coperture"},
-        {1, false, {2760, 2610, 735, 600}, "Balconi"},
-        {2, false, {3480, 2280, 735, 615}, "Angoli"},
-        {3, false, {4440, 2160, 735, 555}, "Solai interpiano"},
-        {4, false, {4200, 3120, 855, 615}, "Pareti interne"},
-        {5, false, {1080, 2760, 735, 495}, "Pilastri"},
-        {6, false, {2160, 960, 855, 615}, "Serramenti"},
-        {7, false, {5880, 3000, 855, 615}, "Solai su terreno o su ambienti non riscaldati"},
-        {0, true, {600, 2280, 735, 495}, "Coperture"},
-        {2, true, {5040, 2715, 735, 405}, "Angoli"},
-        {4, true, {5040, 720, 735, 495}, "Pareti interne"},
-        {6, true, {6045, 1440, 900, 495}, "Serramenti"},
+        {categoria::R, false, {3600, 960, 735, 495}},
+        {categoria::B, false, {2760, 2610, 735, 600}},
+        {categoria::C, false, {3480, 2280, 735, 615}},
+        {categoria::IF, false, {4440, 2160, 735, 555}},
+        {categoria::IW, false, {4200, 3120, 855, 615}},
+        {categoria::P, false, {1080, 2760, 735, 495}},
+        {categoria::W, false, {2160, 960, 855, 615}},
+        {categoria::GF, false, {5880, 3000, 855, 615}},
+        {categoria::R, true, {600, 2280, 735, 495}},
+        {categoria::C, true, {5040, 2715, 735, 405}},
+        {categoria::IW, true, {5040, 720, 735, 495}},
+        {categoria::W, true, {6045, 1440, 900, 495}},
     };
     return tabella;
 }
@@ -187,8 +187,8 @@ Casa::Casa(QWidget* parent) : QWidget(parent) {
     resize(sizeHint());
     for (const auto& punto : punti()) {
         auto* h = new QWidget(this);
-        h->setToolTip(punto.tooltip);
-        h->setAccessibleName(punto.tooltip);
+        h->setToolTip(categoria::suggerimento(punto.categoria));
+        h->setAccessibleName(categoria::suggerimento(punto.categoria));
         h->setCursor(Qt::PointingHandCursor);
         h->installEventFilter(this);
         hotspot.push_back(h);

@@ -18,7 +18,6 @@ public:
         int categoria;
         bool secondo;   // imgPonte1 instead of imgPonte
         QRect twip;     // place and size relative to the picture, twips
-        QString tooltip;
     };
 
     explicit Casa(QWidget* parent = nullptr);

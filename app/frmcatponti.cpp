@@ -111,13 +111,13 @@ void frmCatPonti::attiva() {
 
 void frmCatPonti::caricaImmagini() {
     const int cat = modVeltrane::categoriaPonte;
-    const int n = categorie::valida(cat) ? disegnoPonti::imlPonti(cat).conta() : 0;
+    const int n = categoria::valida(cat) ? disegnoPonti::imlPonti(cat).conta() : 0;
     for (int k = 0; k < nSlot; ++k) {
         QLabel* slot = imgPonti[static_cast<std::size_t>(k)];
         slot->clear();
         slot->setEnabled(k < n);
         slot->setCursor(k < n ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        slot->setAccessibleName(k < n ? categorie::codice(cat, k + 1) : QString());
+        slot->setAccessibleName(k < n ? categoria::codice(cat, k + 1) : QString());
         if (k < n) slot->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(cat).immagine(k + 1, lato)));
     }
 }
@@ -155,10 +155,10 @@ void frmCatPonti::cmdCalc_Click() {
         modVeltrane::avviso(this, QStringLiteral("Selezionare il tipo di ponte termico"));
         return;
     }
-    const categorie::Ingresso* ing = categorie::ingresso(cat);
+    const categoria::Ingresso* ing = categoria::ingresso(cat);
     if (!ing || !ing->form || !ing->creaModello || !ing->nuovo) {
         modVeltrane::avviso(this, QStringLiteral("Il calcolo dei ponti termici \"%1\" non è ancora disponibile.")
-                         .arg(categorie::categoria(cat).navigazione));
+                         .arg(categoria::navigazione(cat)));
         return;
     }
     modVeltrane::descrCorrente.clear();

@@ -12,11 +12,11 @@
 #include <array>
 #include <optional>
 
-namespace categorie {
+namespace categoria {
 
 namespace {
-std::array<std::optional<Ingresso>, nCategorie>& ingressi() {
-    static std::array<std::optional<Ingresso>, nCategorie> tabella;
+std::array<std::optional<Ingresso>, numero>& ingressi() {
+    static std::array<std::optional<Ingresso>, numero> tabella;
     return tabella;
 }
 } // namespace
@@ -47,4 +47,4 @@ void registraCategorie() {
     pilastro::registraPilastro();
 }
 
-} // namespace categorie
+} // namespace categoria

@@ -15,7 +15,7 @@
 class QWidget;
 class clsPonte;
 
-namespace categorie {
+namespace categoria {
 
 struct Ingresso {
     // The category's single input form, created on first use. Its creation
@@ -38,4 +38,4 @@ void cancellaIngressi();
 // Registers every category that is built; called once at start-up.
 void registraCategorie();
 
-} // namespace categorie
+} // namespace categoria

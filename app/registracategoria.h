@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace categorie {
+namespace categoria {
 
 // The category's input form and its results forms (the floor: one for each
 // kind); the input form is made on its results forms.
@@ -50,4 +50,4 @@ void registraModello(int categoria, std::shared_ptr<Modello>& globale) {
         categoria, globale, [](std::int16_t variante) { return std::make_shared<Modello>(variante); });
 }
 
-} // namespace categorie
+} // namespace categoria

@@ -21,7 +21,7 @@ QPointer<frmCatPonti> catalogoUnico;
 frmCatPonti* catalogo() { return catalogoUnico; }
 
 void collega(frmMainVeltrane* main) {
-    categorie::registraCategorie();
+    categoria::registraCategorie();
 
     auto* casa = new Casa;
     QObject::connect(casa, &Casa::ponteScelto, casa, [](int k) { imgPonte_Click(k); });
@@ -44,13 +44,13 @@ void mostraPonte(frmMainVeltrane* main, int k, int variante) {
     modVeltrane::categoriaPonte = static_cast<std::int16_t>(k);
     modVeltrane::variantePonte = static_cast<std::int16_t>(variante);
     main->abilitaSalva(true);
-    main->mostraCategoria(categorie::categoria(k).navigazione);
-    main->mostraCalcolo(categorie::codice(k, variante));
+    main->mostraCategoria(categoria::navigazione(k));
+    main->mostraCalcolo(categoria::codice(k, variante));
 }
 
 void imgPonte_Click(int k) {
     frmMainVeltrane* main = frmMainVeltrane::istanza();
-    if (!main || !catalogoUnico || !categorie::valida(k)) return;
+    if (!main || !catalogoUnico || !categoria::valida(k)) return;
     frmPonti* ponti = main->formPonti();
     if (ponti->cboProv()->currentIndex() < 0) {
         modVeltrane::avviso(ponti, QStringLiteral("Selezionare la località"));
@@ -62,7 +62,7 @@ void imgPonte_Click(int k) {
     main->abilitaSalva(false);
     main->mostraForm(catalogoUnico);
     main->nascondiForm(ponti);
-    main->mostraCategoria(categorie::categoria(k).navigazione);
+    main->mostraCategoria(categoria::navigazione(k));
 }
 
 } // namespace sceltaPonte

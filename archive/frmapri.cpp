@@ -4,6 +4,7 @@
 #include "app/tema.h"
 #include "archive/archivio.h"
 #include "archive/pontecorrente.h"
+#include "core/categorie.h"
 #include "core/modveltrane.h"
 #include "core/twips.h"
 
@@ -19,10 +20,6 @@ using modVeltrane::avviso;
 using modVeltrane::TipoAvviso;
 
 namespace {
-const char* const voci[] = {"Tutti i ponti",    "Giunti parete-copertura", "Balconi",
-                            "Angoli",           "Solai interpiano",        "Pareti interne",
-                            "Pilastri",         "Serramenti",
-                            "Solai su terreno o ambienti non riscaldati"};
 constexpr int larghezzaId = 500;     // twips
 constexpr int larghezzaDescr = 6000; // twips
 } // namespace
@@ -31,8 +28,10 @@ frmApri::frmApri(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Apri"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     cboCat = new QComboBox(this);
-    for (const char* v : voci)
-        cboCat->addItem(QString::fromUtf8(v));
+    // Every category, or one: the item's data is its number (-1: all).
+    cboCat->addItem(QStringLiteral("Tutti i ponti"), -1);
+    for (int k = 0; k < categoria::numero; ++k)
+        cboCat->addItem(categoria::filtro(k), k);
     cboCat->setMinimumWidth(twipPx(3735));
 
     grdPonti = new QTableWidget(0, 2, this);
@@ -95,12 +94,12 @@ void frmApri::guasto(const QString& cosa, const QString& motivo, const QString& 
 }
 
 void frmApri::cboCat_Click() {
-    const int voce = cboCat->currentIndex();
-    if (voce < 0)
+    if (cboCat->currentIndex() < 0)
         return;
+    const int k = cboCat->currentData().toInt(); // -1: every category
     QString errore, dettagli;
     int nonLetti = 0;
-    const auto elenco = archivio::elenco(modVeltrane::cnUtente, voce - 1, &errore, &dettagli, &nonLetti);
+    const auto elenco = archivio::elenco(modVeltrane::cnUtente, k, &errore, &dettagli, &nonLetti);
     if (!elenco) {
         guasto(QStringLiteral("Impossibile leggere l'archivio dei ponti salvati"), errore, dettagli);
     } else if (nonLetti != 0 && !dannoDetto) {

@@ -22,7 +22,7 @@ namespace archivio {
 namespace {
 
 // The category's input form, when the category is built.
-FrmInput* formInput(const categorie::Ingresso* in) {
+FrmInput* formInput(const categoria::Ingresso* in) {
     if (!in || !in->form || !in->creaModello || !in->nuovo)
         return nullptr;
     return qobject_cast<FrmInput*>(in->form());
@@ -43,23 +43,23 @@ int posizioneProvincia(const PonteSalvato& p, const QComboBox* cbo) {
 
 // What apriPonte will use, all found before anything changes.
 struct Apertura {
-    const categorie::Ingresso* ingresso = nullptr;
+    const categoria::Ingresso* ingresso = nullptr;
     FrmInput* form = nullptr;
     int provincia = -1;
 };
 
 QString verifica(const PonteSalvato& p, Apertura* a) {
-    if (!categorie::valida(p.indCat))
+    if (!categoria::valida(p.indCat))
         return QStringLiteral("Il ponte salvato ha una categoria sconosciuta (%1).").arg(p.indCat);
-    a->ingresso = categorie::ingresso(p.indCat);
+    a->ingresso = categoria::ingresso(p.indCat);
     a->form = formInput(a->ingresso);
     if (!a->form)
         return QStringLiteral("Il calcolo dei ponti termici \"%1\" non è ancora disponibile.")
-            .arg(categorie::categoria(p.indCat).navigazione);
-    if (!categorie::varianteValida(p.indCat, p.indPon))
+            .arg(categoria::navigazione(p.indCat));
+    if (!categoria::varianteValida(p.indCat, p.indPon))
         return QStringLiteral("Il ponte salvato ha un tipo sconosciuto (%1) nella categoria \"%2\".")
             .arg(p.indPon)
-            .arg(categorie::categoria(p.indCat).navigazione);
+            .arg(categoria::navigazione(p.indCat));
     const QComboBox* cbo = elencoProvince();
     if (!cbo || !modVeltrane::clima)
         return QStringLiteral("L'elenco delle province non è disponibile.");
@@ -85,7 +85,7 @@ QString verifica(const PonteSalvato& p, Apertura* a) {
 
 bool raccogliCorrente(PonteSalvato* p, QString* errore, QWidget** focus) {
     const std::shared_ptr<clsPonte> m = modVeltrane::ponteCorrente;
-    FrmInput* form = m ? formInput(categorie::ingresso(m->categoria())) : nullptr;
+    FrmInput* form = m ? formInput(categoria::ingresso(m->categoria())) : nullptr;
     const QComboBox* cbo = elencoProvince();
     if (!form || !cbo) {
         *errore = QStringLiteral("Selezionare il tipo di ponte termico");
@@ -108,7 +108,7 @@ bool raccogliCorrente(PonteSalvato* p, QString* errore, QWidget** focus) {
 
 void vaiACasella(QWidget* box) {
     const std::shared_ptr<clsPonte> m = modVeltrane::ponteCorrente;
-    if (FrmInput* form = m ? formInput(categorie::ingresso(m->categoria())) : nullptr)
+    if (FrmInput* form = m ? formInput(categoria::ingresso(m->categoria())) : nullptr)
         form->vaiACasella(box);
 }
 

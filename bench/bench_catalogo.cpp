@@ -20,7 +20,7 @@
 namespace {
 
 FrmInput* formDati(int k) {
-    const categorie::Ingresso* in = categorie::ingresso(k);
+    const categoria::Ingresso* in = categoria::ingresso(k);
     return in ? qobject_cast<FrmInput*>(in->form()) : nullptr;
 }
 
@@ -28,11 +28,11 @@ FrmInput* formDati(int k) {
 // to the engine (defaults, the site's temperatures, the section U values).
 std::vector<std::shared_ptr<clsPonte>> catalogo() {
     std::vector<std::shared_ptr<clsPonte>> modelli;
-    for (int k = 0; k < categorie::nCategorie; ++k) {
+    for (int k = 0; k < categoria::numero; ++k) {
         FrmInput* dati = formDati(k);
         if (!dati)
             continue;
-        for (int v = 1; v <= categorie::categoria(k).nVarianti; ++v) {
+        for (int v = 1; v <= categoria::varianti(k); ++v) {
             if (!strada::avanti(k, v))
                 continue;
             dati->cmdCalc->click();
@@ -59,8 +59,8 @@ void catalogoIntero(benchmark::State& state) {
 // The largest grid of the catalogue: a floor over an unheated space (variant
 // 10) with a thin outer leaf and a thick inner one, 916 nodes.
 void calcolaDipinto(benchmark::State& state) {
-    FrmInput* dati = formDati(categoria::pavimento);
-    if (!dati || !strada::avanti(categoria::pavimento, 10)) {
+    FrmInput* dati = formDati(categoria::GF);
+    if (!dati || !strada::avanti(categoria::GF, 10)) {
         state.SkipWithError("floor not built");
         return;
     }
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "%s\n", qPrintable(errore));
         return 1;
     }
-    categorie::registraCategorie();
+    categoria::registraCategorie();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

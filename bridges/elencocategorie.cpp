@@ -11,27 +11,34 @@
 #include "engine/griglia.h"
 #include "engine/schemagriglia.h"
 
+namespace categoria {
+
 namespace {
-const std::array<VoceCategoria, categoria::numero> elenco{{
-    {"R", "Coperture", 12, &schemaTetto},
-    {"B", "Balconi", 4, &schemaBalcone},
-    {"C", "Angoli", 8, &schemaAngolo},
-    {"IF", "Solai interpiano", 8, &schemaSolaioInterpiano},
-    {"IW", "Pareti interne", 6, &schemaPareteInterna},
-    {"P", "Pilastri", 7, &schemaPilastro},
-    {"W", "Serramenti", 18, &schemaSerramento},
-    {"GF", "Terreno", 16, &schemaTerreno, categoria::primaVarianteNonRiscaldato, &schemaNonRiscaldato},
+const std::array<Voce, numero> voci{{
+    {"R", "Coperture", "Giunto parete-copertura", "Giunti parete-copertura", "Coperture", 12, &schemaTetto},
+    {"B", "Balconi", "Balcone", "Balconi", "Balconi", 4, &schemaBalcone},
+    {"C", "Angoli", "Angolo", "Angoli", "Angoli", 8, &schemaAngolo},
+    {"IF", "Solai interpiano", "Solaip interpiano", "Solai interpiano", "Solai interpiano", 8,
+     &schemaSolaioInterpiano},
+    {"IW", "Pareti interne", "Parete interna", "Pareti interne", "Pareti interne", 6, &schemaPareteInterna},
+    {"P", "Pilastri", "Pilastro", "Pilastri", "Pilastri", 7, &schemaPilastro},
+    {"W", "Serramenti", "Serramento", "Serramenti", "Serramenti", 18, &schemaSerramento},
+    {"GF", "Terreno", "Solaio su terreno", "Solai su terreno o ambienti non riscaldati",
+     "Solai su terreno o su ambienti non riscaldati", 16, &schemaTerreno, primaVarianteNonRiscaldato,
+     &schemaNonRiscaldato, "Solaio su ambiente non riscaldato"},
 }};
 } // namespace
 
-const std::array<VoceCategoria, categoria::numero>& elencoCategorie() { return elenco; }
+const std::array<Voce, numero>& elenco() { return voci; }
+
+} // namespace categoria
 
 int variantiCategoria(int c) {
-    return c >= 0 && c < categoria::numero ? elenco[static_cast<std::size_t>(c)].varianti : 0;
+    return c >= 0 && c < categoria::numero ? categoria::elenco()[static_cast<std::size_t>(c)].varianti : 0;
 }
 
 const SchemaGriglia* schemaCategoria(int c, int v) {
     if (c < 0 || c >= categoria::numero) return nullptr;
-    const VoceCategoria& voce = elenco[static_cast<std::size_t>(c)];
+    const categoria::Voce& voce = categoria::elenco()[static_cast<std::size_t>(c)];
     return voce.primaVarianteAltra > 0 && v >= voce.primaVarianteAltra ? voce.schemaAltro : voce.schema;
 }

@@ -1,40 +1,36 @@
 #include "core/categorie.h"
 
-#include <array>
-
-namespace categorie {
+namespace categoria {
 
 namespace {
-const std::array<Categoria, nCategorie>& registro() {
-    static const std::array<Categoria, nCategorie> r = [] {
-        std::array<Categoria, nCategorie> a{};
-        for (std::size_t k = 0; k < a.size(); ++k) {
-            const VoceCategoria& c = elencoCategorie()[k];
-            a[k] = {QString::fromUtf8(c.lettera), QString::fromUtf8(c.navigazione), c.varianti};
-        }
-        return a;
-    }();
-    return r;
+const Voce& voce(int k) {
+    Q_ASSERT(valida(k));
+    return elenco()[static_cast<std::size_t>(k)];
 }
 } // namespace
 
-bool valida(int k) { return k >= 0 && k < nCategorie; }
+bool valida(int k) { return k >= 0 && k < numero; }
 
-const Categoria& categoria(int k) {
-    Q_ASSERT(valida(k));
-    return registro()[static_cast<std::size_t>(k)];
+bool varianteValida(int k, int variante) { return valida(k) && variante >= 1 && variante <= varianti(k); }
+
+int varianti(int k) { return voce(k).varianti; }
+
+QString lettera(int k) { return QString::fromUtf8(voce(k).lettera); }
+
+QString navigazione(int k) { return QString::fromUtf8(voce(k).navigazione); }
+
+QString codice(int k, int variante) { return lettera(k) + QString::number(variante); }
+
+QString titolo(int k, int variante) {
+    const Voce& v = voce(k);
+    const bool altra = v.primaVarianteAltra > 0 && variante >= v.primaVarianteAltra;
+    return QString::fromUtf8(altra ? v.titoloAltro : v.titolo);
 }
 
-bool varianteValida(int k, int variante) {
-    return valida(k) && variante >= 1 && variante <= categoria(k).nVarianti;
-}
+QString filtro(int k) { return QString::fromUtf8(voce(k).filtro); }
 
-QString codice(int k, int variante) { return categoria(k).lettera + QString::number(variante); }
+QString suggerimento(int k) { return QString::fromUtf8(voce(k).suggerimento); }
 
-bool suAmbienteNonRiscaldato(int k, int variante) {
-    return k == categoriaPavimenti && variante >= primaVarianteSF;
-}
+bool suAmbienteNonRiscaldato(int k, int variante) { return k == GF && variante >= primaVarianteNonRiscaldato; }
 
-int indiceTitolo(int k, int variante) { return suAmbienteNonRiscaldato(k, variante) ? nCategorie : k; }
-
-} // namespace categorie
+} // namespace categoria

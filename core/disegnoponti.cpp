@@ -268,13 +268,13 @@ void inUnita(QPainter& p, int lato) {
 
 // The variants' blocks of one category's description file.
 const std::map<int, QStringList>& blocchi(int categoria) {
-    static std::array<std::map<int, QStringList>, categorie::nCategorie> cache;
-    static std::array<bool, categorie::nCategorie> letto{};
+    static std::array<std::map<int, QStringList>, categoria::numero> cache;
+    static std::array<bool, categoria::numero> letto{};
     const auto k = static_cast<std::size_t>(categoria);
     if (letto[k]) return cache[k];
     letto[k] = true;
     caricaRisorseSchizzi();
-    QFile f(QStringLiteral(":/schizzi/%1.txt").arg(categorie::categoria(categoria).lettera));
+    QFile f(QStringLiteral(":/schizzi/%1.txt").arg(categoria::lettera(categoria)));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return cache[k];
     QTextStream in(&f);
     int variante = 0;
@@ -320,30 +320,30 @@ QImage disegna(const QStringList& righe, const QString& codice, int lato, QStrin
 }
 
 QStringList righeVariante(int categoria, int variante) {
-    if (!categorie::valida(categoria)) return {};
+    if (!categoria::valida(categoria)) return {};
     const auto& b = blocchi(categoria);
     const auto it = b.find(variante);
     return it == b.end() ? QStringList{} : it->second;
 }
 
-int ListaImmagini::conta() const { return categorie::categoria(cat).nVarianti; }
+int ListaImmagini::conta() const { return categoria::varianti(cat); }
 
 bool ListaImmagini::descritta(int variante) const {
-    return categorie::varianteValida(cat, variante) && blocchi(cat).count(variante) > 0;
+    return categoria::varianteValida(cat, variante) && blocchi(cat).count(variante) > 0;
 }
 
 QImage ListaImmagini::immagine(int variante, int lato) const {
-    if (!categorie::varianteValida(cat, variante)) return {};
-    const QString codice = categorie::codice(cat, variante);
+    if (!categoria::varianteValida(cat, variante)) return {};
+    const QString codice = categoria::codice(cat, variante);
     if (!descritta(variante)) return tessera(codice, lato);
     return disegna(righeVariante(cat, variante), codice, lato);
 }
 
 const ListaImmagini& imlPonti(int categoria) {
-    static const std::array<ListaImmagini, categorie::nCategorie> liste{
+    static const std::array<ListaImmagini, categoria::numero> liste{
         ListaImmagini(0), ListaImmagini(1), ListaImmagini(2), ListaImmagini(3),
         ListaImmagini(4), ListaImmagini(5), ListaImmagini(6), ListaImmagini(7)};
-    Q_ASSERT(categorie::valida(categoria));
+    Q_ASSERT(categoria::valida(categoria));
     return liste[static_cast<std::size_t>(categoria)];
 }
 

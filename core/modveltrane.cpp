@@ -4,7 +4,6 @@
 namespace modVeltrane {
 
 std::array<QString, 12> codiciCat;
-std::array<QString, categoria::numero + 1> nomiPonti;
 
 QColor coloreSfondo;
 QColor coloreControlli;
@@ -35,15 +34,6 @@ bool calcoloInCorso = false;
 void caricaTabelle() {
     codiciCat = {"CLS", "IMP", "INA", "INT", "ISO", "LEG",
                  "MET", "MUR", "PLA", "ROC", "SOL", "VAR"};
-    nomiPonti = {"Giunto parete-copertura",
-                 "Balcone",
-                 "Angolo",
-                 "Solaip interpiano",
-                 "Parete interna",
-                 "Pilastro",
-                 "Serramento",
-                 "Solaio su terreno",
-                 "Solaio su ambiente non riscaldato"};
 }
 
 } // namespace modVeltrane

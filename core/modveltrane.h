@@ -25,12 +25,8 @@ class clsPonte;
 
 namespace modVeltrane {
 
-inline constexpr int nCategorie = categoria::numero;
-
 // Material category codes, index = position in the category list of the input forms.
 extern std::array<QString, 12> codiciCat;
-// Report titles, index = categoriaPonte; 8 = floor over an unheated space.
-extern std::array<QString, categoria::numero + 1> nomiPonti;
 
 // Colour theme of the forms, set by applicaColori.
 extern QColor coloreSfondo;      // form and frame background
@@ -67,7 +63,7 @@ extern QString descrCorrente;
 // not replace or release the model being computed meanwhile.
 extern bool calcoloInCorso;
 
-// Fills codiciCat and nomiPonti (first step of the start procedure).
+// Fills codiciCat (first step of the start procedure).
 void caricaTabelle();
 
 } // namespace modVeltrane

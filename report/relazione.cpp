@@ -56,9 +56,8 @@ Sezione sezioneComune(const clsEF& ef, double limiteParete, double Umedia) {
 
 Descrizione descrivi(const clsPonte& m, Sezione sezione) {
     Descrizione d;
-    const int titolo = categorie::indiceTitolo(m.categoria(), m.variante());
-    if (titolo >= 0 && titolo < int(modVeltrane::nomiPonti.size()))
-        d.titolo = modVeltrane::nomiPonti[std::size_t(titolo)];
+    if (categoria::valida(m.categoria()))
+        d.titolo = categoria::titolo(m.categoria(), m.variante());
     d.strati = m.righeRelazione();
     const clsEF& ef = m.elFin;
     d.Te = ef.Te();

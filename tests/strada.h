@@ -34,7 +34,7 @@ inline bool preparaSito(QStringList& avvisi, QString* errore) {
 // "Avanti" of the catalogue on variant v of category k: the input form
 // shown, a new model in the category's global, the form's nuovo.
 inline bool avanti(int k, int v) {
-    const categorie::Ingresso* in = categorie::ingresso(k);
+    const categoria::Ingresso* in = categoria::ingresso(k);
     if (!in)
         return false;
     in->form()->show();

@@ -9,11 +9,11 @@
 
 namespace balcone {
 
-frmB* formDati() { return categorie::formsCategoria<frmB, frmBris>(categoria::B).dati(); }
-frmBris* formRisultati() { return categorie::formsCategoria<frmB, frmBris>(categoria::B).risultati(); }
+frmB* formDati() { return categoria::formsCategoria<frmB, frmBris>(categoria::B).dati(); }
+frmBris* formRisultati() { return categoria::formsCategoria<frmB, frmBris>(categoria::B).risultati(); }
 
 void registraBalcone() {
-    categorie::registraModello<clsB, frmB, frmBris>(categoria::B, modVeltrane::ponteB);
+    categoria::registraModello<clsB, frmB, frmBris>(categoria::B, modVeltrane::ponteB);
 }
 
 } // namespace balcone

@@ -9,11 +9,11 @@
 
 namespace angolo {
 
-frmC* formDati() { return categorie::formsCategoria<frmC, frmCris>(categoria::C).dati(); }
-frmCris* formRisultati() { return categorie::formsCategoria<frmC, frmCris>(categoria::C).risultati(); }
+frmC* formDati() { return categoria::formsCategoria<frmC, frmCris>(categoria::C).dati(); }
+frmCris* formRisultati() { return categoria::formsCategoria<frmC, frmCris>(categoria::C).risultati(); }
 
 void registraAngolo() {
-    categorie::registraModello<clsC, frmC, frmCris>(categoria::C, modVeltrane::ponteC);
+    categoria::registraModello<clsC, frmC, frmCris>(categoria::C, modVeltrane::ponteC);
 }
 
 } // namespace angolo

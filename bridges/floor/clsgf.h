@@ -9,7 +9,7 @@
 
 class clsGF : public PonteDi<clsGF, clsPavimento> {
 public:
-    explicit clsGF(int variante) : PonteDi(categoria::pavimento, variante) {}
+    explicit clsGF(int variante) : PonteDi(categoria::GF, variante) {}
 
     clsMat terra; // the soil: its conductivity only
 

@@ -11,7 +11,7 @@ class clsSF : public PonteDi<clsSF, clsPavimento> {
 public:
     static constexpr int celleEstensione = 2 * nDivBase; // graded cells of each 1 m strip
 
-    explicit clsSF(int variante) : PonteDi(categoria::pavimento, variante) {}
+    explicit clsSF(int variante) : PonteDi(categoria::GF, variante) {}
 
     bool suTerreno() const override { return false; }
     double Ut() const { return Ut_; } // W/m²K, the unheated space's wall, set by calcU

@@ -124,7 +124,7 @@ void frmGF::nuovo() {
         return;
     fraTerra->setVisible(m->suTerreno());
     fraCantina->setVisible(!m->suTerreno());
-    preparaNuovo(categoria::pavimento, m->tipo(), caselleStrato::predefiniti(caselle(m->tipo())));
+    preparaNuovo(categoria::GF, m->tipo(), caselleStrato::predefiniti(caselle(m->tipo())));
     strati[casellaMuroTerra].txtSpess->clear(); // hidden: the wall below the floor has no thickness of its own
     scriviNumero(txtLambdaTerra, lambdaTerraIniziale);
     leggiDati();

@@ -16,7 +16,7 @@
 namespace pavimento {
 
 namespace {
-auto& forms() { return categorie::formsCategoria<frmGF, frmGFris, frmSFris>(categoria::pavimento); }
+auto& forms() { return categoria::formsCategoria<frmGF, frmGFris, frmSFris>(categoria::GF); }
 
 // A new model of the variant's kind.
 std::shared_ptr<clsPavimento> nuovoModello(std::int16_t variante) {
@@ -35,7 +35,7 @@ frmGFris* formRisultatiTerreno() { return forms().risultati<frmGFris>(); }
 frmSFris* formRisultatiNonRiscaldato() { return forms().risultati<frmSFris>(); }
 
 void registraPavimento() {
-    categorie::registraModello<clsPavimento, frmGF, frmGFris, frmSFris>(categoria::pavimento,
+    categoria::registraModello<clsPavimento, frmGF, frmGFris, frmSFris>(categoria::GF,
                                                                          modVeltrane::ponteGF, nuovoModello);
 }
 

@@ -58,6 +58,6 @@ geometriaPonte geometriaTerreno(const clsEF& ef) {
 }
 
 EsitoCalcolo clsEF::scriviMatGF() {
-    return calcolaPonte(categoria_ == categoria::pavimento && variante_ < categoria::primaVarianteNonRiscaldato,
+    return calcolaPonte(categoria_ == categoria::GF && variante_ < categoria::primaVarianteNonRiscaldato,
                         geometriaTerreno(*this));
 }

@@ -78,7 +78,7 @@ geometriaPonte geometriaNonRiscaldato(const clsEF& ef) {
 
 EsitoCalcolo clsEF::scriviMatSF() {
     const EsitoCalcolo esito = calcolaPonte(
-        categoria_ == categoria::pavimento && variante_ >= categoria::primaVarianteNonRiscaldato,
+        categoria_ == categoria::GF && variante_ >= categoria::primaVarianteNonRiscaldato,
         geometriaNonRiscaldato(*this));
     scriviRis(); // the listing, whatever the solve did
     return esito;

@@ -9,8 +9,8 @@
 namespace solaioParete {
 
 namespace {
-auto& formsF() { return categorie::formsCategoria<frmF, frmFris>(categoria::IF); }
-auto& formsIW() { return categorie::formsCategoria<frmIW, frmIWris>(categoria::IW); }
+auto& formsF() { return categoria::formsCategoria<frmF, frmFris>(categoria::IF); }
+auto& formsIW() { return categoria::formsCategoria<frmIW, frmIWris>(categoria::IW); }
 } // namespace
 
 frmF* formDatiF() { return formsF().dati(); }
@@ -19,8 +19,8 @@ frmIW* formDatiIW() { return formsIW().dati(); }
 frmIWris* formRisultatiIW() { return formsIW().risultati(); }
 
 void registraSolaioParete() {
-    categorie::registraModello<clsF, frmF, frmFris>(categoria::IF, modVeltrane::ponteF);
-    categorie::registraModello<clsIW, frmIW, frmIWris>(categoria::IW, modVeltrane::ponteIW);
+    categoria::registraModello<clsF, frmF, frmFris>(categoria::IF, modVeltrane::ponteF);
+    categoria::registraModello<clsIW, frmIW, frmIWris>(categoria::IW, modVeltrane::ponteIW);
 }
 
 } // namespace solaioParete

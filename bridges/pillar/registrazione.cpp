@@ -9,11 +9,11 @@
 
 namespace pilastro {
 
-frmP* formDati() { return categorie::formsCategoria<frmP, frmPris>(categoria::P).dati(); }
-frmPris* formRisultati() { return categorie::formsCategoria<frmP, frmPris>(categoria::P).risultati(); }
+frmP* formDati() { return categoria::formsCategoria<frmP, frmPris>(categoria::P).dati(); }
+frmPris* formRisultati() { return categoria::formsCategoria<frmP, frmPris>(categoria::P).risultati(); }
 
 void registraPilastro() {
-    categorie::registraModello<clsP, frmP, frmPris>(categoria::P, modVeltrane::ponteP);
+    categoria::registraModello<clsP, frmP, frmPris>(categoria::P, modVeltrane::ponteP);
 }
 
 } // namespace pilastro

@@ -9,11 +9,11 @@
 
 namespace tetto {
 
-frmR* formDati() { return categorie::formsCategoria<frmR, frmRris>(categoria::R).dati(); }
-frmRris* formRisultati() { return categorie::formsCategoria<frmR, frmRris>(categoria::R).risultati(); }
+frmR* formDati() { return categoria::formsCategoria<frmR, frmRris>(categoria::R).dati(); }
+frmRris* formRisultati() { return categoria::formsCategoria<frmR, frmRris>(categoria::R).risultati(); }
 
 void registraTetto() {
-    categorie::registraModello<clsR, frmR, frmRris>(categoria::R, modVeltrane::ponteR);
+    categoria::registraModello<clsR, frmR, frmRris>(categoria::R, modVeltrane::ponteR);
 }
 
 } // namespace tetto

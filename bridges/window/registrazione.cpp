@@ -9,11 +9,11 @@
 
 namespace serramento {
 
-frmW* formDati() { return categorie::formsCategoria<frmW, frmWris>(categoria::W).dati(); }
-frmWris* formRisultati() { return categorie::formsCategoria<frmW, frmWris>(categoria::W).risultati(); }
+frmW* formDati() { return categoria::formsCategoria<frmW, frmWris>(categoria::W).dati(); }
+frmWris* formRisultati() { return categoria::formsCategoria<frmW, frmWris>(categoria::W).risultati(); }
 
 void registraSerramento() {
-    categorie::registraModello<clsW, frmW, frmWris>(categoria::W, modVeltrane::ponteW);
+    categoria::registraModello<clsW, frmW, frmWris>(categoria::W, modVeltrane::ponteW);
 }
 
 } // namespace serramento

@@ -275,12 +275,12 @@ private slots:
         QFETCH(QString, messaggio);
         if (modifica.contains('?')) {
             int k = 0;
-            while (k < categorie::nCategorie && categorie::ingresso(k))
+            while (k < categoria::numero && categoria::ingresso(k))
                 ++k;
-            if (k == categorie::nCategorie)
+            if (k == categoria::numero)
                 QSKIP("every category is built");
             modifica.replace('?', QString::number(k));
-            messaggio.replace('?', categorie::categoria(k).navigazione);
+            messaggio.replace('?', categoria::navigazione(k));
         }
         p.scegli(categoria::C, 6);
         QVERIFY(!salvaCome("Guasto"));

@@ -16,7 +16,7 @@ namespace registro {
 
 // The category's input form; nullptr while the category is not built.
 inline FrmInput* formDati(int k) {
-    const categorie::Ingresso* in = categorie::ingresso(k);
+    const categoria::Ingresso* in = categoria::ingresso(k);
     return in ? qobject_cast<FrmInput*>(in->form()) : nullptr;
 }
 
@@ -24,9 +24,9 @@ inline FrmInput* formDati(int k) {
 inline void righeVarianti() {
     QTest::addColumn<int>("k");
     QTest::addColumn<int>("v");
-    for (int k = 0; k < categorie::nCategorie; ++k)
-        for (int v = 1; v <= categorie::categoria(k).nVarianti; ++v)
-            QTest::addRow("%s", qPrintable(categorie::codice(k, v))) << k << v;
+    for (int k = 0; k < categoria::numero; ++k)
+        for (int v = 1; v <= categoria::varianti(k); ++v)
+            QTest::addRow("%s", qPrintable(categoria::codice(k, v))) << k << v;
 }
 
 // The columns k and v, a row for each variant listed for its category.
@@ -35,7 +35,7 @@ inline void righeVarianti(const std::map<int, std::vector<int>>& varianti) {
     QTest::addColumn<int>("v");
     for (const auto& [k, vv] : varianti)
         for (int v : vv)
-            QTest::addRow("%s", qPrintable(categorie::codice(k, v))) << k << v;
+            QTest::addRow("%s", qPrintable(categoria::codice(k, v))) << k << v;
 }
 
 // The thickness box of the first layer frame the variant shows.

@@ -175,23 +175,23 @@ void scriviMedie(std::FILE* f, FrmRisultati* ris) {
 // Writes every case into f; false if a case has no results.
 bool scriviCatalogo(std::FILE* f, QStringList& avvisi) {
     int casi = 0, mancanti = 0;
-    for (int k = 0; k < categorie::nCategorie; ++k) {
-        const categorie::Ingresso* in = categorie::ingresso(k);
+    for (int k = 0; k < categoria::numero; ++k) {
+        const categoria::Ingresso* in = categoria::ingresso(k);
         auto* dati = in ? qobject_cast<FrmInput*>(in->form()) : nullptr;
-        for (int v = 1; v <= categorie::categoria(k).nVarianti; ++v) {
+        for (int v = 1; v <= categoria::varianti(k); ++v) {
             const bool costruita = dati && strada::avanti(k, v);
             // The boxes as "Avanti" leaves them: every set starts from them, and the
             // next variant finds them so (a form may keep its boxes from one to the next).
             std::vector<std::pair<QLineEdit*, QString>> iniziali;
             if (costruita) {
-                std::fprintf(f, "%s [form]\n", qPrintable(categorie::codice(k, v)));
+                std::fprintf(f, "%s [form]\n", qPrintable(categoria::codice(k, v)));
                 scriviForm(f, dati);
             }
             if (costruita)
                 for (QLineEdit* box : dati->findChildren<QLineEdit*>())
                     iniziali.emplace_back(box, box->text());
             for (const Insieme& s : insiemi()) {
-                std::fprintf(f, "%s [%s]\n", qPrintable(categorie::codice(k, v)), s.nome);
+                std::fprintf(f, "%s [%s]\n", qPrintable(categoria::codice(k, v)), s.nome);
                 ++casi;
                 if (!costruita) {
                     std::fprintf(f, "  non costruita\n");
@@ -288,7 +288,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(errore));
         return 1;
     }
-    categorie::registraCategorie();
+    categoria::registraCategorie();
     QTemporaryDir cartella;
     const QString atteso = QString::fromLocal8Bit(argv[argc - 1]);
     const QString nome = confronto ? cartella.filePath(QStringLiteral("risultati.txt")) : atteso;

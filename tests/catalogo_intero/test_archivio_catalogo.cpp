@@ -77,7 +77,7 @@ const std::map<int, QStringList> colonneProprie{
     {categoria::R, {archivio::colonna::alt, archivio::colonna::Lsol}},
     {categoria::B, {archivio::colonna::alt}},
     {categoria::W, {archivio::colonna::mazzL, archivio::colonna::mazzSi, archivio::colonna::mazzSe}},
-    {categoria::pavimento, {archivio::colonna::Ta}},
+    {categoria::GF, {archivio::colonna::Ta}},
 };
 
 // Every mean U cell of a results form.
@@ -114,7 +114,7 @@ private slots:
         QFETCH(int, k);
         QFETCH(int, v);
         frmMainVeltrane* w = p.finestra();
-        const QString codice = categorie::codice(k, v);
+        const QString codice = categoria::codice(k, v);
         p.scegli(k, v);
         FrmInput* dati = registro::formDati(k);
         FrmRisultati* ris = dati->risultati();
@@ -173,7 +173,7 @@ private slots:
         const QStringList U = etichette(dati->lblU);
 
         // Another variant with every box changed, then the saved one again.
-        const int altra = v % categorie::categoria(k).nVarianti + 1;
+        const int altra = v % categoria::varianti(k) + 1;
         p.scegli(k, altra);
         for (QLineEdit* l : dati->findChildren<QLineEdit*>())
             if (l != dati->txtTe && l != dati->txtTi && !l->text().isEmpty())
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(dati->isVisible());
         QVERIFY(!ris->isVisible());
         QVERIFY(!sceltaPonte::catalogo()->isVisible());
-        QCOMPARE(w->lblPonti()->text(), categorie::categoria(k).navigazione);
+        QCOMPARE(w->lblPonti()->text(), categoria::navigazione(k));
         QCOMPARE(w->lblCalcolo()->text(), codice);
         QVERIFY(w->lblCalcolo()->isVisible() && w->lblFreccia(1)->isVisible());
         QVERIFY(w->salvaAbilitato());

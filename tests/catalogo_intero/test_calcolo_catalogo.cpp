@@ -94,7 +94,7 @@ private slots:
     void returnInANumberBoxCalculates_data() {
         registro::righeVarianti({{categoria::R, {1}}, {categoria::B, {1}}, {categoria::C, {1}},
                                  {categoria::IF, {1}}, {categoria::IW, {1}}, {categoria::P, {1}},
-                                 {categoria::W, {1}}, {categoria::pavimento, {1, categorie::primaVarianteSF}}});
+                                 {categoria::W, {1}}, {categoria::GF, {1, categoria::primaVarianteNonRiscaldato}}});
     }
     void returnInANumberBoxCalculates() {
         QFETCH(int, k);
@@ -163,7 +163,7 @@ private slots:
     void roomColderThanOutside_data() {
         registro::righeVarianti({{categoria::R, {1, 8, 12}}, {categoria::B, {1, 4}}, {categoria::C, {1, 5}},
                                  {categoria::IF, {1, 8}}, {categoria::IW, {1, 6}}, {categoria::P, {1, 6, 7}},
-                                 {categoria::W, {1, 13, 18}}, {categoria::pavimento, {1, 8, 9, 16}}});
+                                 {categoria::W, {1, 13, 18}}, {categoria::GF, {1, 8, 9, 16}}});
     }
     void roomColderThanOutside() {
         QFETCH(int, k);
@@ -238,7 +238,7 @@ private slots:
     void cancelKeepsTheForm_data() {
         registro::righeVarianti({{categoria::R, {1, 6}}, {categoria::B, {1, 4}}, {categoria::C, {1, 2}},
                                  {categoria::IF, {1, 8}}, {categoria::IW, {1, 6}}, {categoria::P, {1, 2}},
-                                 {categoria::W, {1, 18}}, {categoria::pavimento, {1, 9}}});
+                                 {categoria::W, {1, 18}}, {categoria::GF, {1, 9}}});
     }
     void cancelKeepsTheForm() {
         QFETCH(int, k);

@@ -84,17 +84,17 @@ private slots:
     void initTestCase() {
         QString errore;
         QVERIFY2(strada::preparaSito(avvisi, &errore), qPrintable(errore));
-        categorie::registraCategorie();
+        categoria::registraCategorie();
     }
 
     void randomInput_data() {
         QTest::addColumn<int>("k");
-        for (int k = 0; k < categorie::nCategorie; ++k)
-            QTest::addRow("%s", qPrintable(categorie::categoria(k).navigazione)) << k;
+        for (int k = 0; k < categoria::numero; ++k)
+            QTest::addRow("%s", qPrintable(categoria::navigazione(k))) << k;
     }
     void randomInput() {
         QFETCH(int, k);
-        const categorie::Ingresso* in = categorie::ingresso(k);
+        const categoria::Ingresso* in = categoria::ingresso(k);
         if (!in)
             QSKIP("category not built");
         auto* dati = qobject_cast<FrmInput*>(in->form());
@@ -103,7 +103,7 @@ private slots:
         int completati = 0, rifiutati = 0;
         double oltre = 0; // the largest overshoot seen, fraction of the range
         for (long n = 0; n < runsPerCategoria(); ++n) {
-            const int v = 1 + caso.scelta(categorie::categoria(k).nVarianti);
+            const int v = 1 + caso.scelta(categoria::varianti(k));
             QVERIFY(strada::avanti(k, v));
             // The results form of the new model (the floors have one for each kind).
             FrmRisultati* ris = dati->risultati();
@@ -129,7 +129,7 @@ private slots:
                 if (c->isVisibleTo(dati) && c->count() > 0 && !c->parentWidget()->inherits("SfogliaMateriali"))
                     c->setCurrentIndex(caso.scelta(int(c->count())));
             const QString traccia = QStringLiteral("%1 run %2: Te %3 Ti %4 boxes %5")
-                                        .arg(categorie::codice(k, v)).arg(n)
+                                        .arg(categoria::codice(k, v)).arg(n)
                                         .arg(dati->txtTe->text(), dati->txtTi->text(), visti.join(' '));
             const std::shared_ptr<clsPonte> prima = ris->mostrato();
             avvisi.clear();
@@ -147,7 +147,7 @@ private slots:
             const clsEF& ef = m->elFin;
             QVERIFY2(ef.calcolato(), qPrintable(traccia));
             double basso = std::min(ef.Ti(), ef.Te()), alto = std::max(ef.Ti(), ef.Te());
-            if (k == categorie::categoriaPavimenti && v >= categorie::primaVarianteSF) {
+            if (k == categoria::GF && v >= categoria::primaVarianteNonRiscaldato) {
                 basso = std::min(basso, ef.Ta());
                 alto = std::max(alto, ef.Ta());
             }
@@ -165,11 +165,11 @@ private slots:
             QVERIFY2(std::abs(ef.Qi() - ef.Qe()) <= 1e-6 * std::max(1.0, std::abs(ef.Qi())),
                      qPrintable(traccia + QStringLiteral(" -> Qi %1 Qe %2").arg(ef.Qi()).arg(ef.Qe())));
             // Heat flows from the warmer air.
-            QVERIFY2((ef.Qi() > 0) == (ef.Ti() > ef.Te()) || k == categorie::categoriaPavimenti,
+            QVERIFY2((ef.Qi() > 0) == (ef.Ti() > ef.Te()) || k == categoria::GF,
                      qPrintable(traccia));
         }
         qInfo("%s: %d completed, %d refused, largest overshoot %.4f of the range",
-              qPrintable(categorie::categoria(k).navigazione), completati, rifiutati, oltre);
+              qPrintable(categoria::navigazione(k)), completati, rifiutati, oltre);
         QVERIFY(completati > 0);
     }
 };

@@ -20,7 +20,7 @@ class TestMisureCatalogo : public QObject {
     Programma p;
 
     static FrmInput* formDati(int k) {
-        const categorie::Ingresso* in = categorie::ingresso(k);
+        const categoria::Ingresso* in = categoria::ingresso(k);
         return in ? qobject_cast<FrmInput*>(in->form()) : nullptr;
     }
 
@@ -35,9 +35,9 @@ private slots:
     void everyVariantInView_data() {
         QTest::addColumn<int>("k");
         QTest::addColumn<int>("v");
-        for (int k = 0; k < categorie::nCategorie; ++k)
-            for (int v = 1; v <= categorie::categoria(k).nVarianti; ++v)
-                QTest::addRow("%s", qPrintable(categorie::codice(k, v))) << k << v;
+        for (int k = 0; k < categoria::numero; ++k)
+            for (int v = 1; v <= categoria::varianti(k); ++v)
+                QTest::addRow("%s", qPrintable(categoria::codice(k, v))) << k << v;
     }
     void everyVariantInView() {
         QFETCH(int, k);

@@ -70,7 +70,7 @@ private slots:
     void tabChainOfTheResultsForm_data() {
         registro::righeVarianti({{categoria::R, {1, 11}}, {categoria::B, {1}}, {categoria::C, {1}},
                                  {categoria::IF, {1}}, {categoria::IW, {1}}, {categoria::P, {1}},
-                                 {categoria::W, {1}}, {categoria::pavimento, {1, categorie::primaVarianteSF}}});
+                                 {categoria::W, {1}}, {categoria::GF, {1, categoria::primaVarianteNonRiscaldato}}});
     }
     void tabChainOfTheResultsForm() {
         QFETCH(int, k);
@@ -131,13 +131,13 @@ private slots:
         registro::righeVarianti({{categoria::R, {5, 6, 7, 8, 11, 12}}, {categoria::B, {1, 2, 3, 4}},
                                  {categoria::C, {1, 5}}, {categoria::IF, {2, 7}}, {categoria::IW, {3, 6}},
                                  {categoria::P, {1, 2, 3, 4, 5, 6, 7}}, {categoria::W, {1, 7}},
-                                 {categoria::pavimento, {1, categorie::primaVarianteSF}}});
+                                 {categoria::GF, {1, categoria::primaVarianteNonRiscaldato}}});
     }
     void roadOfEveryCategory() {
         QFETCH(int, k);
         QFETCH(int, v);
         frmMainVeltrane* w = p.finestra();
-        const QString codice = categorie::codice(k, v);
+        const QString codice = categoria::codice(k, v);
         FrmInput* dati = registro::formDati(k);
         QVERIFY(dati);
 
@@ -146,7 +146,7 @@ private slots:
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
         QVERIFY(dati->isVisible());
         QCOMPARE(w->lblCalcolo()->text(), codice);
-        QCOMPARE(w->lblPonti()->text(), categorie::categoria(k).navigazione);
+        QCOMPARE(w->lblPonti()->text(), categoria::navigazione(k));
         QVERIFY(!dati->picPonte->pixmap().isNull());
         QVERIFY(ponteCorrente);
         QCOMPARE(ponteCorrente->categoria(), k);
@@ -195,7 +195,7 @@ private slots:
         const QStringList visti = caselle(dati);
         w->lblPonti_Click();
         QCOMPARE(variantePonte, std::int16_t(0));
-        const int altra = v % categorie::categoria(k).nVarianti + 1;
+        const int altra = v % categoria::varianti(k) + 1;
         sceltaPonte::catalogo()->imgPonti_Click(altra - 1);
         QCOMPARE(variantePonte, std::int16_t(altra));
         QVERIFY(w->salvaAbilitato());
@@ -246,7 +246,7 @@ private slots:
         QTest::addColumn<int>("k");
         QTest::addColumn<int>("v");
         QTest::addColumn<int>("nuova");
-        const int pavimento = categoria::pavimento, sf = categorie::primaVarianteSF;
+        const int pavimento = categoria::GF, sf = categoria::primaVarianteNonRiscaldato;
         const std::pair<int, std::pair<int, int>> casi[] = {
             {categoria::R, {1, 1}},  {categoria::R, {1, 9}},   {categoria::B, {1, 1}},  {categoria::B, {1, 3}},
             {categoria::C, {1, 1}},  {categoria::C, {1, 7}},   {categoria::IF, {1, 1}}, {categoria::IF, {1, 3}},
@@ -255,7 +255,7 @@ private slots:
             {pavimento, {sf, sf}},   {pavimento, {sf, sf + 4}},
         };
         for (const auto& [k, vv] : casi)
-            QTest::addRow("%s-%s", qPrintable(categorie::codice(k, vv.first)), qPrintable(categorie::codice(k, vv.second)))
+            QTest::addRow("%s-%s", qPrintable(categoria::codice(k, vv.first)), qPrintable(categoria::codice(k, vv.second)))
                 << k << vv.first << vv.second;
     }
     void aNewBridgeDoesNotGoOnToThePreviousResults() {
@@ -290,7 +290,7 @@ private slots:
     // made anew while the models of the first window's calculations still
     // exist, and compute.
     void aSecondMainWindowGetsNewForms() {
-        for (int k = 0; k < categorie::nCategorie; ++k) {
+        for (int k = 0; k < categoria::numero; ++k) {
             p.scegli(k, 1);
             registro::formDati(k)->cmdCalc->click();
             QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
@@ -298,7 +298,7 @@ private slots:
         }
         p.chiudi();
         QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
-        for (int k = 0; k < categorie::nCategorie; ++k) {
+        for (int k = 0; k < categoria::numero; ++k) {
             p.scegli(k, 2);
             FrmInput* dati = registro::formDati(k);
             QVERIFY(dati->isVisible());

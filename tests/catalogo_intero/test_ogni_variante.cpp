@@ -123,8 +123,8 @@ private slots:
     // "Calcola" stays where it was.
     void inputFormAfterCalcola_data() {
         QTest::addColumn<int>("k");
-        for (int k = 0; k < categorie::nCategorie; ++k)
-            QTest::addRow("%s", qPrintable(categorie::codice(k, 1))) << k;
+        for (int k = 0; k < categoria::numero; ++k)
+            QTest::addRow("%s", qPrintable(categoria::codice(k, 1))) << k;
     }
     void inputFormAfterCalcola() {
         QFETCH(int, k);
@@ -292,9 +292,9 @@ private slots:
         QTest::newRow("IF1 first layer 0..1") << int(categoria::IF) << 1 << -1 << false << "0..1" << true;
         QTest::newRow("IW1 first layer minus") << int(categoria::IW) << 1 << -1 << false << "-" << true;
         QTest::newRow("W1 first layer 1e") << int(categoria::W) << 1 << -1 << false << "1e" << true;
-        QTest::newRow("GF1 first layer 0..1") << int(categoria::pavimento) << 1 << -1 << false << "0..1" << true;
+        QTest::newRow("GF1 first layer 0..1") << int(categoria::GF) << 1 << -1 << false << "0..1" << true;
         QTest::newRow("GF9 first layer conductivity minus")
-            << int(categoria::pavimento) << categorie::primaVarianteSF << -1 << true << "-" << true;
+            << int(categoria::GF) << categoria::primaVarianteNonRiscaldato << -1 << true << "-" << true;
     }
     void liveUOfAnUnreadableBox() {
         QFETCH(int, k);
@@ -417,7 +417,7 @@ private slots:
         QVERIFY(html.contains(relazione::testoFisso(ef.PsiE(), m->categoria() == 5 ? 4 : 3)));
 
         // Save -> open -> save: the same row.
-        const QString descr = QStringLiteral("Ogni variante %1").arg(categorie::codice(k, v));
+        const QString descr = QStringLiteral("Ogni variante %1").arg(categoria::codice(k, v));
         QVERIFY(!dialoghi::salvaCome(p, descr));
         const int id = dialoghi::idDi(descr);
         QVERIFY(id > 0);

@@ -100,7 +100,7 @@ private slots:
     void pageKeysFromEveryParagraph_data() {
         registro::righeVarianti({{categoria::R, {6}}, {categoria::B, {2}}, {categoria::C, {1}}, {categoria::IF, {5}},
                                  {categoria::IW, {6}}, {categoria::P, {4}}, {categoria::W, {5}},
-                                 {categoria::pavimento, {2, 9}}});
+                                 {categoria::GF, {2, 9}}});
     }
     void pageKeysFromEveryParagraph() {
         QFETCH(int, k);
@@ -142,7 +142,7 @@ private slots:
                                           .arg(t.nome)
                                           .arg(prima)
                                           .arg(ultima)
-                                          .arg(categorie::codice(k, v))
+                                          .arg(categoria::codice(k, v))
                                           .arg(misura.width())
                                           .arg(misura.height()));
                     QTest::keyClick(testo, t.tasto, t.modificatori);

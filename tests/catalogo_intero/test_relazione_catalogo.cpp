@@ -48,7 +48,7 @@ private slots:
     void sharedRowsOfEveryCategory_data() {
         registro::righeVarianti({{categoria::R, {1, 10, 12}}, {categoria::B, {1, 2, 3, 4}}, {categoria::C, {1, 8}},
                                  {categoria::IF, {2, 8}}, {categoria::IW, {1, 6}}, {categoria::P, {1, 3, 7}},
-                                 {categoria::W, {2, 16}}, {categoria::pavimento, {1, 9}}});
+                                 {categoria::W, {2, 16}}, {categoria::GF, {1, 9}}});
     }
     void sharedRowsOfEveryCategory() {
         QFETCH(int, k);
@@ -67,7 +67,7 @@ private slots:
         const QString h = relazioneAperta(p, ris);
         QVERIFY(!h.isEmpty());
         QVERIFY(h.contains("<h2>Tipo di ponte: <br /> " +
-                           nomiPonti[std::size_t(categorie::indiceTitolo(k, v))].toHtmlEscaped() + "</h2>"));
+                           categoria::titolo(k, v).toHtmlEscaped() + "</h2>"));
         QVERIFY(riga(h, "Temperatura esterna ").contains(valore("-5")));
         QVERIFY(riga(h, "Temperatura interna ").contains(valore("20")));
         QVERIFY(riga(h, "Temperatura minima della <br />superficie interna ").contains(valore(ris->lblTsiProg->text())));

@@ -41,8 +41,8 @@ class TestRifiutiCatalogo : public QObject {
         return s;
     }
     static QString strisciaPonte(int k, int v) {
-        return "Categorie > " + categorie::categoria(k).navigazione + " > " +
-               categorie::codice(k, v);
+        return "Categorie > " + categoria::navigazione(k) + " > " +
+               categoria::codice(k, v);
     }
     // The forms in view (the report windows aside).
     QList<QWidget*> inVista() const {
@@ -91,10 +91,10 @@ private slots:
         QTest::addColumn<int>("k");
         QTest::addColumn<int>("v");
         QTest::addColumn<QString>("voce");
-        for (int k = 0; k < categorie::nCategorie; ++k)
+        for (int k = 0; k < categoria::numero; ++k)
             for (const char* voce : {"codice", "categoria", "Categorie"}) {
-                const int v = categorie::categoria(k).nVarianti;
-                QTest::addRow("%s %s", qPrintable(categorie::codice(k, v)), voce) << k << v << voce;
+                const int v = categoria::varianti(k);
+                QTest::addRow("%s %s", qPrintable(categoria::codice(k, v)), voce) << k << v << voce;
             }
     }
     void stripAfterARefusedHumidity() {
@@ -116,7 +116,7 @@ private slots:
                                                 : static_cast<QWidget*>(w->formPonti());
         const QString strisciaAttesa = voce == "codice" ? strisciaPonte(k, v)
                                        : voce == "categoria"
-                                           ? "Categorie > " + categorie::categoria(k).navigazione
+                                           ? "Categorie > " + categoria::navigazione(k)
                                            : QStringLiteral("Categorie");
         QTest::mouseClick(etichetta, Qt::LeftButton);
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
@@ -140,7 +140,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), ris->txtUR);
 
         ris->txtUR->setText("70");
-        const QString descr = QStringLiteral("Rifiuto %1 %2").arg(categorie::codice(k, v), voce);
+        const QString descr = QStringLiteral("Rifiuto %1 %2").arg(categoria::codice(k, v), voce);
         QCOMPARE(salva(descr), QStringList());
         archivio::PonteSalvato letto;
         QCOMPARE(archivio::leggi(cnUtente, dialoghi::idDi(descr), &letto, nullptr),
@@ -158,9 +158,9 @@ private slots:
         QTest::addColumn<int>("k");
         QTest::addColumn<bool>(
             "suRisultati"); // the humidity, or the first thickness of the input form
-        for (int k : {categoria::C, categoria::R, categoria::pavimento})
+        for (int k : {categoria::C, categoria::R, categoria::GF})
             for (bool suRisultati : {true, false})
-                QTest::addRow("%s %s", qPrintable(categorie::categoria(k).lettera),
+                QTest::addRow("%s %s", qPrintable(categoria::lettera(k)),
                               suRisultati ? "umidita" : "spessore")
                     << k << suRisultati;
     }

@@ -105,7 +105,7 @@ Nodo angoloStanza(const clsEF& ef) {
     case categoria::C: return ef.variante() <= 4 ? Nodo{N, N} : Nodo{0, 0};
     case categoria::P: return {0, 0};
     case categoria::W: return {M, N + N1};
-    case categoria::pavimento:
+    case categoria::GF:
         return ef.variante() < categoria::primaVarianteNonRiscaldato ? Nodo{M + M1, N + N1}
                                                                       : Nodo{M + M1 + M2, N + N1 + N2};
     default: return {M, N}; // R, IF, IW
@@ -150,7 +150,7 @@ class TestRisultatiDichiarati : public QObject {
     FrmInput* dati = nullptr;
     std::vector<std::pair<QLineEdit*, QString>> ritoccate; // boxes edited, with their text before
 
-    static FrmInput* formDati(int k) { return qobject_cast<FrmInput*>(categorie::ingresso(k)->form()); }
+    static FrmInput* formDati(int k) { return qobject_cast<FrmInput*>(categoria::ingresso(k)->form()); }
 
     // "Calcola" of variant v of category k with the input form's defaults and the edits.
     FrmRisultati* calcola(int k, int v, const std::vector<Ritocco>& ritocchi = {}) {
@@ -215,8 +215,8 @@ private slots:
         QTest::newRow("C4") << int(C) << 4 << std::vector<Ritocco>{} << true << QString();
         QTest::newRow("B1") << int(B) << 1 << std::vector<Ritocco>{} << true << QString();
         QTest::newRow("R1") << int(R) << 1 << std::vector<Ritocco>{} << true << QString();
-        QTest::newRow("GF1") << int(pavimento) << 1 << std::vector<Ritocco>{} << true << QString();
-        QTest::newRow("GF9") << int(pavimento) << 9 << std::vector<Ritocco>{} << true << QString();
+        QTest::newRow("GF1") << int(GF) << 1 << std::vector<Ritocco>{} << true << QString();
+        QTest::newRow("GF9") << int(GF) << 9 << std::vector<Ritocco>{} << true << QString();
     }
     void coldestRoomSideNode() {
         QFETCH(int, k);
@@ -291,7 +291,7 @@ private slots:
     }
     void unheatedFloorPsiDeductTheModelsFloorU() {
         QFETCH(int, v);
-        FrmRisultati* ris = calcola(categoria::pavimento, v);
+        FrmRisultati* ris = calcola(categoria::GF, v);
         QVERIFY2(ris, qPrintable(p.avvisi.join('\n')));
         const clsEF& ef = ris->mostrato()->elFin;
         const double Usol = 1 / (Rsi + resistenza(dati, {0, 1}) + Rsi);

@@ -44,7 +44,7 @@ void TestCatalogo::initTestCase() {
 }
 
 void TestCatalogo::init() {
-    categorie::cancellaIngressi();
+    categoria::cancellaIngressi();
     messaggi.clear();
     modVeltrane::categoriaPonte = 0;
     modVeltrane::variantePonte = 0;
@@ -113,7 +113,7 @@ void TestCatalogo::hotspotsFollowTheScaledPicture() {
             for (int y = c.y() - r; y <= c.y() + r; ++y)
                 for (int x = c.x() - r; x <= c.x() + r; ++x)
                     arancio += img.pixelColor(x, y) == tag;
-            QVERIFY2(arancio > r * r, qPrintable(punto.tooltip));
+            QVERIFY2(arancio > r * r, qPrintable(categoria::suggerimento(punto.categoria)));
             QCOMPARE(casa.childAt(c), h);
             QSignalSpy spia(&casa, &Casa::ponteScelto);
             QTest::mouseClick(casa.childAt(c), Qt::LeftButton);
@@ -124,10 +124,10 @@ void TestCatalogo::hotspotsFollowTheScaledPicture() {
 }
 
 void TestCatalogo::slotsFollowThePictureCount() {
-    for (int k = 0; k < categorie::nCategorie; ++k) {
+    for (int k = 0; k < categoria::numero; ++k) {
         modVeltrane::categoriaPonte = static_cast<std::int16_t>(k);
         cat->attiva();
-        const int n = categorie::categoria(k).nVarianti;
+        const int n = categoria::varianti(k);
         for (int s = 0; s < frmCatPonti::nSlot; ++s) {
             QCOMPARE(cat->slotAttivo(s), s < n);
             const auto* slot = qobject_cast<QLabel*>(cat->childAt(cat->rettangoloSlot(s).center()));
@@ -162,7 +162,7 @@ void TestCatalogo::emptySlotDoesNotReact() {
 
 void TestCatalogo::avantiWithoutVariantRefuses() {
     int chiamate = 0;
-    categorie::registraIngresso(2, {[&] { ++chiamate; return nullptr; }, [&](std::int16_t v) { ++chiamate; return ponteProva(2, v); },
+    categoria::registraIngresso(2, {[&] { ++chiamate; return nullptr; }, [&](std::int16_t v) { ++chiamate; return ponteProva(2, v); },
                                     [&] { ++chiamate; }});
     modVeltrane::categoriaPonte = 2;
     cat->show();
@@ -206,7 +206,7 @@ void TestCatalogo::avantiCreatesModelThenNuovo() {
     QWidget form;
     QStringList passi;
     int varianteModello = 0;
-    categorie::registraIngresso(k, {[&] {
+    categoria::registraIngresso(k, {[&] {
                                         passi << "form";
                                         return &form;
                                     },
@@ -228,9 +228,9 @@ void TestCatalogo::avantiCreatesModelThenNuovo() {
     QCOMPARE(passi, QStringList({"form", "mostra", "modello", "nuovo"}));
     QCOMPARE(spiaForm[0][0].value<QWidget*>(), &form);
     QCOMPARE(varianteModello, slot + 1);
-    QCOMPARE(categorie::suAmbienteNonRiscaldato(k, varianteModello), nonRiscaldato);
+    QCOMPARE(categoria::suAmbienteNonRiscaldato(k, varianteModello), nonRiscaldato);
     QCOMPARE(spia.size(), 1);
-    QCOMPARE(categorie::codice(spia[0][0].toInt(), spia[0][1].toInt()), codice);
+    QCOMPARE(categoria::codice(spia[0][0].toInt(), spia[0][1].toInt()), codice);
     QVERIFY(modVeltrane::descrCorrente.isEmpty());
 }
 

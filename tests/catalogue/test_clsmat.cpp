@@ -64,26 +64,26 @@ TEST(categorie, registry) {
                          {6, "W", "Serramenti", 18},      {7, "GF", "Terreno", 16}};
     int totale = 0;
     for (const auto& c : casi) {
-        EXPECT_EQ(categorie::categoria(c.k).lettera, c.lettera);
-        EXPECT_EQ(categorie::categoria(c.k).navigazione, c.nav);
-        EXPECT_EQ(categorie::categoria(c.k).nVarianti, c.n);
+        EXPECT_EQ(categoria::lettera(c.k), c.lettera);
+        EXPECT_EQ(categoria::navigazione(c.k), c.nav);
+        EXPECT_EQ(categoria::varianti(c.k), c.n);
         totale += c.n;
     }
     EXPECT_EQ(totale, 79); // every catalogue picture
-    EXPECT_FALSE(categorie::valida(8));
-    EXPECT_FALSE(categorie::varianteValida(1, 5));
-    EXPECT_FALSE(categorie::varianteValida(1, 0));
+    EXPECT_FALSE(categoria::valida(8));
+    EXPECT_FALSE(categoria::varianteValida(1, 5));
+    EXPECT_FALSE(categoria::varianteValida(1, 0));
 }
 
 TEST(categorie, floorSplitsAtVariantNine) {
-    EXPECT_EQ(categorie::codice(7, 10), "GF10");
-    EXPECT_EQ(categorie::codice(0, 3), "R3");
-    EXPECT_TRUE(categorie::suAmbienteNonRiscaldato(7, 9));
-    EXPECT_FALSE(categorie::suAmbienteNonRiscaldato(7, 8));
-    EXPECT_FALSE(categorie::suAmbienteNonRiscaldato(6, 10));
-    EXPECT_EQ(categorie::indiceTitolo(7, 10), 8);
-    EXPECT_EQ(categorie::indiceTitolo(7, 8), 7);
-    EXPECT_EQ(categorie::indiceTitolo(2, 1), 2);
+    EXPECT_EQ(categoria::codice(7, 10), "GF10");
+    EXPECT_EQ(categoria::codice(0, 3), "R3");
+    EXPECT_TRUE(categoria::suAmbienteNonRiscaldato(7, 9));
+    EXPECT_FALSE(categoria::suAmbienteNonRiscaldato(7, 8));
+    EXPECT_FALSE(categoria::suAmbienteNonRiscaldato(6, 10));
+    EXPECT_EQ(categoria::titolo(7, 10), "Solaio su ambiente non riscaldato");
+    EXPECT_EQ(categoria::titolo(7, 8), "Solaio su terreno");
+    EXPECT_EQ(categoria::titolo(2, 1), "Angolo");
 }
 
 TEST(strati, wallCellsGoThroughTheChosenMembers) {

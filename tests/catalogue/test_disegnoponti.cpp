@@ -51,9 +51,9 @@ TEST(disegnoPonti, stackHelperLaysLayersSideBySide) {
 }
 
 TEST(disegnoPonti, everyCategoryHasAllItsPictures) {
-    for (int k = 0; k < categorie::nCategorie; ++k) {
+    for (int k = 0; k < categoria::numero; ++k) {
         const auto& lista = disegnoPonti::imlPonti(k);
-        EXPECT_EQ(lista.conta(), categorie::categoria(k).nVarianti);
+        EXPECT_EQ(lista.conta(), categoria::varianti(k));
         EXPECT_TRUE(lista.immagine(0).isNull());
         EXPECT_TRUE(lista.immagine(lista.conta() + 1).isNull());
         for (int v = 1; v <= lista.conta(); ++v) {
@@ -63,7 +63,7 @@ TEST(disegnoPonti, everyCategoryHasAllItsPictures) {
             // A described variant must draw without a single unreadable line.
             QStringList errori;
             disegnoPonti::disegna(disegnoPonti::righeVariante(k, v), "?", 120, &errori);
-            EXPECT_TRUE(errori.isEmpty()) << categorie::codice(k, v).toStdString() << ": "
+            EXPECT_TRUE(errori.isEmpty()) << categoria::codice(k, v).toStdString() << ": "
                                           << errori.join("; ").toStdString();
         }
     }

@@ -64,9 +64,9 @@ private slots:
         QTest::newRow("P2 box 0, the pillar") << int(categoria::P) << 2 << 0 << false;
         QTest::newRow("P2 box 1") << int(categoria::P) << 2 << 1 << true;
         QTest::newRow("P7 box 0, the pillar") << int(categoria::P) << 7 << 0 << false;
-        QTest::newRow("GF1 box 5, the wall below ground") << int(categoria::pavimento) << 1 << 5 << false;
-        QTest::newRow("GF1 box 0") << int(categoria::pavimento) << 1 << 0 << true;
-        QTest::newRow("GF9 box 5, the unheated space's wall") << int(categoria::pavimento) << 9 << 5 << false;
+        QTest::newRow("GF1 box 5, the wall below ground") << int(categoria::GF) << 1 << 5 << false;
+        QTest::newRow("GF1 box 0") << int(categoria::GF) << 1 << 0 << true;
+        QTest::newRow("GF9 box 5, the unheated space's wall") << int(categoria::GF) << 9 << 5 << false;
     }
     void thicknessOnlyWhereTheLayerHasItsOwn() {
         QFETCH(int, k);
@@ -90,7 +90,7 @@ private slots:
 
     // The soil's conductivity is typed or chosen from its own list.
     void theSoilHasNoButton() {
-        p.scegli(categoria::pavimento, 1);
+        p.scegli(categoria::GF, 1);
         frmGF* f = pavimento::formDati();
         QVERIFY(f->fraTerra->isVisibleTo(f));
         QVERIFY(f->fraTerra->findChildren<QPushButton*>().isEmpty());

@@ -66,19 +66,19 @@ void TestSceltaPonte::init() {
     QVERIFY(QTest::qWaitForWindowExposed(frmMainVeltrane::istanza()));
     // A stand-in for a built floor category, its form created on first use
     // like a real one: a test that never reaches "Avanti" leaves nothing behind.
-    categorie::cancellaIngressi();
+    categoria::cancellaIngressi();
     formProva = nullptr;
     const auto form = [this] {
         if (!formProva) formProva = new QWidget;
         return formProva.data();
     };
-    categorie::registraIngresso(7, {form, [](std::int16_t v) { return ponteProva(7, v); }, [] {}});
+    categoria::registraIngresso(7, {form, [](std::int16_t v) { return ponteProva(7, v); }, [] {}});
 }
 
 void TestSceltaPonte::cleanup() {
     if (auto* w = frmMainVeltrane::istanza()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    categorie::cancellaIngressi();
+    categoria::cancellaIngressi();
 }
 
 void TestSceltaPonte::hotspotWithoutProvinceKeepsSiteForm() {

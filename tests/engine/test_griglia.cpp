@@ -181,14 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
         Dimensionamento{categoria::P, 2, {2, 6, 2, 0, 3, 4, 3, 20}, bande(10, 0, 0, 0, 30, 0, 0)},
         Dimensionamento{categoria::W, 3, {4, 5, 6, 0, 20, 7, 0, 0}, bande(4, 5, 6, 0, 20, 7, 0)},
         Dimensionamento{categoria::W, 1, {0, 5, 6, 0, 20, 7, 0, 0}, bande(0, 5, 6, 0, 20, 7, 0)},
-        Dimensionamento{categoria::pavimento, 1, {3, 4, 3, 10, 2, 3, 0, 10}, bande(10, 10, 10, 0, 12, 3, 10)},
-        Dimensionamento{categoria::pavimento, 8, {3, 4, 3, 10, 0, 3, 2, 10}, bande(10, 10, 10, 0, 10, 5, 10)},
-        Dimensionamento{categoria::pavimento, 8, {3, 4, 3, 10, 0, 0, 0, 10}, bande(10, 10, 10, 0, 10, 0, 10)},
-        Dimensionamento{categoria::pavimento, 9, {2, 3, 5, 20, 4, 6, 0, 20}, bande(3, 5, 0, 20, 20, 4, 6)},
-        Dimensionamento{categoria::pavimento, 13, {2, 3, 5, 20, 0, 6, 4, 20}, bande(3, 5, 0, 20, 20, 0, 10)},
-        Dimensionamento{categoria::pavimento, 11, {4, 3, 5, 20, 4, 6, 0, 20}, bande(0, 4, 3, 20, 20, 4, 6)},
-        Dimensionamento{categoria::pavimento, 10, {4, 3, 5, 20, 4, 6, 0, 20}, bande(0, 12, 0, 20, 20, 4, 6)},
-        Dimensionamento{categoria::pavimento, 16, {4, 3, 5, 20, 0, 6, 4, 20}, bande(0, 12, 0, 20, 20, 0, 10)}));
+        Dimensionamento{categoria::GF, 1, {3, 4, 3, 10, 2, 3, 0, 10}, bande(10, 10, 10, 0, 12, 3, 10)},
+        Dimensionamento{categoria::GF, 8, {3, 4, 3, 10, 0, 3, 2, 10}, bande(10, 10, 10, 0, 10, 5, 10)},
+        Dimensionamento{categoria::GF, 8, {3, 4, 3, 10, 0, 0, 0, 10}, bande(10, 10, 10, 0, 10, 0, 10)},
+        Dimensionamento{categoria::GF, 9, {2, 3, 5, 20, 4, 6, 0, 20}, bande(3, 5, 0, 20, 20, 4, 6)},
+        Dimensionamento{categoria::GF, 13, {2, 3, 5, 20, 0, 6, 4, 20}, bande(3, 5, 0, 20, 20, 0, 10)},
+        Dimensionamento{categoria::GF, 11, {4, 3, 5, 20, 4, 6, 0, 20}, bande(0, 4, 3, 20, 20, 4, 6)},
+        Dimensionamento{categoria::GF, 10, {4, 3, 5, 20, 4, 6, 0, 20}, bande(0, 12, 0, 20, 20, 4, 6)},
+        Dimensionamento{categoria::GF, 16, {4, 3, 5, 20, 0, 6, 4, 20}, bande(0, 12, 0, 20, 20, 0, 10)}));
 
 TEST(Numerazione, examplesOfThePillarRoofBalconyAndCorner) {
     clsEF ef;
@@ -216,7 +216,7 @@ TEST(Numerazione, examplesOfThePillarRoofBalconyAndCorner) {
 
 TEST(Numerazione, floorOverUnheatedSpaceWithoutUnderSlabBandNumbersRowMFromColumnZero) {
     clsEF ef;
-    ef.ridimensiona(categoria::pavimento, 13, 2, 3, 5, 20, 0, 6, 4, 20); // N 3, N1 5, M 20, M1 0
+    ef.ridimensiona(categoria::GF, 13, 2, 3, 5, 20, 0, 6, 4, 20); // N 3, N1 5, M 20, M1 0
     const Griglia& g = ef.griglia();
     EXPECT_EQ(g.nodo(20, 0), 20 * 6);
     EXPECT_EQ(g.nodo(20, 3), 20 * 6 + 3);
@@ -262,16 +262,16 @@ INSTANTIATE_TEST_SUITE_P(
         // window frame N 6, N1 3, N2 6, M 30, M1 8; room corner (NC+1)M + N + N1
         Esempio{categoria::W, 7, {6, 3, 6, 0, 30, 8, 0, 0}, 528, 474, 489},
         // floor on ground N 10, N1 10, N2 10, M 13, M1 7, M2 10
-        Esempio{categoria::pavimento, 1, {3, 4, 3, 10, 3, 7, 0, 10}, 691, 630, 570},
+        Esempio{categoria::GF, 1, {3, 4, 3, 10, 3, 7, 0, 10}, 691, 630, 570},
         // floor over an unheated space, variant 9 and 13 with the input form's defaults
-        Esempio{categoria::pavimento, 9, {0, 3, 7, 20, 3, 7, 0, 20}, 712, 631, 471},
-        Esempio{categoria::pavimento, 13, {0, 3, 7, 20, 0, 7, 3, 20}, 721, 640, 480}));
+        Esempio{categoria::GF, 9, {0, 3, 7, 20, 3, 7, 0, 20}, 712, 631, 471},
+        Esempio{categoria::GF, 13, {0, 3, 7, 20, 0, 7, 3, 20}, 721, 640, 480}));
 
 // The runs of the floor over an unheated space, node by node, with and without the band under
 // the slab (N 3, N1 7, N3 20, M 20).
 TEST(Numerazione, floorOverUnheatedSpaceRunsWithAndWithoutUnderSlabBand) {
     clsEF ef;
-    ef.ridimensiona(categoria::pavimento, 9, 0, 3, 7, 20, 3, 7, 0, 20); // M1 3, M2 7
+    ef.ridimensiona(categoria::GF, 9, 0, 3, 7, 20, 3, 7, 0, 20); // M1 3, M2 7
     const Griglia& g = ef.griglia();
     EXPECT_EQ(g.nodo(0, 3), 0); // first node of each block
     EXPECT_EQ(g.nodo(20, 3), 160);
@@ -284,7 +284,7 @@ TEST(Numerazione, floorOverUnheatedSpaceRunsWithAndWithoutUnderSlabBand) {
     EXPECT_EQ(g.nodo(22, 3), 216);
     EXPECT_EQ(g.nodo(23, 3), 247);
 
-    ef.ridimensiona(categoria::pavimento, 13, 0, 3, 7, 20, 0, 7, 3, 20); // M1 0, M2 10
+    ef.ridimensiona(categoria::GF, 13, 0, 3, 7, 20, 0, 7, 3, 20); // M1 0, M2 10
     EXPECT_EQ(g.nodo(20, 0), 160); // node row M is the slab band's first row
     EXPECT_EQ(g.nodo(31, 0), 501);
     for (int j = 0; j <= 3; ++j) EXPECT_EQ(g.nodo(20, j), 160 + j); // overhang underside
@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
     Limiti, DimensioniRifiutate,
     testing::Values(Rifiuto{categoria::P, 1, {100, 100, 100, 0, 100, 100, 0, 0}, ErroreDimensioni::Motivo::oltreLimite},
                     Rifiuto{categoria::P, 1, {32767, 1, 0, 0, 1, 0, 0, 0}, ErroreDimensioni::Motivo::oltreLimite},
-                    Rifiuto{categoria::pavimento, 9, {0, 0, 180, 0, 0, 0, 0, 180}, ErroreDimensioni::Motivo::oltreLimite},
+                    Rifiuto{categoria::GF, 9, {0, 0, 180, 0, 0, 0, 0, 180}, ErroreDimensioni::Motivo::oltreLimite},
                     Rifiuto{categoria::C, 1, {3, -4, 3, 20, 0, 0, 0, 0}, ErroreDimensioni::Motivo::conteggioNegativo},
                     Rifiuto{8, 1, {3, 4, 3, 20, 0, 0, 0, 0}, ErroreDimensioni::Motivo::categoriaNonValida},
                     Rifiuto{categoria::C, 9, {3, 4, 3, 20, 0, 0, 0, 0}, ErroreDimensioni::Motivo::categoriaNonValida}));

@@ -21,7 +21,7 @@ std::string listing(const clsEF& ef) {
 TEST(Listing, headWithAnUnderSlabBand) {
     clsEF ef;
     // variant 9: N = nx2, N1 = nx3, N2 = 0, N3 = nx4, M = my4, M1 = my1, M2 = my2 + my3
-    ef.ridimensiona(categoria::pavimento, 9, 0, 1, 1, 2, 1, 1, 0, 1);
+    ef.ridimensiona(categoria::GF, 9, 0, 1, 1, 2, 1, 1, 0, 1);
     ef.DeltaY(1) = 0.25;
     ef.DeltaY(2) = 0.5;
     ef.DeltaY(3) = 0.125;
@@ -35,7 +35,7 @@ TEST(Listing, headWithAnUnderSlabBand) {
 
 TEST(Listing, withoutUnderSlabBandOrExternalInsulationNoIndentedLines) {
     clsEF ef;
-    ef.ridimensiona(categoria::pavimento, 14, 3, 0, 0, 2, 0, 1, 1, 2); // N 0, M1 0
+    ef.ridimensiona(categoria::GF, 14, 3, 0, 0, 2, 0, 1, 1, 2); // N 0, M1 0
     const std::string s = listing(ef);
     EXPECT_EQ(s.find("--"), std::string::npos);
     EXPECT_EQ(s.find("\r\n\r\n\r\n"), std::string::npos);
@@ -43,7 +43,7 @@ TEST(Listing, withoutUnderSlabBandOrExternalInsulationNoIndentedLines) {
 
 TEST(Listing, aFolderThatCannotBeWrittenSkipsTheListing) {
     clsEF ef;
-    ef.ridimensiona(categoria::pavimento, 9, 0, 1, 1, 2, 1, 1, 0, 1);
+    ef.ridimensiona(categoria::GF, 9, 0, 1, 1, 2, 1, 1, 0, 1);
     const auto cartella = std::filesystem::temp_directory_path() / "veltrane-listing-test";
     std::filesystem::create_directories(cartella);
     EXPECT_TRUE(scriviListingFile(ef, cartella / nomeFileListing));

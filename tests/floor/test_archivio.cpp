@@ -57,7 +57,7 @@ private slots:
     void everyVariantComesBackAsSaved() {
         QFETCH(int, variante);
         QFETCH(double, Ta);
-        p.scegli(categoria::pavimento, variante);
+        p.scegli(categoria::GF, variante);
         dati->strati[0].txtMat->setText("Calcestruzzo armato");
         dati->strati[1].txtSpess->setText("0.12");
         dati->strati[2].txtLambda->setText("0,72");
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(id > 0);
         archivio::PonteSalvato letto;
         QCOMPARE(archivio::leggi(cnUtente, id, &letto, nullptr), archivio::Lettura::Letto);
-        QCOMPARE(letto.indCat, int(categoria::pavimento));
+        QCOMPARE(letto.indCat, int(categoria::GF));
         QCOMPARE(letto.indPon, variante);
         QCOMPARE(letto.extra.at(archivio::colonna::Ta), archivio::Numero(Ta));
         QCOMPARE(letto.strati.size(), std::size_t(6));
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(letto.strati[5].lambda, archivio::Numero(1.1));
 
         // A bridge of the other kind with other boxes, then the saved one again.
-        p.scegli(categoria::pavimento, (variante + 7) % 16 + 1);
+        p.scegli(categoria::GF, (variante + 7) % 16 + 1);
         dati->txtTa->setText("10");
         ris()->txtUR->setText("65");
         ris()->txtLpar->setText("2");
@@ -114,7 +114,7 @@ private slots:
     // row) opens without one.
     void thicknessOfTheWallBelowGroundIsNotOpened() {
         archivio::PonteSalvato s = angoloProva("Con spessore interrato", 2, 6);
-        s.indCat = categoria::pavimento;
+        s.indCat = categoria::GF;
         s.extra[archivio::colonna::Ta] = 1.5;
         QString errore;
         QVERIFY2(archivio::salva(cnUtente, s, &errore), qPrintable(errore));

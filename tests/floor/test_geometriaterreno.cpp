@@ -33,7 +33,7 @@ clsGF modello(int v, Parete p, double solaio = 0.2, double isoSol = 0.1) {
 // no pattern the geometry could lean on.
 void grigliaQualsiasi(clsEF& ef, int v, int e, int p, int i, int t, int s) {
     const bool sopra = v >= 5;
-    ef.ridimensiona(categoria::pavimento, v, e, p, i, 3, sopra ? 0 : t, s, sopra ? t : 0, 3);
+    ef.ridimensiona(categoria::GF, v, e, p, i, 3, sopra ? 0 : t, s, sopra ? t : 0, 3);
     for (int j = 1; j <= ef.griglia().colonne(); ++j)
         ef.DeltaX(j) = 0.02 + 0.01 * (j % 5);
     for (int r = 1; r <= ef.griglia().righe(); ++r)

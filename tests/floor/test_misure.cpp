@@ -39,7 +39,7 @@ private slots:
         QFETCH(QSize, schermo);
         QFETCH(int, variante);
         QFETCH(bool, risultati);
-        p.scegli(categoria::pavimento, variante);
+        p.scegli(categoria::GF, variante);
         frmGF* dati = pavimento::formDati();
         dati->cmdCalc->click();
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));

@@ -43,7 +43,7 @@ class TestStradaNonRiscaldato : public QObject {
     frmSFris* ris = nullptr;
 
     void scegli(int v) {
-        p.scegli(categoria::pavimento, v);
+        p.scegli(categoria::GF, v);
         QVERIFY2(dati->isVisible(), qPrintable(p.avvisi.join('\n')));
     }
     void calcola(int v) {

@@ -48,7 +48,7 @@ class TestStradaTerreno : public QObject {
     frmGFris* ris = nullptr;
 
     void scegli(int v) {
-        p.scegli(categoria::pavimento, v);
+        p.scegli(categoria::GF, v);
         QVERIFY2(dati->isVisible(), qPrintable(p.avvisi.join('\n')));
     }
     void calcola(int v) {

@@ -38,7 +38,7 @@ class TestStradaSolaio : public QObject {
 
     // "Avanti" of the catalogue on variant v of category k.
     static void avanti(int k, int v) {
-        const categorie::Ingresso* in = categorie::ingresso(k);
+        const categoria::Ingresso* in = categoria::ingresso(k);
         QVERIFY(in);
         in->form()->show();
         in->creaModello(std::int16_t(v));
