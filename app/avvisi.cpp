@@ -23,15 +23,13 @@ QMessageBox::Icon icona(TipoAvviso tipo) {
 // The keys go back to the window the message came from, also where no
 // window manager hands them on.
 void ridaiTastiera(QWidget* parent) {
-    if (parent && parent->isVisible())
-        parent->window()->activateWindow();
+    if (parent && parent->isVisible()) parent->window()->activateWindow();
 }
 } // namespace
 
 void avviso(QWidget* parent, const QString& messaggio, TipoAvviso tipo, const QString& dettagli) {
-    const QString testo = dettagli.isEmpty()
-                              ? messaggio
-                              : messaggio + QStringLiteral("\n\nDettagli: ") + dettagli;
+    const QString testo =
+        dettagli.isEmpty() ? messaggio : messaggio + QStringLiteral("\n\nDettagli: ") + dettagli;
     if (gestoreAvvisi) {
         gestoreAvvisi(testo, tipo);
         return;
@@ -49,9 +47,9 @@ void impostaGestoreAvvisi(GestoreAvvisi gestore) {
 }
 
 bool domanda(QWidget* parent, const QString& testo, const QString& titolo) {
-    if (gestoreDomande)
-        return gestoreDomande(testo, titolo);
-    QMessageBox box(QMessageBox::Question, titolo, testo, QMessageBox::Yes | QMessageBox::No, parent);
+    if (gestoreDomande) return gestoreDomande(testo, titolo);
+    QMessageBox box(QMessageBox::Question, titolo, testo, QMessageBox::Yes | QMessageBox::No,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));

@@ -69,7 +69,8 @@ void disegnaCasa(QPainter& p) {
     p.setBrush(QColor(205, 190, 160));
     p.drawRect(QRect(30, 190, 100, 60));
     p.setBrush(muro);
-    for (int x : {44, 90}) p.drawRect(QRect(x, 176, 12, 74));
+    for (int x : {44, 90})
+        p.drawRect(QRect(x, 176, 12, 74));
     finestra(p, QRect(110, 192, 18, 36));
 
     // main house: two storeys and a gable roof
@@ -108,9 +109,11 @@ void disegnaCasa(QPainter& p) {
     p.setPen(QPen(linea, 1));
     p.setBrush(QColor(150, 150, 150));
     p.drawRect(QRect(182, 160, 60, 6));
-    for (int x = 184; x <= 240; x += 8) p.drawLine(x, 138, x, 160);
+    for (int x = 184; x <= 240; x += 8)
+        p.drawLine(x, 138, x, 160);
     p.drawLine(182, 138, 242, 138);
-    for (int x : {188, 234}) p.drawLine(x, 166, x - 4, 180);
+    for (int x : {188, 234})
+        p.drawLine(x, 166, x - 4, 180);
 
     // ground floor door and window
     p.setBrush(QColor(140, 95, 60));
@@ -118,10 +121,10 @@ void disegnaCasa(QPainter& p) {
     finestra(p, QRect(160, 192, 30, 34));
 
     // what lies behind the facade
-    nascosto(p, QRectF(142, 156, 330, 8));  // intermediate floor
-    nascosto(p, QRectF(356, 40, 8, 116));   // upper internal wall, up to the roof
-    nascosto(p, QRectF(304, 164, 8, 80));   // lower internal wall
-    nascosto(p, QRectF(142, 240, 330, 8));  // ground floor slab
+    nascosto(p, QRectF(142, 156, 330, 8)); // intermediate floor
+    nascosto(p, QRectF(356, 40, 8, 116));  // upper internal wall, up to the roof
+    nascosto(p, QRectF(304, 164, 8, 80));  // lower internal wall
+    nascosto(p, QRectF(142, 240, 330, 8)); // ground floor slab
 }
 
 // The junction letter, in a small tag centred under its hotspot.
@@ -193,8 +196,8 @@ Casa::Casa(QWidget* parent) : QWidget(parent) {
         h->installEventFilter(this);
         hotspot.push_back(h);
     }
-    new modVeltrane::ComandiSuFigura(hotspot, [this](std::size_t i) { emit ponteScelto(punti()[i].categoria); },
-                                     this);
+    new modVeltrane::ComandiSuFigura(
+        hotspot, [this](std::size_t i) { emit ponteScelto(punti()[i].categoria); }, this);
     const std::vector<std::size_t> ordine = ordineLettura();
     for (std::size_t i = 1; i < ordine.size(); ++i)
         setTabOrder(hotspot[ordine[i - 1]], hotspot[ordine[i]]);
@@ -209,21 +212,25 @@ std::vector<std::size_t> Casa::ordineLettura() {
     std::vector<std::size_t> ordine(tab.size());
     for (std::size_t i = 0; i < ordine.size(); ++i)
         ordine[i] = i;
-    std::stable_sort(ordine.begin(), ordine.end(),
-                     [&tab](std::size_t a, std::size_t b) { return tab[a].twip.y() < tab[b].twip.y(); });
+    std::stable_sort(ordine.begin(), ordine.end(), [&tab](std::size_t a, std::size_t b) {
+        return tab[a].twip.y() < tab[b].twip.y();
+    });
     for (auto inizio = ordine.begin(); inizio != ordine.end();) {
         const int cima = tab[*inizio].twip.y();
         const auto fine = std::find_if(inizio, ordine.end(), [&](std::size_t i) {
             return tab[i].twip.y() >= cima + mezzaAltezza;
         });
-        std::stable_sort(inizio, fine,
-                         [&tab](std::size_t a, std::size_t b) { return tab[a].twip.x() < tab[b].twip.x(); });
+        std::stable_sort(inizio, fine, [&tab](std::size_t a, std::size_t b) {
+            return tab[a].twip.x() < tab[b].twip.x();
+        });
         inizio = fine;
     }
     return ordine;
 }
 
-QSize Casa::sizeHint() const { return {larghezza + 2 * bordo, altezza + 2 * bordo}; }
+QSize Casa::sizeHint() const {
+    return {larghezza + 2 * bordo, altezza + 2 * bordo};
+}
 
 QRect Casa::rettangoloPunto(std::size_t i) const {
     const QRectF r(inPixel(punti().at(i).twip));
@@ -236,8 +243,9 @@ void Casa::resizeEvent(QResizeEvent* e) {
 }
 
 void Casa::adatta() {
-    fattore = std::clamp(std::min(double(width() - 2 * bordo) / larghezza, double(height() - 2 * bordo) / altezza),
-                         1.0, scalaMassima);
+    fattore = std::clamp(
+        std::min(double(width() - 2 * bordo) / larghezza, double(height() - 2 * bordo) / altezza),
+        1.0, scalaMassima);
     if (vista.width() != int(std::lround(larghezza * fattore)))
         vista = fattore == 1 ? immagine() : disegna(fattore);
     for (std::size_t i = 0; i < hotspot.size(); ++i)
@@ -253,8 +261,7 @@ QWidget* Casa::imgPonte(int k, bool secondo) const {
 }
 
 void Casa::paintEvent(QPaintEvent*) {
-    if (vista.isNull())
-        vista = immagine();
+    if (vista.isNull()) vista = immagine();
     QPainter p(this);
     p.fillRect(QRect(QPoint(0, 0), vista.size() + QSize(2 * bordo, 2 * bordo)), Qt::black);
     p.drawPixmap(bordo, bordo, vista);

@@ -16,8 +16,8 @@ class Casa : public QWidget {
 public:
     struct Punto {
         int categoria;
-        bool secondo;   // imgPonte1 instead of imgPonte
-        QRect twip;     // place and size relative to the picture, twips
+        bool secondo; // imgPonte1 instead of imgPonte
+        QRect twip;   // place and size relative to the picture, twips
     };
 
     explicit Casa(QWidget* parent = nullptr);

@@ -12,15 +12,14 @@
 #include <QLineEdit>
 #include <vector>
 
-template <class Modello>
-struct CasellaStrato {
+template <class Modello> struct CasellaStrato {
     const char* didascalia;
     double lambda; // W/mK
     double spess;  // m
     clsMat Modello::*strato;
-    int indice = -1;   // the frame; -1: the one after the previous row's
-    double quota = 1;  // the share of the box's thickness the layer takes (a half model's slab: 0,5;
-                       // 0: a layer whose thickness is another's, its box hidden and unread)
+    int indice = -1;  // the frame; -1: the one after the previous row's
+    double quota = 1; // the share of the box's thickness the layer takes (a half model's slab: 0,5;
+                      // 0: a layer whose thickness is another's, its box hidden and unread)
 };
 
 namespace caselleStrato {
@@ -34,7 +33,8 @@ inline void leggi(const FrmInput::Strato& s, clsMat& strato, double quota = 1) {
 
 // The frame of each row of the list, the first without an index being `primo`.
 template <class Modello>
-std::vector<std::size_t> indici(const std::vector<CasellaStrato<Modello>>& lista, std::size_t primo = 0) {
+std::vector<std::size_t> indici(const std::vector<CasellaStrato<Modello>>& lista,
+                                std::size_t primo = 0) {
     std::vector<std::size_t> i;
     std::size_t prossimo = primo;
     for (const CasellaStrato<Modello>& c : lista) {
@@ -51,11 +51,13 @@ std::vector<FrmInput::Predefinito> predefiniti(const std::vector<CasellaStrato<M
     const std::vector<std::size_t> i = indici(lista, primo);
     std::vector<FrmInput::Predefinito> p;
     for (std::size_t k = 0; k < lista.size(); ++k)
-        p.push_back({QString::fromUtf8(lista[k].didascalia), lista[k].lambda, lista[k].spess, int(i[k])});
+        p.push_back(
+            {QString::fromUtf8(lista[k].didascalia), lista[k].lambda, lista[k].spess, int(i[k])});
     return p;
 }
 
-// Copies the list's frames, the first without an index being strati[primo], into the model's layers.
+// Copies the list's frames, the first without an index being strati[primo], into the model's
+// layers.
 template <class Modello>
 void leggi(const std::vector<FrmInput::Strato>& strati, std::size_t primo,
            const std::vector<CasellaStrato<Modello>>& lista, Modello& m) {

@@ -10,8 +10,7 @@
 #include <QPointer>
 #include <tuple>
 
-template <class Dati, class... Risultati>
-class FormsCategoria {
+template <class Dati, class... Risultati> class FormsCategoria {
 public:
     explicit FormsCategoria(int categoria) : cat(categoria) {}
 
@@ -20,25 +19,21 @@ public:
         return dati_;
     }
     // The results form of type R.
-    template <class R>
-    R* risultati() {
+    template <class R> R* risultati() {
         crea();
         return std::get<QPointer<R>>(risultati_);
     }
     // The results form, in a category that has one.
-    auto* risultati()
-        requires(sizeof...(Risultati) == 1)
-    {
-        return risultati<Risultati...>();
-    }
+    auto* risultati() requires(sizeof...(Risultati) == 1) { return risultati<Risultati...>(); }
 
 private:
     void crea() {
-        if (dati_ && (std::get<QPointer<Risultati>>(risultati_) && ...))
-            return;
+        if (dati_ && (std::get<QPointer<Risultati>>(risultati_) && ...)) return;
         risultati_ = std::tuple<QPointer<Risultati>...>(new Risultati...);
         dati_ = std::apply([](auto&... r) { return new Dati(r.data()...); }, risultati_);
-        collegaForms(cat, dati_, std::apply([](auto&... r) { return std::vector<FrmRisultati*>{r.data()...}; }, risultati_));
+        collegaForms(cat, dati_,
+                     std::apply([](auto&... r) { return std::vector<FrmRisultati*>{r.data()...}; },
+                                risultati_));
     }
 
     int cat;

@@ -1,13 +1,13 @@
 #include "app/frmcatponti.h"
 
 #include "app/avvisi.h"
+#include "app/ingressi.h"
+#include "app/tastiera.h"
+#include "app/tema.h"
 #include "core/categorie.h"
 #include "core/clsponte.h"
 #include "core/disegnoponti.h"
-#include "app/ingressi.h"
 #include "core/modveltrane.h"
-#include "app/tastiera.h"
-#include "app/tema.h"
 #include "core/twips.h"
 
 #include <QFrame>
@@ -19,21 +19,21 @@
 
 namespace {
 
-constexpr int latoSlot = 2505;           // twips, the slot as drawn
-constexpr int passoSlot = 2640;          // twips, from one slot to the next at that size
+constexpr int latoSlot = 2505;  // twips, the slot as drawn
+constexpr int passoSlot = 2640; // twips, from one slot to the next at that size
 // twips, the smallest slot: three rows and "Avanti" stay in view in the main
 // window of a 1366 x 768 screen.
 constexpr int latoSlotMinimo = 2250;
-constexpr int margineSlot = 120;         // twips, left and top of the first slot
-constexpr int bandaEvidenziatore = 60;   // twips, the highlight's band round a picture of latoSlot
+constexpr int margineSlot = 120;       // twips, left and top of the first slot
+constexpr int bandaEvidenziatore = 60; // twips, the highlight's band round a picture of latoSlot
 constexpr int slotPerRiga = 6;
 constexpr int righe = (frmCatPonti::nSlot + slotPerRiga - 1) / slotPerRiga;
 const QColor coloreEvidenziatore{247, 179, 34};
 
-const int minimo = twipPx(latoSlotMinimo);              // px
-const int spazio = twipPx(passoSlot - latoSlot);        // px, between slots
-const int margine = twipPx(margineSlot);                // px
-const QSize pulsante(twipPx(1095), twipPx(615));        // px, "Avanti"
+const int minimo = twipPx(latoSlotMinimo);       // px
+const int spazio = twipPx(passoSlot - latoSlot); // px, between slots
+const int margine = twipPx(margineSlot);         // px
+const QSize pulsante(twipPx(1095), twipPx(615)); // px, "Avanti"
 
 } // namespace
 
@@ -57,9 +57,11 @@ frmCatPonti::frmCatPonti(QWidget* parent)
         imgPonti[static_cast<std::size_t>(k)] = slot;
     }
     shpSfondo->lower(); // behind the pictures
-    new modVeltrane::ComandiSuFigura({imgPonti.begin(), imgPonti.end()},
-                                     [this](std::size_t k) { imgPonti_Click(int(k)); }, this);
-    cmdCalc_ = new QPushButton(QStringLiteral("Avanti"), this); // after the pictures in the Tab chain
+    new modVeltrane::ComandiSuFigura(
+        {imgPonti.begin(), imgPonti.end()}, [this](std::size_t k) { imgPonti_Click(int(k)); },
+        this);
+    cmdCalc_ =
+        new QPushButton(QStringLiteral("Avanti"), this); // after the pictures in the Tab chain
     cmdCalc_->setFixedSize(pulsante);
     connect(cmdCalc_, &QPushButton::clicked, this, [this] { cmdCalc_Click(); });
     modVeltrane::applicaColori(this);
@@ -67,16 +69,16 @@ frmCatPonti::frmCatPonti(QWidget* parent)
 }
 
 QRect frmCatPonti::rettangoloSlot(int k) const {
-    return QRect(origine + QPoint((lato + spazio) * (k % slotPerRiga), (lato + spazio) * (k / slotPerRiga)),
-                 QSize(lato, lato));
+    return QRect(
+        origine + QPoint((lato + spazio) * (k % slotPerRiga), (lato + spazio) * (k / slotPerRiga)),
+        QSize(lato, lato));
 }
 
 void frmCatPonti::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // A window restored from the task bar is not a new visit of the catalogue:
     // only a show that the program asks for clears the choice.
-    if (!e->spontaneous())
-        attiva();
+    if (!e->spontaneous()) attiva();
 }
 
 void frmCatPonti::resizeEvent(QResizeEvent* e) {
@@ -87,7 +89,8 @@ void frmCatPonti::resizeEvent(QResizeEvent* e) {
 void frmCatPonti::disponi() {
     const int perLarghezza = (width() - 2 * margine - (slotPerRiga - 1) * spazio) / slotPerRiga;
     const int perAltezza = (height() - 2 * margine - righe * spazio - pulsante.height()) / righe;
-    const int nuovo = std::clamp(std::min(perLarghezza, perAltezza), minimo, disegnoPonti::latoImmagine);
+    const int nuovo =
+        std::clamp(std::min(perLarghezza, perAltezza), minimo, disegnoPonti::latoImmagine);
     // The slots stand in the middle of the form's width.
     const int larghezza = slotPerRiga * nuovo + (slotPerRiga - 1) * spazio;
     origine = QPoint(std::max(margine, (width() - larghezza) / 2), margine);
@@ -97,8 +100,7 @@ void frmCatPonti::disponi() {
         imgPonti[static_cast<std::size_t>(k)]->setGeometry(rettangoloSlot(k));
     const QRect ultimo = rettangoloSlot(nSlot - 1);
     cmdCalc_->move(ultimo.right() + 1 - pulsante.width(), ultimo.bottom() + 1 + spazio);
-    if (ridisegna)
-        caricaImmagini();
+    if (ridisegna) caricaImmagini();
     evidenzia();
 }
 
@@ -118,7 +120,8 @@ void frmCatPonti::caricaImmagini() {
         slot->setEnabled(k < n);
         slot->setCursor(k < n ? Qt::PointingHandCursor : Qt::ArrowCursor);
         slot->setAccessibleName(k < n ? categoria::codice(cat, k + 1) : QString());
-        if (k < n) slot->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(cat).immagine(k + 1, lato)));
+        if (k < n)
+            slot->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(cat).immagine(k + 1, lato)));
     }
 }
 
@@ -128,7 +131,8 @@ void frmCatPonti::evidenzia() {
         return;
     }
     // The band grows with the slot.
-    const int banda = int(std::lround(double(lato) * twipPx(bandaEvidenziatore) / twipPx(latoSlot)));
+    const int banda =
+        int(std::lround(double(lato) * twipPx(bandaEvidenziatore) / twipPx(latoSlot)));
     shpSfondo->setGeometry(rettangoloSlot(slotScelto).adjusted(-banda, -banda, banda, banda));
     shpSfondo->show();
 }
@@ -137,9 +141,13 @@ bool frmCatPonti::slotAttivo(int k) const {
     return k >= 0 && k < nSlot && imgPonti[static_cast<std::size_t>(k)]->isEnabled();
 }
 
-bool frmCatPonti::evidenziato() const { return !shpSfondo->isHidden(); }
+bool frmCatPonti::evidenziato() const {
+    return !shpSfondo->isHidden();
+}
 
-QRect frmCatPonti::rettangoloEvidenziato() const { return shpSfondo->geometry(); }
+QRect frmCatPonti::rettangoloEvidenziato() const {
+    return shpSfondo->geometry();
+}
 
 void frmCatPonti::imgPonti_Click(int k) {
     if (!slotAttivo(k)) return;
@@ -157,8 +165,9 @@ void frmCatPonti::cmdCalc_Click() {
     }
     const categoria::Ingresso* ing = categoria::ingresso(cat);
     if (!ing || !ing->form || !ing->creaModello || !ing->nuovo) {
-        modVeltrane::avviso(this, QStringLiteral("Il calcolo dei ponti termici \"%1\" non è ancora disponibile.")
-                         .arg(categoria::navigazione(cat)));
+        modVeltrane::avviso(
+            this, QStringLiteral("Il calcolo dei ponti termici \"%1\" non è ancora disponibile.")
+                      .arg(categoria::navigazione(cat)));
         return;
     }
     modVeltrane::descrCorrente.clear();

@@ -1,18 +1,18 @@
 #include "app/frminput.h"
 
 #include "app/avvisi.h"
-#include "core/controlli.h"
-#include "core/clsclima.h"
-#include "core/clsponte.h"
-#include "core/disegnoponti.h"
-#include "core/esiti.h"
-#include "app/frmrisultati.h"
 #include "app/frmmainveltrane.h"
+#include "app/frmrisultati.h"
 #include "app/griglia.h"
-#include "core/modveltrane.h"
-#include "core/numeri.h"
 #include "app/sfogliamateriali.h"
 #include "app/tema.h"
+#include "core/clsclima.h"
+#include "core/clsponte.h"
+#include "core/controlli.h"
+#include "core/disegnoponti.h"
+#include "core/esiti.h"
+#include "core/modveltrane.h"
+#include "core/numeri.h"
 #include "core/twips.h"
 
 #include <QAbstractButton>
@@ -35,7 +35,8 @@
 namespace {
 // How often a running solve lets the window breathe, ms.
 constexpr int intervalloEventi = 30;
-constexpr int latoFiguraMinimo = 260; // px, the variant's picture: the limit table of two elements needs the room at 1280 px
+constexpr int latoFiguraMinimo =
+    260; // px, the variant's picture: the limit table of two elements needs the room at 1280 px
 constexpr int larghezzaNomeStretta = 150; // px, a name box beside the side column
 
 QLabel* etichetta(const QString& testo, QWidget* parent) {
@@ -118,7 +119,8 @@ QWidget* FrmInput::creaTemperature() {
     txtTe = new QLineEdit(QStringLiteral("-5"), fra);
     txtTi = new QLineEdit(QStringLiteral("20"), fra);
     int r = 0;
-    for (auto [box, testo] : {std::pair{txtTe, "Temperatura esterna"}, std::pair{txtTi, "Temperatura interna"}}) {
+    for (auto [box, testo] :
+         {std::pair{txtTe, "Temperatura esterna"}, std::pair{txtTi, "Temperatura interna"}}) {
         box->setFixedWidth(60);
         box->setAccessibleName(QString::fromUtf8(testo));
         modVeltrane::FiltroTasti::installa(box);
@@ -138,7 +140,8 @@ QWidget* FrmInput::creaTrasmittanza(const QStringList& didascalieU) {
     auto* g = new QGridLayout(fra);
     grdUlim = new GrigliaFlex(3, 2, 1, 1, fra);
     // Wide enough for the heading of any zone.
-    const int colonna = grdUlim->fontMetrics().horizontalAdvance(QStringLiteral("U limite zona W")) + 24; // px
+    const int colonna =
+        grdUlim->fontMetrics().horizontalAdvance(QStringLiteral("U limite zona W")) + 24; // px
     grdUlim->setColWidth(0, 1050);
     grdUlim->setColWidth(1, std::max(1500, colonna * twipsPerPixel));
     grdUlim->setRowHeight(0, 500);
@@ -185,8 +188,8 @@ QWidget* FrmInput::creaStrato(int i) {
     return s.fraMat;
 }
 
-QLineEdit* FrmInput::rigaCasella(QGroupBox* fra, QLabel* prima, Qt::Alignment allineamento, int larghezza,
-                                 const QString& nome, const QString& unita) {
+QLineEdit* FrmInput::rigaCasella(QGroupBox* fra, QLabel* prima, Qt::Alignment allineamento,
+                                 int larghezza, const QString& nome, const QString& unita) {
     auto* g = static_cast<QGridLayout*>(fra->layout());
     const int r = g->rowCount();
     auto* box = new QLineEdit(fra);
@@ -219,7 +222,8 @@ QLineEdit* FrmInput::aggiungiCasellaTrasmittanza(const QString& didascalia, cons
     g->addWidget(lbl, g->rowCount(), 0, 1, 3);
     QString nome = didascalia;
     nome.replace(u'\n', u' ');
-    QLineEdit* box = rigaCasella(fraTrasmittanza, etichetta(QString(), fraTrasmittanza), {}, 70, nome, unita);
+    QLineEdit* box =
+        rigaCasella(fraTrasmittanza, etichetta(QString(), fraTrasmittanza), {}, 70, nome, unita);
     etichetteCasella[box][0] = lbl; // shown and hidden with the box
     return box;
 }
@@ -232,8 +236,7 @@ void FrmInput::aggiungiRigaTrasmittanza(QWidget* w) {
 
 void FrmInput::cambiaSimbolo(QLineEdit* box, const QString& simbolo) {
     const auto it = etichetteCasella.find(box);
-    if (it != etichetteCasella.end())
-        it->second[0]->setText(simbolo);
+    if (it != etichetteCasella.end()) it->second[0]->setText(simbolo);
 }
 
 void FrmInput::mostraCasella(QLineEdit* box, bool visibile) {
@@ -277,7 +280,8 @@ void FrmInput::resizeEvent(QResizeEvent* e) {
     for (const Strato& s : strati)
         altezzaStrati = std::max(altezzaStrati, s.fraMat->sizeHint().height());
     const int alto = height() - m.top() - m.bottom() - layout()->spacing() - altezzaStrati;
-    const int lato = std::clamp(std::min(libero, alto), latoFiguraMinimo, disegnoPonti::latoImmagine);
+    const int lato =
+        std::clamp(std::min(libero, alto), latoFiguraMinimo, disegnoPonti::latoImmagine);
     picPonte->setMaximumSize(lato, lato);
 }
 
@@ -286,12 +290,15 @@ void FrmInput::showEvent(QShowEvent* e) {
     // Every input, also a category's own, reports its edits; the climate may
     // have changed while the form was hidden.
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        connect(box, &QLineEdit::textChanged, this, &FrmInput::verificaAvanti, Qt::UniqueConnection);
+        connect(box, &QLineEdit::textChanged, this, &FrmInput::verificaAvanti,
+                Qt::UniqueConnection);
         if (box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool())
-            connect(box, &QLineEdit::returnPressed, this, &FrmInput::invioInCasella, Qt::UniqueConnection);
+            connect(box, &QLineEdit::returnPressed, this, &FrmInput::invioInCasella,
+                    Qt::UniqueConnection);
     }
     for (QComboBox* cbo : findChildren<QComboBox*>())
-        connect(cbo, &QComboBox::currentIndexChanged, this, &FrmInput::verificaAvanti, Qt::UniqueConnection);
+        connect(cbo, &QComboBox::currentIndexChanged, this, &FrmInput::verificaAvanti,
+                Qt::UniqueConnection);
     verificaAvanti();
     QWidget::showEvent(e);
 }
@@ -302,8 +309,8 @@ namespace {
 // a blank box, one that is not a number) as it stands.
 QString valoreIngresso(const QLineEdit* box) {
     const QString t = box->text();
-    if (box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool() && !t.trimmed().isEmpty() &&
-        modVeltrane::numeroCompleto(t))
+    if (box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool() &&
+        !t.trimmed().isEmpty() && modVeltrane::numeroCompleto(t))
         return u'n' + QString::number(modVeltrane::leggiNumero(t) + 0.0, 'g', 17); // -0 reads as 0
     return u't' + t;
 }
@@ -314,8 +321,7 @@ QString FrmInput::improntaIngressi() const {
     // browser's), shown or not, and the site's climate.
     QStringList parti;
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (sfoglia->isAncestorOf(w))
-            continue;
+        if (sfoglia->isAncestorOf(w)) continue;
         if (auto* box = qobject_cast<QLineEdit*>(w))
             parti << valoreIngresso(box);
         else if (auto* cbo = qobject_cast<QComboBox*>(w))
@@ -330,13 +336,11 @@ QString FrmInput::improntaIngressi() const {
 void FrmInput::invioInCasella() {
     // "Calcola" is the form's default button; a read-only box of a running
     // calculation still reports Return.
-    if (!calcoloAttivo() && cmdCalc->isVisibleTo(this) && cmdCalc->isEnabled())
-        cmdCalc->click();
+    if (!calcoloAttivo() && cmdCalc->isVisibleTo(this) && cmdCalc->isEnabled()) cmdCalc->click();
 }
 
 void FrmInput::verificaAvanti() {
-    if (calcoloAttivo())
-        return;
+    if (calcoloAttivo()) return;
     cmdAvanti->setVisible(improntaCalcolo && *improntaCalcolo == improntaIngressi());
 }
 
@@ -364,8 +368,7 @@ void FrmInput::limitiPerElementi(const QStringList& elementi) {
 }
 
 void FrmInput::aggiornaLimiti() {
-    if (!modVeltrane::clima)
-        return;
+    if (!modVeltrane::clima) return;
     const clsClima& c = *modVeltrane::clima;
     const QString titolo = QStringLiteral("U limite zona ") + c.zona();
     if (righeLimiti.isEmpty()) {
@@ -378,23 +381,24 @@ void FrmInput::aggiornaLimiti() {
     grdUlim->setTextMatrix(0, 0, titolo);
     for (int e = 0; e < int(righeLimiti.size()); ++e)
         for (int periodo = 0; periodo < 2; ++periodo)
-            grdUlim->setTextMatrix(e + 1, periodo + 1, modVeltrane::testoNumero(c.Ulim(e, periodo)));
+            grdUlim->setTextMatrix(e + 1, periodo + 1,
+                                   modVeltrane::testoNumero(c.Ulim(e, periodo)));
 }
 
 void FrmInput::mostraU(int k, double U, int elemento) {
     QLabel* lbl = lblU.at(std::size_t(k));
     // A box read leniently would give the U of a wall without that layer.
-    if (!caselleStratiLeggibili())
-        U = std::numeric_limits<double>::quiet_NaN();
+    if (!caselleStratiLeggibili()) U = std::numeric_limits<double>::quiet_NaN();
     lbl->setText(esiti::formatoNumero(U, 4));
     const QColor colore = modVeltrane::clima && std::isfinite(U)
-        ? esiti::coloreU(U, modVeltrane::clima->Ulim(elemento, 0), modVeltrane::clima->Ulim(elemento, 1))
-        : QColor(Qt::white); // no value, no verdict
+                              ? esiti::coloreU(U, modVeltrane::clima->Ulim(elemento, 0),
+                                               modVeltrane::clima->Ulim(elemento, 1))
+                              : QColor(Qt::white); // no value, no verdict
     lbl->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(colore.name()));
 }
 
-void FrmInput::preparaNuovo(int categoria, int variante, const std::vector<Predefinito>& predefiniti,
-                            std::size_t primo) {
+void FrmInput::preparaNuovo(int categoria, int variante,
+                            const std::vector<Predefinito>& predefiniti, std::size_t primo) {
     improntaCalcolo.reset();
     cmdAvanti->hide();
     primo = std::min(primo, strati.size());
@@ -402,8 +406,7 @@ void FrmInput::preparaNuovo(int categoria, int variante, const std::vector<Prede
         strati[i].txtMat->clear();
     picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria).immagine(variante)));
     scriviPredefiniti(predefiniti, primo);
-    if (modVeltrane::clima)
-        scriviNumero(txtTe, modVeltrane::clima->Tmin);
+    if (modVeltrane::clima) scriviNumero(txtTe, modVeltrane::clima->Tmin);
 }
 
 void FrmInput::scriviPredefiniti(const std::vector<Predefinito>& predefiniti, std::size_t primo) {
@@ -440,8 +443,7 @@ void FrmInput::mostraStrati(const std::vector<std::pair<int, QString>>& cornici)
         const auto it = std::find_if(cornici.begin(), cornici.end(),
                                      [i](const auto& c) { return c.first == int(i); });
         strati[i].fraMat->setVisible(it != cornici.end());
-        if (it != cornici.end())
-            strati[i].fraMat->setTitle(it->second);
+        if (it != cornici.end()) strati[i].fraMat->setTitle(it->second);
     }
 }
 
@@ -457,16 +459,15 @@ QString FrmInput::nomeCasella(const QLineEdit* box) const {
     for (const Strato& s : strati) {
         if (box == s.txtLambda)
             return s.fraMat->title().trimmed() + QStringLiteral(", conduttività");
-        if (box == s.txtSpess)
-            return s.fraMat->title().trimmed() + QStringLiteral(", spessore");
+        if (box == s.txtSpess) return s.fraMat->title().trimmed() + QStringLiteral(", spessore");
     }
     return box->accessibleName().isEmpty() ? box->toolTip() : box->accessibleName();
 }
 
 QLineEdit* FrmInput::casellaNonNumero(const QWidget* dove) const {
     for (QLineEdit* box : dove->findChildren<QLineEdit*>())
-        if (box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool() && box->isVisibleTo(this) &&
-            !modVeltrane::numeroCompleto(box->text()))
+        if (box->property(modVeltrane::FiltroTasti::proprietaNumero).toBool() &&
+            box->isVisibleTo(this) && !modVeltrane::numeroCompleto(box->text()))
             return box;
     return nullptr;
 }
@@ -480,8 +481,7 @@ QString FrmInput::verificaNumeri(QWidget** focus) const {
     // Every numeric box in view must hold a number: a typo read as 0 would
     // silently take a layer away.
     QLineEdit* box = casellaNonNumero(this);
-    if (!box)
-        return {};
+    if (!box) return {};
     *focus = box;
     return controlli::numero(box->text(), nomeCasella(box));
 }
@@ -500,8 +500,7 @@ QString FrmInput::verificaStrato(const Strato& s, QLineEdit* box, QWidget** focu
     }
     if (spess > 0) {
         rifiuto = controlli::conduttivita(leggi(s.txtLambda), nome);
-        if (!rifiuto.isEmpty())
-            *focus = s.txtLambda;
+        if (!rifiuto.isEmpty()) *focus = s.txtLambda;
     }
     return rifiuto;
 }
@@ -519,8 +518,7 @@ QString FrmInput::verificaTotale(const std::vector<int>& indici, const QString& 
 
 QString FrmInput::verificaDati(QWidget** focus) const {
     QString rifiuto = verificaNumeri(focus);
-    if (!rifiuto.isEmpty())
-        return rifiuto;
+    if (!rifiuto.isEmpty()) return rifiuto;
     const double Ti = leggi(txtTi), Te = leggi(txtTe);
     for (auto [box, T, nome] : {std::tuple{txtTe, Te, "temperatura esterna"},
                                 std::tuple{txtTi, Ti, "temperatura interna"}}) {
@@ -540,34 +538,29 @@ QString FrmInput::verificaDati(QWidget** focus) const {
     }
     std::vector<int> mostrati;
     for (std::size_t i = 0; i < strati.size(); ++i) {
-        if (strati[i].fraMat->isHidden() || strati[i].txtSpess->isHidden())
-            continue;
+        if (strati[i].fraMat->isHidden() || strati[i].txtSpess->isHidden()) continue;
         rifiuto = verificaStrato(strati[i], focus);
-        if (!rifiuto.isEmpty())
-            return rifiuto;
+        if (!rifiuto.isEmpty()) return rifiuto;
         mostrati.push_back(int(i));
     }
-    if (mostrati.empty())
-        return {};
+    if (mostrati.empty()) return {};
     return verificaTotale(mostrati, QStringLiteral("della struttura"), focus);
 }
 
 void FrmInput::cmdCalc_Click() {
-    if (calcoloAttivo() || modVeltrane::calcoloInCorso)
-        return;
+    if (calcoloAttivo() || modVeltrane::calcoloInCorso) return;
     const std::shared_ptr<clsPonte> m = modello();
-    if (!m)
-        return;
+    if (!m) return;
     QWidget* focus = nullptr;
     const QString rifiuto = verificaDati(&focus);
     if (!rifiuto.isEmpty()) {
         modVeltrane::avviso(this, rifiuto, modVeltrane::TipoAvviso::Attenzione);
-        if (focus)
-            focus->setFocus();
+        if (focus) focus->setFocus();
         return;
     }
     emit calcoloAvviato();
-    improntaCalcolo.reset(); // until it completes, the previous results are not this form's any more
+    improntaCalcolo
+        .reset(); // until it completes, the previous results are not this form's any more
     m->elFin.setTe(leggi(txtTe));
     m->elFin.setTi(leggi(txtTi));
     leggiDati();
@@ -590,8 +583,7 @@ void FrmInput::bloccaModifiche(bool blocca) {
     if (blocca) {
         statiBloccati.clear();
         for (QWidget* w : findChildren<QWidget*>()) {
-            if (w == cmdAnnulla)
-                continue;
+            if (w == cmdAnnulla) continue;
             if (auto* box = qobject_cast<QLineEdit*>(w)) {
                 statiBloccati.push_back({box, box->isReadOnly()});
                 box->setReadOnly(true);
@@ -604,8 +596,7 @@ void FrmInput::bloccaModifiche(bool blocca) {
         return;
     }
     for (const auto& [w, stato] : statiBloccati) {
-        if (!w)
-            continue;
+        if (!w) continue;
         if (auto* box = qobject_cast<QLineEdit*>(w.data()))
             box->setReadOnly(stato);
         else
@@ -622,8 +613,7 @@ EsitoCalcolo FrmInput::eseguiCalcolo(clsPonte& m) {
     orologio.start();
     int ultimo = -1;
     m.elFin.avanzamento = [this, &ultimo](float p) {
-        if (int(p) != ultimo)
-            emit avanzamento(ultimo = int(p));
+        if (int(p) != ultimo) emit avanzamento(ultimo = int(p));
     };
     m.elFin.cedi = [&orologio] {
         if (orologio.elapsed() >= intervalloEventi) {
@@ -653,11 +643,9 @@ EsitoCalcolo FrmInput::eseguiCalcolo(clsPonte& m) {
 void FrmInput::fineCalcolo(EsitoCalcolo esito) {
     bloccaModifiche(false);
     cmdCalc->show();
-    if (focusWidget() == cmdAnnulla)
-        cmdCalc->setFocus();
+    if (focusWidget() == cmdAnnulla) cmdCalc->setFocus();
     cmdAnnulla->hide();
-    if (esito == EsitoCalcolo::completato)
-        emit avanzamento(100); // the solver stops just under 100
+    if (esito == EsitoCalcolo::completato) emit avanzamento(100); // the solver stops just under 100
     emit calcoloTerminato();
     const std::shared_ptr<clsPonte> m = std::move(modelloInCalcolo);
     if (esito == EsitoCalcolo::completato && !m->elFin.calcolato())
@@ -680,8 +668,7 @@ void FrmInput::fineCalcolo(EsitoCalcolo esito) {
 }
 
 void FrmInput::cmdAnnulla_Click() {
-    if (modelloInCalcolo)
-        modelloInCalcolo->elFin.annulla = 1;
+    if (modelloInCalcolo) modelloInCalcolo->elFin.annulla = 1;
 }
 
 void FrmInput::nascondi() {
@@ -696,8 +683,7 @@ void FrmInput::cmdAvanti_Click() {
 
 void collegaForms(int categoria, FrmInput* dati, const std::vector<FrmRisultati*>& risultati) {
     frmMainVeltrane* w = frmMainVeltrane::istanza();
-    if (!w)
-        return;
+    if (!w) return;
     for (FrmRisultati* r : risultati)
         w->aggiungiForm(r);
     w->aggiungiForm(dati);

@@ -40,8 +40,8 @@ public:
     // A layer frame's caption and the numbers nuovo writes into its boxes.
     struct Predefinito {
         QString didascalia;
-        double lambda; // W/mK
-        double spess;  // m
+        double lambda;   // W/mK
+        double spess;    // m
         int indice = -1; // the frame; -1: the one after the previous entry's
     };
     // The boxes of one layer frame fraMat(i).
@@ -110,8 +110,8 @@ public:
 
     // Controls.
     QLabel* picPonte;
-    QLineEdit* txtTe; // °C
-    QLineEdit* txtTi; // °C
+    QLineEdit* txtTe;           // °C
+    QLineEdit* txtTi;           // °C
     QGroupBox* fraTrasmittanza; // the limit table and the section U labels
     GrigliaFlex* grdUlim;
     std::vector<QLabel*> lblU; // W/m²K
@@ -252,14 +252,14 @@ private:
     void verificaAvanti();
 
     std::shared_ptr<clsPonte> modelloInCalcolo; // kept alive until calcTemp returns
-    QString improntaInCorso;                // the inputs of the running calculation
-    std::optional<QString> improntaCalcolo; // those of the one shown; none: nothing to go on to
+    QString improntaInCorso;                    // the inputs of the running calculation
+    std::optional<QString> improntaCalcolo;     // those of the one shown; none: nothing to go on to
     // Each widget blocked and what it held of its own: read-only (a box) or disabled.
     std::vector<std::pair<QPointer<QWidget>, bool>> statiBloccati;
     std::map<const QLineEdit*, std::array<QLabel*, 2>> etichetteCasella; // symbol and unit
     QStringList righeLimiti; // captions of the elements' rows; empty: one column of limits
     class QLayout* colonnaDestra = nullptr;
     class QVBoxLayout* colonnaCentrale = nullptr; // the material browser and the frames below it
-    class QBoxLayout* rigaAlta = nullptr;   // picture, material browser (and the side column)
-    class QBoxLayout* rigaStrati = nullptr; // the layer frames
+    class QBoxLayout* rigaAlta = nullptr;         // picture, material browser (and the side column)
+    class QBoxLayout* rigaStrati = nullptr;       // the layer frames
 };

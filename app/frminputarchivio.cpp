@@ -28,8 +28,7 @@ void FrmInput::raccogliArchivio(archivio::PonteSalvato& p) {
     const FrmRisultati* r = risultati();
     p.UR = numero(r->txtUR->text());
     p.Lpar = numero(r->txtLpar->text());
-    if (r->txtLsol)
-        p.extra[archivio::colonna::Lsol] = numero(r->txtLsol->text());
+    if (r->txtLsol) p.extra[archivio::colonna::Lsol] = numero(r->txtLsol->text());
 }
 
 QString FrmInput::verificaArchivio(const archivio::PonteSalvato& p) const {
@@ -53,8 +52,7 @@ void FrmInput::ripristinaArchivio(const archivio::PonteSalvato& p) {
     r->txtUR->setText(testo(p.UR));
     r->txtLpar->setText(testo(p.Lpar));
     const auto Lsol = p.extra.find(archivio::colonna::Lsol);
-    if (r->txtLsol && Lsol != p.extra.end())
-        r->txtLsol->setText(testo(Lsol->second));
+    if (r->txtLsol && Lsol != p.extra.end()) r->txtLsol->setText(testo(Lsol->second));
 }
 
 QString FrmInput::verificaSalvataggio(QWidget** focus) {
@@ -65,8 +63,7 @@ QString FrmInput::verificaSalvataggio(QWidget** focus) {
             caselle.push_back(box);
     FrmRisultati* r = risultati();
     for (QLineEdit* box : {r->txtUR, r->txtLpar, r->txtLsol})
-        if (box && box->isVisibleTo(r))
-            caselle.push_back(box);
+        if (box && box->isVisibleTo(r)) caselle.push_back(box);
     for (QLineEdit* box : caselle) {
         const QString rifiuto = controlli::numero(box->text(), nomeCasella(box));
         if (!rifiuto.isEmpty()) {

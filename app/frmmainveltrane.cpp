@@ -1,25 +1,25 @@
 #include "app/frmmainveltrane.h"
-#include "app/sceltaponte.h"
-#include "archive/pontecorrente.h"
 #include "app/avvisi.h"
-#include "core/clsclima.h"
-#include "core/clsponte.h"
-#include "core/database.h"
 #include "app/frminput.h"
 #include "app/frmponti.h"
 #include "app/frmrisultati.h"
 #include "app/guida.h"
 #include "app/immagini.h"
+#include "app/sceltaponte.h"
 #include "app/tastiera.h"
+#include "archive/pontecorrente.h"
+#include "core/clsclima.h"
+#include "core/clsponte.h"
+#include "core/database.h"
 #include "core/modveltrane.h"
 #include "core/twips.h"
 #include "report/frmhtmreport.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -97,7 +97,8 @@ void EtichettaNav::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void EtichettaNav::keyPressEvent(QKeyEvent* e) {
-    const bool premi = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+    const bool premi =
+        e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
     if (cliccabile && premi && !(e->modifiers() & ~Qt::KeypadModifier)) {
         emit clic();
         return;
@@ -119,8 +120,8 @@ bool frmMainVeltrane::carica() {
     if (unica) return true;
     QString errore, dettagli;
     if (!apriDatabase(cartellaProgramma(), &errore, &dettagli)) {
-        avviso(nullptr, errore + QStringLiteral("\nIl programma verrà chiuso."),
-               TipoAvviso::Errore, dettagli);
+        avviso(nullptr, errore + QStringLiteral("\nIl programma verrà chiuso."), TipoAvviso::Errore,
+               dettagli);
         return false;
     }
     clima = std::make_unique<clsClima>();
@@ -309,9 +310,11 @@ void frmMainVeltrane::creaMenu() {
                  {"De&finizione ponte", "mnuMat", "definizione_ponte.pdf"},
                  {"&Risultati", "mnuRis", "risultati.pdf"}};
     for (std::size_t i = 0; i < std::size(guide); ++i) {
-        const QString file = QString::fromLatin1(guide[i].file), didascalia = QString::fromUtf8(guide[i].testo);
+        const QString file = QString::fromLatin1(guide[i].file),
+                      didascalia = QString::fromUtf8(guide[i].testo);
         const QString testo = QString(didascalia).remove(u'&');
-        azGuide[i] = voce(help, didascalia, guide[i].nome, [this, file, testo] { apriGuida(file, testo); });
+        azGuide[i] =
+            voce(help, didascalia, guide[i].nome, [this, file, testo] { apriGuida(file, testo); });
     }
     auto* f1 = new QAction(this);
     f1->setObjectName(QStringLiteral("mnuGuidaForm"));
@@ -379,7 +382,8 @@ void frmMainVeltrane::guidaContestuale() {
         voce = 1;
     else if (qobject_cast<FrmInput*>(form))
         voce = 2;
-    else if (qobject_cast<FrmRisultati*>(form) || (form && sw->property(proprietaRelazione).toBool()))
+    else if (qobject_cast<FrmRisultati*>(form) ||
+             (form && sw->property(proprietaRelazione).toBool()))
         voce = 3;
     azGuide[voce]->trigger();
 }
@@ -503,8 +507,7 @@ void frmMainVeltrane::mostraForm(QWidget* form, bool massimizza) {
     });
     aggiornaTitolo();
     ordinaTab(form);
-    if (!fuoco || !fuoco->isVisibleTo(form) || !fuoco->isEnabled())
-        fuoco = primoControllo(form);
+    if (!fuoco || !fuoco->isVisibleTo(form) || !fuoco->isEnabled()) fuoco = primoControllo(form);
     if (fuoco) {
         fuoco->setFocus(Qt::OtherFocusReason);
         ultimoFuoco[form] = fuoco;
@@ -612,22 +615,19 @@ bool frmMainVeltrane::eventFilter(QObject* o, QEvent* e) {
     auto* ke = static_cast<QKeyEvent*>(e);
     const bool avanti = ke->key() == Qt::Key_Tab && !(ke->modifiers() & ~Qt::ShiftModifier);
     const bool indietro = ke->key() == Qt::Key_Backtab;
-    if (!avanti && !indietro)
-        return QMainWindow::eventFilter(o, e);
+    if (!avanti && !indietro) return QMainWindow::eventFilter(o, e);
     auto* w = static_cast<QWidget*>(o);
     QWidget* form = w;
     while (form && !(finestraDi(form) && finestraDi(form)->mdiArea() == mdi))
         form = form->parentWidget();
-    if (!form || form == w)
-        return QMainWindow::eventFilter(o, e);
+    if (!form || form == w) return QMainWindow::eventFilter(o, e);
     std::vector<QWidget*> strip;
     for (EtichettaNav* l : etichette)
-        if (l->isVisible())
-            strip.push_back(l);
+        if (l->isVisible()) strip.push_back(l);
     const bool estremo = avanti ? w == ultimoControllo(form) : w == primoControllo(form);
-    if (!estremo || strip.empty())
-        return QMainWindow::eventFilter(o, e);
-    (avanti ? strip.front() : strip.back())->setFocus(avanti ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (!estremo || strip.empty()) return QMainWindow::eventFilter(o, e);
+    (avanti ? strip.front() : strip.back())
+        ->setFocus(avanti ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -155,6 +155,7 @@ private:
     QWidget* catalogo = nullptr;
     std::map<int, QWidget*> formInput;
     std::map<QWidget*, QPointer<QWidget>> ultimoFuoco; // by child form: the control last focused
-    bool spostamentoForms = false; // forms being shown or hidden: their focus moves are not the user's
+    bool spostamentoForms =
+        false; // forms being shown or hidden: their focus moves are not the user's
     std::function<void()> azioneApri, azioneSalva;
 };

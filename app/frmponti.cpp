@@ -1,10 +1,10 @@
 #include "app/frmponti.h"
 #include "app/avvisi.h"
-#include "core/clsclima.h"
 #include "app/griglia.h"
+#include "app/tema.h"
+#include "core/clsclima.h"
 #include "core/modveltrane.h"
 #include "core/province.h"
-#include "app/tema.h"
 #include "core/twips.h"
 
 #include <QComboBox>

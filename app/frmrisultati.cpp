@@ -1,39 +1,38 @@
 #include "app/frmrisultati.h"
 
 #include "app/avvisi.h"
-#include "core/controlli.h"
-#include "core/numeri.h"
-#include "core/clsclima.h"
-#include "core/clsponte.h"
-#include "core/esiti.h"
 #include "app/frminput.h"
 #include "app/griglia.h"
 #include "app/mappa.h"
-#include "core/modveltrane.h"
 #include "app/tema.h"
+#include "core/clsclima.h"
+#include "core/clsponte.h"
+#include "core/controlli.h"
+#include "core/esiti.h"
+#include "core/modveltrane.h"
+#include "core/numeri.h"
 #include "core/twips.h"
 
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <QTableWidget>
 #include <stdexcept>
 
 namespace {
 constexpr double percento = 100.0;
-constexpr int margine = 12;        // px, round the form
-constexpr int spazio = 10;         // px, between the parts of the form
-constexpr int altezzaValore = 20;  // px, the bordered value labels
+constexpr int margine = 12;          // px, round the form
+constexpr int spazio = 10;           // px, between the parts of the form
+constexpr int altezzaValore = 20;    // px, the bordered value labels
 constexpr int larghezzaDestra = 280; // px, the column of the check and the buttons
-constexpr int minimoMappa = 280;   // px, the smallest width of a map (a 1366 x 768 screen)
+constexpr int minimoMappa = 280;     // px, the smallest width of a map (a 1366 x 768 screen)
 
 QLabel* etichetta(QWidget* parent, const QString& testo) {
     return new QLabel(testo, parent);
@@ -93,7 +92,8 @@ FrmRisultati::FrmRisultati(const Opzioni& o, QWidget* parent) : QWidget(parent) 
     // The blocks under the maps keep their columns wide; a short window makes the maps smaller.
     const int flussi = bloccoFlussi->sizeHint().width();
     const int medie = bloccoMedie->isHidden() ? 0 : bloccoMedie->sizeHint().width();
-    const int colonna = std::max(minimoMappa, impilate ? flussi + spazio + medie : std::max(flussi, medie));
+    const int colonna =
+        std::max(minimoMappa, impilate ? flussi + spazio + medie : std::max(flussi, medie));
     setMinimumSize(fisso.width() + nLarghe * colonna,
                    fisso.height() + nAlte * int(std::lround(minimoMappa / rapporto)));
 }
@@ -137,7 +137,8 @@ void FrmRisultati::creaLegenda() {
     // Two equal columns wide enough for the longer heading; the rows share the maps' height.
     const QFontMetrics fm = grdLeg->fontMetrics();
     const int colonna = std::max(fm.horizontalAdvance(grdLeg->textMatrix(0, 0)),
-                                 fm.horizontalAdvance(grdLeg->textMatrix(0, 1))) + 20;
+                                 fm.horizontalAdvance(grdLeg->textMatrix(0, 1))) +
+                        20;
     grdLeg->setFixedWidth(2 * colonna + 2);
     grdLeg->stretchCells();
 }
@@ -175,8 +176,10 @@ QWidget* FrmRisultati::creaFlussi(const Opzioni& o) {
         for (QLabel* l : {lblQi, lblQe})
             l->hide();
     } else {
-        riga(g, r++, etichetta(blocco, QStringLiteral("Flusso interno")), lblQi, QStringLiteral("W"));
-        riga(g, r++, etichetta(blocco, QStringLiteral("Flusso esterno")), lblQe, QStringLiteral("W"));
+        riga(g, r++, etichetta(blocco, QStringLiteral("Flusso interno")), lblQi,
+             QStringLiteral("W"));
+        riga(g, r++, etichetta(blocco, QStringLiteral("Flusso esterno")), lblQe,
+             QStringLiteral("W"));
     }
     lblPsiI = valore(blocco, 1215);
     lblPsiE = valore(blocco, 1215);
@@ -193,7 +196,8 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
     const auto lunghezza = [&](const QString& didascalia, int r, QLabel** avviso) {
         QLineEdit* box = casella(blocco, o.testoLpar);
         box->setAccessibleName(didascalia);
-        riga(g, r, didascaliaLunga(blocco, didascalia, larghezzaDidascalia), box, QStringLiteral("m"));
+        riga(g, r, didascaliaLunga(blocco, didascalia, larghezzaDidascalia), box,
+             QStringLiteral("m"));
         *avviso = didascaliaLunga(blocco, QString(), larghezzaDidascalia + box->width());
         modVeltrane::stileAvviso(*avviso);
         (*avviso)->hide();
@@ -202,8 +206,7 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
         return box;
     };
     txtLpar = lunghezza(o.didascaliaLpar, 0, &lblAvvisoLpar);
-    if (!o.didascaliaLsol.isEmpty())
-        txtLsol = lunghezza(o.didascaliaLsol, 2, &lblAvvisoLsol);
+    if (!o.didascaliaLsol.isEmpty()) txtLsol = lunghezza(o.didascaliaLsol, 2, &lblAvvisoLsol);
 
     const int nColonne = o.colonneUm.isEmpty() ? 1 : int(o.colonneUm.size());
     grdUm = new GrigliaFlex(3, 1 + nColonne, 1, 1, blocco);
@@ -227,8 +230,7 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
     }
     for (int c = 1; c < grdUm->cols(); ++c) {
         grdUm->setColWidth(c, std::max(colonna / nColonne, 1500));
-        if (!o.colonneUm.isEmpty())
-            grdUm->setTextMatrix(0, c, o.colonneUm[c - 1]);
+        if (!o.colonneUm.isEmpty()) grdUm->setTextMatrix(0, c, o.colonneUm[c - 1]);
     }
     grdUm->setTextMatrix(1, 0, QStringLiteral("interna"));
     grdUm->setTextMatrix(2, 0, QStringLiteral("esterna"));
@@ -245,7 +247,8 @@ QWidget* FrmRisultati::creaVerifica() {
     g->setVerticalSpacing(10);
     txtUR = casella(verifica, QStringLiteral("65"));
     txtUR->setAccessibleName(QStringLiteral("Umidità relativa interna"));
-    riga(g, 0, etichetta(verifica, QStringLiteral("Umidità relativa interna")), txtUR, QStringLiteral("%"));
+    riga(g, 0, etichetta(verifica, QStringLiteral("Umidità relativa interna")), txtUR,
+         QStringLiteral("%"));
     connect(txtUR, &QLineEdit::textChanged, this, [this] {
         impostaUmidita();
         verificaTsi();
@@ -266,10 +269,13 @@ QWidget* FrmRisultati::creaVerifica() {
     lblTsiProg = valore(verifica, 735);
     riga(g, 2,
          didascaliaLunga(verifica,
-                         QStringLiteral("Temperatura superficiale minima per evitare valori critici di umidità superficiale"),
+                         QStringLiteral("Temperatura superficiale minima per evitare valori "
+                                        "critici di umidità superficiale"),
                          larghezzaDidascalia),
          lblTsiMin, QStringLiteral("°C"));
-    riga(g, 3, didascaliaLunga(verifica, QStringLiteral("Temperatura superficiale interna minima"), larghezzaDidascalia),
+    riga(g, 3,
+         didascaliaLunga(verifica, QStringLiteral("Temperatura superficiale interna minima"),
+                         larghezzaDidascalia),
          lblTsiProg, QStringLiteral("°C"));
     return verifica;
 }
@@ -368,23 +374,22 @@ double FrmRisultati::umidita() const {
     if (!modVeltrane::numeroCompleto(txtUR->text()))
         return std::numeric_limits<double>::quiet_NaN();
     const double ur = leggi(txtUR); // %
-    return ur > 0 && ur <= controlli::URMax ? ur / percento : std::numeric_limits<double>::quiet_NaN();
+    return ur > 0 && ur <= controlli::URMax ? ur / percento
+                                            : std::numeric_limits<double>::quiet_NaN();
 }
 
 void FrmRisultati::impostaUmidita() {
     // The box's humidity is the calculation's: the shown model and the current one.
     for (const std::shared_ptr<clsPonte>& m : {modelloMostrato, modello()})
-        if (m)
-            m->elFin.setUR(umidita());
+        if (m) m->elFin.setUR(umidita());
 }
 
 void FrmRisultati::aggiorna(std::shared_ptr<clsPonte> m) {
-    if (!m)
-        return;
+    if (!m) return;
     modelloMostrato = std::move(m);
     for (std::size_t e = 0; e < limitiMostrati.size(); ++e)
-        limitiMostrati[e] = modVeltrane::clima ? modVeltrane::clima->Ulim(int(e), 0)
-                                               : relazione::nonCalcolato;
+        limitiMostrati[e] =
+            modVeltrane::clima ? modVeltrane::clima->Ulim(int(e), 0) : relazione::nonCalcolato;
     modelloMostrato->elFin.setUR(umidita());
     scriviFlussi(modelloMostrato->elFin);
     disegnoMostrato = disegno(*modelloMostrato, picRis->larghezza(), picRis->altezza());
@@ -420,11 +425,10 @@ double FrmRisultati::lunghezza(const QLineEdit* box) const {
 }
 
 void FrmRisultati::aggiornaMedie() {
-    for (auto [box, avviso] : {std::pair{txtLpar, lblAvvisoLpar}, std::pair{txtLsol, lblAvvisoLsol}}) {
-        if (!box)
-            continue;
-        const QString rifiuto =
-            controlli::lunghezzaMedia(box->text(), lunghezzaModellata());
+    for (auto [box, avviso] :
+         {std::pair{txtLpar, lblAvvisoLpar}, std::pair{txtLsol, lblAvvisoLsol}}) {
+        if (!box) continue;
+        const QString rifiuto = controlli::lunghezzaMedia(box->text(), lunghezzaModellata());
         avviso->setText(rifiuto);
         // The block's size hint does not ask a wrapped label for its height at its width.
         avviso->setMinimumHeight(rifiuto.isEmpty() ? 0 : avviso->heightForWidth(avviso->width()));
@@ -440,9 +444,9 @@ void FrmRisultati::scriviFlussi(const clsEF& ef) {
     lblQe->setText(esiti::formatoNumero(ef.Qe(), 4));
     lblPsiI->setText(esiti::formatoNumero(ef.PsiI(), 4));
     lblPsiE->setText(esiti::formatoNumero(ef.PsiE(), 4));
-    if (!grdQ)
-        return;
-    const double valori[2][3] = {{ef.QiPar(), ef.QiSol(), ef.Qi()}, {ef.QePar(), ef.QeSol(), ef.Qe()}};
+    if (!grdQ) return;
+    const double valori[2][3] = {{ef.QiPar(), ef.QiSol(), ef.Qi()},
+                                 {ef.QePar(), ef.QeSol(), ef.Qe()}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c)
             grdQ->setTextMatrix(r + 1, c + 1, esiti::formatoNumero(valori[r][c], 4));
@@ -451,8 +455,7 @@ void FrmRisultati::scriviFlussi(const clsEF& ef) {
 void FrmRisultati::verificaTsi() {
     const bool valida = std::isfinite(umidita());
     lblAvvisoUR->setVisible(!valida);
-    if (!modelloMostrato)
-        return;
+    if (!modelloMostrato) return;
     clsEF& ef = modelloMostrato->elFin;
     ef.calcTsiMin();
     lblTsiProg->setText(esiti::formatoNumero(ef.TsiProg(), 2));
@@ -474,8 +477,9 @@ void FrmRisultati::scriviUm(int r, int c, double U, int elemento) {
     if (!std::isfinite(U))
         grdUm->setCellBackColor(r, c, Qt::white); // not computed: no verdict
     else if (modVeltrane::clima)
-        grdUm->setCellBackColor(r, c, esiti::coloreU(U, modVeltrane::clima->Ulim(elemento, 0),
-                                                     modVeltrane::clima->Ulim(elemento, 1)));
+        grdUm->setCellBackColor(r, c,
+                                esiti::coloreU(U, modVeltrane::clima->Ulim(elemento, 0),
+                                               modVeltrane::clima->Ulim(elemento, 1)));
 }
 
 QPoint FrmRisultati::cellaMotore(int r, int c) const {
@@ -493,8 +497,7 @@ void FrmRisultati::traccia(Mappa* pic, const std::vector<QPoint>& punti) {
     const auto& specchio = disegnoMostrato.specchio;
     for (std::size_t k = 1; k < punti.size(); ++k) {
         pic->linea(punti[k - 1], punti[k]);
-        if (specchio)
-            pic->linea(specchio->rifletti(punti[k - 1]), specchio->rifletti(punti[k]));
+        if (specchio) pic->linea(specchio->rifletti(punti[k - 1]), specchio->rifletti(punti[k]));
     }
 }
 
@@ -568,12 +571,14 @@ void FrmRisultati::lettura(Mappa* pic, double x, double y, QPoint globale, bool 
     if (modelloMostrato && grigliaMostrata.dentro(x, y)) {
         const clsEF& ef = modelloMostrato->elFin;
         // A point of the mirrored half reads its mirror cell.
-        const QPointF p = disegnoMostrato.specchio ? disegnoMostrato.specchio->piega(QPointF(x, y)) : QPointF(x, y);
+        const QPointF p = disegnoMostrato.specchio ? disegnoMostrato.specchio->piega(QPointF(x, y))
+                                                   : QPointF(x, y);
         const QPoint m = cellaMotore(indiceRiga(p.y()), indiceColonna(p.x()));
         const int i = m.x(), j = m.y();
         try {
             if (ef.Q(i, j) != 0)
-                testo = temperatura ? esiti::letturaTemperatura(ef.T(i, j)) : esiti::letturaFlusso(ef.Q(i, j));
+                testo = temperatura ? esiti::letturaTemperatura(ef.T(i, j))
+                                    : esiti::letturaFlusso(ef.Q(i, j));
         } catch (const std::out_of_range&) {
             // The engine has been resized by a calculation still running: nothing to read.
         }
@@ -588,8 +593,7 @@ void FrmRisultati::nascondi() {
 
 void FrmRisultati::cmdDati_Click() {
     nascondi();
-    if (formDati)
-        emit mostraForm(formDati);
+    if (formDati) emit mostraForm(formDati);
 }
 
 relazione::Sezione FrmRisultati::sezioneComune(double Umedia) const {
@@ -609,19 +613,21 @@ relazione::Descrizione FrmRisultati::descrizioneRelazione() const {
 
 void FrmRisultati::cmdRel_Click() {
     if (!apriRelazione) {
-        modVeltrane::avviso(this, QStringLiteral("La relazione di calcolo non è ancora disponibile in questa versione del programma."));
+        modVeltrane::avviso(this, QStringLiteral("La relazione di calcolo non è ancora disponibile "
+                                                 "in questa versione del programma."));
         return;
     }
     if (!modelloMostrato || !modelloMostrato->elFin.calcolato()) {
-        modVeltrane::avviso(this, QStringLiteral("Non c'è un calcolo completato di cui mostrare la relazione: "
-                                                 "premere \"Calcola\"."),
-                            modVeltrane::TipoAvviso::Attenzione);
+        modVeltrane::avviso(
+            this,
+            QStringLiteral("Non c'è un calcolo completato di cui mostrare la relazione: "
+                           "premere \"Calcola\"."),
+            modVeltrane::TipoAvviso::Attenzione);
         return;
     }
     // A report that could not be written takes no number.
     const int numero = modVeltrane::nReport + 1;
-    if (!apriRelazione(*this, numero))
-        return;
+    if (!apriRelazione(*this, numero)) return;
     modVeltrane::nReport = numero;
     nascondi();
 }

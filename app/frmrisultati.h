@@ -31,10 +31,10 @@ class FrmRisultati : public QWidget {
 public:
     struct Opzioni {
         QString caption;
-        QString didascaliaLpar;           // caption of txtLpar
-        QString testoLpar = "2";          // its designer value
-        QString didascaliaLsol;           // non-empty: the form also has txtLsol
-        bool conGrdQ = true;              // flows split in grdQ instead of lblQi/lblQe
+        QString didascaliaLpar;  // caption of txtLpar
+        QString testoLpar = "2"; // its designer value
+        QString didascaliaLsol;  // non-empty: the form also has txtLsol
+        bool conGrdQ = true;     // flows split in grdQ instead of lblQi/lblQe
         QString colonnaSolaio = "attraverso solaio";
         QRect rettRis{120, 360, 4965, 5880}; // twips, picRis
         QRect rettQ{5160, 360, 4965, 5880};  // twips, picQ
@@ -50,7 +50,7 @@ public:
     // the picture's: its rows along y, its columns along x.
     struct Disegno {
         disegno::Griglia griglia;
-        std::function<bool(int, int)> inRegione;  // cells (engine row, column) of the section
+        std::function<bool(int, int)> inRegione;   // cells (engine row, column) of the section
         std::vector<std::vector<QPoint>> contorni; // black outlines over the temperature map
         using Seme = disegno::Traccia;
         std::vector<Seme> semi; // flow-line starts, in picture terms

@@ -79,7 +79,8 @@ frmSplashVeltrane::frmSplashVeltrane(QWidget* parent)
 }
 
 void frmSplashVeltrane::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        !(e->modifiers() & ~Qt::KeypadModifier)) {
         cmdAccetto_Click(0);
         return;
     }

@@ -92,28 +92,41 @@ void GrigliaFlex::setNavigabile(bool navigabile) {
     tabella->setFocusPolicy(navigabile ? Qt::StrongFocus : Qt::NoFocus);
     tabella->setTabKeyNavigation(false);
     tabella->removeEventFilter(this);
-    if (navigabile)
-        tabella->installEventFilter(this);
+    if (navigabile) tabella->installEventFilter(this);
 }
 
 bool GrigliaFlex::tasto(const QKeyEvent* ke) {
-    if (ke->modifiers() & ~Qt::KeypadModifier)
-        return false;
+    if (ke->modifiers() & ~Qt::KeypadModifier) return false;
     const int prima = nFixedRows, ultima = nRows - 1; // data rows
     const int c = std::max(curCol, nFixedCols);
-    const int pagina = std::max(1, tabella->viewport()->height() / tabella->verticalHeader()->defaultSectionSize());
+    const int pagina = std::max(1, tabella->viewport()->height() /
+                                       tabella->verticalHeader()->defaultSectionSize());
     const int da = rigaTasti < 0 ? prima - 1 : rigaTasti;
     int r = -1;
     switch (ke->key()) {
-    case Qt::Key_Down: r = da + 1; break;
-    case Qt::Key_Up: r = rigaTasti < 0 ? prima : da - 1; break;
-    case Qt::Key_PageDown: r = da + pagina; break;
-    case Qt::Key_PageUp: r = da - pagina; break;
-    case Qt::Key_Home: r = prima; break;
-    case Qt::Key_End: r = ultima; break;
+    case Qt::Key_Down:
+        r = da + 1;
+        break;
+    case Qt::Key_Up:
+        r = rigaTasti < 0 ? prima : da - 1;
+        break;
+    case Qt::Key_PageDown:
+        r = da + pagina;
+        break;
+    case Qt::Key_PageUp:
+        r = da - pagina;
+        break;
+    case Qt::Key_Home:
+        r = prima;
+        break;
+    case Qt::Key_End:
+        r = ultima;
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space: r = std::max(prima, rigaTasti); break;
+    case Qt::Key_Space:
+        r = std::max(prima, rigaTasti);
+        break;
     case Qt::Key_Left:
     case Qt::Key_Right: {
         const int k = std::clamp(intestazione + (ke->key() == Qt::Key_Left ? -1 : 1), 0, nCols - 1);
@@ -125,16 +138,15 @@ bool GrigliaFlex::tasto(const QKeyEvent* ke) {
         }
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
-    if (ultima < prima || c >= nCols)
-        return true;
+    if (ultima < prima || c >= nCols) return true;
     r = std::clamp(r, prima, ultima);
     selectCell(r, c);
     // The table's own current cell follows, and stays in view.
     tabella->setCurrentCell(r - nFixedRows, c - nFixedCols);
-    if (QTableWidgetItem* it = item(r, c))
-        tabella->scrollToItem(it);
+    if (QTableWidgetItem* it = item(r, c)) tabella->scrollToItem(it);
     return true;
 }
 
@@ -252,8 +264,7 @@ void GrigliaFlex::setBackColorBkg(const QColor& color) {
 }
 
 bool GrigliaFlex::eventFilter(QObject* o, QEvent* e) {
-    if (o == tabella && e->type() == QEvent::KeyPress)
-        return tasto(static_cast<QKeyEvent*>(e));
+    if (o == tabella && e->type() == QEvent::KeyPress) return tasto(static_cast<QKeyEvent*>(e));
     if (o != angolo || e->type() != QEvent::Paint || cornerText.isEmpty())
         return QFrame::eventFilter(o, e);
     // As the header sections look, with the text wrapped onto the lines it needs.

@@ -98,8 +98,8 @@ private:
     QTableWidget* tabella;
     int nRows = 0, nCols = 0, nFixedRows = 0, nFixedCols = 0;
     int curRow = 0, curCol = 0, selRow = 0, selCol = 0;
-    int rigaTasti = -1;    // the data row the keys move from; -1: none clicked since the rows changed
-    int intestazione = 0;  // the heading last clicked (0: the corner)
+    int rigaTasti = -1; // the data row the keys move from; -1: none clicked since the rows changed
+    int intestazione = 0; // the heading last clicked (0: the corner)
     QString cornerText;
     class QAbstractButton* angolo = nullptr; // the table's corner cell
     QColor fixedBack{240, 240, 240}, fixedFore{Qt::black}, bkg{Qt::white};

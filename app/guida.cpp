@@ -25,8 +25,8 @@ modVeltrane::GestoreGuida gestoreGuida;
 constexpr double puntiPerPollice = 72.0;
 constexpr int spazioPagine = 12; // px between two pages
 constexpr std::array<double, 9> passiZoom{0.5, 0.67, 0.8, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
-constexpr double quotaSchermo = 0.9;     // of the screen's height, the window's height
-constexpr int larghezzaPreferita = 860;  // px, an A4 page read at a comfortable size
+constexpr double quotaSchermo = 0.9;    // of the screen's height, the window's height
+constexpr int larghezzaPreferita = 860; // px, an A4 page read at a comfortable size
 
 QString motivo(QPdfDocument::Error e) {
     switch (e) {
@@ -137,14 +137,17 @@ void FinestraGuida::creaBarra() {
         if (n - 1 != pagina()) vaiAPagina(n - 1);
     });
     barra->addSeparator();
-    azione(QStringLiteral("−"), QStringLiteral("Riduci"), [this] { riduci(); })
-        ->setShortcuts(QKeySequence::ZoomOut);
+    azione(QStringLiteral("−"), QStringLiteral("Riduci"), [this] {
+        riduci();
+    })->setShortcuts(QKeySequence::ZoomOut);
     percentuale = new QLabel(barra);
-    percentuale->setMinimumWidth(percentuale->fontMetrics().horizontalAdvance(QStringLiteral("400 %")) + 8);
+    percentuale->setMinimumWidth(
+        percentuale->fontMetrics().horizontalAdvance(QStringLiteral("400 %")) + 8);
     percentuale->setAlignment(Qt::AlignCenter);
     barra->addWidget(percentuale);
-    azione(QStringLiteral("+"), QStringLiteral("Ingrandisci"), [this] { ingrandisci(); })
-        ->setShortcuts(QKeySequence::ZoomIn);
+    azione(QStringLiteral("+"), QStringLiteral("Ingrandisci"), [this] {
+        ingrandisci();
+    })->setShortcuts(QKeySequence::ZoomIn);
     azLarghezza = azione(QStringLiteral("Adatta alla larghezza"),
                          QStringLiteral("La pagina occupa la larghezza della finestra"),
                          [this] { adattaLarghezza(); });
@@ -152,17 +155,18 @@ void FinestraGuida::creaBarra() {
                       QStringLiteral("Tutta la pagina nella finestra"), [this] { paginaIntera(); });
     for (QAction* a : {azLarghezza, azIntera})
         a->setCheckable(true);
-    azione(QStringLiteral("Chiudi"), QStringLiteral("Chiude la guida"), [this] { close(); })
-        ->setShortcuts(QKeySequence::Close);
+    azione(QStringLiteral("Chiudi"), QStringLiteral("Chiude la guida"), [this] {
+        close();
+    })->setShortcuts(QKeySequence::Close);
     // Escape closes this window, never another help window of the program.
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close, Qt::WidgetWithChildrenShortcut);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close,
+                  Qt::WidgetWithChildrenShortcut);
 }
 
 void FinestraGuida::closeEvent(QCloseEvent* e) {
     QMainWindow::closeEvent(e);
     // The keys go back to the program's window, also where no window manager hands them on.
-    if (e->isAccepted() && parentWidget())
-        parentWidget()->window()->activateWindow();
+    if (e->isAccepted() && parentWidget()) parentWidget()->window()->activateWindow();
 }
 
 bool FinestraGuida::carica(const QString& percorso, const QString& voce, QString* errore) {
@@ -170,10 +174,11 @@ bool FinestraGuida::carica(const QString& percorso, const QString& voce, QString
     const QPdfDocument::Error e = documento->load(percorso);
     if (e != QPdfDocument::Error::None || documento->pageCount() <= 0) {
         if (errore)
-            *errore = QStringLiteral("Impossibile aprire il documento di aiuto \"%1\": %2.")
-                          .arg(QDir::toNativeSeparators(percorso),
-                               e == QPdfDocument::Error::None ? QStringLiteral("il documento è vuoto")
-                                                              : motivo(e));
+            *errore =
+                QStringLiteral("Impossibile aprire il documento di aiuto \"%1\": %2.")
+                    .arg(QDir::toNativeSeparators(percorso),
+                         e == QPdfDocument::Error::None ? QStringLiteral("il documento è vuoto")
+                                                        : motivo(e));
         return false;
     }
     QString titolo = documento->metaData(QPdfDocument::MetaDataField::Title).toString().trimmed();
@@ -196,7 +201,8 @@ int FinestraGuida::pagina() const {
     const QScrollBar* barra = view->verticalScrollBar();
     if (barra->maximum() > 0 && barra->value() == barra->maximum()) return pagine() - 1;
     const double altezza = documento->pagePointSize(0).height() * scalaEffettiva() + spazioPagine;
-    const double mezzo = barra->value() + view->viewport()->height() / 2.0 - view->documentMargins().top();
+    const double mezzo =
+        barra->value() + view->viewport()->height() / 2.0 - view->documentMargins().top();
     return std::clamp(int(mezzo / altezza), 0, pagine() - 1);
 }
 
@@ -258,7 +264,8 @@ double FinestraGuida::scalaEffettiva() const {
     case QPdfView::ZoomMode::FitToWidth:
         return risoluzione * libero.width() / pagina.width();
     case QPdfView::ZoomMode::FitInView:
-        return risoluzione * std::min(libero.width() / pagina.width(), libero.height() / pagina.height());
+        return risoluzione *
+               std::min(libero.width() / pagina.width(), libero.height() / pagina.height());
     case QPdfView::ZoomMode::Custom:
         break;
     }

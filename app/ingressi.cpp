@@ -1,13 +1,13 @@
 #include "app/ingressi.h"
 
-#include "core/categorie.h"
 #include "bridges/balcony/registrazione.h"
 #include "bridges/corner/registrazione.h"
+#include "bridges/floor/registrazione.h"
+#include "bridges/floor_internal_wall/registrazione.h"
+#include "bridges/pillar/registrazione.h"
 #include "bridges/roof/registrazione.h"
 #include "bridges/window/registrazione.h"
-#include "bridges/floor_internal_wall/registrazione.h"
-#include "bridges/floor/registrazione.h"
-#include "bridges/pillar/registrazione.h"
+#include "core/categorie.h"
 
 #include <array>
 #include <optional>
@@ -33,7 +33,8 @@ const Ingresso* ingresso(int k) {
 }
 
 void cancellaIngressi() {
-    for (auto& voce : ingressi()) voce.reset();
+    for (auto& voce : ingressi())
+        voce.reset();
 }
 
 // Each built category adds its registration call here.

@@ -42,8 +42,7 @@ void Mappa::traccia(const Tratto& t) {
 }
 
 void Mappa::rettangolo(const QRect& twips, const QColor& colore) {
-    if (!twips.isEmpty())
-        traccia({twips, {}, {}, colore});
+    if (!twips.isEmpty()) traccia({twips, {}, {}, colore});
 }
 
 void Mappa::linea(QPoint da, QPoint a, const QColor& colore) {
@@ -66,7 +65,8 @@ QPointF Mappa::twips(QPoint p) const {
 
 int Mappa::bordoPixel(double tw, bool verticale) const {
     const int lato = verticale ? height() : width();
-    const double scala = double(verticale ? altezzaTw : larghezzaTw) / std::max(1, lato); // twips/px
+    const double scala =
+        double(verticale ? altezzaTw : larghezzaTw) / std::max(1, lato); // twips/px
     const auto centro = [&](int k) {
         return verticale ? twips(QPoint(0, k)).y() : twips(QPoint(k, 0)).x();
     };
@@ -80,8 +80,7 @@ int Mappa::bordoPixel(double tw, bool verticale) const {
 }
 
 const QImage& Mappa::vista() {
-    if (vistaCache.size() == size())
-        return vistaCache;
+    if (vistaCache.size() == size()) return vistaCache;
     vistaCache = QImage(size(), QImage::Format_RGB32);
     vistaCache.fill(sfondo);
     QPainter p(&vistaCache);
@@ -97,7 +96,8 @@ const QImage& Mappa::vista() {
         // A pixel shows the cell under its centre, as the read-outs find it.
         const QRect r = t.rett;
         const QPoint alto(bordoPixel(r.left(), false), bordoPixel(r.top(), true));
-        const QPoint basso(bordoPixel(r.left() + r.width(), false), bordoPixel(r.top() + r.height(), true));
+        const QPoint basso(bordoPixel(r.left() + r.width(), false),
+                           bordoPixel(r.top() + r.height(), true));
         p.fillRect(QRect(alto, basso - QPoint(1, 1)), t.colore);
     }
     return vistaCache;

@@ -57,8 +57,8 @@ protected:
 private:
     // One drawing step, kept to repeat the drawing at the size shown.
     struct Tratto {
-        QRect rett;     // twips; empty for a line
-        QPoint da, a;   // twips, a line
+        QRect rett;   // twips; empty for a line
+        QPoint da, a; // twips, a line
         QColor colore;
     };
     void inizia(class QPainter& p) const;

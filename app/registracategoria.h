@@ -46,8 +46,9 @@ void registraModello(int categoria, std::shared_ptr<Modello>& globale, Crea crea
 // Registers the category whose models Modello(variante) live in `globale`.
 template <class Modello, class Dati, class... Risultati>
 void registraModello(int categoria, std::shared_ptr<Modello>& globale) {
-    registraModello<Modello, Dati, Risultati...>(
-        categoria, globale, [](std::int16_t variante) { return std::make_shared<Modello>(variante); });
+    registraModello<Modello, Dati, Risultati...>(categoria, globale, [](std::int16_t variante) {
+        return std::make_shared<Modello>(variante);
+    });
 }
 
 } // namespace categoria

@@ -2,11 +2,11 @@
 
 #include "app/avvisi.h"
 #include "app/casa.h"
-#include "core/categorie.h"
 #include "app/frmcatponti.h"
 #include "app/frmmainveltrane.h"
 #include "app/frmponti.h"
 #include "app/ingressi.h"
+#include "core/categorie.h"
 #include "core/modveltrane.h"
 
 #include <QComboBox>
@@ -18,7 +18,9 @@ namespace {
 QPointer<frmCatPonti> catalogoUnico;
 } // namespace
 
-frmCatPonti* catalogo() { return catalogoUnico; }
+frmCatPonti* catalogo() {
+    return catalogoUnico;
+}
 
 void collega(frmMainVeltrane* main) {
     categoria::registraCategorie();

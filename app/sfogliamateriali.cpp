@@ -20,11 +20,18 @@
 namespace {
 
 // Entries of the category list; position = index into codiciCat.
-const std::array<const char*, 12> vociCategorie{
-    "CLS - Calcestruzzi",        "IMP - Impermeabilizzanti", "INA - Intercapedini d'aria",
-    "INT - Intonaci",            "ISO - Isolanti",           "LEG - Legni",
-    "MET - Metalli",             "MUR - Laterizi (UNI 10355)", "PLA - Plastiche",
-    "ROC - Rocce",               "SOL - Solai (UNI 10355)",  "VAR - Materiali utente"};
+const std::array<const char*, 12> vociCategorie{"CLS - Calcestruzzi",
+                                                "IMP - Impermeabilizzanti",
+                                                "INA - Intercapedini d'aria",
+                                                "INT - Intonaci",
+                                                "ISO - Isolanti",
+                                                "LEG - Legni",
+                                                "MET - Metalli",
+                                                "MUR - Laterizi (UNI 10355)",
+                                                "PLA - Plastiche",
+                                                "ROC - Rocce",
+                                                "SOL - Solai (UNI 10355)",
+                                                "VAR - Materiali utente"};
 
 // Generic materials listed ahead of a category's own: they sort first by code.
 QStringList codiciElencati(const QString& codCat) {
@@ -41,8 +48,8 @@ void avvisoDatabase(QWidget* parent, const QSqlDatabase& db, const QSqlError& e)
                         modVeltrane::TipoAvviso::Attenzione, e.text());
 }
 
-constexpr int larghezzaInd = 500;   // twips
-constexpr int larghezzaNome = 7000; // twips
+constexpr int larghezzaInd = 500;     // twips
+constexpr int larghezzaNome = 7000;   // twips
 constexpr int larghezzaValore = 2200; // twips
 
 // Numbers as plain text in the user's format; no thousands separator, which
@@ -60,7 +67,8 @@ SfogliaMateriali::SfogliaMateriali(QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(new QLabel(QStringLiteral("Tipo di materiale"), this));
-    for (const char* voce : vociCategorie) cboCat_->addItem(QString::fromUtf8(voce));
+    for (const char* voce : vociCategorie)
+        cboCat_->addItem(QString::fromUtf8(voce));
     cboCat_->setCurrentIndex(-1);
     cboCat_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lay->addWidget(cboCat_, 0, Qt::AlignLeft);
@@ -84,7 +92,8 @@ QSqlDatabase SfogliaMateriali::db() const {
     return database.isValid() ? database : modVeltrane::cnDati;
 }
 
-void SfogliaMateriali::collegaStrato(int i, QAbstractButton* cmdMat, const StratoMateriale& strato) {
+void SfogliaMateriali::collegaStrato(int i, QAbstractButton* cmdMat,
+                                     const StratoMateriale& strato) {
     strati[i] = strato;
     if (cmdMat) connect(cmdMat, &QAbstractButton::clicked, this, [this, i] { cmdMat_Click(i); });
 }
@@ -110,8 +119,9 @@ void SfogliaMateriali::cboCat_Click() {
 
 void SfogliaMateriali::caricaLista() {
     const bool resistenza = mostraResistenza();
-    grdMat_->setTextMatrix(0, 2, resistenza ? QStringLiteral("Resistenza [m²K/W]")
-                                            : QStringLiteral("Conduttività [W/m K]"));
+    grdMat_->setTextMatrix(0, 2,
+                           resistenza ? QStringLiteral("Resistenza [m²K/W]")
+                                      : QStringLiteral("Conduttività [W/m K]"));
     // Sort columns come from this fixed list, never from text; ind breaks ties.
     const char* per = ordine_ == 1 ? "nome" : ordine_ == 2 ? (resistenza ? "r" : "lambda") : "ind";
     const QStringList codici = codiciElencati(codCat_);
@@ -119,10 +129,12 @@ void SfogliaMateriali::caricaLista() {
     QSqlQuery q(db());
     q.setForwardOnly(true);
     // A failed prepare keeps its own error; exec would only add "parameter count mismatch".
-    const bool pronta = q.prepare(QStringLiteral("SELECT cat, ind, nome, lambda, r FROM materiali WHERE cat IN (%1) "
-                             "ORDER BY cat, %2, ind")
-                  .arg(segnaposto.join(u','), QLatin1String(per)));
-    for (const QString& c : codici) q.addBindValue(c);
+    const bool pronta = q.prepare(
+        QStringLiteral("SELECT cat, ind, nome, lambda, r FROM materiali WHERE cat IN (%1) "
+                       "ORDER BY cat, %2, ind")
+            .arg(segnaposto.join(u','), QLatin1String(per)));
+    for (const QString& c : codici)
+        q.addBindValue(c);
 
     chiavi.clear();
     QList<QStringList> righe;
@@ -139,7 +151,8 @@ void SfogliaMateriali::caricaLista() {
     }
     grdMat_->setRows(static_cast<int>(righe.size()) + 1);
     for (int k = 0; k < righe.size(); ++k)
-        for (int c = 0; c < 3; ++c) grdMat_->setTextMatrix(k + 1, c, righe[k][c]);
+        for (int c = 0; c < 3; ++c)
+            grdMat_->setTextMatrix(k + 1, c, righe[k][c]);
     coloraRighe(0);
 }
 
@@ -164,8 +177,8 @@ bool SfogliaMateriali::scegli(int riga) {
     const Chiave& k = chiavi[static_cast<std::size_t>(riga - 1)];
     QSqlQuery q(db());
     q.setForwardOnly(true);
-    const bool pronta =
-        q.prepare(QStringLiteral("SELECT nome, lambda, spessore, r FROM materiali WHERE cat = ? AND ind = ?"));
+    const bool pronta = q.prepare(QStringLiteral(
+        "SELECT nome, lambda, spessore, r FROM materiali WHERE cat = ? AND ind = ?"));
     q.addBindValue(k.cat);
     q.addBindValue(k.ind);
     if (!pronta || !q.exec()) {
@@ -178,7 +191,8 @@ bool SfogliaMateriali::scegli(int riga) {
     }
     for (int c = 0; c < 4; ++c) {
         if (q.value(c).isNull()) {
-            modVeltrane::avviso(this, QStringLiteral("Dati del materiale incompleti nel catalogo."));
+            modVeltrane::avviso(this,
+                                QStringLiteral("Dati del materiale incompleti nel catalogo."));
             return false;
         }
     }
@@ -193,9 +207,10 @@ void SfogliaMateriali::coloraRighe(int evidenziata) {
     for (int r = 1; r < grdMat_->rows(); ++r) {
         const bool scelta = r == evidenziata;
         for (int c = 1; c <= 2; ++c) {
-            grdMat_->setCellBackColor(r, c, pal.color(scelta ? QPalette::Highlight : QPalette::Base));
-            grdMat_->setCellForeColor(r, c,
-                                      pal.color(scelta ? QPalette::HighlightedText : QPalette::Text));
+            grdMat_->setCellBackColor(r, c,
+                                      pal.color(scelta ? QPalette::Highlight : QPalette::Base));
+            grdMat_->setCellForeColor(
+                r, c, pal.color(scelta ? QPalette::HighlightedText : QPalette::Text));
         }
     }
 }

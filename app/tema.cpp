@@ -67,16 +67,39 @@ void coloraControllo(QWidget* w) {
 // all...): they carry a control character as text, yet are no typing.
 bool tastoDiModifica(const QKeyEvent* ke) {
     using K = QKeySequence;
-    static constexpr K::StandardKey tasti[] = {
-        K::Undo, K::Redo, K::Cut, K::Copy, K::Paste, K::SelectAll, K::Deselect,
-        K::Delete, K::Backspace, K::DeleteStartOfWord, K::DeleteEndOfWord,
-        K::DeleteEndOfLine, K::DeleteCompleteLine,
-        K::MoveToNextChar, K::MoveToPreviousChar, K::MoveToNextWord, K::MoveToPreviousWord,
-        K::MoveToStartOfLine, K::MoveToEndOfLine, K::MoveToStartOfBlock, K::MoveToEndOfBlock,
-        K::MoveToStartOfDocument, K::MoveToEndOfDocument,
-        K::SelectNextChar, K::SelectPreviousChar, K::SelectNextWord, K::SelectPreviousWord,
-        K::SelectStartOfLine, K::SelectEndOfLine, K::SelectStartOfBlock, K::SelectEndOfBlock,
-        K::SelectStartOfDocument, K::SelectEndOfDocument};
+    static constexpr K::StandardKey tasti[] = {K::Undo,
+                                               K::Redo,
+                                               K::Cut,
+                                               K::Copy,
+                                               K::Paste,
+                                               K::SelectAll,
+                                               K::Deselect,
+                                               K::Delete,
+                                               K::Backspace,
+                                               K::DeleteStartOfWord,
+                                               K::DeleteEndOfWord,
+                                               K::DeleteEndOfLine,
+                                               K::DeleteCompleteLine,
+                                               K::MoveToNextChar,
+                                               K::MoveToPreviousChar,
+                                               K::MoveToNextWord,
+                                               K::MoveToPreviousWord,
+                                               K::MoveToStartOfLine,
+                                               K::MoveToEndOfLine,
+                                               K::MoveToStartOfBlock,
+                                               K::MoveToEndOfBlock,
+                                               K::MoveToStartOfDocument,
+                                               K::MoveToEndOfDocument,
+                                               K::SelectNextChar,
+                                               K::SelectPreviousChar,
+                                               K::SelectNextWord,
+                                               K::SelectPreviousWord,
+                                               K::SelectStartOfLine,
+                                               K::SelectEndOfLine,
+                                               K::SelectStartOfBlock,
+                                               K::SelectEndOfBlock,
+                                               K::SelectStartOfDocument,
+                                               K::SelectEndOfDocument};
     for (K::StandardKey k : tasti)
         if (ke->matches(k)) return true;
     return false;
@@ -88,16 +111,14 @@ constexpr int margineFuoco = 5; // px round the control: blue, three of white, b
 // table of a grid) keeps its frame in view, and lets the mouse through.
 class StileCornice : public QProxyStyle {
 public:
-    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
-        if (h == SH_FocusFrame_AboveWidget)
-            return 1;
-        if (h == SH_FocusFrame_Mask)
-            return 0;
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w,
+                  QStyleHintReturn* r) const override {
+        if (h == SH_FocusFrame_AboveWidget) return 1;
+        if (h == SH_FocusFrame_Mask) return 0;
         return QProxyStyle::styleHint(h, o, w, r);
     }
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
-        if (m == PM_FocusFrameHMargin || m == PM_FocusFrameVMargin)
-            return margineFuoco;
+        if (m == PM_FocusFrameHMargin || m == PM_FocusFrameVMargin) return margineFuoco;
         return QProxyStyle::pixelMetric(m, o, w);
     }
 };
@@ -117,7 +138,8 @@ protected:
         QPainter p(this);
         const QRect r = rect();
         const auto anello = [&p, &r](int da, int a, const QColor& c) {
-            const QRegion fascia = QRegion(r.adjusted(da, da, -da, -da)) - QRegion(r.adjusted(a, a, -a, -a));
+            const QRegion fascia =
+                QRegion(r.adjusted(da, da, -da, -da)) - QRegion(r.adjusted(a, a, -a, -a));
             for (const QRect& pezzo : fascia)
                 p.fillRect(pezzo, c);
         };
@@ -133,13 +155,11 @@ void seguiFuoco(QWidget* ora) {
     const bool incornicia = ora && !ora->isWindow() && (ora->focusPolicy() & Qt::TabFocus) &&
                             ora->window()->windowType() != Qt::Popup;
     if (!incornicia) {
-        if (cornice)
-            cornice->setWidget(nullptr);
+        if (cornice) cornice->setWidget(nullptr);
         return;
     }
     // The frame moves from window to window; it goes with the window it was left in.
-    if (!cornice)
-        cornice = new CorniceFuoco(ora->window());
+    if (!cornice) cornice = new CorniceFuoco(ora->window());
     cornice->setWidget(ora);
 }
 
@@ -147,10 +167,10 @@ void seguiFuoco(QWidget* ora) {
 
 void mostraFuoco() {
     static bool attivo = false;
-    if (attivo)
-        return;
+    if (attivo) return;
     attivo = true;
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* ora) { seguiFuoco(ora); });
+    QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                     [](QWidget*, QWidget* ora) { seguiFuoco(ora); });
     seguiFuoco(QApplication::focusWidget());
 }
 
@@ -190,8 +210,8 @@ void applicaColoriDialogo(QWidget* dialogo) {
 }
 
 void stileAvviso(QLabel* avviso) {
-    avviso->setStyleSheet(
-        QStringLiteral("color: #8b0000; background-color: #fff2cc; border: 1px solid #b00000; padding: 2px;"));
+    avviso->setStyleSheet(QStringLiteral(
+        "color: #8b0000; background-color: #fff2cc; border: 1px solid #b00000; padding: 2px;"));
 }
 
 void FiltroTasti::installa(QWidget* box) {

@@ -18,8 +18,7 @@
 namespace archivio {
 
 Numero numero(const QString& testo) {
-    if (testo.trimmed().isEmpty() || !modVeltrane::numeroCompleto(testo))
-        return std::nullopt;
+    if (testo.trimmed().isEmpty() || !modVeltrane::numeroCompleto(testo)) return std::nullopt;
     return modVeltrane::leggiNumero(testo);
 }
 
@@ -53,10 +52,8 @@ struct Guasto {
     }
     // Hands the failure to the caller's pointers, where given.
     void consegna(QString* errore, QString* dettagliDriver) const {
-        if (errore)
-            *errore = motivo;
-        if (dettagliDriver)
-            *dettagliDriver = dettagli;
+        if (errore) *errore = motivo;
+        if (dettagliDriver) *dettagliDriver = dettagli;
     }
 };
 
@@ -65,8 +62,7 @@ bool esegui(QSqlQuery& q, const QString& sql, const QVariantList& valori, Guasto
     if (q.prepare(sql)) {
         for (const QVariant& v : valori)
             q.addBindValue(v);
-        if (q.exec())
-            return true;
+        if (q.exec()) return true;
     }
     g->da(q.lastError());
     return false;
@@ -81,16 +77,14 @@ public:
         aperta = esegui(q, QStringLiteral("BEGIN IMMEDIATE"), {}, g);
     }
     ~Transazione() {
-        if (aperta)
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        if (aperta) QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     }
     Transazione(const Transazione&) = delete;
     Transazione& operator=(const Transazione&) = delete;
     bool aperta = false;
     bool conferma(Guasto* g) {
         QSqlQuery q(db);
-        if (!esegui(q, QStringLiteral("COMMIT"), {}, g))
-            return false;
+        if (!esegui(q, QStringLiteral("COMMIT"), {}, g)) return false;
         aperta = false;
         return true;
     }
@@ -108,8 +102,7 @@ bool numeroSalvato(const QVariant& v, Numero* n) {
     }
     bool ok = false;
     const double x = v.toDouble(&ok);
-    if (!ok || !std::isfinite(x))
-        return false;
+    if (!ok || !std::isfinite(x)) return false;
     *n = x;
     return true;
 }
@@ -118,8 +111,7 @@ bool numeroSalvato(const QVariant& v, Numero* n) {
 
 bool leggiIntero(const QVariant& v, int* n) {
     Numero x;
-    if (!numeroSalvato(v, &x) || !x || *x != std::trunc(*x) || std::fabs(*x) > 1e9)
-        return false;
+    if (!numeroSalvato(v, &x) || !x || *x != std::trunc(*x) || std::fabs(*x) > 1e9) return false;
     *n = int(*x);
     return true;
 }
@@ -161,8 +153,7 @@ bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, Guasto* g) {
         return true;
     }
     std::vector<int> id;
-    if (!esegui(q, QStringLiteral("SELECT ID FROM ponti ORDER BY ID"), {}, g))
-        return false;
+    if (!esegui(q, QStringLiteral("SELECT ID FROM ponti ORDER BY ID"), {}, g)) return false;
     while (q.next())
         id.push_back(q.value(0).toInt());
     if (q.lastError().isValid()) {
@@ -171,11 +162,13 @@ bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, Guasto* g) {
     }
     q.finish();
     const int nuovo = primoIdLibero(id);
-    colonne << "ID" << "descr";
+    colonne << "ID"
+            << "descr";
     valori << nuovo << p.descr;
     const QString segnaposti = QStringList(colonne.size(), QStringLiteral("?")).join(", ");
     if (!esegui(q,
-                QStringLiteral("INSERT INTO ponti (%1) VALUES (%2)").arg(colonne.join(", "), segnaposti),
+                QStringLiteral("INSERT INTO ponti (%1) VALUES (%2)")
+                    .arg(colonne.join(", "), segnaposti),
                 valori, g))
         return false;
     p.ID = nuovo;
@@ -184,12 +177,13 @@ bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, Guasto* g) {
 
 bool scriviStrati(QSqlDatabase& db, const PonteSalvato& p, Guasto* g) {
     QSqlQuery q(db);
-    if (!esegui(q, QStringLiteral("DELETE FROM mat WHERE ID = ?"), {p.ID}, g))
-        return false;
+    if (!esegui(q, QStringLiteral("DELETE FROM mat WHERE ID = ?"), {p.ID}, g)) return false;
     for (const Strato& s : p.strati)
         if (!esegui(q,
-                    QStringLiteral("INSERT INTO mat (ID, nr, mat, lambda, spess) VALUES (?, ?, ?, ?, ?)"),
-                    {p.ID, s.nr, s.mat.isNull() ? QString("") : s.mat, valore(s.lambda), valore(s.spess)},
+                    QStringLiteral(
+                        "INSERT INTO mat (ID, nr, mat, lambda, spess) VALUES (?, ?, ?, ?, ?)"),
+                    {p.ID, s.nr, s.mat.isNull() ? QString("") : s.mat, valore(s.lambda),
+                     valore(s.spess)},
                     g))
             return false;
     return true;
@@ -197,7 +191,8 @@ bool scriviStrati(QSqlDatabase& db, const PonteSalvato& p, Guasto* g) {
 
 bool leggiStrati(const QSqlDatabase& db, PonteSalvato* p, Guasto* g) {
     QSqlQuery q(db);
-    if (!esegui(q, QStringLiteral("SELECT nr, mat, lambda, spess FROM mat WHERE ID = ? ORDER BY nr"),
+    if (!esegui(q,
+                QStringLiteral("SELECT nr, mat, lambda, spess FROM mat WHERE ID = ? ORDER BY nr"),
                 {p->ID}, g))
         return false;
     p->strati.clear();
@@ -223,10 +218,8 @@ bool leggiStrati(const QSqlDatabase& db, PonteSalvato* p, Guasto* g) {
 int primoIdLibero(const std::vector<int>& idOrdinati) {
     int id = 1;
     for (int n : idOrdinati) {
-        if (n > id)
-            break;
-        if (n == id)
-            ++id;
+        if (n > id) break;
+        if (n == id) ++id;
     }
     return id;
 }
@@ -236,7 +229,8 @@ QString nomeFile(const QSqlDatabase& db) {
 }
 
 QString messaggioGuasto(const QSqlDatabase& db, const QString& cosa, const QString& motivo) {
-    return QStringLiteral("%1: %2.\nL'archivio \"%3\" è rimasto com'era.").arg(cosa, motivo, nomeFile(db));
+    return QStringLiteral("%1: %2.\nL'archivio \"%3\" è rimasto com'era.")
+        .arg(cosa, motivo, nomeFile(db));
 }
 
 std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, QString* errore,
@@ -255,8 +249,7 @@ std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, Q
     if (nonLetti) *nonLetti = lette.nonLetti;
     std::vector<Voce> voci;
     for (const auto& [v, k] : lette.righe)
-        if (categoria < 0 || k == categoria)
-            voci.push_back(v);
+        if (categoria < 0 || k == categoria) voci.push_back(v);
     QCollator ordine{QLocale()};
     ordine.setCaseSensitivity(Qt::CaseInsensitive);
     ordine.setNumericMode(true);
@@ -267,7 +260,8 @@ std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, Q
     return voci;
 }
 
-std::optional<int> cerca(const QSqlDatabase& db, const QString& descr, QString* errore, QString* dettagli) {
+std::optional<int> cerca(const QSqlDatabase& db, const QString& descr, QString* errore,
+                         QString* dettagli) {
     // Compared here rather than in SQL, so that accented letters match in any case too.
     const QString cercata = descr.trimmed();
     Guasto g;
@@ -276,8 +270,7 @@ std::optional<int> cerca(const QSqlDatabase& db, const QString& descr, QString* 
         while (q.next())
             if (q.value(1).toString().trimmed().compare(cercata, Qt::CaseInsensitive) == 0)
                 return q.value(0).toInt();
-        if (!q.lastError().isValid())
-            return 0;
+        if (!q.lastError().isValid()) return 0;
         g.da(q.lastError());
     }
     g.consegna(errore, dettagli);
@@ -289,10 +282,10 @@ bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore, QString* dettagli
     p.descr = p.descr.trimmed();
     const int idPrima = p.ID;
     bool ok = !p.descr.isEmpty() || p.ID > 0;
-    if (!ok)
-        g.motivo = QStringLiteral("descrizione vuota");
+    if (!ok) g.motivo = QStringLiteral("descrizione vuota");
     if (ok && p.ID == 0 && p.descr.size() > lunghezzaMaxDescr) {
-        g.motivo = QStringLiteral("la descrizione supera i %1 caratteri che l'archivio tiene").arg(lunghezzaMaxDescr);
+        g.motivo = QStringLiteral("la descrizione supera i %1 caratteri che l'archivio tiene")
+                       .arg(lunghezzaMaxDescr);
         ok = false;
     }
     {
@@ -311,20 +304,19 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, 
     Guasto g;
     QSqlQuery q(db);
     QVariantList valori{id};
-    if (riga)
-        valori << *riga;
-    if (!esegui(q,
-                QStringLiteral("SELECT descr, IDprov, prov, indCat, indPon, UR, Lpar, %1 FROM ponti "
-                               "WHERE ID = ?%2")
-                    .arg(QStringList(colonneExtra().begin(), colonneExtra().end()).join(", "),
-                         riga ? QStringLiteral(" AND rowid = ?") : QString()),
-                valori, &g)) {
+    if (riga) valori << *riga;
+    if (!esegui(
+            q,
+            QStringLiteral("SELECT descr, IDprov, prov, indCat, indPon, UR, Lpar, %1 FROM ponti "
+                           "WHERE ID = ?%2")
+                .arg(QStringList(colonneExtra().begin(), colonneExtra().end()).join(", "),
+                     riga ? QStringLiteral(" AND rowid = ?") : QString()),
+            valori, &g)) {
         g.consegna(errore, dettagli);
         return Lettura::Errore;
     }
     if (!q.next()) {
-        if (!q.lastError().isValid())
-            return Lettura::NonTrovato;
+        if (!q.lastError().isValid()) return Lettura::NonTrovato;
         g.da(q.lastError());
         g.consegna(errore, dettagli);
         return Lettura::Errore;
@@ -340,8 +332,7 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, 
     for (const QString& c : colonneExtra())
         ok = ok && numeroSalvato(q.value(k++), &r.extra[c]);
     q.finish();
-    if (!ok)
-        g.motivo = illeggibile(id);
+    if (!ok) g.motivo = illeggibile(id);
     if (!ok || !leggiStrati(db, &r, &g)) {
         g.consegna(errore, dettagli);
         return Lettura::Errore;
@@ -350,15 +341,17 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, 
     return Lettura::Letto;
 }
 
-bool elimina(QSqlDatabase& db, int id, QString* errore, QString* dettagli, std::optional<qint64> riga) {
+bool elimina(QSqlDatabase& db, int id, QString* errore, QString* dettagli,
+             std::optional<qint64> riga) {
     Guasto g;
     bool trovato = false;
     bool ok = false;
     {
         Transazione t(db, &g);
         QSqlQuery q(db);
-        ok = t.aperta && (riga ? esegui(q, QStringLiteral("DELETE FROM ponti WHERE rowid = ?"), {*riga}, &g)
-                               : esegui(q, QStringLiteral("DELETE FROM ponti WHERE ID = ?"), {id}, &g));
+        ok = t.aperta &&
+             (riga ? esegui(q, QStringLiteral("DELETE FROM ponti WHERE rowid = ?"), {*riga}, &g)
+                   : esegui(q, QStringLiteral("DELETE FROM ponti WHERE ID = ?"), {id}, &g));
         trovato = ok && q.numRowsAffected() > 0;
         // The layer rows go with their bridge: a later bridge under this ID
         // must not inherit them. Another row still holding the ID keeps them.

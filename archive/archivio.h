@@ -26,34 +26,38 @@ QString testo(const Numero& n);
 // Columns of ponti that only some categories keep. A category writes the
 // ones it uses; the others are left as they are in the row.
 namespace colonna {
-inline const QString alt = QStringLiteral("alt");       // m: balcony depth; roof parapet height or thickness (0 without)
-inline const QString Lsol = QStringLiteral("Lsol");     // m: roof length for the roof's mean U
-inline const QString Ta = QStringLiteral("Ta");         // floors: °C unheated space (9-16), W/mK soil (1-8)
-inline const QString mazzL = QStringLiteral("mazzL");   // m: window box txtL(0), masonry closing the insulation
-inline const QString mazzSi = QStringLiteral("mazzSi"); // m: window box txtL(1), inner reveal thickness
-inline const QString mazzSe = QStringLiteral("mazzSe"); // m: window box txtL(2), outer reveal thickness
+inline const QString alt =
+    QStringLiteral("alt"); // m: balcony depth; roof parapet height or thickness (0 without)
+inline const QString Lsol = QStringLiteral("Lsol"); // m: roof length for the roof's mean U
+inline const QString Ta = QStringLiteral("Ta"); // floors: °C unheated space (9-16), W/mK soil (1-8)
+inline const QString mazzL =
+    QStringLiteral("mazzL"); // m: window box txtL(0), masonry closing the insulation
+inline const QString mazzSi =
+    QStringLiteral("mazzSi"); // m: window box txtL(1), inner reveal thickness
+inline const QString mazzSe =
+    QStringLiteral("mazzSe"); // m: window box txtL(2), outer reveal thickness
 } // namespace colonna
 // Every column a category may keep, in the table's order.
 const std::vector<QString>& colonneExtra();
 
 // One layer's boxes.
 struct Strato {
-    int nr = 0;     // 1..n: index of the layer's boxes + 1
-    QString mat;    // material name
-    Numero lambda;  // W/mK
-    Numero spess;   // m
+    int nr = 0;    // 1..n: index of the layer's boxes + 1
+    QString mat;   // material name
+    Numero lambda; // W/mK
+    Numero spess;  // m
     bool operator==(const Strato&) const = default;
 };
 
 struct PonteSalvato {
-    int ID = 0;       // 0 until saved
-    QString descr;    // the user's description, trimmed
-    int IDprov = 0;   // position of the province in the alphabetical list + 1
-    QString prov;     // province name; empty in rows saved without it
-    int indCat = -1;  // category 0..7 (-1: unreadable)
-    int indPon = 0;   // variant
-    Numero UR;        // %, indoor relative humidity
-    Numero Lpar;      // m, wall length (or height) for the mean U values
+    int ID = 0;      // 0 until saved
+    QString descr;   // the user's description, trimmed
+    int IDprov = 0;  // position of the province in the alphabetical list + 1
+    QString prov;    // province name; empty in rows saved without it
+    int indCat = -1; // category 0..7 (-1: unreadable)
+    int indPon = 0;  // variant
+    Numero UR;       // %, indoor relative humidity
+    Numero Lpar;     // m, wall length (or height) for the mean U values
     // The category's own columns (keys from colonna); only those present are written.
     std::map<QString, Numero> extra;
     std::vector<Strato> strati;
@@ -74,9 +78,9 @@ QString messaggioGuasto(const QSqlDatabase& db, const QString& cosa, const QStri
 
 // A line of the open form's list: one row of ponti, whatever its ID holds.
 struct Voce {
-    qint64 riga = 0;      // the row's own rowid: two rows may share an ID in a file made by hand
-    int ID = 0;           // 0 also for a row whose ID is not a whole number
-    QString testoID;      // the ID as stored ("" for none)
+    qint64 riga = 0; // the row's own rowid: two rows may share an ID in a file made by hand
+    int ID = 0;      // 0 also for a row whose ID is not a whole number
+    QString testoID; // the ID as stored ("" for none)
     QString descr;
     bool apribile() const { return ID > 0; }
 };

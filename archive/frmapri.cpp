@@ -26,7 +26,8 @@ constexpr int larghezzaDescr = 6000; // twips
 
 frmApri::frmApri(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Apri"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     cboCat = new QComboBox(this);
     // Every category, or one: the item's data is its number (-1: all).
     cboCat->addItem(QStringLiteral("Tutti i ponti"), -1);
@@ -90,18 +91,19 @@ frmApri::frmApri(QWidget* parent) : QDialog(parent) {
 }
 
 void frmApri::guasto(const QString& cosa, const QString& motivo, const QString& dettagli) {
-    avviso(this, archivio::messaggioGuasto(modVeltrane::cnUtente, cosa, motivo), TipoAvviso::Errore, dettagli);
+    avviso(this, archivio::messaggioGuasto(modVeltrane::cnUtente, cosa, motivo), TipoAvviso::Errore,
+           dettagli);
 }
 
 void frmApri::cboCat_Click() {
-    if (cboCat->currentIndex() < 0)
-        return;
+    if (cboCat->currentIndex() < 0) return;
     const int k = cboCat->currentData().toInt(); // -1: every category
     QString errore, dettagli;
     int nonLetti = 0;
     const auto elenco = archivio::elenco(modVeltrane::cnUtente, k, &errore, &dettagli, &nonLetti);
     if (!elenco) {
-        guasto(QStringLiteral("Impossibile leggere l'archivio dei ponti salvati"), errore, dettagli);
+        guasto(QStringLiteral("Impossibile leggere l'archivio dei ponti salvati"), errore,
+               dettagli);
     } else if (nonLetti != 0 && !dannoDetto) {
         dannoDetto = true;
         // A number only where the archive can tell it (-1: it cannot).
@@ -113,9 +115,10 @@ void frmApri::cboCat_Click() {
                 : QStringLiteral(
                       "una parte dei ponti salvati non si può leggere e manca dall'elenco");
         avviso(this,
-               archivio::messaggioGuasto(modVeltrane::cnUtente,
-                                         QStringLiteral("L'elenco mostra i ponti che si possono leggere; ") + quanti,
-                                         errore),
+               archivio::messaggioGuasto(
+                   modVeltrane::cnUtente,
+                   QStringLiteral("L'elenco mostra i ponti che si possono leggere; ") + quanti,
+                   errore),
                TipoAvviso::Attenzione, dettagli);
     }
     const std::vector<archivio::Voce> righe = elenco.value_or(std::vector<archivio::Voce>{});
@@ -142,8 +145,7 @@ void frmApri::grdPonti_Click(int riga) {
 
 int frmApri::riga(std::optional<qint64> rigaTabella) const {
     for (int r = 0; rigaTabella && r < grdPonti->rowCount(); ++r)
-        if (grdPonti->item(r, 0)->data(Qt::UserRole).toLongLong() == *rigaTabella)
-            return r;
+        if (grdPonti->item(r, 0)->data(Qt::UserRole).toLongLong() == *rigaTabella) return r;
     return -1;
 }
 
@@ -170,12 +172,14 @@ void frmApri::cmdApri_Click() {
     const QString descr = grdPonti->item(r, 1)->text();
     if (scelto <= 0) {
         const QString id = grdPonti->item(r, 0)->text();
-        avviso(this,
-               QStringLiteral("Il ponte \"%1\" non si può aprire: il suo ID nell'archivio (%2) non è un numero "
-                              "intero positivo, come quello di ogni ponte salvato dal programma (il file è stato "
-                              "modificato con un altro programma). Si può solo eliminarlo.")
-                   .arg(descr, id.isEmpty() ? QStringLiteral("vuoto") : id),
-               TipoAvviso::Attenzione);
+        avviso(
+            this,
+            QStringLiteral(
+                "Il ponte \"%1\" non si può aprire: il suo ID nell'archivio (%2) non è un numero "
+                "intero positivo, come quello di ogni ponte salvato dal programma (il file è stato "
+                "modificato con un altro programma). Si può solo eliminarlo.")
+                .arg(descr, id.isEmpty() ? QStringLiteral("vuoto") : id),
+            TipoAvviso::Attenzione);
         return;
     }
     archivio::PonteSalvato p;
@@ -210,7 +214,9 @@ void frmApri::cmdElimina_Click() {
         return;
     QString errore, dettagli;
     // Exactly the row chosen, also where another row shares its ID.
-    if (!archivio::elimina(modVeltrane::cnUtente, scelto, &errore, &dettagli, sceltaRiga) && !errore.isEmpty())
-        guasto(QStringLiteral("Il ponte \"%1\" non è stato eliminato").arg(descr), errore, dettagli);
+    if (!archivio::elimina(modVeltrane::cnUtente, scelto, &errore, &dettagli, sceltaRiga) &&
+        !errore.isEmpty())
+        guasto(QStringLiteral("Il ponte \"%1\" non è stato eliminato").arg(descr), errore,
+               dettagli);
     cboCat_Click();
 }

@@ -17,7 +17,8 @@ using modVeltrane::avviso;
 
 frmSalva::frmSalva(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Salva"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(twipPx(240), twipPx(240), twipPx(240), twipPx(240));
     lay->addWidget(new QLabel(QStringLiteral("Descrizione"), this));
@@ -51,8 +52,9 @@ void frmSalva::cmdSalva_Click() {
     if (d.size() > archivio::lunghezzaMaxDescr) {
         // Refused here rather than cut: the list would show another description.
         avviso(this,
-               QStringLiteral("La descrizione è lunga %1 caratteri: l'archivio ne tiene al massimo %2. "
-                              "Accorciarla.")
+               QStringLiteral(
+                   "La descrizione è lunga %1 caratteri: l'archivio ne tiene al massimo %2. "
+                   "Accorciarla.")
                    .arg(d.size())
                    .arg(archivio::lunghezzaMaxDescr),
                modVeltrane::TipoAvviso::Attenzione);
@@ -66,7 +68,9 @@ void frmSalva::cmdSalva_Click() {
     QWidget* casella = nullptr;
     if (!archivio::raccogliCorrente(&p, &errore, &casella)) {
         // A box the archive cannot keep as the user sees it: to the box, as "Calcola" goes.
-        avviso(this, errore, casella ? modVeltrane::TipoAvviso::Attenzione : modVeltrane::TipoAvviso::Informazione);
+        avviso(this, errore,
+               casella ? modVeltrane::TipoAvviso::Attenzione
+                       : modVeltrane::TipoAvviso::Informazione);
         if (casella) {
             reject();
             archivio::vaiACasella(casella);
@@ -74,11 +78,13 @@ void frmSalva::cmdSalva_Click() {
         return;
     }
     QString dettagli;
-    const std::optional<int> esistente = archivio::cerca(modVeltrane::cnUtente, d, &errore, &dettagli);
+    const std::optional<int> esistente =
+        archivio::cerca(modVeltrane::cnUtente, d, &errore, &dettagli);
     if (!esistente) {
         avviso(this,
-               archivio::messaggioGuasto(modVeltrane::cnUtente,
-                                         QStringLiteral("Il ponte \"%1\" non è stato salvato").arg(d), errore),
+               archivio::messaggioGuasto(
+                   modVeltrane::cnUtente,
+                   QStringLiteral("Il ponte \"%1\" non è stato salvato").arg(d), errore),
                modVeltrane::TipoAvviso::Errore, dettagli);
         return;
     }
@@ -90,8 +96,9 @@ void frmSalva::cmdSalva_Click() {
     }
     if (!archivio::salva(modVeltrane::cnUtente, p, &errore, &dettagli)) {
         avviso(this,
-               archivio::messaggioGuasto(modVeltrane::cnUtente,
-                                         QStringLiteral("Il ponte \"%1\" non è stato salvato").arg(d), errore),
+               archivio::messaggioGuasto(
+                   modVeltrane::cnUtente,
+                   QStringLiteral("Il ponte \"%1\" non è stato salvato").arg(d), errore),
                modVeltrane::TipoAvviso::Errore, dettagli);
         return;
     }

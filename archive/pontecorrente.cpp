@@ -23,8 +23,7 @@ namespace {
 
 // The category's input form, when the category is built.
 FrmInput* formInput(const categoria::Ingresso* in) {
-    if (!in || !in->form || !in->creaModello || !in->nuovo)
-        return nullptr;
+    if (!in || !in->form || !in->creaModello || !in->nuovo) return nullptr;
     return qobject_cast<FrmInput*>(in->form());
 }
 
@@ -36,8 +35,7 @@ QComboBox* elencoProvince() {
 // The list position of the saved province: by name, and by position only in
 // rows saved without a name. -1 when it is not in the list.
 int posizioneProvincia(const PonteSalvato& p, const QComboBox* cbo) {
-    if (!p.prov.isEmpty())
-        return cbo->findText(p.prov, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!p.prov.isEmpty()) return cbo->findText(p.prov, Qt::MatchExactly | Qt::MatchCaseSensitive);
     return p.IDprov >= 1 && p.IDprov <= cbo->count() ? p.IDprov - 1 : -1;
 }
 
@@ -57,7 +55,8 @@ QString verifica(const PonteSalvato& p, Apertura* a) {
         return QStringLiteral("Il calcolo dei ponti termici \"%1\" non è ancora disponibile.")
             .arg(categoria::navigazione(p.indCat));
     if (!categoria::varianteValida(p.indCat, p.indPon))
-        return QStringLiteral("Il ponte salvato ha un tipo sconosciuto (%1) nella categoria \"%2\".")
+        return QStringLiteral(
+                   "Il ponte salvato ha un tipo sconosciuto (%1) nella categoria \"%2\".")
             .arg(p.indPon)
             .arg(categoria::navigazione(p.indCat));
     const QComboBox* cbo = elencoProvince();
@@ -94,8 +93,7 @@ bool raccogliCorrente(PonteSalvato* p, QString* errore, QWidget** focus) {
     QWidget* casella = nullptr;
     *errore = form->verificaSalvataggio(&casella);
     if (!errore->isEmpty()) {
-        if (focus)
-            *focus = casella;
+        if (focus) *focus = casella;
         return false;
     }
     p->indCat = m->categoria();

@@ -30,13 +30,12 @@ std::vector<std::shared_ptr<clsPonte>> catalogo() {
     std::vector<std::shared_ptr<clsPonte>> modelli;
     for (int k = 0; k < categoria::numero; ++k) {
         FrmInput* dati = formDati(k);
-        if (!dati)
-            continue;
+        if (!dati) continue;
         for (int v = 1; v <= categoria::varianti(k); ++v) {
-            if (!strada::avanti(k, v))
-                continue;
+            if (!strada::avanti(k, v)) continue;
             dati->cmdCalc->click();
-            if (const auto& m = dati->risultati()->mostrato(); m && m->categoria() == k && m->variante() == v)
+            if (const auto& m = dati->risultati()->mostrato();
+                m && m->categoria() == k && m->variante() == v)
                 modelli.push_back(m->copia());
         }
     }
@@ -50,8 +49,7 @@ void catalogoIntero(benchmark::State& state) {
         nodi += m->elFin.griglia().nodi();
     for (auto _ : state)
         for (const auto& m : modelli)
-            if (m->calcTemp() != EsitoCalcolo::completato)
-                state.SkipWithError("not solved");
+            if (m->calcTemp() != EsitoCalcolo::completato) state.SkipWithError("not solved");
     state.counters["varianti"] = double(modelli.size());
     state.counters["nodi"] = double(nodi);
 }
@@ -85,8 +83,7 @@ BENCHMARK(catalogoIntero)->Unit(benchmark::kMillisecond);
 BENCHMARK(calcolaDipinto)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList avvisi;
     QString errore;

@@ -8,11 +8,11 @@
 #include "bridges/balcony/clsb.h"
 #include "bridges/balcony/geometriabalcone.h"
 #include "bridges/corner/geometriaangolo.h"
-#include "bridges/floor_internal_wall/geometriasolaio.h"
 #include "bridges/floor/clsgf.h"
-#include "bridges/floor/geometriaterreno.h"
 #include "bridges/floor/clssf.h"
 #include "bridges/floor/geometrianonriscaldato.h"
+#include "bridges/floor/geometriaterreno.h"
+#include "bridges/floor_internal_wall/geometriasolaio.h"
 #include "bridges/pillar/clsp.h"
 #include "bridges/pillar/geometriapilastro.h"
 #include "bridges/roof/clsr.h"
@@ -20,9 +20,9 @@
 #include "bridges/window/clsw.h"
 #include "bridges/window/geometriaserramento.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <filesystem>
-#include <array>
 #include <tuple>
 
 namespace {
@@ -37,8 +37,9 @@ clsB balconeMassimo() {
     b.solaio.setLambda(1.4);
     b.solaio.setSpess(0.1);
     b.solaio.alt = 0.6;
-    for (auto [m, spess, lambda] : {std::tuple{&b.muroEst, 0.01, 1.0}, std::tuple{&b.isolante, 0.03, 0.04},
-                                    std::tuple{&b.muroInt, 0.96, 0.4}}) {
+    for (auto [m, spess, lambda] :
+         {std::tuple{&b.muroEst, 0.01, 1.0}, std::tuple{&b.isolante, 0.03, 0.04},
+          std::tuple{&b.muroInt, 0.96, 0.4}}) {
         m->setLambda(lambda);
         m->setSpess(spess);
     }
@@ -68,9 +69,10 @@ clsW serramentoMassimo() {
 // floor insulation: N1 12, M 19, M1 1, 813 nodes.
 clsGF terrenoMassimo() {
     clsGF m(2);
-    for (auto [strato, lambda, spess] : {std::tuple{&m.muroEst, 0.8, 0.01}, std::tuple{&m.isoPar, 0.04, 0.03},
-                                         std::tuple{&m.muroInt, 0.8, 0.96}, std::tuple{&m.solaio, 1.4, 0.02},
-                                         std::tuple{&m.isoSol, 0.04, 0.2}}) {
+    for (auto [strato, lambda, spess] :
+         {std::tuple{&m.muroEst, 0.8, 0.01}, std::tuple{&m.isoPar, 0.04, 0.03},
+          std::tuple{&m.muroInt, 0.8, 0.96}, std::tuple{&m.solaio, 1.4, 0.02},
+          std::tuple{&m.isoSol, 0.04, 0.2}}) {
         strato->setLambda(lambda);
         strato->setSpess(spess);
     }
@@ -85,9 +87,10 @@ clsGF terrenoMassimo() {
 // rows over one of floor insulation: N1 12, M1 1, M2 10, 916 nodes.
 clsSF nonRiscaldatoMassimo() {
     clsSF m(10);
-    for (auto [strato, lambda, spess] : {std::tuple{&m.muroEst, 0.8, 0.01}, std::tuple{&m.isoPar, 0.04, 0.03},
-                                         std::tuple{&m.muroInt, 0.8, 0.96}, std::tuple{&m.solaio, 1.4, 0.3},
-                                         std::tuple{&m.isoSol, 0.04, 0.01}}) {
+    for (auto [strato, lambda, spess] :
+         {std::tuple{&m.muroEst, 0.8, 0.01}, std::tuple{&m.isoPar, 0.04, 0.03},
+          std::tuple{&m.muroInt, 0.8, 0.96}, std::tuple{&m.solaio, 1.4, 0.3},
+          std::tuple{&m.isoSol, 0.04, 0.01}}) {
         strato->setLambda(lambda);
         strato->setSpess(spess);
     }
@@ -100,18 +103,23 @@ clsSF nonRiscaldatoMassimo() {
 
 void preparaPilastro(clsEF& ef) {
     ef.ridimensiona(categoria::P, 2, 10, 10, 9, 0, 29, 0, 0, 0); // 30 × 30 nodes
-    for (int j = 1; j <= ef.N(); ++j) ef.DeltaX(j) = 0.01 * (1 + j % 7);
-    for (int i = 1; i <= ef.M(); ++i) ef.DeltaY(i) = 0.01 * (1 + i % 5);
-    for (int k = 1; k <= ef.griglia().celle(); ++k) ef.lambda(k) = 0.04 + 0.1 * (k % 9);
+    for (int j = 1; j <= ef.N(); ++j)
+        ef.DeltaX(j) = 0.01 * (1 + j % 7);
+    for (int i = 1; i <= ef.M(); ++i)
+        ef.DeltaY(i) = 0.01 * (1 + i % 5);
+    for (int k = 1; k <= ef.griglia().celle(); ++k)
+        ef.lambda(k) = 0.04 + 0.1 * (k % 9);
 }
 
 // The pillar model's largest grid: variant 5 with three layers so thin that each keeps
 // the one row it is given beside the 20 of the inner leaf, 24 × 31 = 744 nodes.
 clsP pilastroMassimo() {
     clsP p(5);
-    const std::array<std::tuple<clsMat*, double, double>, 5> strati{{
-        {&p.pilastro, 2.0, 0.3}, {&p.muroInt, 0.8, 0.397}, {&p.isolante, 0.04, 0.001},
-        {&p.muroEst, 0.8, 0.001}, {&p.isoPil, 0.04, 0.001}}};
+    const std::array<std::tuple<clsMat*, double, double>, 5> strati{{{&p.pilastro, 2.0, 0.3},
+                                                                     {&p.muroInt, 0.8, 0.397},
+                                                                     {&p.isolante, 0.04, 0.001},
+                                                                     {&p.muroEst, 0.8, 0.001},
+                                                                     {&p.isoPil, 0.04, 0.001}}};
     for (auto [m, lambda, spess] : strati) {
         m->setLambda(lambda);
         m->setSpess(spess);
@@ -134,8 +142,10 @@ void calcoloPilastroMassimo(benchmark::State& state) {
 // N = 12, M1 = 11, 786 nodes.
 clsR tettoMassimo() {
     clsR r(6);
-    for (auto [m, spess, lambda] : {std::tuple{&r.muroEst, 0.01, 1.0}, {&r.isoPar, 0.03, 0.04},
-                                    {&r.muroInt, 0.96, 0.4}, {&r.solaio, 0.96, 1.4},
+    for (auto [m, spess, lambda] : {std::tuple{&r.muroEst, 0.01, 1.0},
+                                    {&r.isoPar, 0.03, 0.04},
+                                    {&r.muroInt, 0.96, 0.4},
+                                    {&r.solaio, 0.96, 1.4},
                                     {&r.isoSol, 0.04, 0.04}}) {
         m->setLambda(lambda);
         m->setSpess(spess);
@@ -162,15 +172,19 @@ void preparaSolaio(clsEF& ef, int categoria, int variante, int nx1, int nx2, int
     ef.ridimensiona(categoria, variante, nx1, nx2, nx3, 20, 20, 10, my3, 0);
     const int N = ef.N(), N1 = ef.N1(), M = ef.M(), M1 = ef.M1();
     const double d0 = 1.0 / 60; // m, graded: 1/60 to 5/60
-    for (int j = 1; j <= N; ++j) ef.DeltaX(j) = 0.5 / N;
-    for (int k = 0; k < N1; ++k) ef.DeltaX(N + 1 + k) = d0 + k * 4 * d0 / (N1 - 1);
-    for (int k = 0; k < M; ++k) ef.DeltaY(M - k) = d0 + k * 4 * d0 / (M - 1);
-    for (int i = 1; i <= M1; ++i) ef.DeltaY(M + i) = 0.01;
-    for (int k = 1; k <= ef.griglia().celle(); ++k) ef.lambda(k) = 0.04 + 0.2 * (k % 7);
+    for (int j = 1; j <= N; ++j)
+        ef.DeltaX(j) = 0.5 / N;
+    for (int k = 0; k < N1; ++k)
+        ef.DeltaX(N + 1 + k) = d0 + k * 4 * d0 / (N1 - 1);
+    for (int k = 0; k < M; ++k)
+        ef.DeltaY(M - k) = d0 + k * 4 * d0 / (M - 1);
+    for (int i = 1; i <= M1; ++i)
+        ef.DeltaY(M + i) = 0.01;
+    for (int k = 1; k <= ef.griglia().celle(); ++k)
+        ef.lambda(k) = 0.04 + 0.2 * (k % 7);
 }
 
-template <int categoria>
-void calcoloSolaio(benchmark::State& state) {
+template <int categoria> void calcoloSolaio(benchmark::State& state) {
     clsEF ef;
     ef.setU(0.35);
     for (auto _ : state) {
@@ -229,8 +243,7 @@ void calcoloPilastro(benchmark::State& state) {
 }
 
 // A model's full calculation: its own grid set-up, assembly, solve and evaluation.
-template <class Modello, Modello (*crea)()>
-void calcoloModello(benchmark::State& state) {
+template <class Modello, Modello (*crea)()> void calcoloModello(benchmark::State& state) {
     Modello m = crea();
     for (auto _ : state) {
         if (m.calcTemp() != EsitoCalcolo::completato) state.SkipWithError("not solved");
@@ -247,38 +260,35 @@ void soluzione(benchmark::State& state, MatriceProfilo A, std::vector<double> b)
     for (auto _ : state) {
         MatriceProfilo m = iniziale;
         std::vector<double> x = b;
-        if (risolviCholesky(m, x, controllo) != EsitoCalcolo::completato) state.SkipWithError("not solved");
+        if (risolviCholesky(m, x, controllo) != EsitoCalcolo::completato)
+            state.SkipWithError("not solved");
         benchmark::DoNotOptimize(x.data());
     }
     state.counters["nodi"] = A.ordine();
 }
 
-template <bool denso>
-void soluzioneAngolo(benchmark::State& state) {
+template <bool denso> void soluzioneAngolo(benchmark::State& state) {
     clsEF ef;
     preparaAngolo(ef, 1, angoloMassimo);
     ef.assemblaPonte(geometriaAngolo(ef));
     soluzione<denso>(state, ef.matriceConduttanza(), ef.vettoreNodi());
 }
 
-template <bool denso>
-void soluzioneBalcone(benchmark::State& state) {
+template <bool denso> void soluzioneBalcone(benchmark::State& state) {
     clsB b = balconeMassimo();
     b.preparaGriglia();
     b.elFin.assemblaPonte(geometriaBalcone(b.elFin));
     soluzione<denso>(state, b.elFin.matriceConduttanza(), b.elFin.vettoreNodi());
 }
 
-template <bool denso>
-void soluzioneTetto(benchmark::State& state) {
+template <bool denso> void soluzioneTetto(benchmark::State& state) {
     clsR r = tettoMassimo();
     r.preparaGriglia();
     r.elFin.assemblaPonte(geometriaTetto(r.elFin));
     soluzione<denso>(state, r.elFin.matriceConduttanza(), r.elFin.vettoreNodi());
 }
 
-template <bool denso>
-void soluzionePilastro(benchmark::State& state) {
+template <bool denso> void soluzionePilastro(benchmark::State& state) {
     clsEF ef;
     preparaPilastro(ef);
     ef.assemblaPonte(geometriaPilastro(ef));
@@ -293,8 +303,7 @@ void soluzioneModello(benchmark::State& state) {
     soluzione<denso>(state, m.elFin.matriceConduttanza(), m.elFin.vettoreNodi());
 }
 
-template <bool denso, int categoria>
-void soluzioneSolaio(benchmark::State& state) {
+template <bool denso, int categoria> void soluzioneSolaio(benchmark::State& state) {
     clsEF ef;
     if (categoria == categoria::IF)
         preparaSolaio(ef, categoria::IF, 7, 1, 9, 0, 10);
@@ -312,18 +321,32 @@ BENCHMARK(calcoloBalcone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloTetto)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastroMassimo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calcoloPilastro)->Unit(benchmark::kMicrosecond);
-BENCHMARK(calcoloModello<clsW, serramentoMassimo>)->Name("calcoloSerramento")->Unit(benchmark::kMicrosecond);
-BENCHMARK(calcoloSolaio<categoria::IF>)->Name("calcoloSolaioInterpiano")->Unit(benchmark::kMicrosecond);
-BENCHMARK(calcoloSolaio<categoria::IW>)->Name("calcoloPareteInterna")->Unit(benchmark::kMicrosecond);
-BENCHMARK(calcoloModello<clsGF, terrenoMassimo>)->Name("calcoloTerreno")->Unit(benchmark::kMicrosecond);
-BENCHMARK(calcoloModello<clsSF, nonRiscaldatoMassimo>)->Name("calcoloNonRiscaldato")->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloModello<clsW, serramentoMassimo>)
+    ->Name("calcoloSerramento")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloSolaio<categoria::IF>)
+    ->Name("calcoloSolaioInterpiano")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloSolaio<categoria::IW>)
+    ->Name("calcoloPareteInterna")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloModello<clsGF, terrenoMassimo>)
+    ->Name("calcoloTerreno")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(calcoloModello<clsSF, nonRiscaldatoMassimo>)
+    ->Name("calcoloNonRiscaldato")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<false>)->Name("soluzioneAngoloInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneAngolo<true>)->Name("soluzioneAngoloDensa")->Unit(benchmark::kMicrosecond);
-BENCHMARK(soluzioneBalcone<false>)->Name("soluzioneBalconeInviluppo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneBalcone<false>)
+    ->Name("soluzioneBalconeInviluppo")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneBalcone<true>)->Name("soluzioneBalconeDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneTetto<false>)->Name("soluzioneTettoInviluppo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneTetto<true>)->Name("soluzioneTettoDensa")->Unit(benchmark::kMicrosecond);
-BENCHMARK(soluzionePilastro<false>)->Name("soluzionePilastroInviluppo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzionePilastro<false>)
+    ->Name("soluzionePilastroInviluppo")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzionePilastro<true>)->Name("soluzionePilastroDensa")->Unit(benchmark::kMicrosecond);
 BENCHMARK(soluzioneModello<clsW, serramentoMassimo, geometriaSerramento, false>)
     ->Name("soluzioneSerramentoInviluppo")
@@ -344,9 +367,17 @@ BENCHMARK(soluzioneModello<clsSF, nonRiscaldatoMassimo, geometriaNonRiscaldato, 
     ->Name("soluzioneNonRiscaldatoDensa")
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(soluzioneSolaio<false, categoria::IF>)->Name("soluzioneSolaioInterpianoInviluppo")->Unit(benchmark::kMicrosecond);
-BENCHMARK(soluzioneSolaio<true, categoria::IF>)->Name("soluzioneSolaioInterpianoDensa")->Unit(benchmark::kMicrosecond);
-BENCHMARK(soluzioneSolaio<false, categoria::IW>)->Name("soluzionePareteInternaInviluppo")->Unit(benchmark::kMicrosecond);
-BENCHMARK(soluzioneSolaio<true, categoria::IW>)->Name("soluzionePareteInternaDensa")->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneSolaio<false, categoria::IF>)
+    ->Name("soluzioneSolaioInterpianoInviluppo")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneSolaio<true, categoria::IF>)
+    ->Name("soluzioneSolaioInterpianoDensa")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneSolaio<false, categoria::IW>)
+    ->Name("soluzionePareteInternaInviluppo")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(soluzioneSolaio<true, categoria::IW>)
+    ->Name("soluzionePareteInternaDensa")
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

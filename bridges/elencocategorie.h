@@ -22,12 +22,12 @@ inline constexpr int numero = 8;
 inline constexpr int primaVarianteNonRiscaldato = 9;
 
 struct Voce {
-    const char* lettera;      // "R", "B", "C", "IF", "IW", "P", "W", "GF"
-    const char* navigazione;  // name on the navigation strip
-    const char* titolo;       // title of its report
-    const char* filtro;       // its entry in the "Apri" list's filter
-    const char* suggerimento; // tooltip of its hotspots on the house picture
-    int varianti;             // catalogue variants 1 … varianti
+    const char* lettera;                        // "R", "B", "C", "IF", "IW", "P", "W", "GF"
+    const char* navigazione;                    // name on the navigation strip
+    const char* titolo;                         // title of its report
+    const char* filtro;                         // its entry in the "Apri" list's filter
+    const char* suggerimento;                   // tooltip of its hotspots on the house picture
+    int varianti;                               // catalogue variants 1 … varianti
     const SchemaGriglia* schema = nullptr;      // grid of the variants …
     int primaVarianteAltra = 0;                 // … but from this one on (0: none)
     const SchemaGriglia* schemaAltro = nullptr; // … this one

@@ -9,17 +9,29 @@ const Voce& voce(int k) {
 }
 } // namespace
 
-bool valida(int k) { return k >= 0 && k < numero; }
+bool valida(int k) {
+    return k >= 0 && k < numero;
+}
 
-bool varianteValida(int k, int variante) { return valida(k) && variante >= 1 && variante <= varianti(k); }
+bool varianteValida(int k, int variante) {
+    return valida(k) && variante >= 1 && variante <= varianti(k);
+}
 
-int varianti(int k) { return voce(k).varianti; }
+int varianti(int k) {
+    return voce(k).varianti;
+}
 
-QString lettera(int k) { return QString::fromUtf8(voce(k).lettera); }
+QString lettera(int k) {
+    return QString::fromUtf8(voce(k).lettera);
+}
 
-QString navigazione(int k) { return QString::fromUtf8(voce(k).navigazione); }
+QString navigazione(int k) {
+    return QString::fromUtf8(voce(k).navigazione);
+}
 
-QString codice(int k, int variante) { return lettera(k) + QString::number(variante); }
+QString codice(int k, int variante) {
+    return lettera(k) + QString::number(variante);
+}
 
 QString titolo(int k, int variante) {
     const Voce& v = voce(k);
@@ -27,10 +39,16 @@ QString titolo(int k, int variante) {
     return QString::fromUtf8(altra ? v.titoloAltro : v.titolo);
 }
 
-QString filtro(int k) { return QString::fromUtf8(voce(k).filtro); }
+QString filtro(int k) {
+    return QString::fromUtf8(voce(k).filtro);
+}
 
-QString suggerimento(int k) { return QString::fromUtf8(voce(k).suggerimento); }
+QString suggerimento(int k) {
+    return QString::fromUtf8(voce(k).suggerimento);
+}
 
-bool suAmbienteNonRiscaldato(int k, int variante) { return k == GF && variante >= primaVarianteNonRiscaldato; }
+bool suAmbienteNonRiscaldato(int k, int variante) {
+    return k == GF && variante >= primaVarianteNonRiscaldato;
+}
 
 } // namespace categoria

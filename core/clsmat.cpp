@@ -25,8 +25,7 @@ namespace strati {
 double trasmittanza(std::initializer_list<const clsMat*> sezione, double Rint, double Rext) {
     double R = Rint + Rext; // m²K/W
     for (const clsMat* m : sezione)
-        if (m->lambda() > 0)
-            R += m->spess() / m->lambda();
+        if (m->lambda() > 0) R += m->spess() / m->lambda();
     return R > 0 ? 1 / R : 0;
 }
 
@@ -39,8 +38,7 @@ double spessore(std::initializer_list<const clsMat*> sezione) {
 
 double misuraGraduata(int k, int n, double lunghezza, double rapporto) {
     // Sizes grow linearly from d0 to rapporto·d0 and add up to the length.
-    if (n <= 1)
-        return lunghezza;
+    if (n <= 1) return lunghezza;
     const double d0 = lunghezza / (n * (rapporto - 1) / 2 + n);
     return d0 + k * (rapporto - 1) * d0 / (n - 1);
 }

@@ -8,9 +8,9 @@
 
 class clsMat {
 public:
-    QString nome;  // text of the layer's material box
-    double alt = 0; // m, extra length of some layers (parapet, balcony depth, frame offset...)
-    QString descr; // name of the material picked in the catalogue
+    QString nome;      // text of the layer's material box
+    double alt = 0;    // m, extra length of some layers (parapet, balcony depth, frame offset...)
+    QString descr;     // name of the material picked in the catalogue
     double DeltaX = 0; // m, cell width in x
     double DeltaY = 0; // m, cell height in y
     std::int16_t nX = 0;
@@ -47,7 +47,8 @@ inline constexpr double Rse = 0.04; // m²K/W, external surface resistance
 // U of a section of layers between two surface resistances [W/m²K]: the
 // layers without a positive conductivity add nothing; 0 when the total
 // resistance is not positive.
-double trasmittanza(std::initializer_list<const clsMat*> sezione, double Rint = Rsi, double Rext = Rse);
+double trasmittanza(std::initializer_list<const clsMat*> sezione, double Rint = Rsi,
+                    double Rext = Rse);
 
 // Total thickness of the layers [m].
 double spessore(std::initializer_list<const clsMat*> sezione);

@@ -53,8 +53,7 @@ private:
 // Base of a category's model class: the copy comes with the type. Base is
 // clsPonte or a base that two categories, or two models of one category,
 // share (itself a clsPonte).
-template <class Modello, class Base = clsPonte>
-class PonteDi : public Base {
+template <class Modello, class Base = clsPonte> class PonteDi : public Base {
 public:
     using Base::Base;
     std::shared_ptr<clsPonte> copia() const override {

@@ -8,15 +8,15 @@
 
 namespace controlli {
 
-inline constexpr double lambdaMin = 0.001;     // W/mK, below any real material
-inline constexpr double lambdaMax = 10000;     // W/mK, above any real material
-inline constexpr double spessMin = 0.0001;     // m, a present layer (0,1 mm)
-inline constexpr double spessMax = 10;         // m, a wall or a layer
-inline constexpr double Tmin = -273.15;        // °C, absolute zero
-inline constexpr double Tmax = 100;            // °C
-inline constexpr double deltaTMin = 0.1;       // K, between room and outside
-inline constexpr double URMax = 100;           // %, indoor relative humidity (above 0)
-inline constexpr double lunghezzaMax = spessMax; // m, a wall's length or height for a mean U
+inline constexpr double lambdaMin = 0.001;         // W/mK, below any real material
+inline constexpr double lambdaMax = 10000;         // W/mK, above any real material
+inline constexpr double spessMin = 0.0001;         // m, a present layer (0,1 mm)
+inline constexpr double spessMax = 10;             // m, a wall or a layer
+inline constexpr double Tmin = -273.15;            // °C, absolute zero
+inline constexpr double Tmax = 100;                // °C
+inline constexpr double deltaTMin = 0.1;           // K, between room and outside
+inline constexpr double URMax = 100;               // %, indoor relative humidity (above 0)
+inline constexpr double lunghezzaMax = spessMax;   // m, a wall's length or height for a mean U
 inline constexpr double tolleranzaSpessori = 1e-7; // m, two thicknesses this close are equal
 
 // Each check returns the refusal's message, or an empty text when the value is

@@ -1,6 +1,6 @@
 #include "core/database.h"
-#include "core/modveltrane.h"
 #include "archive/archivio.h"
+#include "core/modveltrane.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,7 +112,8 @@ bool apriUtente(const QString& percorso, Guasto* g) {
         g->da(cnUtente.lastError());
         return false;
     }
-    return leggibile(cnUtente, g) && scrivibile(cnUtente, g) && creaSchemaUtente(cnUtente, &g->motivo, &g->dettagli);
+    return leggibile(cnUtente, g) && scrivibile(cnUtente, g) &&
+           creaSchemaUtente(cnUtente, &g->motivo, &g->dettagli);
 }
 
 void rimuovi(QSqlDatabase& db, const QString& nome) {
@@ -172,16 +173,26 @@ struct Tabella {
 const std::vector<Tabella>& schemaUtente() {
     static const std::vector<Tabella> tabelle{
         {"ponti",
-         {{"ID", "INTEGER PRIMARY KEY"}, {"descr", "TEXT COLLATE NOCASE"},
-          {"IDprov", "INTEGER DEFAULT 0"}, {"indCat", "INTEGER DEFAULT 0"},
-          {"indPon", "INTEGER DEFAULT 0"}, {"UR", "REAL DEFAULT 0"},
-          {archivio::colonna::alt, "REAL DEFAULT 0"}, {"Lpar", "REAL DEFAULT 0"},
-          {archivio::colonna::Lsol, "REAL DEFAULT 0"}, {archivio::colonna::Ta, "REAL DEFAULT 0"},
-          {"prov", "TEXT"}, {archivio::colonna::mazzL, "REAL"},
-          {archivio::colonna::mazzSi, "REAL"}, {archivio::colonna::mazzSe, "REAL"}}},
+         {{"ID", "INTEGER PRIMARY KEY"},
+          {"descr", "TEXT COLLATE NOCASE"},
+          {"IDprov", "INTEGER DEFAULT 0"},
+          {"indCat", "INTEGER DEFAULT 0"},
+          {"indPon", "INTEGER DEFAULT 0"},
+          {"UR", "REAL DEFAULT 0"},
+          {archivio::colonna::alt, "REAL DEFAULT 0"},
+          {"Lpar", "REAL DEFAULT 0"},
+          {archivio::colonna::Lsol, "REAL DEFAULT 0"},
+          {archivio::colonna::Ta, "REAL DEFAULT 0"},
+          {"prov", "TEXT"},
+          {archivio::colonna::mazzL, "REAL"},
+          {archivio::colonna::mazzSi, "REAL"},
+          {archivio::colonna::mazzSe, "REAL"}}},
         {"mat",
-         {{"ID", "INTEGER NOT NULL DEFAULT 0"}, {"nr", "INTEGER NOT NULL DEFAULT 0"},
-          {"mat", "TEXT"}, {"lambda", "REAL"}, {"spess", "REAL"}}},
+         {{"ID", "INTEGER NOT NULL DEFAULT 0"},
+          {"nr", "INTEGER NOT NULL DEFAULT 0"},
+          {"mat", "TEXT"},
+          {"lambda", "REAL"},
+          {"spess", "REAL"}}},
     };
     return tabelle;
 }
@@ -206,8 +217,7 @@ bool aggiornaTabella(QSqlQuery& q, const Tabella& t) {
         return q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(nome, definizioni.join(", ")));
     }
     for (const Colonna& c : t.colonne) {
-        if (presenti.contains(c.nome, Qt::CaseInsensitive))
-            continue;
+        if (presenti.contains(c.nome, Qt::CaseInsensitive)) continue;
         // A column added to a table cannot be its key.
         const QString tipo = QString::fromLatin1(c.tipo).remove(QStringLiteral(" PRIMARY KEY"));
         if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(nome, c.nome, tipo)))
@@ -227,9 +237,9 @@ bool creaSchemaUtente(QSqlDatabase& db, QString* errore, QString* dettagli) {
          q.exec(QStringLiteral("COMMIT"));
     if (!ok) {
         if (errore)
-            *errore = QStringLiteral("impossibile creare le tabelle (%1)").arg(motivoErrore(q.lastError()));
-        if (dettagli)
-            *dettagli = q.lastError().text();
+            *errore = QStringLiteral("impossibile creare le tabelle (%1)")
+                          .arg(motivoErrore(q.lastError()));
+        if (dettagli) *dettagli = q.lastError().text();
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     }
     return ok;
@@ -241,7 +251,8 @@ QString motivoErrore(const QSqlError& errore, const QString& soggetto) {
     const int esteso = errore.nativeErrorCode().toInt(&ok);
     switch (ok ? esteso : -1) {
     case 1032: // SQLITE_READONLY_DBMOVED
-        return QStringLiteral("%1 è stato eliminato o spostato mentre il programma lo usava").arg(soggetto);
+        return QStringLiteral("%1 è stato eliminato o spostato mentre il programma lo usava")
+            .arg(soggetto);
     case 1544: // SQLITE_READONLY_DIRECTORY
         return QStringLiteral("la cartella è in sola lettura");
     default:

@@ -62,7 +62,8 @@ QPoint Griglia::nelRiquadro(QPoint p) const {
     const auto tra = [](int v, double a, double b) {
         return std::clamp(v, int(std::ceil(a)), std::max(int(std::ceil(a)), int(std::floor(b))));
     };
-    return QPoint(tra(p.x(), riquadro.left(), riquadro.right()), tra(p.y(), riquadro.top(), riquadro.bottom()));
+    return QPoint(tra(p.x(), riquadro.left(), riquadro.right()),
+                  tra(p.y(), riquadro.top(), riquadro.bottom()));
 }
 
 QPoint Specchio::rifletti(QPoint p) const {
@@ -72,7 +73,8 @@ QPoint Specchio::rifletti(QPoint p) const {
 
 QRect Specchio::rifletti(const QRect& r) const {
     // The mirror of the far corner is the near one: edges stay shared.
-    const QPoint a = rifletti(r.topLeft()), b = rifletti(r.topLeft() + QPoint(r.width(), r.height()));
+    const QPoint a = rifletti(r.topLeft()),
+                 b = rifletti(r.topLeft() + QPoint(r.width(), r.height()));
     return QRect(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(b.x() - a.x()),
                  std::abs(b.y() - a.y()));
 }
@@ -80,8 +82,7 @@ QRect Specchio::rifletti(const QRect& r) const {
 QPointF Specchio::piega(QPointF p) const {
     const double c = orizzontale ? p.y() : p.x();
     const bool riflessa = modelloPrima ? c > asse : c < asse;
-    if (!riflessa)
-        return p;
+    if (!riflessa) return p;
     return orizzontale ? QPointF(p.x(), 2 * asse - p.y()) : QPointF(2 * asse - p.x(), p.y());
 }
 
@@ -108,19 +109,15 @@ std::vector<QPoint> tracciaLinea(const Griglia& g, const Campo& campo, const Tra
     int i = t.riga, j = t.colonna;
     std::vector<QPoint> punti{p};
     for (int passo = 0; passo < passiMassimi; ++passo) {
-        if ((t.prosegui && !t.prosegui(p)) || !g.dentro(p.x(), p.y()))
-            break;
+        if ((t.prosegui && !t.prosegui(p)) || !g.dentro(p.x(), p.y())) break;
         const double q = campo.Q(i, j);
-        if (q == 0 || !std::isfinite(q))
-            break;
+        if (q == 0 || !std::isfinite(q)) break;
         QPoint prossimo(modVeltrane::interoPari(p.x() + sx * passoLinea * campo.Qx(i, j) / q),
                         modVeltrane::interoPari(p.y() + sy * passoLinea * campo.Qy(i, j) / q));
-        if (t.piega)
-            prossimo = t.piega(prossimo);
+        if (t.piega) prossimo = t.piega(prossimo);
         // Back on the last point or the one before: the line turns on itself.
         const auto n = punti.size();
-        if (prossimo == p || (n >= 2 && prossimo == punti[n - 2]))
-            break;
+        if (prossimo == p || (n >= 2 && prossimo == punti[n - 2])) break;
         punti.push_back(prossimo);
         p = prossimo;
         i = g.indiceRiga(p.y());

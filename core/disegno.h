@@ -92,7 +92,7 @@ struct Traccia {
             std::function<QPoint(QPoint)> trasforma = {})
         : punto(p), riga(r), colonna(c), prosegui(std::move(avanti)), piega(std::move(trasforma)) {}
 
-    QPoint punto;           // twips
+    QPoint punto;              // twips
     int riga = 1, colonna = 1; // its cell
     // Tested at every point before a step: false ends the line there.
     std::function<bool(QPoint)> prosegui;

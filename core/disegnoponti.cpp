@@ -11,7 +11,9 @@
 #include <map>
 
 // Resources of a static library must be registered by name from outside any namespace.
-static void caricaRisorseSchizzi() { Q_INIT_RESOURCE(schizzi); }
+static void caricaRisorseSchizzi() {
+    Q_INIT_RESOURCE(schizzi);
+}
 
 namespace disegnoPonti {
 
@@ -22,7 +24,8 @@ constexpr double raggioNumero = 3.4; // units, circle of a layer number
 constexpr double altezzaTesto = 4.2; // units, labels and marks
 constexpr double distanzaQuota = 4;  // units, a dimension line from its layers
 constexpr double tacca = 1.3;        // units, half a dimension tick
-constexpr double puntiPerUnita = 72.0 / 96.0; // a font of this many points is one unit high on a 96-dpi image
+constexpr double puntiPerUnita =
+    72.0 / 96.0; // a font of this many points is one unit high on a 96-dpi image
 
 struct Materiale {
     const char* nome;
@@ -149,11 +152,13 @@ void Pittore::quota(QPointF a, QPointF b, const QString& etichetta) {
     p.setPen(QPen(Qt::black, 0.3));
     p.drawLine(a, b);
     // 45° ticks at both ends, as on a drawing board
-    for (const QPointF& e : {a, b}) p.drawLine(e + QPointF(-tacca, tacca), e + QPointF(tacca, -tacca));
+    for (const QPointF& e : {a, b})
+        p.drawLine(e + QPointF(-tacca, tacca), e + QPointF(tacca, -tacca));
     const bool orizzontale = qAbs(b.y() - a.y()) < qAbs(b.x() - a.x());
     const QPointF mezzo = (a + b) / 2;
     // label on the side away from the layers is decided by the caller's offset sign
-    testo(orizzontale ? mezzo + QPointF(0, -altezzaTesto * 0.8) : mezzo + QPointF(-altezzaTesto * 1.3, 0),
+    testo(orizzontale ? mezzo + QPointF(0, -altezzaTesto * 0.8)
+                      : mezzo + QPointF(-altezzaTesto * 1.3, 0),
           etichetta);
 }
 
@@ -183,7 +188,8 @@ bool Pittore::strati(const QStringList& t) {
             quota({r.left(), r.bottom() + distanzaQuota + altezzaTesto},
                   {r.right(), r.bottom() + distanzaQuota + altezzaTesto}, marca);
         else if (lato == QLatin1String("sx"))
-            quota({r.left() - distanzaQuota, r.top()}, {r.left() - distanzaQuota, r.bottom()}, marca);
+            quota({r.left() - distanzaQuota, r.top()}, {r.left() - distanzaQuota, r.bottom()},
+                  marca);
         else if (lato == QLatin1String("dx"))
             quota({r.right() + distanzaQuota + 2 * altezzaTesto, r.top()},
                   {r.right() + distanzaQuota + 2 * altezzaTesto, r.bottom()}, marca);
@@ -314,7 +320,8 @@ QImage disegna(const QStringList& righe, const QString& codice, int lato, QStrin
     QPainter p(&img);
     inUnita(p, lato);
     Pittore pittore(p, errori);
-    for (int i = 0; i < righe.size(); ++i) pittore.riga(righe[i], i + 1);
+    for (int i = 0; i < righe.size(); ++i)
+        pittore.riga(righe[i], i + 1);
     codiceInAngolo(p, codice);
     return img;
 }
@@ -326,7 +333,9 @@ QStringList righeVariante(int categoria, int variante) {
     return it == b.end() ? QStringList{} : it->second;
 }
 
-int ListaImmagini::conta() const { return categoria::varianti(cat); }
+int ListaImmagini::conta() const {
+    return categoria::varianti(cat);
+}
 
 bool ListaImmagini::descritta(int variante) const {
     return categoria::varianteValida(cat, variante) && blocchi(cat).count(variante) > 0;

@@ -14,11 +14,11 @@ const QColor rosso(255, 0, 0);
 
 // Legend colours from red (top) to purple (bottom).
 const std::array<QColor, righeLegenda> colori = {{
-    {255, 0, 0},   {255, 32, 0},  {255, 64, 0},   {255, 96, 0},   {255, 128, 0},
-    {255, 160, 0}, {255, 192, 0}, {255, 224, 0},  {255, 255, 0},  {192, 224, 0},
-    {128, 192, 0}, {32, 160, 0},  {0, 128, 0},    {0, 128, 64},   {0, 128, 128},
-    {0, 128, 192}, {0, 128, 255}, {0, 96, 255},   {0, 64, 255},   {0, 32, 255},
-    {0, 0, 255},   {32, 0, 224},  {64, 0, 192},   {96, 0, 160},   {128, 0, 128},
+    {255, 0, 0},   {255, 32, 0},  {255, 64, 0},  {255, 96, 0},  {255, 128, 0},
+    {255, 160, 0}, {255, 192, 0}, {255, 224, 0}, {255, 255, 0}, {192, 224, 0},
+    {128, 192, 0}, {32, 160, 0},  {0, 128, 0},   {0, 128, 64},  {0, 128, 128},
+    {0, 128, 192}, {0, 128, 255}, {0, 96, 255},  {0, 64, 255},  {0, 32, 255},
+    {0, 0, 255},   {32, 0, 224},  {64, 0, 192},  {96, 0, 160},  {128, 0, 128},
 }};
 
 // Value of legend row i on a scale from top (row 1) to bottom (last row).
@@ -30,8 +30,7 @@ double valoreLegenda(int riga, double alto, double basso) {
 } // namespace
 
 QColor coloreU(double U, double limite2008, double limite2010) {
-    if (!(U >= 0) || U > limite2008)
-        return rosso;
+    if (!(U >= 0) || U > limite2008) return rosso;
     return U <= limite2010 ? verde : giallo;
 }
 
@@ -44,11 +43,9 @@ QColor coloreLegenda(int riga) {
 }
 
 ScalaTemperature scalaTemperature(const std::vector<double>& arie) {
-    if (arie.empty())
-        return {};
+    if (arie.empty()) return {};
     const auto [basso, alto] = std::minmax_element(arie.begin(), arie.end());
-    if (*basso >= TminMappa && *alto <= TmaxMappa)
-        return {};
+    if (*basso >= TminMappa && *alto <= TmaxMappa) return {};
     ScalaTemperature s{std::ceil(*alto / passoScalaMappa) * passoScalaMappa,
                        std::floor(*basso / passoScalaMappa) * passoScalaMappa};
     if (s.max == s.min) // one air only: a step either side
@@ -65,14 +62,13 @@ double flussoLegenda(int riga, double qMax) {
 }
 
 int decimaliFlussoLegenda(double qMax) {
-    if (!(qMax > 0))
-        return 0; // no flux anywhere: every row reads 0
+    if (!(qMax > 0)) return 0; // no flux anywhere: every row reads 0
     for (int d = 0; d < decimaliFlussoMassimi; ++d) {
         bool distinte = true;
         for (int riga = 2; riga <= righeLegenda && distinte; ++riga)
-            distinte = formatoNumero(flussoLegenda(riga - 1, qMax), d) != formatoNumero(flussoLegenda(riga, qMax), d);
-        if (distinte)
-            return d;
+            distinte = formatoNumero(flussoLegenda(riga - 1, qMax), d) !=
+                       formatoNumero(flussoLegenda(riga, qMax), d);
+        if (distinte) return d;
     }
     return decimaliFlussoMassimi;
 }
@@ -108,10 +104,8 @@ QString testoTemperaturaLegenda(double t) {
 }
 
 QString formatoNumero(double valore, int decimali) {
-    if (!std::isfinite(valore))
-        return nonDisponibile;
+    if (!std::isfinite(valore)) return nonDisponibile;
     return QLocale().toString(valore, 'f', decimali);
 }
-
 
 } // namespace esiti

@@ -24,7 +24,8 @@ inline constexpr int righeLegenda = 25;
 // Usual scale of the temperature map, °C.
 inline constexpr double TmaxMappa = 25;
 inline constexpr double TminMappa = -5;
-inline constexpr double passoScalaMappa = 5; // °C, a scale beyond the usual one ends on multiples of it
+inline constexpr double passoScalaMappa =
+    5; // °C, a scale beyond the usual one ends on multiples of it
 
 // The temperatures of the map's red (max) and purple (min) ends, °C.
 struct ScalaTemperature {

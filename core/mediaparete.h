@@ -18,15 +18,14 @@ struct MediaU {
 // metres it holds, the element's own U (W/m²K) over the rest of the length.
 // Lest: L on external dimensions (m). NaN where there is no length to weight
 // (L ≤ 0 or refused, Lest ≤ 0) or no temperature difference dT (K).
-inline MediaU mediaElemento(double dT, double qi, double qe, double U, double L, double modellato, double Lest) {
+inline MediaU mediaElemento(double dT, double qi, double qe, double U, double L, double modellato,
+                            double Lest) {
     MediaU u;
-    if (!(L > 0) || dT == 0)
-        return u;
+    if (!(L > 0) || dT == 0) return u;
     const double resto = (L - modellato) * U; // W/mK
     u.interna = (qi / dT + resto) / L;
     u.Lest = Lest;
-    if (Lest > 0)
-        u.esterna = (qe / dT + resto) / Lest;
+    if (Lest > 0) u.esterna = (qe / dT + resto) / Lest;
     return u;
 }
 

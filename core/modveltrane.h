@@ -54,7 +54,7 @@ extern QSqlDatabase cnDati;   // reference database (provinces, materials)
 extern QSqlDatabase cnUtente; // user database (saved bridges)
 extern std::unique_ptr<clsClima> clima;
 
-extern int nReport; // reports opened in this run
+extern int nReport;                 // reports opened in this run
 extern std::int16_t categoriaPonte; // 0..7
 extern std::int16_t variantePonte;  // 1..18, 0 = none chosen
 extern QString descrCorrente;

@@ -33,10 +33,10 @@ namespace {
 
 // The leading number of a text with its blanks removed.
 struct Lettura {
-    double valore = 0;       // 0 when nothing usable was read
-    bool finito = false;     // a number was read and it is finite
+    double valore = 0;         // 0 when nothing usable was read
+    bool finito = false;       // a number was read and it is finite
     bool tuttoIlTesto = false; // it used every character of the text
-    bool vuoto = true;       // the text holds nothing but blanks
+    bool vuoto = true;         // the text holds nothing but blanks
 };
 
 Lettura leggiTesto(const QString& testo) {

@@ -44,7 +44,8 @@ EsitoProvincia caricaProvincia(const QSqlDatabase& db, const QString& nome, clsC
         return e;
     };
     QSqlQuery q(db);
-    const bool pronta = q.prepare(QStringLiteral("SELECT Tmin, Tprog, GG FROM prov WHERE prov = ?"));
+    const bool pronta =
+        q.prepare(QStringLiteral("SELECT Tmin, Tprog, GG FROM prov WHERE prov = ?"));
     q.addBindValue(nome);
     if (!pronta || !q.exec()) {
         if (dettagli) *dettagli = q.lastError().text();

@@ -9,14 +9,16 @@
 
 namespace {
 
-bool positivo(double v) { return v > 0.0 && std::isfinite(v); }
+bool positivo(double v) {
+    return v > 0.0 && std::isfinite(v);
+}
 
 // The run lies inside the grid, straight and ascending.
 bool trattoNellaGriglia(const Griglia& g, const Tratto& t) {
     const bool orizzontale = t.riga0 == t.riga1 && t.colonna0 <= t.colonna1;
     const bool verticale = t.colonna0 == t.colonna1 && t.riga0 <= t.riga1;
-    return (orizzontale || verticale) && t.riga0 >= 0 && t.colonna0 >= 0 &&
-           t.riga1 <= g.righe() && t.colonna1 <= g.colonne();
+    return (orizzontale || verticale) && t.riga0 >= 0 && t.colonna0 >= 0 && t.riga1 <= g.righe() &&
+           t.colonna1 <= g.colonne();
 }
 
 // Every edge of the run is a side of exactly one cell, and of no other surface.
@@ -36,7 +38,8 @@ bool trattoDiBordo(const Griglia& g, const Tratto& t, std::vector<char>& usati) 
     } else {
         for (int r = t.riga0 + 1; r <= t.riga1; ++r)
             if (g.esisteCella(r, t.colonna0) == g.esisteCella(r, t.colonna0 + 1) ||
-                !segna(verticali + static_cast<std::size_t>(r) * nc + static_cast<std::size_t>(t.colonna0)))
+                !segna(verticali + static_cast<std::size_t>(r) * nc +
+                       static_cast<std::size_t>(t.colonna0)))
                 return false;
     }
     return true;
@@ -105,7 +108,8 @@ std::vector<int> clsEF::nodiSuperficiStanza(const std::vector<Superficie>& super
         v->erase(std::unique(v->begin(), v->end()), v->end());
     }
     std::vector<int> soloStanza;
-    std::set_difference(stanza.begin(), stanza.end(), altre.begin(), altre.end(), std::back_inserter(soloStanza));
+    std::set_difference(stanza.begin(), stanza.end(), altre.begin(), altre.end(),
+                        std::back_inserter(soloStanza));
     return soloStanza;
 }
 
@@ -129,7 +133,8 @@ bool clsEF::assemblaPonte(const geometriaPonte& g) {
                 const double opposto = -l * (a / h + h / a) / 6;
                 const int n00 = griglia_.nodo(i - 1, j - 1), n01 = griglia_.nodo(i - 1, j);
                 const int n10 = griglia_.nodo(i, j - 1), n11 = griglia_.nodo(i, j);
-                for (int n : {n00, n01, n10, n11}) matCond_.aggiungi(n, n, proprio);
+                for (int n : {n00, n01, n10, n11})
+                    matCond_.aggiungi(n, n, proprio);
                 matCond_.aggiungi(n00, n01, stessaRiga);
                 matCond_.aggiungi(n10, n11, stessaRiga);
                 matCond_.aggiungi(n00, n10, stessaColonna);
@@ -138,10 +143,11 @@ bool clsEF::assemblaPonte(const geometriaPonte& g) {
                 matCond_.aggiungi(n01, n10, opposto);
             }
 
-    conNonRiscaldato_ = std::any_of(g.superfici.begin(), g.superfici.end(),
-                                    [](const Superficie& s) { return s.ambiente == Ambiente::nonRiscaldato; });
+    conNonRiscaldato_ =
+        std::any_of(g.superfici.begin(), g.superfici.end(),
+                    [](const Superficie& s) { return s.ambiente == Ambiente::nonRiscaldato; });
     auto coefficiente = [&](Ambiente a) { return a == Ambiente::esterno ? he_ : hi_; }; // W/m²K
-    auto aria = [&](Ambiente a) { // °C
+    auto aria = [&](Ambiente a) {                                                       // °C
         return a == Ambiente::interno ? Ti_ : a == Ambiente::esterno ? Te_ : Ta_;
     };
     // Convective edges: the matrix first, then the load vector.

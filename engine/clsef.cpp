@@ -45,7 +45,8 @@ void clsEF::calcTsiMin() {
     // The coldest room-side node belongs to the calculation, whatever the humidity.
     if (calcolato_ && !nodiStanza_.empty()) {
         TsiProg_ = std::numeric_limits<double>::infinity();
-        for (int p : nodiStanza_) TsiProg_ = std::min(TsiProg_, tempNodi_[static_cast<std::size_t>(p)]);
+        for (int p : nodiStanza_)
+            TsiProg_ = std::min(TsiProg_, tempNodi_[static_cast<std::size_t>(p)]);
     }
     if (Ti_ + bMagnus == 0.0 || !(UR_ > 0.0)) return;
     const double psat = p0Saturazione * std::exp(aMagnus * Ti_ / (Ti_ + bMagnus));
@@ -89,7 +90,8 @@ void clsEF::ridimensiona(int cat, int var, int nx1, int nx2, int nx3, int nx4, i
         std::vector<double> dx(static_cast<std::size_t>(nc) + 1, 0.0);
         std::vector<double> dy(static_cast<std::size_t>(nr) + 1, 0.0);
         std::vector<double> lam(static_cast<std::size_t>(celle) + 1, 0.0);
-        const std::size_t campo = (static_cast<std::size_t>(nr) + 1) * (static_cast<std::size_t>(nc) + 1);
+        const std::size_t campo =
+            (static_cast<std::size_t>(nr) + 1) * (static_cast<std::size_t>(nc) + 1);
         std::vector<double> q(campo, 0.0), qx(campo, 0.0), qy(campo, 0.0);
 
         categoria_ = cat;
@@ -115,7 +117,8 @@ double clsEF::campo(const std::vector<double>& a, int i, int j) const {
     const int nr = griglia_.righe(), nc = griglia_.colonne();
     if (!dimensionato() || i < 0 || i > nr || j < 0 || j > nc)
         throw std::out_of_range("clsEF: cella fuori dalla griglia");
-    return a[static_cast<std::size_t>(i) * (static_cast<std::size_t>(nc) + 1) + static_cast<std::size_t>(j)];
+    return a[static_cast<std::size_t>(i) * (static_cast<std::size_t>(nc) + 1) +
+             static_cast<std::size_t>(j)];
 }
 
 double clsEF::temperatura(int riga, int colonna) const {

@@ -42,12 +42,12 @@ private:
 
 class clsEF {
 public:
-    static constexpr double Rsi = 0.13;            // m²K/W, internal surface resistance
-    static constexpr double Rse = 0.04;            // m²K/W, external surface resistance
-    static constexpr double TiIniziale = 20.0;     // °C
-    static constexpr double TeIniziale = -5.0;     // °C
-    static constexpr double TaIniziale = 10.0;     // °C
-    static constexpr double URIniziale = 0.65;     // fraction
+    static constexpr double Rsi = 0.13;                // m²K/W, internal surface resistance
+    static constexpr double Rse = 0.04;                // m²K/W, external surface resistance
+    static constexpr double TiIniziale = 20.0;         // °C
+    static constexpr double TeIniziale = -5.0;         // °C
+    static constexpr double TaIniziale = 10.0;         // °C
+    static constexpr double URIniziale = 0.65;         // fraction
     static constexpr double URcriticaSuperficie = 0.8; // fraction, surface humidity limit
 
     clsEF();
@@ -75,13 +75,14 @@ public:
 
     // TsiMin from Ti and UR; TsiProg from the last completed calculation.
     void calcTsiMin();
-    double TsiMin() const { return TsiMin_; }   // °C, lowest admissible surface temperature
+    double TsiMin() const { return TsiMin_; } // °C, lowest admissible surface temperature
     // °C, the coldest node of the room-side surfaces of the last completed calculation
     double TsiProg() const { return TsiProg_; }
 
     // Sizes the grid of a category and variant from the model's cell counts and clears every
-    // array; the flows and the surface temperatures stay until recomputed. The engine keeps the category and variant until the next sizing. Throws
-    // ErroreDimensioni before changing anything when the grid cannot be made.
+    // array; the flows and the surface temperatures stay until recomputed. The engine keeps the
+    // category and variant until the next sizing. Throws ErroreDimensioni before changing anything
+    // when the grid cannot be made.
     void ridimensiona(int categoria, int variante, int nx1, int nx2, int nx3, int nx4, int my1,
                       int my2, int my3, int my4);
 
@@ -207,11 +208,11 @@ private:
     std::vector<int> nodiStanza_;                  // nodes of the surface check, ascending
 
     double Ti_ = TiIniziale, Te_ = TeIniziale, Ta_ = TaIniziale; // °C
-    bool conNonRiscaldato_ = false; // the last assembly had surfaces on the unheated space
-    double UR_ = URIniziale;                                    // fraction
-    double TsiMin_ = 0, TsiProg_ = 0;                           // °C
-    double U_ = 0, Usol_ = 0, Ut_ = 0;                          // W/m²K
+    bool conNonRiscaldato_ = false;    // the last assembly had surfaces on the unheated space
+    double UR_ = URIniziale;           // fraction
+    double TsiMin_ = 0, TsiProg_ = 0;  // °C
+    double U_ = 0, Usol_ = 0, Ut_ = 0; // W/m²K
     double Qi_ = 0, Qe_ = 0, QiPar_ = 0, QiSol_ = 0, QePar_ = 0, QeSol_ = 0; // W/m
-    double PsiI_ = 0, PsiE_ = 0;                                // W/mK
-    double hi_ = 1.0 / Rsi, he_ = 1.0 / Rse;                    // W/m²K
+    double PsiI_ = 0, PsiE_ = 0;                                             // W/mK
+    double hi_ = 1.0 / Rsi, he_ = 1.0 / Rse;                                 // W/m²K
 };

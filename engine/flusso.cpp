@@ -15,7 +15,8 @@ SommeSuperficie sommaTratti(const Griglia& g, const std::vector<double>& DeltaX,
     for (const Tratto& t : tratti)
         perOgniLato(g, DeltaX, DeltaY, t, [&](int p, int q, double l) {
             if (p < 0 || q < 0) return;
-            s.temperature += (nodi[static_cast<std::size_t>(p)] + nodi[static_cast<std::size_t>(q)]) * 0.5 * l;
+            s.temperature +=
+                (nodi[static_cast<std::size_t>(p)] + nodi[static_cast<std::size_t>(q)]) * 0.5 * l;
             s.lunghezza += l;
         });
     return s;
@@ -42,21 +43,27 @@ void clsEF::calcolaFlussi(const DatiValutazione& d) {
         return flussoGruppo(d.fattore, esterno ? he_ : hi_, esterno ? Te_ : Ti_, esterno, s);
     };
     const double Upavimento = Usol_ + Ut_ > 0 ? Usol_ * Ut_ / (Usol_ + Ut_) : 0.0; // W/m²K
-    auto lunghezza = [&](const TermineTrasmittanza& t) { // m
+    auto lunghezza = [&](const TermineTrasmittanza& t) {                           // m
         if (t.asse == TermineTrasmittanza::Asse::fisso) return 1.0;
-        const std::vector<double>& passi = t.asse == TermineTrasmittanza::Asse::righe ? DeltaY_ : DeltaX_;
+        const std::vector<double>& passi =
+            t.asse == TermineTrasmittanza::Asse::righe ? DeltaY_ : DeltaX_;
         double l = 0;
-        for (int k = t.da; k <= t.a; ++k) l += passi[static_cast<std::size_t>(k)];
+        for (int k = t.da; k <= t.a; ++k)
+            l += passi[static_cast<std::size_t>(k)];
         return l;
     };
-    auto valoreU = [&](ValoreU u) { return u == ValoreU::U ? U_ : u == ValoreU::Usol ? Usol_ : Upavimento; };
+    auto valoreU = [&](ValoreU u) {
+        return u == ValoreU::U ? U_ : u == ValoreU::Usol ? Usol_ : Upavimento;
+    };
     // Psi = Q/ΔT − Σ c·L·U; with equal temperatures there is no transmittance to compute.
     const double deltaT = Ti_ - Te_;
-    auto trasmittanza = [&](double q, const std::vector<TermineTrasmittanza>& termini, double& psi) {
+    auto trasmittanza = [&](double q, const std::vector<TermineTrasmittanza>& termini,
+                            double& psi) {
         psi = std::numeric_limits<double>::quiet_NaN();
         if (deltaT == 0.0 || !std::isfinite(deltaT)) return;
         double v = q / deltaT;
-        for (const TermineTrasmittanza& t : termini) v -= t.coefficiente * lunghezza(t) * valoreU(t.u);
+        for (const TermineTrasmittanza& t : termini)
+            v -= t.coefficiente * lunghezza(t) * valoreU(t.u);
         psi = v;
     };
     // Wall part, then the whole group: the second element's edges add to the wall's sums.
@@ -93,9 +100,11 @@ void clsEF::calcolaCampoFlusso() {
                 if (!(dx > 0.0) || !(dy > 0.0)) continue; // no size, no gradient
                 const double t00 = temperatura(i - 1, j - 1), t01 = temperatura(i - 1, j);
                 const double t10 = temperatura(i, j - 1), t11 = temperatura(i, j);
-                const std::size_t k = static_cast<std::size_t>(i) * larghezza + static_cast<std::size_t>(j);
+                const std::size_t k =
+                    static_cast<std::size_t>(i) * larghezza + static_cast<std::size_t>(j);
                 Qx_[k] = ((t01 - t00) + (t11 - t10)) * (-0.5 * l) / dx;
                 Qy_[k] = ((t10 - t00) + (t11 - t01)) * (-0.5 * l) / dy;
             }
-    for (std::size_t k = 0; k < Q_.size(); ++k) Q_[k] = std::hypot(Qx_[k], Qy_[k]); // no overflow
+    for (std::size_t k = 0; k < Q_.size(); ++k)
+        Q_[k] = std::hypot(Qx_[k], Qy_[k]); // no overflow
 }

@@ -76,9 +76,9 @@ struct TermineTrasmittanza {
 
 // What the evaluation after the solve reads.
 struct DatiValutazione {
-    double fattore = 1.0; // 2 for the half models and the corner
-    GruppoFlusso interno; // groups of Qi (room side)
-    GruppoFlusso esterno; // groups of Qe (outside)
+    double fattore = 1.0;    // 2 for the half models and the corner
+    GruppoFlusso interno;    // groups of Qi (room side)
+    GruppoFlusso esterno;    // groups of Qe (outside)
     bool qeUgualeQi = false; // the whole heat that enters leaves: Qe is Qi
     std::vector<TermineTrasmittanza> terminiPsiI, terminiPsiE;
 };
@@ -86,8 +86,8 @@ struct DatiValutazione {
 struct geometriaPonte {
     int categoria = -1;
     int variante = 0;
-    std::vector<Blocco> blocchi;        // in numbering order
-    std::vector<Superficie> superfici;  // convective; every other boundary edge is adiabatic;
-                                        // the surface check reads the room's nodes
+    std::vector<Blocco> blocchi;       // in numbering order
+    std::vector<Superficie> superfici; // convective; every other boundary edge is adiabatic;
+                                       // the surface check reads the room's nodes
     DatiValutazione valutazione;
 };

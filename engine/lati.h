@@ -15,5 +15,6 @@ void perOgniLato(const Griglia& g, const std::vector<double>& DeltaX,
             f(g.nodo(t.riga0, c - 1), g.nodo(t.riga0, c), DeltaX[static_cast<std::size_t>(c)]);
     else
         for (int r = t.riga0 + 1; r <= t.riga1; ++r)
-            f(g.nodo(r - 1, t.colonna0), g.nodo(r, t.colonna0), DeltaY[static_cast<std::size_t>(r)]);
+            f(g.nodo(r - 1, t.colonna0), g.nodo(r, t.colonna0),
+              DeltaY[static_cast<std::size_t>(r)]);
 }

@@ -29,7 +29,8 @@ private:
     }
     double nodo(long long p) const {
         return p >= 0 && p < static_cast<long long>(ef_.vettoreNodi().size())
-                   ? ef_.vettoreNodi()[static_cast<std::size_t>(p)] : 0.0;
+                   ? ef_.vettoreNodi()[static_cast<std::size_t>(p)]
+                   : 0.0;
     }
     double lambda(long long k) const {
         try {
@@ -48,7 +49,8 @@ private:
         out_ << numero(somma, 4) << fineRiga << fineRiga;
     }
     void rientro(const char* segno) const {
-        for (int k = 0; k < ef_.N(); ++k) out_ << segno;
+        for (int k = 0; k < ef_.N(); ++k)
+            out_ << segno;
     }
 
     const clsEF& ef_;
@@ -60,7 +62,8 @@ void Listing::scrivi() const {
     const long long W = N + N1 + ef_.N2();
     out_ << "Temperatura" << fineRiga;
     for (long long r = 0; r <= M; ++r) {
-        for (long long c = 0; c <= W; ++c) out_ << numero(nodo(r * (W + 1) + c), 2) << ' ';
+        for (long long c = 0; c <= W; ++c)
+            out_ << numero(nodo(r * (W + 1) + c), 2) << ' ';
         out_ << fineRiga;
     }
     for (long long r = 1; r <= M1; ++r) {
@@ -70,15 +73,18 @@ void Listing::scrivi() const {
         out_ << fineRiga;
     }
     passi(static_cast<double (clsEF::*)(int) const>(&clsEF::DeltaY), M + M1 + ef_.M2());
-    passi(static_cast<double (clsEF::*)(int) const>(&clsEF::DeltaX), static_cast<int>(W) + ef_.N3());
+    passi(static_cast<double (clsEF::*)(int) const>(&clsEF::DeltaX),
+          static_cast<int>(W) + ef_.N3());
     out_ << "Lambda" << fineRiga;
     for (long long r = 1; r <= M; ++r) {
-        for (long long c = 1; c <= W; ++c) out_ << numero(lambda((r - 1) * W + c), 2) << ' ';
+        for (long long c = 1; c <= W; ++c)
+            out_ << numero(lambda((r - 1) * W + c), 2) << ' ';
         out_ << fineRiga;
     }
     for (long long r = 1; r <= M1; ++r) {
         rientro("  -- ");
-        for (long long c = 1; c <= N1; ++c) out_ << numero(lambda(W * M + N1 * (r - 1) + c), 2) << ' ';
+        for (long long c = 1; c <= N1; ++c)
+            out_ << numero(lambda(W * M + N1 * (r - 1) + c), 2) << ' ';
         out_ << fineRiga;
     }
 }

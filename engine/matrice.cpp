@@ -21,7 +21,8 @@ MatriceProfilo MatriceProfilo::densa(int n) {
 MatriceProfilo MatriceProfilo::comeDensa() const {
     MatriceProfilo d = densa(ordine());
     for (int i = 0; i < ordine(); ++i)
-        for (int k = primaColonna(i); k <= i; ++k) d.inferiore(i, k) = inferiore(i, k);
+        for (int k = primaColonna(i); k <= i; ++k)
+            d.inferiore(i, k) = inferiore(i, k);
     return d;
 }
 

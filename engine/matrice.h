@@ -24,11 +24,19 @@ public:
     double operator()(int p, int q) const;
     bool nellInviluppo(int p, int q) const;
     // Element (i, k) with k <= i inside the envelope, by reference.
-    double& inferiore(int i, int k) { return valori_[inizio_[static_cast<std::size_t>(i)] + static_cast<std::size_t>(k - primaColonna(i))]; }
-    double inferiore(int i, int k) const { return valori_[inizio_[static_cast<std::size_t>(i)] + static_cast<std::size_t>(k - primaColonna(i))]; }
+    double& inferiore(int i, int k) {
+        return valori_[inizio_[static_cast<std::size_t>(i)] +
+                       static_cast<std::size_t>(k - primaColonna(i))];
+    }
+    double inferiore(int i, int k) const {
+        return valori_[inizio_[static_cast<std::size_t>(i)] +
+                       static_cast<std::size_t>(k - primaColonna(i))];
+    }
     // Start of row i's stored part (column primaColonna(i)).
     double* riga(int i) { return valori_.data() + inizio_[static_cast<std::size_t>(i)]; }
-    const double* riga(int i) const { return valori_.data() + inizio_[static_cast<std::size_t>(i)]; }
+    const double* riga(int i) const {
+        return valori_.data() + inizio_[static_cast<std::size_t>(i)];
+    }
     // Adds v to (p, q), and so to (q, p); (p, q) must lie in the envelope.
     void aggiungi(int p, int q, double v);
 

@@ -50,7 +50,8 @@ private:
 // Σ a[k]·b[k] for k = 0 … n−1, from the lowest k upward.
 double prodotto(const double* a, const double* b, int n) {
     double s = 0.0;
-    for (int k = 0; k < n; ++k) s += a[k] * b[k];
+    for (int k = 0; k < n; ++k)
+        s += a[k] * b[k];
     return s;
 }
 
@@ -58,7 +59,8 @@ double prodotto(const double* a, const double* b, int n) {
 std::vector<int> ultimeRighe(const MatriceProfilo& A) {
     const int n = A.ordine();
     std::vector<int> ultima(static_cast<std::size_t>(n));
-    for (int j = 0; j < n; ++j) ultima[static_cast<std::size_t>(j)] = j;
+    for (int j = 0; j < n; ++j)
+        ultima[static_cast<std::size_t>(j)] = j;
     for (int j = 0; j < n; ++j) {
         int& u = ultima[static_cast<std::size_t>(A.primaColonna(j))];
         u = std::max(u, j);
@@ -111,6 +113,7 @@ EsitoCalcolo risolviCholesky(MatriceProfilo& A, std::vector<double>& x,
         if (passi.passo()) return EsitoCalcolo::annullato;
     }
 
-    const bool finiti = std::all_of(x.begin(), x.begin() + n, [](double v) { return std::isfinite(v); });
+    const bool finiti =
+        std::all_of(x.begin(), x.begin() + n, [](double v) { return std::isfinite(v); });
     return finiti ? EsitoCalcolo::completato : EsitoCalcolo::nonRisolvibile;
 }

@@ -20,7 +20,7 @@ const char* messaggioEsito(EsitoCalcolo esito);
 
 // What the solve reports to and reads from its caller while it runs.
 struct ControlloCalcolo {
-    const std::uint8_t* annulla = nullptr;       // 1 asks to stop; tested at every step
+    const std::uint8_t* annulla = nullptr;                   // 1 asks to stop; tested at every step
     const std::function<void(float)>* avanzamento = nullptr; // progress [%] of the factorisation
     const std::function<void()>* cedi = nullptr; // after every step: the caller may yield
 };

@@ -16,7 +16,8 @@
 struct SchemaGriglia {
     // Band counts from the model's eight cell counts; `Mprecedente`: the engine's M before
     // the sizing (the corner keeps it).
-    BandeLarghe (*bande)(int variante, const std::array<long long, 8>& conteggi, long long Mprecedente);
+    BandeLarghe (*bande)(int variante, const std::array<long long, 8>& conteggi,
+                         long long Mprecedente);
     std::vector<Blocco> (*blocchi)(int variante, const Bande& b); // in numbering order
     int (*colonne)(int variante, const Bande& b);                 // cell columns nc
     int (*righe)(int variante, const Bande& b);                   // cell rows nr
@@ -39,8 +40,12 @@ inline Blocco blocco(int a, int b, int c, int d, int offset, int larghezza) {
     return {s(a), s(b), s(c), s(d), s(offset), s(larghezza)};
 }
 
-inline Tratto riga(int r, int da, int a) { return Tratto::lungoRiga(r, da, a); }
-inline Tratto colonna(int c, int da, int a) { return Tratto::lungoColonna(c, da, a); }
+inline Tratto riga(int r, int da, int a) {
+    return Tratto::lungoRiga(r, da, a);
+}
+inline Tratto colonna(int c, int da, int a) {
+    return Tratto::lungoColonna(c, da, a);
+}
 
 inline TermineTrasmittanza termine(double c, Asse asse, int da, int a, ValoreU u) {
     return {c, asse, static_cast<std::int16_t>(da), static_cast<std::int16_t>(a), u};

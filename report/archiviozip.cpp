@@ -16,12 +16,10 @@ void ArchivioZip::apri(const char* dati, qsizetype misura, int modo) {
     zip_error_t e;
     zip_error_init(&e);
     sorgente = zip_source_buffer_create(dati, zip_uint64_t(misura), 0, &e);
-    if (sorgente)
-        za = zip_open_from_source(sorgente, modo, &e);
+    if (sorgente) za = zip_open_from_source(sorgente, modo, &e);
     if (!za) {
         errore = QString::fromUtf8(zip_error_strerror(&e));
-        if (sorgente)
-            zip_source_free(sorgente);
+        if (sorgente) zip_source_free(sorgente);
         sorgente = nullptr;
     } else {
         zip_source_keep(sorgente); // read back after zip_close
@@ -30,23 +28,20 @@ void ArchivioZip::apri(const char* dati, qsizetype misura, int modo) {
 }
 
 ArchivioZip::~ArchivioZip() {
-    if (za)
-        zip_discard(za);
-    if (sorgente)
-        zip_source_free(sorgente);
+    if (za) zip_discard(za);
+    if (sorgente) zip_source_free(sorgente);
 }
 
 bool ArchivioZip::aggiungi(const QString& nome, const QByteArray& dati, bool comprimi) {
-    if (!za)
-        return false;
+    if (!za) return false;
     dati_.push_back(dati); // libzip reads it at zip_close
     const QByteArray& d = dati_.back();
     zip_source_t* s = zip_source_buffer(za, d.constData(), zip_uint64_t(d.size()), 0);
     const zip_int64_t indice =
-        s ? zip_file_add(za, nome.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        s ? zip_file_add(za, nome.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE)
+          : -1;
     if (indice < 0) {
-        if (s)
-            zip_source_free(s);
+        if (s) zip_source_free(s);
         errore = QString::fromUtf8(zip_strerror(za));
         return false;
     }
@@ -67,11 +62,11 @@ QStringList ArchivioZip::voci() const {
 }
 
 QByteArray ArchivioZip::leggi(const QString& nome) {
-    if (!za)
-        return {};
+    if (!za) return {};
     zip_stat_t st;
-    zip_file_t* f = zip_stat(za, nome.toUtf8().constData(), 0, &st) == 0 ? zip_fopen(za, nome.toUtf8().constData(), 0)
-                                                                         : nullptr;
+    zip_file_t* f = zip_stat(za, nome.toUtf8().constData(), 0, &st) == 0
+                        ? zip_fopen(za, nome.toUtf8().constData(), 0)
+                        : nullptr;
     if (!f) {
         errore = QString::fromUtf8(zip_strerror(za));
         return {};
@@ -87,8 +82,7 @@ QByteArray ArchivioZip::leggi(const QString& nome) {
 }
 
 QByteArray ArchivioZip::chiudi() {
-    if (!za)
-        return {};
+    if (!za) return {};
     if (zip_close(za) < 0) {
         errore = QString::fromUtf8(zip_strerror(za));
         return {};

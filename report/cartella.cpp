@@ -15,7 +15,8 @@ CartellaRelazione::CartellaRelazione(const QString& base) {
     if (const auto c = creaCartellaNuova(radice, QStringLiteral("veltrane-relazione"), &e))
         percorso_ = *c;
     else
-        errore_ = QStringLiteral("Impossibile creare la cartella della relazione in \"%1\": %2.").arg(e.file, e.motivo);
+        errore_ = QStringLiteral("Impossibile creare la cartella della relazione in \"%1\": %2.")
+                      .arg(e.file, e.motivo);
 }
 
 CartellaRelazione::~CartellaRelazione() {
@@ -27,8 +28,7 @@ QString CartellaRelazione::file(const QString& nome) const {
 }
 
 bool CartellaRelazione::scrivi(const QString& html, const std::array<QImage, 3>& immagini) {
-    if (percorso_.isEmpty())
-        return false;
+    if (percorso_.isEmpty()) return false;
     const QString nomi[3] = {immaginePonte, immagineTemperatura, immagineFlusso};
     std::vector<FileDaScrivere> daScrivere;
     for (std::size_t k = 0; k < immagini.size(); ++k) {
@@ -44,8 +44,9 @@ bool CartellaRelazione::scrivi(const QString& html, const std::array<QImage, 3>&
     daScrivere.push_back({file(documento), html.toUtf8()});
     // All four or none: a window never shows a report with a file missing.
     if (const auto e = scriviInsieme(daScrivere)) {
-        errore_ = QStringLiteral("Impossibile scrivere il file \"%1\" della relazione: %2. La relazione non è "
-                                 "stata aperta.")
+        errore_ = QStringLiteral(
+                      "Impossibile scrivere il file \"%1\" della relazione: %2. La relazione non è "
+                      "stata aperta.")
                       .arg(e->file, e->motivo);
         return false;
     }
@@ -55,8 +56,7 @@ bool CartellaRelazione::scrivi(const QString& html, const std::array<QImage, 3>&
 }
 
 void CartellaRelazione::libera() {
-    if (percorso_.isEmpty())
-        return;
+    if (percorso_.isEmpty()) return;
     QDir d(percorso_);
     for (const QString& nome : std::as_const(scritti))
         d.remove(nome);

@@ -48,7 +48,8 @@ QByteArray tabelleIntere(const QByteArray& odt, QString* errore) {
     for (const QString& voce : scritto.voci()) {
         QByteArray dati = scritto.leggi(voce);
         if (voce == QStringLiteral("content.xml"))
-            dati.replace("<style:table-properties", "<style:table-properties style:may-break-between-rows=\"false\"");
+            dati.replace("<style:table-properties",
+                         "<style:table-properties style:may-break-between-rows=\"false\"");
         // The type first and stored, as the format wants it.
         if (!pacchetto.aggiungi(voce, dati, voce != QStringLiteral("mimetype"))) {
             *errore = pacchetto.errore;
@@ -56,8 +57,7 @@ QByteArray tabelleIntere(const QByteArray& odt, QString* errore) {
         }
     }
     const QByteArray zip = scritto.errore.isEmpty() ? pacchetto.chiudi() : QByteArray();
-    if (zip.isEmpty())
-        *errore = scritto.errore.isEmpty() ? pacchetto.errore : scritto.errore;
+    if (zip.isEmpty()) *errore = scritto.errore.isEmpty() ? pacchetto.errore : scritto.errore;
     return zip;
 }
 
@@ -71,11 +71,11 @@ void perOgniImmagine(QTextDocument& doc, const std::function<bool(QTextImageForm
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment frammento = it.fragment();
-            if (!frammento.charFormat().isImageFormat())
-                continue;
+            if (!frammento.charFormat().isImageFormat()) continue;
             QTextImageFormat formato = frammento.charFormat().toImageFormat();
             if (f(formato))
-                modifiche.push_back({frammento.position(), frammento.position() + frammento.length(), formato});
+                modifiche.push_back(
+                    {frammento.position(), frammento.position() + frammento.length(), formato});
         }
     for (const Modifica& m : modifiche) {
         QTextCursor c(&doc);
@@ -89,8 +89,7 @@ void perOgniImmagine(QTextDocument& doc, const std::function<bool(QTextImageForm
 std::unique_ptr<QTextDocument> copiaConPonte(const QTextDocument& doc) {
     auto c = copia(doc);
     perOgniImmagine(*c, [](QTextImageFormat& f) {
-        if (f.name() != immaginePonte)
-            return false;
+        if (f.name() != immaginePonte) return false;
         f.setWidth(latoPonteOdt * pixelPerPunto);
         f.setHeight(latoPonteOdt * pixelPerPunto);
         return true;
@@ -101,7 +100,8 @@ std::unique_ptr<QTextDocument> copiaConPonte(const QTextDocument& doc) {
 } // namespace
 
 QStringList filtriEsportazione() {
-    return {QStringLiteral("File di Word (*.docx)"), QStringLiteral("Documento OpenDocument (*.odt)"),
+    return {QStringLiteral("File di Word (*.docx)"),
+            QStringLiteral("Documento OpenDocument (*.odt)"),
             QStringLiteral("File HTML (*.htm, *.html)"), QStringLiteral("Tutti i file (*.*)")};
 }
 
@@ -130,8 +130,7 @@ QString cartellaImmagini(const QString& pagina) {
 
 QString esportaDocx(const QTextDocument& doc, const QString& nome) {
     QString errore;
-    if (!scriviDocx(*copiaConPonte(doc), nome, &errore))
-        return errore;
+    if (!scriviDocx(*copiaConPonte(doc), nome, &errore)) return errore;
     return {};
 }
 
@@ -143,23 +142,28 @@ QString esportaOdt(const QTextDocument& doc, const QString& nome) {
     QTextDocumentWriter w(&b, QByteArrayLiteral("odf"));
     QString motivo;
     if (!w.write(c.get()) || (odt = tabelleIntere(odt, &motivo)).isEmpty())
-        return QStringLiteral("Impossibile preparare il documento \"%1\". %2").arg(nativo(nome), motivo).trimmed();
+        return QStringLiteral("Impossibile preparare il documento \"%1\". %2")
+            .arg(nativo(nome), motivo)
+            .trimmed();
     return salvaEsportazione({{nome, odt}});
 }
 
-QString esportaHtml(const QTextDocument& doc, const QString& nome, const QString& cartellaRelazione) {
+QString esportaHtml(const QTextDocument& doc, const QString& nome,
+                    const QString& cartellaRelazione) {
     const QString cartella = cartellaImmagini(nome);
     const QFileInfo info(cartella);
     if (info.exists() && !info.isDir())
-        return QStringLiteral("Il file \"%1\" occupa il nome della cartella delle immagini: la pagina non è "
-                              "stata salvata.")
+        return QStringLiteral(
+                   "Il file \"%1\" occupa il nome della cartella delle immagini: la pagina non è "
+                   "stata salvata.")
             .arg(nativo(cartella));
     // The pictures before the page: the page never points at pictures that are not there.
     std::vector<FileDaScrivere> file;
     for (const QString& immagine : immagini) {
         QFile origine(QDir(cartellaRelazione).filePath(immagine));
         if (!origine.open(QIODevice::ReadOnly))
-            return QStringLiteral("Impossibile leggere l'immagine \"%1\".").arg(nativo(origine.fileName()));
+            return QStringLiteral("Impossibile leggere l'immagine \"%1\".")
+                .arg(nativo(origine.fileName()));
         file.push_back({QDir(cartella).filePath(immagine), origine.readAll(), true});
     }
     // Links relative to the page, so that page and folder can move together.
@@ -167,8 +171,7 @@ QString esportaHtml(const QTextDocument& doc, const QString& nome, const QString
         QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(cartella).fileName())) + u'/';
     const auto c = copia(doc);
     perOgniImmagine(*c, [&prefisso](QTextImageFormat& f) {
-        if (!immagini.contains(f.name()))
-            return false;
+        if (!immagini.contains(f.name())) return false;
         f.setName(prefisso + f.name());
         return true;
     });
@@ -182,9 +185,9 @@ QString esportaTesto(const QTextDocument& doc, const QString& nome) {
 
 QString salvaEsportazione(const std::vector<FileDaScrivere>& file) {
     const auto e = scriviInsieme(file);
-    if (!e)
-        return {};
-    return QStringLiteral("Impossibile salvare il file \"%1\": %2. L'esportazione non è stata eseguita e nessun "
+    if (!e) return {};
+    return QStringLiteral("Impossibile salvare il file \"%1\": %2. L'esportazione non è stata "
+                          "eseguita e nessun "
                           "file esistente è stato modificato.")
         .arg(e->file, e->motivo);
 }

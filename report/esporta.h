@@ -42,7 +42,8 @@ QString esportaDocx(const QTextDocument& doc, const QString& nome);
 QString esportaOdt(const QTextDocument& doc, const QString& nome);
 // Copies the report's pictures from its folder into the page's picture
 // folder and writes the page with its pictures linked there, relatively.
-QString esportaHtml(const QTextDocument& doc, const QString& nome, const QString& cartellaRelazione);
+QString esportaHtml(const QTextDocument& doc, const QString& nome,
+                    const QString& cartellaRelazione);
 QString esportaTesto(const QTextDocument& doc, const QString& nome);
 
 // Writes the files of one export, all or none (a file's folder is made when

@@ -20,14 +20,14 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
-#include <QPointer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextEdit>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -49,13 +49,12 @@ bool stampaStandard(QPrinter& stampante, QWidget* parent) {
     return d.exec() == QDialog::Accepted;
 }
 
-frmHTMReport::SceltaFile salvaStandard(QWidget* parent, const QString& proposto, const QStringList& filtri,
-                                       TipoEsportazione tipo) {
+frmHTMReport::SceltaFile salvaStandard(QWidget* parent, const QString& proposto,
+                                       const QStringList& filtri, TipoEsportazione tipo) {
     QFileDialog d(parent, QStringLiteral("Salva"), proposto, filtri.join(QStringLiteral(";;")));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.selectNameFilter(filtri.value(int(tipo) - 1, filtri.value(0)));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     // Choosing a type rewrites the typed name's extension by the filter's
     // first pattern, "*.htm," or "*.*": what that leaves is not the user's.
     QString nome = d.selectedFiles().constFirst();
@@ -66,26 +65,27 @@ frmHTMReport::SceltaFile salvaStandard(QWidget* parent, const QString& proposto,
     return {nome, relazione::tipoDaFiltro(d.selectedNameFilter())};
 }
 
-
 } // namespace
 
-frmHTMReport* frmHTMReport::crea(const FrmRisultati& r, int numero, QString* errore, QWidget* parent) {
+frmHTMReport* frmHTMReport::crea(const FrmRisultati& r, int numero, QString* errore,
+                                 QWidget* parent) {
     const std::shared_ptr<clsPonte>& m = r.mostrato();
-    if (!m)
-        return nullptr;
+    if (!m) return nullptr;
     auto cartella = std::make_unique<relazione::CartellaRelazione>(cartellaBase);
-    const std::array<QImage, 3> immagini{disegnoPonti::imlPonti(m->categoria()).immagine(m->variante()),
-                                         r.picRis->immagine(), r.picQ->immagine()};
-    if (!cartella->errore().isEmpty() || !cartella->scrivi(relazione::scriviHTML(r.descrizioneRelazione()), immagini)) {
-        if (errore)
-            *errore = cartella->errore();
+    const std::array<QImage, 3> immagini{
+        disegnoPonti::imlPonti(m->categoria()).immagine(m->variante()), r.picRis->immagine(),
+        r.picQ->immagine()};
+    if (!cartella->errore().isEmpty() ||
+        !cartella->scrivi(relazione::scriviHTML(r.descrizioneRelazione()), immagini)) {
+        if (errore) *errore = cartella->errore();
         return nullptr; // the folder takes back what it wrote
     }
     return new frmHTMReport(numero, std::move(cartella), parent);
 }
 
 frmHTMReport::frmHTMReport(int n, std::unique_ptr<relazione::CartellaRelazione> c, QWidget* parent)
-    : QWidget(parent), numero(n), nomeDocumento_(QStringLiteral("Relazione %1").arg(n)), cartella_(std::move(c)) {
+    : QWidget(parent), numero(n), nomeDocumento_(QStringLiteral("Relazione %1").arg(n)),
+      cartella_(std::move(c)) {
     setWindowTitle(nomeDocumento_);
     HTMrep = new QTextEdit(this);
     tastiPagina::installa(HTMrep);
@@ -111,15 +111,15 @@ frmHTMReport::~frmHTMReport() = default;
 
 void frmHTMReport::carica() {
     QFile f(cartella_->file(relazione::documento));
-    if (!f.open(QIODevice::ReadOnly))
-        return;
+    if (!f.open(QIODevice::ReadOnly)) return;
     // The pictures are found by their names, beside the document; they are
     // also the document's own resources, which its copies (printing makes
     // one) carry with them.
     QTextDocument* doc = HTMrep->document();
     doc->setBaseUrl(QUrl::fromLocalFile(cartella_->percorso() + u'/'));
     HTMrep->setHtml(QString::fromUtf8(f.readAll()));
-    for (const QString& nome : {relazione::immaginePonte, relazione::immagineTemperatura, relazione::immagineFlusso})
+    for (const QString& nome :
+         {relazione::immaginePonte, relazione::immagineTemperatura, relazione::immagineFlusso})
         doc->addResource(QTextDocument::ImageResource, QUrl(nome), QImage(cartella_->file(nome)));
 }
 
@@ -128,8 +128,7 @@ QString frmHTMReport::cartella() const {
 }
 
 void frmHTMReport::closeEvent(QCloseEvent* e) {
-    if (cartella_)
-        cartella_->libera();
+    if (cartella_) cartella_->libera();
     QWidget::closeEvent(e);
 }
 
@@ -137,8 +136,7 @@ void frmHTMReport::cmdStampa_Click() {
     QPrinter stampante(QPrinter::HighResolution);
     // A name, never a path: the print dialog proposes it as a PDF file's name.
     stampante.setDocName(nomeDocumento_);
-    if (!(dialogoStampa ? dialogoStampa(stampante, this) : stampaStandard(stampante, this)))
-        return;
+    if (!(dialogoStampa ? dialogoStampa(stampante, this) : stampaStandard(stampante, this))) return;
     HTMrep->print(&stampante);
     if (stampante.printerState() == QPrinter::Error)
         modVeltrane::avviso(this, QStringLiteral("La stampa della relazione non è riuscita."),
@@ -147,13 +145,11 @@ void frmHTMReport::cmdStampa_Click() {
 
 QString frmHTMReport::nomeProposto() const {
     const QString nome = windowTitle();
-    if (QDir::isAbsolutePath(nome))
-        return nome;
+    if (QDir::isAbsolutePath(nome)) return nome;
     QString cartella = ultimaCartella;
     if (cartella.isEmpty()) {
         cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!QFileInfo(cartella).isDir())
-            cartella = QDir::homePath();
+        if (!QFileInfo(cartella).isDir()) cartella = QDir::homePath();
     }
     return QDir(cartella).filePath(nome);
 }
@@ -170,8 +166,7 @@ bool frmHTMReport::chiedi(const QString& testo) {
 
 void frmHTMReport::cmdSalva_Click() {
     const SceltaFile scelta = scegliFile();
-    if (scelta.nome.isEmpty() || scelta.tipo == TipoEsportazione::nessuno)
-        return;
+    if (scelta.nome.isEmpty() || scelta.tipo == TipoEsportazione::nessuno) return;
     ultimoTipo = scelta.tipo;
     ultimaCartella = QFileInfo(scelta.nome).absolutePath();
     const QString nome = relazione::nomeEsportazione(scelta.nome, scelta.tipo);
@@ -188,8 +183,7 @@ void frmHTMReport::cmdSalva_Click() {
         errore = relazione::esportaHtml(doc, nome, cartella());
         break;
     case TipoEsportazione::qualsiasi:
-        if (!chiedi(relazione::domandaTuttiIFile))
-            return;
+        if (!chiedi(relazione::domandaTuttiIFile)) return;
         errore = relazione::esportaTesto(doc, nome);
         break;
     case TipoEsportazione::nessuno:
@@ -221,28 +215,29 @@ void frmHTMReport::collega(frmMainVeltrane* main) {
         main->mostraForm(f, false);
         // Closing the report brings back the results it came from, when
         // nothing else is left in view.
-        QObject::connect(f, &QObject::destroyed, main, [main, origine = QPointer<FrmRisultati>(&r)] {
-            QTimer::singleShot(0, main, [main, origine] {
-                if (!origine || !main->isVisible())
-                    return;
-                for (QMdiSubWindow* sw : main->area()->subWindowList())
-                    if (sw->isVisible())
-                        return;
-                main->mostraForm(origine);
-            });
-        });
+        QObject::connect(f, &QObject::destroyed, main,
+                         [main, origine = QPointer<FrmRisultati>(&r)] {
+                             QTimer::singleShot(0, main, [main, origine] {
+                                 if (!origine || !main->isVisible()) return;
+                                 for (QMdiSubWindow* sw : main->area()->subWindowList())
+                                     if (sw->isVisible()) return;
+                                 main->mostraForm(origine);
+                             });
+                         });
         return true;
     };
     // A report window in front is shown at its own size, never maximised.
     QMdiArea* area = main->area();
     QObject::connect(area, &QMdiArea::subWindowActivated, main, [area](QMdiSubWindow* sw) {
-        if (!sw || !qobject_cast<frmHTMReport*>(sw->widget()) || !(sw->isMaximized() || sw->isMinimized()))
+        if (!sw || !qobject_cast<frmHTMReport*>(sw->widget()) ||
+            !(sw->isMaximized() || sw->isMinimized()))
             return;
         // Restoring one window restores (and shows) every maximised one: the
         // forms that were out of view must stay so.
         QList<QMdiSubWindow*> nascoste;
         for (QMdiSubWindow* altra : area->subWindowList())
-            if (altra != sw && (altra->isHidden() || (altra->widget() && altra->widget()->isHidden())))
+            if (altra != sw &&
+                (altra->isHidden() || (altra->widget() && altra->widget()->isHidden())))
                 nascoste << altra;
         sw->showNormal();
         for (QMdiSubWindow* altra : nascoste)

@@ -52,7 +52,8 @@ public:
         relazione::TipoEsportazione tipo = relazione::TipoEsportazione::nessuno;
     };
     // Save dialog: the proposed name, the filters and the one to start on.
-    static inline std::function<SceltaFile(QWidget* parent, const QString& proposto, const QStringList& filtri,
+    static inline std::function<SceltaFile(QWidget* parent, const QString& proposto,
+                                           const QStringList& filtri,
                                            relazione::TipoEsportazione tipo)>
         dialogoSalva;
 
@@ -66,7 +67,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    frmHTMReport(int numero, std::unique_ptr<relazione::CartellaRelazione> cartella, QWidget* parent);
+    frmHTMReport(int numero, std::unique_ptr<relazione::CartellaRelazione> cartella,
+                 QWidget* parent);
     void carica();
     QString nomeProposto() const;
     SceltaFile scegliFile();

@@ -19,7 +19,8 @@ QByteArray xml(const std::function<void(QXmlStreamWriter&)>& corpo) {
     return b;
 }
 
-void relazioneXml(QXmlStreamWriter& x, const QString& id, const QString& tipo, const QString& destinazione) {
+void relazioneXml(QXmlStreamWriter& x, const QString& id, const QString& tipo,
+                  const QString& destinazione) {
     x.writeEmptyElement(QStringLiteral("Relationship"));
     x.writeAttribute(QStringLiteral("Id"), id);
     x.writeAttribute(QStringLiteral("Type"), tipo);
@@ -29,7 +30,8 @@ void relazioneXml(QXmlStreamWriter& x, const QString& id, const QString& tipo, c
 QByteArray tipiContenuto() {
     return xml([](QXmlStreamWriter& x) {
         x.writeStartElement(QStringLiteral("Types"));
-        x.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
+        x.writeDefaultNamespace(
+            QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
         for (const auto& [estensione, tipo] :
              {std::pair{"rels", "application/vnd.openxmlformats-package.relationships+xml"},
               std::pair{"xml", "application/xml"}, std::pair{"png", "image/png"}}) {
@@ -39,9 +41,11 @@ QByteArray tipiContenuto() {
         }
         for (const auto& [parte, tipo] :
              {std::pair{"/word/document.xml",
-                        "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
-              std::pair{"/word/styles.xml",
-                        "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"}}) {
+                        "application/"
+                        "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
+              std::pair{
+                  "/word/styles.xml",
+                  "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"}}) {
             x.writeEmptyElement(QStringLiteral("Override"));
             x.writeAttribute(QStringLiteral("PartName"), QString::fromLatin1(parte));
             x.writeAttribute(QStringLiteral("ContentType"), QString::fromLatin1(tipo));
@@ -53,7 +57,8 @@ QByteArray tipiContenuto() {
 QByteArray relazioniPacchetto() {
     return xml([](QXmlStreamWriter& x) {
         x.writeStartElement(QStringLiteral("Relationships"));
-        x.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships"));
+        x.writeDefaultNamespace(
+            QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships"));
         relazioneXml(x, QStringLiteral("rId1"), nsR + QStringLiteral("/officeDocument"),
                      QStringLiteral("word/document.xml"));
         x.writeEndElement();
@@ -63,8 +68,10 @@ QByteArray relazioniPacchetto() {
 QByteArray relazioniDocumento(const std::vector<Immagine>& immagini) {
     return xml([&immagini](QXmlStreamWriter& x) {
         x.writeStartElement(QStringLiteral("Relationships"));
-        x.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships"));
-        relazioneXml(x, QStringLiteral("rIdStili"), nsR + QStringLiteral("/styles"), QStringLiteral("styles.xml"));
+        x.writeDefaultNamespace(
+            QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships"));
+        relazioneXml(x, QStringLiteral("rIdStili"), nsR + QStringLiteral("/styles"),
+                     QStringLiteral("styles.xml"));
         for (const Immagine& i : immagini)
             relazioneXml(x, i.id, nsR + QStringLiteral("/image"), i.parte);
         x.writeEndElement();
@@ -103,8 +110,8 @@ QByteArray stili() {
         x.writeEndElement(); // docDefaults
 
         // The defaults of paragraphs and of tables, with nothing of their own.
-        for (const auto& [tipo, id, nome] :
-             {std::tuple{"paragraph", "Normal", "Normal"}, std::tuple{"table", "TableNormal", "Normal Table"}}) {
+        for (const auto& [tipo, id, nome] : {std::tuple{"paragraph", "Normal", "Normal"},
+                                             std::tuple{"table", "TableNormal", "Normal Table"}}) {
             x.writeStartElement(QStringLiteral("w:style"));
             x.writeAttribute(QStringLiteral("w:type"), QString::fromLatin1(tipo));
             x.writeAttribute(QStringLiteral("w:default"), QStringLiteral("1"));
@@ -136,24 +143,26 @@ QByteArray stili() {
 
 } // namespace
 
-void vuoto(QXmlStreamWriter& x, const QString& nome, std::initializer_list<std::pair<QString, QString>> attributi) {
+void vuoto(QXmlStreamWriter& x, const QString& nome,
+           std::initializer_list<std::pair<QString, QString>> attributi) {
     x.writeEmptyElement(nome);
     for (const auto& [a, v] : attributi)
         x.writeAttribute(a, v);
 }
 
-QByteArray pacchetto(const QByteArray& documento, const std::vector<Immagine>& immagini, QString* errore) {
+QByteArray pacchetto(const QByteArray& documento, const std::vector<Immagine>& immagini,
+                     QString* errore) {
     ArchivioZip a;
-    bool ok = a.aggiungi(QStringLiteral("[Content_Types].xml"), tipiContenuto()) &&
-              a.aggiungi(QStringLiteral("_rels/.rels"), relazioniPacchetto()) &&
-              a.aggiungi(QStringLiteral("word/document.xml"), documento) &&
-              a.aggiungi(QStringLiteral("word/styles.xml"), stili()) &&
-              a.aggiungi(QStringLiteral("word/_rels/document.xml.rels"), relazioniDocumento(immagini));
+    bool ok =
+        a.aggiungi(QStringLiteral("[Content_Types].xml"), tipiContenuto()) &&
+        a.aggiungi(QStringLiteral("_rels/.rels"), relazioniPacchetto()) &&
+        a.aggiungi(QStringLiteral("word/document.xml"), documento) &&
+        a.aggiungi(QStringLiteral("word/styles.xml"), stili()) &&
+        a.aggiungi(QStringLiteral("word/_rels/document.xml.rels"), relazioniDocumento(immagini));
     for (const Immagine& i : immagini)
         ok = ok && a.aggiungi(QStringLiteral("word/") + i.parte, i.png);
     const QByteArray zip = ok ? a.chiudi() : QByteArray();
-    if (zip.isEmpty() && errore)
-        *errore = a.errore;
+    if (zip.isEmpty() && errore) *errore = a.errore;
     return zip;
 }
 

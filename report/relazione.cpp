@@ -47,17 +47,17 @@ RigaTrasmittanza rigaValore(const QString& etichetta, double U) {
 
 Sezione sezioneComune(const clsEF& ef, double limiteParete, double Umedia) {
     Sezione s;
-    s.trasmittanze = {rigaLimite(QStringLiteral("Trasmittanza limite"), limiteParete),
-                      rigaVerdetto(QStringLiteral("Trasmittanza sezione corrente"), ef.U(), limiteParete),
-                      rigaVerdetto(QStringLiteral("Trasmittanza media"), Umedia, limiteParete)};
+    s.trasmittanze = {
+        rigaLimite(QStringLiteral("Trasmittanza limite"), limiteParete),
+        rigaVerdetto(QStringLiteral("Trasmittanza sezione corrente"), ef.U(), limiteParete),
+        rigaVerdetto(QStringLiteral("Trasmittanza media"), Umedia, limiteParete)};
     s.flusso = ef.Qe();
     return s;
 }
 
 Descrizione descrivi(const clsPonte& m, Sezione sezione) {
     Descrizione d;
-    if (categoria::valida(m.categoria()))
-        d.titolo = categoria::titolo(m.categoria(), m.variante());
+    if (categoria::valida(m.categoria())) d.titolo = categoria::titolo(m.categoria(), m.variante());
     d.strati = m.righeRelazione();
     const clsEF& ef = m.elFin;
     d.Te = ef.Te();
@@ -72,10 +72,8 @@ Descrizione descrivi(const clsPonte& m, Sezione sezione) {
 }
 
 QString testoGenerale(double valore) {
-    if (!std::isfinite(valore))
-        return esiti::nonDisponibile;
-    if (valore == 0)
-        return QStringLiteral("0");
+    if (!std::isfinite(valore)) return esiti::nonDisponibile;
+    if (valore == 0) return QStringLiteral("0");
     // Fixed notation with the decimals that 15 significant digits need, then
     // the trailing zeros dropped: 56.99999999999999 gives 57, 0.00005 stays 0,00005.
     const int esponente = int(std::floor(std::log10(std::fabs(valore))));
@@ -86,17 +84,14 @@ QString testoGenerale(double valore) {
     if (s.contains(virgola)) {
         while (s.endsWith(u'0'))
             s.chop(1);
-        if (s.endsWith(virgola))
-            s.chop(virgola.size());
+        if (s.endsWith(virgola)) s.chop(virgola.size());
     }
-    if (s == QStringLiteral("-0"))
-        return QStringLiteral("0");
+    if (s == QStringLiteral("-0")) return QStringLiteral("0");
     return s;
 }
 
 QString testoFisso(double valore, int decimali) {
-    if (!std::isfinite(valore))
-        return esiti::nonDisponibile;
+    if (!std::isfinite(valore)) return esiti::nonDisponibile;
     return localeSenzaGruppi().toString(valore, 'f', decimali);
 }
 

@@ -55,8 +55,8 @@ struct RigaTrasmittanza {
     };
     Forma forma;
     QString etichetta;
-    double U;       // W/m²K; for a limit row the limit itself; NaN: not computed ("n.d.")
-    double limite;  // W/m²K, the "dal 2008" limit a verdict row is judged against
+    double U;      // W/m²K; for a limit row the limit itself; NaN: not computed ("n.d.")
+    double limite; // W/m²K, the "dal 2008" limit a verdict row is judged against
 };
 RigaTrasmittanza rigaLimite(const QString& etichetta, double limite);
 RigaTrasmittanza rigaVerdetto(const QString& etichetta, double U, double limite);

@@ -40,10 +40,10 @@ QString nomeAccanto(const QString& destinazione, const QString& tipo) {
     constexpr int lunghezzaMassima = 100;
     const QFileInfo info(destinazione);
     for (;;) {
-        const QString nome = info.dir().filePath(u'.' + info.fileName().left(lunghezzaMassima) + u'.' + tipo + u'-' +
-                                                 QString::number(QRandomGenerator::global()->generate(), 36));
-        if (!esiste(nome))
-            return nome;
+        const QString nome =
+            info.dir().filePath(u'.' + info.fileName().left(lunghezzaMassima) + u'.' + tipo + u'-' +
+                                QString::number(QRandomGenerator::global()->generate(), 36));
+        if (!esiste(nome)) return nome;
     }
 }
 
@@ -54,13 +54,15 @@ public:
         for (const FileDaScrivere& f : file) {
             const QFileInfo info(QDir::cleanPath(QFileInfo(f.nome).absoluteFilePath()));
             // A link is followed: the file it points at is the one replaced.
-            voci.push_back(
-                Voce{info.isSymLink() ? info.symLinkTarget() : info.filePath(), &f.dati, f.creaCartella, {}, {}});
+            voci.push_back(Voce{info.isSymLink() ? info.symLinkTarget() : info.filePath(),
+                                &f.dati,
+                                f.creaCartella,
+                                {},
+                                {}});
         }
     }
     ~Insieme() {
-        if (!concluso)
-            annulla();
+        if (!concluso) annulla();
     }
     Insieme(const Insieme&) = delete;
     Insieme& operator=(const Insieme&) = delete;
@@ -70,14 +72,11 @@ public:
             if (auto e = preparaCartella(QFileInfo(v.destinazione).absolutePath(), v.creaCartella))
                 return e;
         for (Voce& v : voci)
-            if (auto e = scrivi(v))
-                return e;
+            if (auto e = scrivi(v)) return e;
         for (std::size_t k = 0; k < voci.size(); ++k)
-            if (auto e = sostituisci(voci[k], k + 1 == voci.size()))
-                return e;
+            if (auto e = sostituisci(voci[k], k + 1 == voci.size())) return e;
         for (const Voce& v : voci)
-            if (!v.copia.isEmpty())
-                ::unlink(locale(v.copia).constData());
+            if (!v.copia.isEmpty()) ::unlink(locale(v.copia).constData());
         concluso = true;
         return {};
     }
@@ -100,13 +99,10 @@ private:
             mancanti.prepend(c);
             c = QFileInfo(c).absolutePath();
         }
-        if (!QFileInfo(c).exists())
-            return errore(c, ENOENT);
-        if (!QFileInfo(c).isDir())
-            return errore(c, ENOTDIR);
+        if (!QFileInfo(c).exists()) return errore(c, ENOENT);
+        if (!QFileInfo(c).isDir()) return errore(c, ENOTDIR);
         for (const QString& m : std::as_const(mancanti)) {
-            if (::mkdir(locale(m).constData(), 0777) != 0)
-                return errore(m, errno);
+            if (::mkdir(locale(m).constData(), 0777) != 0) return errore(m, errno);
             create.push_back(m);
         }
         return {};
@@ -117,15 +113,16 @@ private:
         struct stat st;
         const bool sostituisce = ::stat(dest.constData(), &st) == 0;
         if (sostituisce && S_ISDIR(st.st_mode))
-            return ErroreScrittura{nativo(v.destinazione), QStringLiteral("al suo posto c'è una cartella")};
+            return ErroreScrittura{nativo(v.destinazione),
+                                   QStringLiteral("al suo posto c'è una cartella")};
         if (sostituisce && ::access(dest.constData(), W_OK) != 0)
             return errore(v.destinazione, errno);
         int fd = -1;
         for (int k = 0; k < tentativiNome && fd < 0; ++k) {
             v.provvisorio = nomeAccanto(v.destinazione, QStringLiteral("nuovo"));
-            fd = ::open(locale(v.provvisorio).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modoNuovo);
-            if (fd < 0 && errno != EEXIST)
-                break;
+            fd = ::open(locale(v.provvisorio).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                        modoNuovo);
+            if (fd < 0 && errno != EEXIST) break;
         }
         if (fd < 0) {
             const int e = errno;
@@ -136,16 +133,14 @@ private:
             ::fchmod(fd, st.st_mode & 07777); // the replaced file's permissions, as far as allowed
         int e = scriviTutto(fd, *v.dati);
         // On some disks a full disk shows only when the data reach it.
-        if (e == 0 && ::fsync(fd) != 0 && errno != EINVAL)
-            e = errno;
-        if (::close(fd) != 0 && e == 0 && errno != EINTR)
-            e = errno;
-        if (e != 0)
-            return errore(v.destinazione, e);
+        if (e == 0 && ::fsync(fd) != 0 && errno != EINVAL) e = errno;
+        if (::close(fd) != 0 && e == 0 && errno != EINTR) e = errno;
+        if (e != 0) return errore(v.destinazione, e);
         if (::stat(locale(v.provvisorio).constData(), &st) != 0)
             return errore(v.destinazione, errno);
         if (st.st_size != v.dati->size())
-            return ErroreScrittura{nativo(v.destinazione), QStringLiteral("il file scritto è incompleto")};
+            return ErroreScrittura{nativo(v.destinazione),
+                                   QStringLiteral("il file scritto è incompleto")};
         return {};
     }
 
@@ -154,12 +149,9 @@ private:
         qsizetype resto = dati.size();
         while (resto > 0) {
             const ssize_t n = ::write(fd, p, std::size_t(resto));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return errno;
-            if (n == 0)
-                return EIO;
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return errno;
+            if (n == 0) return EIO;
             p += n;
             resto -= n;
         }
@@ -191,8 +183,7 @@ private:
     void annulla() {
         for (auto v = voci.rbegin(); v != voci.rend(); ++v) {
             const QByteArray dest = locale(v->destinazione);
-            if (!v->provvisorio.isEmpty())
-                ::unlink(locale(v->provvisorio).constData());
+            if (!v->provvisorio.isEmpty()) ::unlink(locale(v->provvisorio).constData());
             if (!v->copia.isEmpty() && (v->sostituita || v->copiaSpostata))
                 ::rename(locale(v->copia).constData(), dest.constData());
             else if (!v->copia.isEmpty())
@@ -216,11 +207,11 @@ std::optional<ErroreScrittura> scriviInsieme(const std::vector<FileDaScrivere>& 
     return insieme.esegui();
 }
 
-std::optional<QString> creaCartellaNuova(const QString& base, const QString& prefisso, ErroreScrittura* esito) {
+std::optional<QString> creaCartellaNuova(const QString& base, const QString& prefisso,
+                                         ErroreScrittura* esito) {
     QByteArray modello = locale(QDir(base).filePath(prefisso + QStringLiteral("-XXXXXX")));
     if (!::mkdtemp(modello.data())) {
-        if (esito)
-            *esito = errore(base, errno);
+        if (esito) *esito = errore(base, errno);
         return std::nullopt;
     }
     return QFile::decodeName(modello);

@@ -29,7 +29,8 @@ std::optional<ErroreScrittura> scriviInsieme(const std::vector<FileDaScrivere>& 
 
 // Makes a new folder of its own under base, named from prefisso and a
 // random ending; its path, or nothing with *esito set.
-std::optional<QString> creaCartellaNuova(const QString& base, const QString& prefisso, ErroreScrittura* esito);
+std::optional<QString> creaCartellaNuova(const QString& base, const QString& prefisso,
+                                         ErroreScrittura* esito);
 
 // Why a system call failed, in Italian, from its error number.
 QString motivoErrore(int codice);

@@ -1,7 +1,7 @@
 #include "report/scrividocx.h"
 
-#include "report/pacchettodocx.h"
 #include "report/esporta.h"
+#include "report/pacchettodocx.h"
 #include "report/testoxml.h"
 
 #include <QBuffer>
@@ -34,7 +34,7 @@ constexpr int twipPerPunto = 20;
 // A4, 2 cm margins.
 constexpr int larghezzaPagina = 11906, altezzaPagina = 16838, margine = 1134; // twips
 constexpr int larghezzaTesto = larghezzaPagina - 2 * margine;                 // twips
-constexpr int margineCella = 80;                                              // twips, left and right
+constexpr int margineCella = 80; // twips, left and right
 
 // A character's width, in ems, to share a table's width among its columns:
 // generous, so that a font wider than Arial in its place still keeps every
@@ -92,7 +92,8 @@ private:
     void paragrafo(const QTextBlock& b, bool inCella);
     // minimo: a point high, for the end of the document
     void paragrafoVuoto(bool minimo = false);
-    void tieniConSeguente(); // in a paragraph's properties, while a table's row is to stay with the next
+    void
+    tieniConSeguente(); // in a paragraph's properties, while a table's row is to stay with the next
     void testo(const QString& t, const QTextCharFormat& f);
     void proprietaTesto(const QTextCharFormat& f);
     void sfondo(const QBrush& b); // a paragraph's, a run's or a cell's colour, if it has one
@@ -122,20 +123,17 @@ private:
 
 QImage ScrittoreDocx::leggiImmagine(const QString& nome) const {
     const QVariant v = doc.resource(QTextDocument::ImageResource, QUrl(nome));
-    if (v.canConvert<QImage>() && !v.value<QImage>().isNull())
-        return v.value<QImage>();
+    if (v.canConvert<QImage>() && !v.value<QImage>().isNull()) return v.value<QImage>();
     if (v.canConvert<QByteArray>()) {
         const QImage i = QImage::fromData(v.toByteArray());
-        if (!i.isNull())
-            return i;
+        if (!i.isNull()) return i;
     }
     return QImage(doc.baseUrl().resolved(QUrl(nome)).toLocalFile());
 }
 
 QSizeF ScrittoreDocx::dimensione(const QTextImageFormat& f) const {
     const QImage img = leggiImmagine(f.name());
-    if (img.isNull())
-        return {};
+    if (img.isNull()) return {};
     double w = f.width() > 0 ? f.width() : 0, h = f.height() > 0 ? f.height() : 0; // px
     if (w <= 0 && h <= 0) {
         w = img.width();
@@ -171,7 +169,8 @@ Misura ScrittoreDocx::misura(const QTextBlock& b) const {
             riga += w;
             continue;
         }
-        const int carattere = int(punti(f) * twipPerPunto * (grassetto(f) ? emCarattereGrassetto : emCarattere));
+        const int carattere =
+            int(punti(f) * twipPerPunto * (grassetto(f) ? emCarattereGrassetto : emCarattere));
         for (QChar c : fr.text()) {
             if (separaRighe(c.unicode())) {
                 m.naturale = std::max(m.naturale, riga);
@@ -225,8 +224,7 @@ std::vector<int> ScrittoreDocx::colonne(QTextTable* t, int larghezza) const {
     for (int r = 0; r < t->rows(); ++r)
         for (int c = 0; c < n; ++c) {
             const QTextTableCell cell = t->cellAt(r, c);
-            if (cell.row() != r || cell.column() != c)
-                continue;
+            if (cell.row() != r || cell.column() != c) continue;
             Misura m = misura(cell.begin());
             m.naturale += 2 * margineCella + scartoCella;
             m.minima += 2 * margineCella;
@@ -243,7 +241,8 @@ std::vector<int> ScrittoreDocx::colonne(QTextTable* t, int larghezza) const {
         k.naturale = std::max({k.naturale, k.minima, larghezzaMinimaColonna});
     for (const auto& [cell, m] : unite) {
         const auto primo = col.begin() + cell.column(), fine = primo + cell.columnSpan();
-        const int somma = std::accumulate(primo, fine, 0, [](int s, const Misura& k) { return s + k.naturale; });
+        const int somma =
+            std::accumulate(primo, fine, 0, [](int s, const Misura& k) { return s + k.naturale; });
         if (m.naturale > somma)
             for (auto k = primo; k != fine; ++k)
                 k->naturale += (m.naturale - somma) / cell.columnSpan();
@@ -252,8 +251,7 @@ std::vector<int> ScrittoreDocx::colonne(QTextTable* t, int larghezza) const {
     for (const Misura& k : col)
         w.push_back(k.naturale);
     const int totale = std::accumulate(w.begin(), w.end(), 0);
-    if (totale <= larghezza)
-        return w;
+    if (totale <= larghezza) return w;
     // Too wide: the text columns give way, down to their longest word.
     int fissa = 0, cedibile = 0;
     for (std::size_t i = 0; i < w.size(); ++i)
@@ -274,8 +272,9 @@ QByteArray ScrittoreDocx::documento() {
     x.writeStartElement(QStringLiteral("w:document"));
     x.writeAttribute(QStringLiteral("xmlns:w"), nsW);
     x.writeAttribute(QStringLiteral("xmlns:r"), nsR);
-    x.writeAttribute(QStringLiteral("xmlns:wp"),
-                     QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"));
+    x.writeAttribute(
+        QStringLiteral("xmlns:wp"),
+        QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"));
     x.writeAttribute(QStringLiteral("xmlns:a"),
                      QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main"));
     x.writeAttribute(QStringLiteral("xmlns:pic"),
@@ -322,8 +321,7 @@ void ScrittoreDocx::contenuto(QTextFrame::iterator it, int larghezza) {
             ultimoParagrafo = true;
         }
     }
-    if (!ultimoParagrafo)
-        paragrafoVuoto(!inCella);
+    if (!ultimoParagrafo) paragrafoVuoto(!inCella);
 }
 
 void ScrittoreDocx::paragrafoVuoto(bool minimo) {
@@ -348,8 +346,7 @@ void ScrittoreDocx::paragrafoVuoto(bool minimo) {
 }
 
 void ScrittoreDocx::tieniConSeguente() {
-    if (rigaLegata)
-        x.writeEmptyElement(QStringLiteral("w:keepNext"));
+    if (rigaLegata) x.writeEmptyElement(QStringLiteral("w:keepNext"));
 }
 
 void ScrittoreDocx::paragrafo(const QTextBlock& b, bool inCella) {
@@ -358,7 +355,8 @@ void ScrittoreDocx::paragrafo(const QTextBlock& b, bool inCella) {
     x.writeStartElement(QStringLiteral("w:pPr"));
     if (bf.headingLevel() > 0) {
         vuoto(x, QStringLiteral("w:pStyle"),
-              {{QStringLiteral("w:val"), QStringLiteral("Heading%1").arg(std::min(bf.headingLevel(), 6))}});
+              {{QStringLiteral("w:val"),
+                QStringLiteral("Heading%1").arg(std::min(bf.headingLevel(), 6))}});
     }
     tieniConSeguente();
     sfondo(bf.background());
@@ -378,8 +376,7 @@ void ScrittoreDocx::paragrafo(const QTextBlock& b, bool inCella) {
         vuoto(x, QStringLiteral("w:jc"), {{QStringLiteral("w:val"), jc}});
     }
     x.writeEndElement(); // pPr
-    if (QTextList* l = b.textList())
-        testo(l->itemText(b) + u' ', b.charFormat());
+    if (QTextList* l = b.textList()) testo(l->itemText(b) + u' ', b.charFormat());
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment fr = it.fragment();
         if (fr.charFormat().isImageFormat()) {
@@ -394,8 +391,7 @@ void ScrittoreDocx::paragrafo(const QTextBlock& b, bool inCella) {
 }
 
 void ScrittoreDocx::sfondo(const QBrush& b) {
-    if (b.style() == Qt::NoBrush)
-        return;
+    if (b.style() == Qt::NoBrush) return;
     vuoto(x, QStringLiteral("w:shd"),
           {{QStringLiteral("w:val"), QStringLiteral("clear")},
            {QStringLiteral("w:color"), QStringLiteral("auto")},
@@ -405,14 +401,12 @@ void ScrittoreDocx::sfondo(const QBrush& b) {
 void ScrittoreDocx::proprietaTesto(const QTextCharFormat& f) {
     // In the order the schema gives them.
     x.writeStartElement(QStringLiteral("w:rPr"));
-    if (grassetto(f))
-        x.writeEmptyElement(QStringLiteral("w:b"));
-    if (f.fontItalic())
-        x.writeEmptyElement(QStringLiteral("w:i"));
-    if (f.fontStrikeOut())
-        x.writeEmptyElement(QStringLiteral("w:strike"));
+    if (grassetto(f)) x.writeEmptyElement(QStringLiteral("w:b"));
+    if (f.fontItalic()) x.writeEmptyElement(QStringLiteral("w:i"));
+    if (f.fontStrikeOut()) x.writeEmptyElement(QStringLiteral("w:strike"));
     if (f.foreground().style() != Qt::NoBrush) {
-        vuoto(x, QStringLiteral("w:color"), {{QStringLiteral("w:val"), esadecimale(f.foreground().color())}});
+        vuoto(x, QStringLiteral("w:color"),
+              {{QStringLiteral("w:val"), esadecimale(f.foreground().color())}});
     }
     const QString mezziPunti = QString::number(std::lround(punti(f) * 2));
     vuoto(x, QStringLiteral("w:sz"), {{QStringLiteral("w:val"), mezziPunti}});
@@ -424,8 +418,9 @@ void ScrittoreDocx::proprietaTesto(const QTextCharFormat& f) {
     const auto va = f.verticalAlignment();
     if (va == QTextCharFormat::AlignSuperScript || va == QTextCharFormat::AlignSubScript) {
         vuoto(x, QStringLiteral("w:vertAlign"),
-              {{QStringLiteral("w:val"), va == QTextCharFormat::AlignSuperScript ? QStringLiteral("superscript")
-                                                                                 : QStringLiteral("subscript")}});
+              {{QStringLiteral("w:val"), va == QTextCharFormat::AlignSuperScript
+                                             ? QStringLiteral("superscript")
+                                             : QStringLiteral("subscript")}});
     }
     x.writeEndElement();
 }
@@ -436,8 +431,7 @@ void ScrittoreDocx::testo(const QString& t, const QTextCharFormat& f) {
     proprietaTesto(f);
     QString pezzo;
     const auto scriviPezzo = [&] {
-        if (pezzo.isEmpty())
-            return;
+        if (pezzo.isEmpty()) return;
         x.writeStartElement(QStringLiteral("w:t"));
         x.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
         x.writeCharacters(pezzo);
@@ -462,8 +456,7 @@ void ScrittoreDocx::testo(const QString& t, const QTextCharFormat& f) {
 
 void ScrittoreDocx::immagine(const QTextImageFormat& f) {
     const QSizeF px = dimensione(f);
-    if (px.isEmpty())
-        return; // a picture that cannot be read is left out
+    if (px.isEmpty()) return; // a picture that cannot be read is left out
     auto trovata = perNome.find(f.name());
     if (trovata == perNome.end()) {
         Immagine i;
@@ -486,16 +479,20 @@ void ScrittoreDocx::immagine(const QTextImageFormat& f) {
     for (const char* d : {"distT", "distB", "distL", "distR"})
         x.writeAttribute(QString::fromLatin1(d), QStringLiteral("0"));
     vuoto(x, QStringLiteral("wp:extent"), {{QStringLiteral("cx"), cx}, {QStringLiteral("cy"), cy}});
-    vuoto(x, QStringLiteral("wp:docPr"), {{QStringLiteral("id"), id}, {QStringLiteral("name"), nome}});
+    vuoto(x, QStringLiteral("wp:docPr"),
+          {{QStringLiteral("id"), id}, {QStringLiteral("name"), nome}});
     x.writeStartElement(QStringLiteral("wp:cNvGraphicFramePr"));
-    vuoto(x, QStringLiteral("a:graphicFrameLocks"), {{QStringLiteral("noChangeAspect"), QStringLiteral("1")}});
+    vuoto(x, QStringLiteral("a:graphicFrameLocks"),
+          {{QStringLiteral("noChangeAspect"), QStringLiteral("1")}});
     x.writeEndElement();
     x.writeStartElement(QStringLiteral("a:graphic"));
     x.writeStartElement(QStringLiteral("a:graphicData"));
-    x.writeAttribute(QStringLiteral("uri"), QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture"));
+    x.writeAttribute(QStringLiteral("uri"),
+                     QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture"));
     x.writeStartElement(QStringLiteral("pic:pic"));
     x.writeStartElement(QStringLiteral("pic:nvPicPr"));
-    vuoto(x, QStringLiteral("pic:cNvPr"), {{QStringLiteral("id"), id}, {QStringLiteral("name"), nome}});
+    vuoto(x, QStringLiteral("pic:cNvPr"),
+          {{QStringLiteral("id"), id}, {QStringLiteral("name"), nome}});
     x.writeEmptyElement(QStringLiteral("pic:cNvPicPr"));
     x.writeEndElement(); // nvPicPr
     x.writeStartElement(QStringLiteral("pic:blipFill"));
@@ -534,8 +531,9 @@ void ScrittoreDocx::tabella(QTextTable* t, int larghezza) {
     x.writeStartElement(QStringLiteral("w:tblBorders"));
     const bool bordi = tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None;
     for (const char* lato : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
-        vuoto(x, QString::fromLatin1(lato),
-              {{QStringLiteral("w:val"), bordi ? QStringLiteral("single") : QStringLiteral("nil")}});
+        vuoto(
+            x, QString::fromLatin1(lato),
+            {{QStringLiteral("w:val"), bordi ? QStringLiteral("single") : QStringLiteral("nil")}});
         if (bordi) {
             x.writeAttribute(QStringLiteral("w:sz"), QStringLiteral("4"));
             x.writeAttribute(QStringLiteral("w:space"), QStringLiteral("0"));
@@ -559,8 +557,7 @@ void ScrittoreDocx::tabella(QTextTable* t, int larghezza) {
     x.writeEndElement();
     const bool esterna = tabelleAperte++ == 0;
     for (int r = 0; r < t->rows(); ++r) {
-        if (esterna)
-            rigaLegata = r + 1 < t->rows();
+        if (esterna) rigaLegata = r + 1 < t->rows();
         x.writeStartElement(QStringLiteral("w:tr"));
         x.writeStartElement(QStringLiteral("w:trPr")); // a row stays on one page
         x.writeEmptyElement(QStringLiteral("w:cantSplit"));
@@ -569,8 +566,7 @@ void ScrittoreDocx::tabella(QTextTable* t, int larghezza) {
             cella(t, r, c, w);
         x.writeEndElement();
     }
-    if (--tabelleAperte == 0)
-        rigaLegata = false;
+    if (--tabelleAperte == 0) rigaLegata = false;
     x.writeEndElement(); // tbl
 }
 
@@ -578,29 +574,31 @@ void ScrittoreDocx::tabella(QTextTable* t, int larghezza) {
 // below the first of a cell over several rows continue it.
 void ScrittoreDocx::cella(QTextTable* t, int r, int c, const std::vector<int>& colonne) {
     const QTextTableCell cell = t->cellAt(r, c);
-    if (!cell.isValid() || cell.column() != c)
-        return;
+    if (!cell.isValid() || cell.column() != c) return;
     const bool seguito = cell.row() != r;
-    const int larghezza = std::accumulate(colonne.begin() + c, colonne.begin() + c + cell.columnSpan(), 0);
+    const int larghezza =
+        std::accumulate(colonne.begin() + c, colonne.begin() + c + cell.columnSpan(), 0);
     const QTextTableCellFormat cf = cell.format().toTableCellFormat();
     x.writeStartElement(QStringLiteral("w:tc"));
     x.writeStartElement(QStringLiteral("w:tcPr"));
     vuoto(x, QStringLiteral("w:tcW"),
-          {{QStringLiteral("w:w"), QString::number(larghezza)}, {QStringLiteral("w:type"), QStringLiteral("dxa")}});
+          {{QStringLiteral("w:w"), QString::number(larghezza)},
+           {QStringLiteral("w:type"), QStringLiteral("dxa")}});
     if (cell.columnSpan() > 1) {
-        vuoto(x, QStringLiteral("w:gridSpan"), {{QStringLiteral("w:val"), QString::number(cell.columnSpan())}});
+        vuoto(x, QStringLiteral("w:gridSpan"),
+              {{QStringLiteral("w:val"), QString::number(cell.columnSpan())}});
     }
     if (cell.rowSpan() > 1) {
         x.writeEmptyElement(QStringLiteral("w:vMerge"));
-        if (!seguito)
-            x.writeAttribute(QStringLiteral("w:val"), QStringLiteral("restart"));
+        if (!seguito) x.writeAttribute(QStringLiteral("w:val"), QStringLiteral("restart"));
     }
     sfondo(cf.background());
     const auto va = cf.verticalAlignment();
     if (va == QTextCharFormat::AlignMiddle || va == QTextCharFormat::AlignBottom) {
         vuoto(x, QStringLiteral("w:vAlign"),
-              {{QStringLiteral("w:val"),
-                va == QTextCharFormat::AlignMiddle ? QStringLiteral("center") : QStringLiteral("bottom")}});
+              {{QStringLiteral("w:val"), va == QTextCharFormat::AlignMiddle
+                                             ? QStringLiteral("center")
+                                             : QStringLiteral("bottom")}});
     }
     x.writeEndElement(); // tcPr
     if (seguito)
@@ -626,8 +624,7 @@ bool scriviDocx(const QTextDocument& doc, const QString& nome, QString* errore) 
     QString motivo;
     const QByteArray pacchetto = documentoDocx(doc, &motivo);
     const QString esito = pacchetto.isEmpty() ? motivo : salvaEsportazione({{nome, pacchetto}});
-    if (errore)
-        *errore = esito;
+    if (errore) *errore = esito;
     return esito.isEmpty();
 }
 

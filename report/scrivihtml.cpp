@@ -72,8 +72,7 @@ QString Documento::scrivi() {
     chiudiTabella();
     mappe();
     apriTabella();
-    if (d.sezione.ordine == Ordine::comune)
-        trasmittanze();
+    if (d.sezione.ordine == Ordine::comune) trasmittanze();
     flussoEPsi();
     chiudiTabella();
     // Room below the tables for the designer's own text.
@@ -83,24 +82,26 @@ QString Documento::scrivi() {
 
 void Documento::testa() {
     righe << QStringLiteral("<!DOCTYPE html>")
-          << QStringLiteral("<html><head><meta charset='utf-8' /><title>VELTRANE - Relazione</title>")
+          << QStringLiteral(
+                 "<html><head><meta charset='utf-8' /><title>VELTRANE - Relazione</title>")
           << QStringLiteral("<style type='text/css'><!--body,td,th {font-family: Arial, Helvetica, "
                             "sans-serif; font-size: small;}--></style></head>")
-          << QStringLiteral("<body><table><tr><td><h2>Tipo di ponte: <br /> ") + d.titolo.toHtmlEscaped() +
-                 QStringLiteral("</h2></td>")
+          << QStringLiteral("<body><table><tr><td><h2>Tipo di ponte: <br /> ") +
+                 d.titolo.toHtmlEscaped() + QStringLiteral("</h2></td>")
           << QStringLiteral("<td><img src='%1' width='300' height='300' /></td></tr></table>")
                  .arg(immaginePonte);
 }
 
 void Documento::strati() {
-    righe << QStringLiteral("<table border='1'><tr>") + grigio + QStringLiteral("&nbsp;</td>") + grigio +
-                 QStringLiteral("<strong>Materiale</strong></td>") + grigio +
+    righe << QStringLiteral("<table border='1'><tr>") + grigio + QStringLiteral("&nbsp;</td>") +
+                 grigio + QStringLiteral("<strong>Materiale</strong></td>") + grigio +
                  QStringLiteral("<strong>Conduttivit&agrave; [W/mK] </strong></td>") + grigio +
                  QStringLiteral("<strong>Spessore [m] </strong></td></tr>");
     for (const RigaStrato& s : d.strati)
-        righe << QStringLiteral("<tr>") + grigio + QStringLiteral("<strong>") + s.etichetta.toHtmlEscaped() +
-                     QStringLiteral("</strong></td><td>") + s.materiale.toHtmlEscaped() +
-                     QStringLiteral("</td><td>") + testoGenerale(s.lambda) + QStringLiteral("</td><td>") +
+        righe << QStringLiteral("<tr>") + grigio + QStringLiteral("<strong>") +
+                     s.etichetta.toHtmlEscaped() + QStringLiteral("</strong></td><td>") +
+                     s.materiale.toHtmlEscaped() + QStringLiteral("</td><td>") +
+                     testoGenerale(s.lambda) + QStringLiteral("</td><td>") +
                      testoGenerale(s.spess) + QStringLiteral("</td></tr>");
     chiudiTabella();
 }
@@ -115,12 +116,14 @@ void Documento::condizioni() {
     // lowest surface temperature is the calculation's whatever the humidity.
     const bool verificabile = d.UR > 0 && std::isfinite(d.TsiMin) && std::isfinite(d.TsiProg);
     const double TsiMin = verificabile ? d.TsiMin : nonCalcolato;
-    riga(QStringLiteral("Temperatura minima superficiale<br />per non avere condensa "), testoFisso(TsiMin, 2),
-         gradi);
-    riga(QStringLiteral("Temperatura minima della <br />superficie interna "), testoFisso(d.TsiProg, 2),
-         gradi + (verificabile ? giudizio(d.TsiProg > d.TsiMin, QStringLiteral("Struttura regolamentare"),
-                                          QStringLiteral("Struttura non regolamentare"))
-                               : vuota));
+    riga(QStringLiteral("Temperatura minima superficiale<br />per non avere condensa "),
+         testoFisso(TsiMin, 2), gradi);
+    riga(QStringLiteral("Temperatura minima della <br />superficie interna "),
+         testoFisso(d.TsiProg, 2),
+         gradi + (verificabile
+                      ? giudizio(d.TsiProg > d.TsiMin, QStringLiteral("Struttura regolamentare"),
+                                 QStringLiteral("Struttura non regolamentare"))
+                      : vuota));
 }
 
 void Documento::mappe() {
@@ -142,14 +145,18 @@ void Documento::mappa(const QString& titolo, const QString& immagine, const QStr
     // The columns as wide as the map and the legend: an office program that
     // stretches the table to its page keeps their proportion.
     const QSize m = misuraMappa();
-    const QString larghezzaMappa = m.isEmpty() ? QString() : QStringLiteral(" width='%1'").arg(m.width());
+    const QString larghezzaMappa =
+        m.isEmpty() ? QString() : QStringLiteral(" width='%1'").arg(m.width());
     const QString misura =
-        m.isEmpty() ? QString() : QStringLiteral(" width='%1' height='%2'").arg(m.width()).arg(m.height());
-    righe << QStringLiteral("<tr><td colspan='2'><b><font size='+1'>%1</font></b></td></tr>").arg(titolo)
+        m.isEmpty() ? QString()
+                    : QStringLiteral(" width='%1' height='%2'").arg(m.width()).arg(m.height());
+    righe << QStringLiteral("<tr><td colspan='2'><b><font size='+1'>%1</font></b></td></tr>")
+                 .arg(titolo)
           << QStringLiteral("<tr><td rowspan='%1' valign='top'%2><img src='%3'%4 /></td>")
                      .arg(esiti::righeLegenda + 2)
                      .arg(larghezzaMappa, immagine, misura) +
-                 QStringLiteral("<td width='%1'><div align='center' style='font-size: %2pt'><b>%3</b></div></td></tr>")
+                 QStringLiteral("<td width='%1'><div align='center' style='font-size: "
+                                "%2pt'><b>%3</b></div></td></tr>")
                      .arg(larghezzaLegenda)
                      .arg(puntiLegenda)
                      .arg(titoloLegenda.toHtmlEscaped());
@@ -166,8 +173,7 @@ void Documento::mappa(const QString& titolo, const QString& immagine, const QStr
 }
 
 QSize Documento::misuraMappa() const {
-    if (d.mappe.isEmpty())
-        return {};
+    if (d.mappe.isEmpty()) return {};
     const int larghezza = std::min(d.mappe.width(), larghezzaMassimaMappa);
     return {larghezza, int(std::lround(double(d.mappe.height()) * larghezza / d.mappe.width()))};
 }
@@ -176,8 +182,8 @@ void Documento::trasmittanze() {
     for (const RigaTrasmittanza& r : d.sezione.trasmittanze) {
         const QString etichetta = r.etichetta.toHtmlEscaped();
         const QString valore = testoFisso(r.U, 3);
-        const bool giudicabile =
-            r.forma == RigaTrasmittanza::Forma::verdetto && std::isfinite(r.U) && std::isfinite(r.limite);
+        const bool giudicabile = r.forma == RigaTrasmittanza::Forma::verdetto &&
+                                 std::isfinite(r.U) && std::isfinite(r.limite);
         if (giudicabile)
             riga(etichetta, valore,
                  wm2k + giudizio(r.U < r.limite, QStringLiteral("Limite verificato"),
@@ -189,9 +195,12 @@ void Documento::trasmittanze() {
 
 void Documento::flussoEPsi() {
     const int n = d.sezione.decimaliPsi;
-    riga(QStringLiteral("Flusso totale "), testoFisso(d.sezione.flusso, 2), QStringLiteral("<td>W</td>") + vuota);
-    riga(QStringLiteral("Trasmittanza lineare interna "), testoFisso(d.PsiI, n), QStringLiteral("<td>W/mK</td>") + vuota);
-    riga(QStringLiteral("Trasmittanza lineare esterna "), testoFisso(d.PsiE, n), QStringLiteral("<td>W/mK</td>") + vuota);
+    riga(QStringLiteral("Flusso totale "), testoFisso(d.sezione.flusso, 2),
+         QStringLiteral("<td>W</td>") + vuota);
+    riga(QStringLiteral("Trasmittanza lineare interna "), testoFisso(d.PsiI, n),
+         QStringLiteral("<td>W/mK</td>") + vuota);
+    riga(QStringLiteral("Trasmittanza lineare esterna "), testoFisso(d.PsiE, n),
+         QStringLiteral("<td>W/mK</td>") + vuota);
 }
 
 } // namespace

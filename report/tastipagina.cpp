@@ -21,8 +21,7 @@ void muovi(QTextEdit* testo, QTextCursor::MoveOperation verso, QTextCursor::Move
     double percorso = 0, y = testo->cursorRect(c).top();
     for (; passi < passiMassimi && percorso < pagina; ++passi) {
         QTextCursor prossimo = c;
-        if (!prossimo.movePosition(verso, modo) || !avanti(c, prossimo))
-            break;
+        if (!prossimo.movePosition(verso, modo) || !avanti(c, prossimo)) break;
         const double yProssimo = testo->cursorRect(prossimo).top();
         percorso += std::abs(yProssimo - y);
         y = yProssimo;
@@ -30,14 +29,15 @@ void muovi(QTextEdit* testo, QTextCursor::MoveOperation verso, QTextCursor::Move
         c = prossimo;
     }
     if (passi == 0) {
-        // No line to go to: the next paragraph, or the end (going up: the previous one, or the start).
+        // No line to go to: the next paragraph, or the end (going up: the previous one, or the
+        // start).
         const QTextCursor da = c;
-        if (!c.movePosition(giu ? QTextCursor::NextBlock : QTextCursor::PreviousBlock, modo) || !avanti(da, c))
+        if (!c.movePosition(giu ? QTextCursor::NextBlock : QTextCursor::PreviousBlock, modo) ||
+            !avanti(da, c))
             c.movePosition(giu ? QTextCursor::End : QTextCursor::Start, modo);
     } else if (percorso >= pagina) {
         // A page on, as the view's own move: the line before the one past it, the view a page on.
-        if (passi > 1)
-            c = precedente;
+        if (passi > 1) c = precedente;
         testo->verticalScrollBar()->triggerAction(giu ? QAbstractSlider::SliderPageStepAdd
                                                       : QAbstractSlider::SliderPageStepSub);
     }
@@ -50,8 +50,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress)
-            return false;
+        if (e->type() != QEvent::KeyPress) return false;
         auto* ke = static_cast<QKeyEvent*>(e);
         auto* testo = static_cast<QTextEdit*>(o);
         const struct {

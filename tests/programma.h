@@ -45,22 +45,21 @@ public:
         modVeltrane::impostaGestoreAvvisi(
             [this](const QString& t, modVeltrane::TipoAvviso) { avvisi << t; });
         cartella = std::make_unique<QTemporaryDir>();
-        const QString rif = QDir(QStringLiteral(VELTRANE_BIN_DIR)).filePath(QStringLiteral("VL.db"));
+        const QString rif =
+            QDir(QStringLiteral(VELTRANE_BIN_DIR)).filePath(QStringLiteral("VL.db"));
         if (!QFile::copy(rif, QDir(cartella->path()).filePath(QStringLiteral("VL.db"))))
             return false;
         modVeltrane::impostaCartellaProgramma(cartella->path());
         return true;
     }
     void chiudi() {
-        if (frmMainVeltrane* w = finestra())
-            w->close();
+        if (frmMainVeltrane* w = finestra()) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static frmMainVeltrane* finestra() { return frmMainVeltrane::istanza(); }
 
     // The dialog that a menu entry opens (its objectName), or nullptr if none stays open.
-    template <class Dialogo>
-    Dialogo* dialogo(const char* voce) const {
+    template <class Dialogo> Dialogo* dialogo(const char* voce) const {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         finestra()->findChild<QAction*>(voce)->trigger();
         const QList<Dialogo*> aperti = finestra()->findChildren<Dialogo*>();

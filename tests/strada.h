@@ -23,8 +23,7 @@ inline bool preparaSito(QStringList& avvisi, QString* errore) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     modVeltrane::impostaGestoreAvvisi(
         [&avvisi](const QString& t, modVeltrane::TipoAvviso) { avvisi << t; });
-    if (!modVeltrane::apriDatabase(QCoreApplication::applicationDirPath(), errore))
-        return false;
+    if (!modVeltrane::apriDatabase(QCoreApplication::applicationDirPath(), errore)) return false;
     modVeltrane::clima = std::make_unique<clsClima>();
     modVeltrane::clima->Tmin = -5;
     modVeltrane::clima->setGG(2404);
@@ -35,8 +34,7 @@ inline bool preparaSito(QStringList& avvisi, QString* errore) {
 // shown, a new model in the category's global, the form's nuovo.
 inline bool avanti(int k, int v) {
     const categoria::Ingresso* in = categoria::ingresso(k);
-    if (!in)
-        return false;
+    if (!in) return false;
     in->form()->show();
     in->creaModello(std::int16_t(v));
     in->nuovo();

@@ -105,7 +105,8 @@ bool build(const QString& provCsv, const QString& matCsv, const QString& out) {
         q.addBindValue(qRound(gg));
         if (!q.exec()) return fail("province " + r[0] + ": " + q.lastError().text());
     }
-    q.prepare("INSERT INTO materiali (cat, ind, nome, lambda, spessore, r) VALUES (?, ?, ?, ?, ?, ?)");
+    q.prepare(
+        "INSERT INTO materiali (cat, ind, nome, lambda, spessore, r) VALUES (?, ?, ?, ?, ?, ?)");
     for (const auto& r : mat) {
         double ind, lambda, spess, res;
         if (!number(r[1], ind) || !number(r[3], lambda) || !number(r[4], spess) ||

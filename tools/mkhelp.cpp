@@ -18,19 +18,19 @@
 
 namespace {
 
-constexpr int kDpi = 300;                // resolution of the PDF device, dots per inch
-constexpr qreal kMarginMm = 20.0;        // page margins, mm
-constexpr qreal kBandMm = 9.0;           // room kept for the running header and footer, mm
-constexpr qreal kEdgeDots = 4.0;         // kept clear at the foot of the body, dots
-constexpr qreal kBodyPt = 10.0;          // body text size, pt
-constexpr qreal kBorderPx = 0.8;         // table rules, px at 96 dpi
-constexpr int kFullWidthColumns = 4;     // tables this wide span the page
-constexpr int kMaxKeepPasses = 12;       // relayouts allowed to keep headings with their text
+constexpr int kDpi = 300;            // resolution of the PDF device, dots per inch
+constexpr qreal kMarginMm = 20.0;    // page margins, mm
+constexpr qreal kBandMm = 9.0;       // room kept for the running header and footer, mm
+constexpr qreal kEdgeDots = 4.0;     // kept clear at the foot of the body, dots
+constexpr qreal kBodyPt = 10.0;      // body text size, pt
+constexpr qreal kBorderPx = 0.8;     // table rules, px at 96 dpi
+constexpr int kFullWidthColumns = 4; // tables this wide span the page
+constexpr int kMaxKeepPasses = 12;   // relayouts allowed to keep headings with their text
 const QString kFont = QStringLiteral("DejaVu Sans");
 const QString kMonoFont = QStringLiteral("DejaVu Sans Mono");
 const QColor kInk(0x22, 0x22, 0x22);
-const QColor kBlue(0, 67, 134);          // the program's own dark blue
-const QColor kAmber(247, 179, 34);       // the program's own orange-yellow
+const QColor kBlue(0, 67, 134);    // the program's own dark blue
+const QColor kAmber(247, 179, 34); // the program's own orange-yellow
 const QColor kHeaderCell(253, 240, 210);
 const QColor kCodeBack(242, 245, 249);
 const QColor kRule(190, 190, 190);
@@ -41,7 +41,9 @@ bool fail(const QString& what) {
     return false;
 }
 
-qreal mmToDots(qreal mm) { return mm / 25.4 * kDpi; }
+qreal mmToDots(qreal mm) {
+    return mm / 25.4 * kDpi;
+}
 
 struct HeadingStyle {
     qreal pointSize;
@@ -52,10 +54,14 @@ struct HeadingStyle {
 
 HeadingStyle headingStyle(int level) {
     switch (level) {
-    case 1: return {20.0, kBlue, 0.0, 14.0};
-    case 2: return {14.0, kBlue, 18.0, 6.0};
-    case 3: return {11.5, kInk, 12.0, 4.0};
-    default: return {kBodyPt, kInk, 8.0, 2.0};
+    case 1:
+        return {20.0, kBlue, 0.0, 14.0};
+    case 2:
+        return {14.0, kBlue, 18.0, 6.0};
+    case 3:
+        return {11.5, kInk, 12.0, 4.0};
+    default:
+        return {kBodyPt, kInk, 8.0, 2.0};
     }
 }
 
@@ -74,7 +80,9 @@ void styleHeading(QTextCursor& c, const QTextBlock& b, int level) {
     c.setCharFormat(cf);
 }
 
-bool isCode(const QTextBlock& b) { return b.isValid() && b.blockFormat().nonBreakableLines(); }
+bool isCode(const QTextBlock& b) {
+    return b.isValid() && b.blockFormat().nonBreakableLines();
+}
 
 // Every line of a formula block is a block of its own; the first and the
 // last one give the group its room.
@@ -168,7 +176,9 @@ qreal topOf(QTextDocument& doc, const QTextBlock& b) {
     return layout->blockBoundingRect(b).top();
 }
 
-bool inTable(const QTextBlock& b) { return QTextCursor(b).currentTable() != nullptr; }
+bool inTable(const QTextBlock& b) {
+    return QTextCursor(b).currentTable() != nullptr;
+}
 
 // Headings and the lines that introduce a table or a list belong with what follows.
 bool keepsWithNext(const QTextBlock& b) {
@@ -187,7 +197,8 @@ void keepWithNext(QTextDocument& doc, qreal pageHeight) {
             const int page = int(topOf(doc, b) / pageHeight);
             if (int((topOf(doc, b.next()) + twoLines) / pageHeight) == page) continue;
             QTextBlock first = b;
-            while (keepsWithNext(first.previous())) first = first.previous();
+            while (keepsWithNext(first.previous()))
+                first = first.previous();
             QTextBlockFormat bf = first.blockFormat();
             if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
             bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);

@@ -8,9 +8,9 @@ constexpr int righeMezzoSolaio = 5; // equal rows of the half slab: half the bas
 
 void clsB::calcU() {
     spessParete_ = strati::spessore({&isolante, &muroEst, &muroInt});
-    const double U = strati::trasmittanza({&muroEst, &muroInt, &isolante}, 1 / elFin.hi(), 1 / elFin.he());
-    if (U > 0)
-        U_ = U;
+    const double U =
+        strati::trasmittanza({&muroEst, &muroInt, &isolante}, 1 / elFin.hi(), 1 / elFin.he());
+    if (U > 0) U_ = U;
 }
 
 void clsB::consegnaU() {
@@ -21,7 +21,8 @@ void clsB::calcDelta() {
     nDiv_ = nDivBase;
     solaio.nX = 0;
     // The two leaves take their share of the ten cells; the insulation the rest.
-    strati::celleParete(muroEst, isolante, muroInt, spessParete_, nDiv_, &clsMat::nX, &clsMat::DeltaX);
+    strati::celleParete(muroEst, isolante, muroInt, spessParete_, nDiv_, &clsMat::nX,
+                        &clsMat::DeltaX);
     // The projection is not graded; a depth that is not positive models none.
     if (solaio.alt > 0) {
         solaio.nX = celleSbalzo;
@@ -37,7 +38,8 @@ std::vector<relazione::RigaStrato> clsB::righeRelazione() const {
     // Each masonry row is the leaf the input form fills from that box.
     switch (variante()) {
     case 1:
-        righe.insert(righe.end(), {rigaStrato("2 - Muratura", muroInt), rigaStrato("3 - Isolante parete ", isolante)});
+        righe.insert(righe.end(), {rigaStrato("2 - Muratura", muroInt),
+                                   rigaStrato("3 - Isolante parete ", isolante)});
         break;
     case 2:
         righe.insert(righe.end(), {rigaStrato("2 - Muratura interna", muroInt),
@@ -45,7 +47,8 @@ std::vector<relazione::RigaStrato> clsB::righeRelazione() const {
                                    rigaStrato("4 - Muratura esterna", muroEst)});
         break;
     case 3:
-        righe.insert(righe.end(), {rigaStrato("2 - Muratura", muroEst), rigaStrato("3 - Isolante parete ", isolante)});
+        righe.insert(righe.end(), {rigaStrato("2 - Muratura", muroEst),
+                                   rigaStrato("3 - Isolante parete ", isolante)});
         break;
     case 4:
         righe.push_back(rigaStrato("2 - Struttura leggera", isolante));

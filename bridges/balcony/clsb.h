@@ -4,10 +4,10 @@
 // the wall above the slab and the upper half of the slab; the lower half is
 // its mirror image (adiabatic mid-plane, flows doubled by the engine).
 
+#include "bridges/elencocategorie.h"
 #include "core/clsmat.h"
 #include "core/clsponte.h"
 #include "core/mediaparete.h"
-#include "bridges/elencocategorie.h"
 
 #include <cstdint>
 
@@ -15,9 +15,9 @@ class clsB : public PonteDi<clsB> {
 public:
     explicit clsB(int variante) : PonteDi(categoria::B, variante) {}
 
-    static constexpr int nDivBase = 10;               // cells across the wall
+    static constexpr int nDivBase = 10;                // cells across the wall
     static constexpr int celleGraduate = 2 * nDivBase; // wall rows and inner-floor columns
-    static constexpr int celleSbalzo = 2 * nDivBase;  // equal cells along the projection
+    static constexpr int celleSbalzo = 2 * nDivBase;   // equal cells along the projection
 
     clsMat solaio;   // the slab: spess HALF the entered thickness, alt the balcony depth
     clsMat muroEst;  // outer masonry leaf (variants 2, 3)

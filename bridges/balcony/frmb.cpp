@@ -4,9 +4,9 @@
 #include "archive/archivio.h"
 #include "bridges/balcony/clsb.h"
 #include "bridges/balcony/frmbris.h"
+#include "bridges/elencocategorie.h"
 #include "core/controlli.h"
 #include "core/modveltrane.h"
-#include "bridges/elencocategorie.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -38,10 +38,14 @@ const QString nomeProfondita = QStringLiteral("profondità del balcone");
 } // namespace
 
 frmB::frmB(frmBris* risultati, QWidget* parent)
-    : FrmInput(QStringLiteral("B"), 4, {QStringLiteral("U sezione corrente")}, parent), frmRis(risultati) {
-    txtL[0] = aggiungiCasella(0, QStringLiteral("lunghezza l"), QStringLiteral("m"), nomeProfondita);
-    txtL[0]->setToolTip(QStringLiteral("Profondità del balcone oltre la faccia esterna della parete"));
-    const char* titoli[4] = {"1 - Solaio", "2 - Muratura interna", "3 - Isolante", "4 - Muratura esterna"};
+    : FrmInput(QStringLiteral("B"), 4, {QStringLiteral("U sezione corrente")}, parent),
+      frmRis(risultati) {
+    txtL[0] =
+        aggiungiCasella(0, QStringLiteral("lunghezza l"), QStringLiteral("m"), nomeProfondita);
+    txtL[0]->setToolTip(
+        QStringLiteral("Profondità del balcone oltre la faccia esterna della parete"));
+    const char* titoli[4] = {"1 - Solaio", "2 - Muratura interna", "3 - Isolante",
+                             "4 - Muratura esterna"};
     const double lambda[4] = {1.4, 0.8, 0.04, 0.8}; // W/mK
     const double spess[4] = {0.15, 0.1, 0.1, 0.1};  // m
     for (std::size_t i = 0; i < strati.size(); ++i) {
@@ -63,8 +67,7 @@ std::shared_ptr<clsPonte> frmB::modello() const {
 
 void frmB::nuovo() {
     const std::shared_ptr<clsB> m = modVeltrane::ponteB;
-    if (!m)
-        return;
+    if (!m) return;
     // The slab, its depth and the indoor temperature keep what they hold.
     preparaNuovo(categoria::B, m->tipo(), caselleStrato::predefiniti(caselle(m->tipo()), 1), 1);
     leggiDati();
@@ -72,8 +75,7 @@ void frmB::nuovo() {
 
 void frmB::leggiDati() {
     const std::shared_ptr<clsB> m = modVeltrane::ponteB;
-    if (!m)
-        return;
+    if (!m) return;
     // The box holds the whole slab; the half model keeps half of it.
     caselleStrato::leggi(strati[0], m->solaio, 0.5);
     m->solaio.alt = leggi(txtL[0]);
@@ -90,8 +92,7 @@ QString frmB::verificaDati(QWidget** focus) const {
         return QStringLiteral("Inserire la profondità del balcone");
     }
     QString rifiuto = FrmInput::verificaDati(focus);
-    if (!rifiuto.isEmpty())
-        return rifiuto;
+    if (!rifiuto.isEmpty()) return rifiuto;
     // A negative depth computes without a projection; a positive one must be a real balcony.
     if (profondita > 0) {
         rifiuto = controlli::positivo(profondita, nomeProfondita);
@@ -101,8 +102,7 @@ QString frmB::verificaDati(QWidget** focus) const {
         }
     }
     rifiuto = verificaTotale({0}, QStringLiteral("del solaio"), focus);
-    if (!rifiuto.isEmpty() || !modVeltrane::ponteB)
-        return rifiuto;
+    if (!rifiuto.isEmpty() || !modVeltrane::ponteB) return rifiuto;
     std::vector<int> parete(caselle(modVeltrane::ponteB->tipo()).size());
     std::iota(parete.begin(), parete.end(), 1);
     return verificaTotale(parete, QStringLiteral("della parete"), focus);

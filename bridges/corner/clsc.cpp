@@ -4,9 +4,9 @@
 
 void clsC::calcU() {
     spessParete_ = strati::spessore({&isolante, &muroEst, &muroInt});
-    const double U = strati::trasmittanza({&muroEst, &muroInt, &isolante}, 1 / elFin.hi(), 1 / elFin.he());
-    if (U > 0)
-        U_ = U;
+    const double U =
+        strati::trasmittanza({&muroEst, &muroInt, &isolante}, 1 / elFin.hi(), 1 / elFin.he());
+    if (U > 0) U_ = U;
 }
 
 void clsC::consegnaU() {
@@ -32,7 +32,8 @@ MediaU clsC::mediaU(double L) const {
 void clsC::calcDelta() {
     nDiv_ = nDivBase;
     // The two leaves take their share of the ten cells; the insulation the rest.
-    strati::celleParete(muroEst, isolante, muroInt, spessParete_, nDiv_, &clsMat::nY, &clsMat::DeltaY);
+    strati::celleParete(muroEst, isolante, muroInt, spessParete_, nDiv_, &clsMat::nY,
+                        &clsMat::DeltaY);
 }
 
 std::vector<relazione::RigaStrato> clsC::righeRelazione() const {
@@ -71,8 +72,8 @@ EsitoCalcolo clsC::calcTemp() {
 
 void clsC::preparaGriglia() {
     calcDelta();
-    elFin.ridimensiona(categoria(), variante(), muroEst.nY, isolante.nY, muroInt.nY, celleGamba, 0, 0,
-                       0, 0);
+    elFin.ridimensiona(categoria(), variante(), muroEst.nY, isolante.nY, muroInt.nY, celleGamba, 0,
+                       0, 0, 0);
     const int N = elFin.N(), N1 = elFin.N1();
     // Bands across the thickness from the outer perimeter: muroEst, isolante, muroInt.
     const std::array<const clsMat*, 3> bande{&muroEst, &isolante, &muroInt};

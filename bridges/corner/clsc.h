@@ -3,10 +3,10 @@
 // seen in a horizontal section. Variants 1-4 have the room on the re-entrant
 // side of the L, variants 5-8 on its outer perimeter side.
 
+#include "bridges/elencocategorie.h"
 #include "core/clsmat.h"
 #include "core/clsponte.h"
 #include "core/mediaparete.h"
-#include "bridges/elencocategorie.h"
 
 #include <cstdint>
 
@@ -14,11 +14,12 @@ class clsC : public PonteDi<clsC> {
 public:
     explicit clsC(int variante) : PonteDi(categoria::C, variante) {}
 
-    static constexpr int nDivBase = 10;       // cells across the wall thickness
+    static constexpr int nDivBase = 10;             // cells across the wall thickness
     static constexpr int celleGamba = 2 * nDivBase; // graded cells along each leg
     static constexpr double lunghezzaGamba = 1.0;   // m, each leg runs 1 m past the corner square
     static constexpr double rapportoCelle = 5.0;    // largest leg cell / smallest
-    static constexpr double lunghezzaMuro = 2 * lunghezzaGamba; // m of plain wall the model holds (two legs)
+    static constexpr double lunghezzaMuro =
+        2 * lunghezzaGamba; // m of plain wall the model holds (two legs)
 
     clsMat muroEst;  // masonry leaf on the outer perimeter side
     clsMat muroInt;  // masonry leaf on the re-entrant side

@@ -1,10 +1,10 @@
 #include "bridges/corner/frmc.h"
 
 #include "app/casellestrato.h"
-#include "core/modveltrane.h"
 #include "bridges/corner/clsc.h"
 #include "bridges/corner/frmcris.h"
 #include "bridges/elencocategorie.h"
+#include "core/modveltrane.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,7 +33,8 @@ const std::vector<Casella>& caselle(int tipo) {
 } // namespace
 
 frmC::frmC(frmCris* risultati, QWidget* parent)
-    : FrmInput(QStringLiteral("C"), 3, {QStringLiteral("U sezione corrente")}, parent), frmRis(risultati) {
+    : FrmInput(QStringLiteral("C"), 3, {QStringLiteral("U sezione corrente")}, parent),
+      frmRis(risultati) {
     const char* iniziali[3][3] = {{"1 - Muratura interna", "1.4", "0.15"},
                                   {"2 - Isolante", "0.8", "0.1"},
                                   {"3 - Muratura esterna ", "0.04", "0.1"}};
@@ -55,16 +56,14 @@ std::shared_ptr<clsPonte> frmC::modello() const {
 
 void frmC::nuovo() {
     const std::shared_ptr<clsC> m = modVeltrane::ponteC;
-    if (!m)
-        return;
+    if (!m) return;
     preparaNuovo(categoria::C, m->tipo(), caselleStrato::predefiniti(caselle(m->tipo())));
     leggiDati();
 }
 
 void frmC::leggiDati() {
     const std::shared_ptr<clsC> m = modVeltrane::ponteC;
-    if (!m)
-        return;
+    if (!m) return;
     caselleStrato::leggi(strati, 0, caselle(m->tipo()), *m);
     m->calcU();
     mostraU(0, m->U());

@@ -1,16 +1,16 @@
 #include "bridges/corner/frmcris.h"
 
-#include "core/numeri.h"
-#include "core/modveltrane.h"
 #include "bridges/corner/clsc.h"
+#include "core/modveltrane.h"
+#include "core/numeri.h"
 
 #include <QLineEdit>
 #include <limits>
 
 namespace {
-constexpr int margine = 500;          // twips, from the picture's side to the drawing
-constexpr double primoSeme = 0.02;    // m from the re-entrant corner
-constexpr double passoSemi = 0.04;    // m between flow-line seeds
+constexpr int margine = 500;       // twips, from the picture's side to the drawing
+constexpr double primoSeme = 0.02; // m from the re-entrant corner
+constexpr double passoSemi = 0.04; // m between flow-line seeds
 } // namespace
 
 frmCris::frmCris(QWidget* parent)
@@ -27,9 +27,9 @@ FrmRisultati::Disegno frmCris::disegno(const clsPonte& modello, int W, int H) co
     const clsEF& ef = c.elFin;
     const int N = ef.N(), n = N + ef.N1();
     const double t = c.isolante.spess() + c.muroEst.spess() + c.muroInt.spess(); // m
-    const double e = c.muroEst.spess(), iso = c.isolante.spess();                 // m
-    const double lato = W - 2 * margine;                                          // twips
-    const double s = lato / (t + clsC::lunghezzaGamba);                           // twips/m
+    const double e = c.muroEst.spess(), iso = c.isolante.spess();                // m
+    const double lato = W - 2 * margine;                                         // twips
+    const double s = lato / (t + clsC::lunghezzaGamba);                          // twips/m
     // The stop tests compare with the exact edges; cells, outlines and seeds
     // start from the edges rounded to whole twips.
     const double top = (H - lato) / 2, bottom = (H + lato) / 2, right = W - margine;
@@ -66,11 +66,15 @@ FrmRisultati::Disegno frmCris::disegno(const clsPonte& modello, int W, int H) co
         const QPoint b = punto(x0 + t * s + dist, alto + t * s); // on the leg along the columns
         const disegno::Griglia& g = d.griglia;
         if (girato) {
-            d.semi.push_back({a, g.indiceRiga(a.y()), N, [right](QPoint p) { return p.x() <= right; }});
-            d.semi.push_back({b, N, g.indiceColonna(b.x()), [bottom](QPoint p) { return p.y() <= bottom; }});
+            d.semi.push_back(
+                {a, g.indiceRiga(a.y()), N, [right](QPoint p) { return p.x() <= right; }});
+            d.semi.push_back(
+                {b, N, g.indiceColonna(b.x()), [bottom](QPoint p) { return p.y() <= bottom; }});
         } else {
-            d.semi.push_back({a, g.indiceRiga(a.y()), N, [](QPoint p) { return p.x() >= margine; }});
-            d.semi.push_back({b, N, g.indiceColonna(b.x()), [top](QPoint p) { return p.y() >= top; }});
+            d.semi.push_back(
+                {a, g.indiceRiga(a.y()), N, [](QPoint p) { return p.x() >= margine; }});
+            d.semi.push_back(
+                {b, N, g.indiceColonna(b.x()), [top](QPoint p) { return p.y() >= top; }});
         }
     }
     return d;

@@ -18,12 +18,16 @@ BandeLarghe bandeAngolo(int, const std::array<long long, 8>& k, long long Mprece
 
 std::vector<Blocco> blocchiAngolo(int, const Bande& b) {
     const int N = b.N, N1 = b.N1;
-    return {blocco(0, N, 1, N, 0, N + N1),                // corner square and first leg
-            blocco(N + 1, N + N1, N + 1, N + N1, 0, N)};   // second leg
+    return {blocco(0, N, 1, N, 0, N + N1),               // corner square and first leg
+            blocco(N + 1, N + N1, N + 1, N + N1, 0, N)}; // second leg
 }
 
-int colonneAngolo(int, const Bande& b) { return b.N + b.N1; }
-int righeAngolo(int, const Bande& b) { return b.N + b.N1; }
+int colonneAngolo(int, const Bande& b) {
+    return b.N + b.N1;
+}
+int righeAngolo(int, const Bande& b) {
+    return b.N + b.N1;
+}
 
 // The sums run along one leg; the factor 2 stands for the other.
 void angolo(DatiValutazione& d, int v, const Bande& b) {

@@ -39,23 +39,21 @@ const clsMat& clsGF::materiale(int riga, int colonna) const {
         // Soil round the wall below ground; in variants 1-4 the floor
         // insulation's rows under the slab.
         const bool sottoSolaio = riga > nDiv();
-        if (fuori)
-            return terra;
-        if (dentro)
-            return sottoSolaio ? isoSol : terra;
-        if (&parete != &isoPar)
-            return muroTerra;
+        if (fuori) return terra;
+        if (dentro) return sottoSolaio ? isoSol : terra;
+        if (&parete != &isoPar) return muroTerra;
         // The insulation's columns: wall below ground in the cavity wall and
         // the light structure, soil beside it in the others, floor insulation
         // under the slab where the insulation is inside.
-        if (gruppo() == 2 || gruppo() == 4)
-            return muroTerra;
+        if (gruppo() == 2 || gruppo() == 4) return muroTerra;
         return sottoSolaio && gruppo() == 3 ? isoSol : terra;
     }
     if (riga <= M + M1) {
-        if (riga <= M + solaio.nY) // the slab runs under the wall; an outside insulation down its edge
+        if (riga <=
+            M + solaio.nY) // the slab runs under the wall; an outside insulation down its edge
             return gruppo() == 1 && colonna <= N + isoPar.nX ? isoPar : solaio;
-        return dentro ? isoSol : parete; // variants 5-8: the wall stands on the slab beside the insulation
+        return dentro ? isoSol
+                      : parete; // variants 5-8: the wall stands on the slab beside the insulation
     }
     return parete;
 }

@@ -21,8 +21,7 @@ const std::vector<Strato>& caselleParete(int gruppo) {
 
 // Cells of a layer's share of a total, halves to even, at least one; none without thickness.
 std::int16_t quota(double spess, double totale, int nDiv) {
-    if (!(spess > 0) || !(totale > 0))
-        return 0;
+    if (!(spess > 0) || !(totale > 0)) return 0;
     return std::int16_t(std::clamp(modVeltrane::interoPari(nDiv * spess / totale), 1, nDiv));
 }
 } // namespace
@@ -48,8 +47,7 @@ std::vector<const clsMat*> clsPavimento::stratiContinuati() const {
 }
 
 const clsMat& clsPavimento::stratoColonna(int k) const {
-    if (k <= muroEst.nX)
-        return muroEst;
+    if (k <= muroEst.nX) return muroEst;
     return k <= muroEst.nX + isoPar.nX ? isoPar : muroInt;
 }
 
@@ -60,12 +58,11 @@ void clsPavimento::calcU() {
     muroTerra.setSpess(continuato);
     spessParete_ = strati::spessore({&isoPar, &muroEst, &muroInt});
     spessSolaio_ = strati::spessore({&isoSol, &solaio});
-    const double U = strati::trasmittanza({&muroEst, &muroInt, &isoPar}, 1 / elFin.hi(), 1 / elFin.he());
-    if (U > 0)
-        U_ = U;
+    const double U =
+        strati::trasmittanza({&muroEst, &muroInt, &isoPar}, 1 / elFin.hi(), 1 / elFin.he());
+    if (U > 0) U_ = U;
     const double Usol = strati::trasmittanza({&solaio, &isoSol}, RsiSolaio, 1 / elFin.he());
-    if (Usol > 0)
-        Usol_ = Usol;
+    if (Usol > 0) Usol_ = Usol;
     calcAltriU();
 }
 
@@ -75,8 +72,7 @@ void clsPavimento::calcDelta() {
         m->nX = m->nY = 0;
     // The two leaves take their share of the ten columns, the insulation the rest.
     for (clsMat* m : {&muroInt, &muroEst})
-        if ((m->nX = quota(m->spess(), spessParete_, nDiv_)) > 0)
-            m->DeltaX = m->spess() / m->nX;
+        if ((m->nX = quota(m->spess(), spessParete_, nDiv_)) > 0) m->DeltaX = m->spess() / m->nX;
     if (isoPar.spess() > 0) {
         isoPar.nX = std::int16_t(std::max(1, nDiv_ - muroEst.nX - muroInt.nX));
         isoPar.DeltaX = isoPar.spess() / isoPar.nX;
@@ -91,8 +87,8 @@ void clsPavimento::calcDelta() {
 }
 
 MediaU clsPavimento::mediaU(double H) const {
-    return mediaElemento(elFin.Ti() - elFin.Te(), elFin.QiPar(), elFin.QePar(), elFin.U(), H, estensione,
-                         H + altezzaFasciaSolaio());
+    return mediaElemento(elFin.Ti() - elFin.Te(), elFin.QiPar(), elFin.QePar(), elFin.U(), H,
+                         estensione, H + altezzaFasciaSolaio());
 }
 
 void clsPavimento::consegnaU() {
@@ -110,14 +106,16 @@ double clsPavimento::altezzaRighe(int da, int a) const {
 void clsPavimento::dimensiona(int celle) {
     calcDelta();
     const int t = isoSol.nY;
-    const bool sopra = isolanteSopra(); // the floor insulation's rows in the slab band, else under it
-    elFin.ridimensiona(categoria(), variante(), muroEst.nX, isoPar.nX, muroInt.nX, celle, sopra ? 0 : t,
-                       solaio.nY, sopra ? t : 0, celle);
+    const bool sopra =
+        isolanteSopra(); // the floor insulation's rows in the slab band, else under it
+    elFin.ridimensiona(categoria(), variante(), muroEst.nX, isoPar.nX, muroInt.nX, celle,
+                       sopra ? 0 : t, solaio.nY, sopra ? t : 0, celle);
 }
 
 void clsPavimento::righeSolaio(int sotto) {
     int r = sotto;
-    for (const clsMat* m : isolanteSopra() ? std::array{&solaio, &isoSol} : std::array{&isoSol, &solaio})
+    for (const clsMat* m :
+         isolanteSopra() ? std::array{&solaio, &isoSol} : std::array{&isoSol, &solaio})
         for (int c = 0; c < m->nY; ++c)
             elFin.DeltaY(++r) = m->DeltaY;
 }

@@ -16,9 +16,9 @@
 
 class clsPavimento : public clsPonte {
 public:
-    static constexpr int nDivBase = 10;        // cells across the wall and through the floor
-    static constexpr double RsiSolaio = 0.1;   // m²K/W, the floor section's internal resistance
-    static constexpr double estensione = 1.0;  // m, every wall, floor or soil strip modelled
+    static constexpr int nDivBase = 10;       // cells across the wall and through the floor
+    static constexpr double RsiSolaio = 0.1;  // m²K/W, the floor section's internal resistance
+    static constexpr double estensione = 1.0; // m, every wall, floor or soil strip modelled
 
     // Wall layers from outside to inside: muroEst | isoPar | muroInt; a variant
     // uses some of them and the others keep thickness 0.
@@ -27,7 +27,8 @@ public:
     clsMat muroEst;   // outer masonry leaf
     clsMat muroInt;   // inner or single masonry leaf
     clsMat isoPar;    // wall insulation; the whole wall in the light-structure variants
-    clsMat muroTerra; // the wall below the floor: its own conductivity, the thickness of the part it continues
+    clsMat muroTerra; // the wall below the floor: its own conductivity, the thickness of the part
+                      // it continues
 
     // Wall build-up of the variant (v and v + 8 alike): 1 insulation outside
     // (isoPar, muroInt), 2 cavity wall (muroEst, isoPar, muroInt), 3 insulation
@@ -49,8 +50,8 @@ public:
     // The thickness of muroTerra (the part it continues), spessParete,
     // spessSolaio, U and Usol (and the further U values of a kind).
     void calcU() override;
-    double U() const { return U_; }       // W/m²K, wall section
-    double Usol() const { return Usol_; } // W/m²K, floor section
+    double U() const { return U_; }                     // W/m²K, wall section
+    double Usol() const { return Usol_; }               // W/m²K, floor section
     double spessParete() const { return spessParete_; } // m, set by calcU
     double spessSolaio() const { return spessSolaio_; } // m, set by calcU
 

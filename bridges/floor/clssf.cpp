@@ -7,11 +7,9 @@ double clsSF::misura(int k) {
 void clsSF::calcAltriU() {
     // The unheated space's wall between two airs, both surface resistances.
     const double U = strati::trasmittanza({&muroTerra}, 1 / elFin.hi(), 1 / elFin.he());
-    if (U > 0)
-        Ut_ = U;
+    if (U > 0) Ut_ = U;
     const double Usol = strati::trasmittanza({&solaio, &isoSol}, 1 / elFin.hi(), 1 / elFin.hi());
-    if (Usol > 0)
-        UsolModello_ = Usol;
+    if (Usol > 0) UsolModello_ = Usol;
 }
 
 void clsSF::consegnaU() {
@@ -33,7 +31,8 @@ double clsSF::altezzaFasciaSolaio() const {
 void clsSF::preparaGriglia() {
     const int n = celleEstensione;
     dimensiona(n);
-    const int parete = elFin.N() + elFin.N1() + elFin.N2(), M = elFin.M(), M1 = elFin.M1(), M2 = elFin.M2();
+    const int parete = elFin.N() + elFin.N1() + elFin.N2(), M = elFin.M(), M1 = elFin.M1(),
+              M2 = elFin.M2();
     // The wall's columns from its outer face, then the floor's strip, the
     // lower wall and the upper wall, graded from the junction.
     for (int k = 1; k <= parete; ++k)

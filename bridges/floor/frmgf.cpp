@@ -1,6 +1,7 @@
 #include "bridges/floor/frmgf.h"
 
 #include "app/casellestrato.h"
+#include "app/sfogliamateriali.h"
 #include "app/tema.h"
 #include "archive/archivio.h"
 #include "bridges/floor/clsgf.h"
@@ -8,7 +9,6 @@
 #include "bridges/floor/frmsfris.h"
 #include "core/controlli.h"
 #include "core/modveltrane.h"
-#include "app/sfogliamateriali.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,9 +18,9 @@
 #include <algorithm>
 
 namespace {
-constexpr double lambdaTerraIniziale = 2;                // W/mK
-constexpr double decimiPerUnita = 10;                    // the soil list's data are tenths of W/mK
-constexpr int larghezzaMateriale = 150;                  // px, the material boxes
+constexpr double lambdaTerraIniziale = 2; // W/mK
+constexpr double decimiPerUnita = 10;     // the soil list's data are tenths of W/mK
+constexpr int larghezzaMateriale = 150;   // px, the material boxes
 
 // The soil list: name and conductivity in tenths of W/mK.
 const std::array<std::pair<const char*, int>, 3> terreni{{
@@ -43,7 +43,8 @@ frmGF::frmGF(frmGFris* suTerreno, frmSFris* suNonRiscaldato, QWidget* parent)
     const Strato& muroTerra = strati[casellaMuroTerra];
     mostraCasella(muroTerra.txtSpess, false);
     // A material picked for it brings no thickness: it has the wall's.
-    sfoglia->collegaStrato(casellaMuroTerra, nullptr, {muroTerra.txtMat, muroTerra.txtLambda, nullptr});
+    sfoglia->collegaStrato(casellaMuroTerra, nullptr,
+                           {muroTerra.txtMat, muroTerra.txtLambda, nullptr});
     aggiungiRiquadro(fraTerra = creaTerra());
     aggiungiRiquadro(fraCantina = creaCantina());
     fraCantina->hide();
@@ -98,19 +99,33 @@ const std::vector<frmGF::Casella>& frmGF::caselle(int variante) {
         return Casella{didascalia, 0.8, 0, &P::muroTerra, casellaMuroTerra, 0};
     };
     static const std::array<std::vector<Casella>, 4> tabella{{
-        {solaio, isoSol, {"3 - Muratura", 0.8, 0.2, &P::muroInt}, isolante, muroTerra("5 - Parete interrata")},
-        {solaio, isoSol, {"3 - Muratura interna", 0.8, 0.1, &P::muroInt}, isolante,
-         {"5 - Muratura esterna", 0.8, 0.1, &P::muroEst}, muroTerra("6 - Parete interrata")},
-        {solaio, isoSol, {"3 - Muratura", 0.8, 0.2, &P::muroEst}, isolante, muroTerra("5 - Parete interrata")},
-        {solaio, isoSol, {"3 - Struttura leggera", 0.12, 0.3, &P::isoPar}, muroTerra("4 - Parete interrata")},
+        {solaio,
+         isoSol,
+         {"3 - Muratura", 0.8, 0.2, &P::muroInt},
+         isolante,
+         muroTerra("5 - Parete interrata")},
+        {solaio,
+         isoSol,
+         {"3 - Muratura interna", 0.8, 0.1, &P::muroInt},
+         isolante,
+         {"5 - Muratura esterna", 0.8, 0.1, &P::muroEst},
+         muroTerra("6 - Parete interrata")},
+        {solaio,
+         isoSol,
+         {"3 - Muratura", 0.8, 0.2, &P::muroEst},
+         isolante,
+         muroTerra("5 - Parete interrata")},
+        {solaio,
+         isoSol,
+         {"3 - Struttura leggera", 0.12, 0.3, &P::isoPar},
+         muroTerra("4 - Parete interrata")},
     }};
     return tabella[std::size_t(gruppo(variante) - 1)];
 }
 
 FrmRisultati* frmGF::risultati() {
     const std::shared_ptr<clsPavimento> m = modVeltrane::ponteGF;
-    if (m && !m->suTerreno())
-        return frmRisNonRiscaldato;
+    if (m && !m->suTerreno()) return frmRisNonRiscaldato;
     return frmRisTerreno;
 }
 
@@ -120,20 +135,19 @@ std::shared_ptr<clsPonte> frmGF::modello() const {
 
 void frmGF::nuovo() {
     const std::shared_ptr<clsPavimento> m = modVeltrane::ponteGF;
-    if (!m)
-        return;
+    if (!m) return;
     fraTerra->setVisible(m->suTerreno());
     fraCantina->setVisible(!m->suTerreno());
     preparaNuovo(categoria::GF, m->tipo(), caselleStrato::predefiniti(caselle(m->tipo())));
-    strati[casellaMuroTerra].txtSpess->clear(); // hidden: the wall below the floor has no thickness of its own
+    strati[casellaMuroTerra]
+        .txtSpess->clear(); // hidden: the wall below the floor has no thickness of its own
     scriviNumero(txtLambdaTerra, lambdaTerraIniziale);
     leggiDati();
 }
 
 void frmGF::leggiDati() {
     const std::shared_ptr<clsPavimento> m = modVeltrane::ponteGF;
-    if (!m)
-        return;
+    if (!m) return;
     caselleStrato::leggi(strati, 0, caselle(m->tipo()), *m);
     if (auto* suolo = dynamic_cast<clsGF*>(m.get()))
         suolo->terra.setLambda(leggi(txtLambdaTerra));
@@ -150,14 +164,13 @@ void frmGF::cboTerr_Click(int indice) {
 
 QString frmGF::verificaDati(QWidget** focus) const {
     QString rifiuto = FrmInput::verificaDati(focus);
-    if (!rifiuto.isEmpty())
-        return rifiuto;
+    if (!rifiuto.isEmpty()) return rifiuto;
     const std::shared_ptr<clsPavimento> m = modVeltrane::ponteGF;
-    if (!m)
-        return {};
+    if (!m) return {};
     // Neither has a thickness box, so the template checks neither conductivity.
     const Strato& muroTerra = strati[casellaMuroTerra];
-    rifiuto = controlli::conduttivita(leggi(muroTerra.txtLambda), muroTerra.fraMat->title().trimmed());
+    rifiuto =
+        controlli::conduttivita(leggi(muroTerra.txtLambda), muroTerra.fraMat->title().trimmed());
     if (!rifiuto.isEmpty()) {
         *focus = muroTerra.txtLambda;
         return rifiuto;
@@ -186,13 +199,12 @@ QString frmGF::verificaDati(QWidget** focus) const {
             continuata.push_back(int(2 + k));
     }
     rifiuto = verificaTotale(parete, QStringLiteral("della parete"), focus);
-    if (!rifiuto.isEmpty() || m->suTerreno())
-        return rifiuto;
+    if (!rifiuto.isEmpty() || m->suTerreno()) return rifiuto;
     // Over an unheated space the wall below the floor is part of the grid: without
     // a thickness its outer face would also be the unheated space's.
-    rifiuto = verificaTotale(continuata, QStringLiteral("della parte di parete che prosegue sotto il solaio"), focus);
-    if (!rifiuto.isEmpty())
-        return rifiuto;
+    rifiuto = verificaTotale(
+        continuata, QStringLiteral("della parte di parete che prosegue sotto il solaio"), focus);
+    if (!rifiuto.isEmpty()) return rifiuto;
     return verificaTotale({0, 1}, QStringLiteral("del solaio"), focus);
 }
 

@@ -11,8 +11,7 @@
 
 #include <array>
 
-template <class Modello>
-struct CasellaStrato;
+template <class Modello> struct CasellaStrato;
 class clsPavimento;
 class QComboBox;
 class QGroupBox;

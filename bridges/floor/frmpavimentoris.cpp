@@ -50,7 +50,8 @@ void frmPavimentoRis::aggiornaUm() {
 
 relazione::Sezione frmPavimentoRis::sezioneRelazione() const {
     // From the calculation shown, for the height last read (NaN while it is refused).
-    relazione::Sezione s = sezioneComune(static_cast<const clsPavimento&>(*mostrato()).mediaU(altezzaParete).esterna);
+    relazione::Sezione s =
+        sezioneComune(static_cast<const clsPavimento&>(*mostrato()).mediaU(altezzaParete).esterna);
     s.flusso = mostrato()->elFin.Qi();
     return s;
 }
@@ -62,7 +63,8 @@ double frmPavimentoRis::scala(const clsEF& ef, int larghezza, int margine) {
     return l > 0 ? (larghezza - 2 * margine) / l : 0;
 }
 
-FrmRisultati::Disegno frmPavimentoRis::grigliaDisegno(const clsEF& ef, int larghezza, int altezza, int margine) {
+FrmRisultati::Disegno frmPavimentoRis::grigliaDisegno(const clsEF& ef, int larghezza, int altezza,
+                                                      int margine) {
     const double s = scala(ef, larghezza, margine); // twips/m
     const Griglia& g = ef.griglia();
     std::vector<double> misureX(std::size_t(g.colonne() + 1)), misureY(std::size_t(g.righe() + 1));
@@ -74,7 +76,8 @@ FrmRisultati::Disegno frmPavimentoRis::grigliaDisegno(const clsEF& ef, int largh
     Disegno d;
     d.griglia.riquadro = QRectF(margine, (altezza - h * s) / 2, larghezza - 2 * margine, h * s);
     d.griglia.colonne = disegno::asse(margine, misureX, s, 1);
-    d.griglia.righe = disegno::asse(d.griglia.riquadro.bottom(), misureY, s, -1); // rows laid upward
+    d.griglia.righe =
+        disegno::asse(d.griglia.riquadro.bottom(), misureY, s, -1); // rows laid upward
     d.inRegione = [g](int i, int j) { return g.esisteCella(i, j); };
     return d;
 }
@@ -89,7 +92,8 @@ disegno::Traccia frmPavimentoRis::traccia(const Disegno& d, QPoint p, int riga, 
     return t;
 }
 
-void frmPavimentoRis::aggiungiSemi(Disegno& d, const std::function<disegno::Traccia(double)>& seme) {
+void frmPavimentoRis::aggiungiSemi(Disegno& d,
+                                   const std::function<disegno::Traccia(double)>& seme) {
     for (int k = 0; primoSeme + k * passoSemi <= ultimoSeme + 1e-9; ++k)
         d.semi.push_back(seme(primoSeme + k * passoSemi));
 }

@@ -23,7 +23,7 @@ FrmRisultati::Disegno frmSFris::disegno(const clsPonte& modello, int W, int H) c
     // the lower wall is the outer leaf alone.
     const int xSinistra = g == 1 ? xP : x0;
     const int xParete = g == 3 ? X(N + N1) : xI;
-    d.contorni.push_back(rettangolo(P(xSinistra, ySopra), P(xR, ySotto))); // the slab
+    d.contorni.push_back(rettangolo(P(xSinistra, ySopra), P(xR, ySotto)));  // the slab
     d.contorni.push_back(rettangolo(P(xSinistra, yB), P(xParete, ySotto))); // the lower wall
     d.contorni.push_back(rettangolo(P(xSinistra, yT), P(xParete, ySopra))); // the upper wall
     if (g == 1)

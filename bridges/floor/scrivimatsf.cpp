@@ -1,5 +1,5 @@
-#include "bridges/floor/geometrianonriscaldato.h"
 #include "bridges/elencocategorie.h"
+#include "bridges/floor/geometrianonriscaldato.h"
 #include "engine/clsef.h"
 
 // The grid: its bands from the model's cell counts, its blocks and extents, and
@@ -28,15 +28,19 @@ BandeLarghe bandeNonRiscaldato(int v, const std::array<long long, 8>& k, long lo
 
 std::vector<Blocco> blocchiNonRiscaldato(int, const Bande& b) {
     const int N = b.N, N1 = b.N1, N2 = b.N2, N3 = b.N3, M = b.M, M1 = b.M1, M2 = b.M2;
-    return {blocco(0, M - 1, 1, M, N, N1),                                  // lower wall
-            blocco(M, M + M1 - 1, M + 1, M + M1, N, N1 + N2 + N3),          // under-slab band
+    return {blocco(0, M - 1, 1, M, N, N1),                         // lower wall
+            blocco(M, M + M1 - 1, M + 1, M + M1, N, N1 + N2 + N3), // under-slab band
             blocco(M + M1, M + M1 + M2, M + M1 + 1, M + M1 + M2, 0, N + N1 + N2 + N3),
             blocco(M + M1 + M2 + 1, 2 * M + M1 + M2, M + M1 + M2 + 1, 2 * M + M1 + M2, 0,
                    N + N1 + N2)}; // slab band, upper wall
 }
 
-int colonneNonRiscaldato(int, const Bande& b) { return b.N + b.N1 + b.N2 + b.N3; }
-int righeNonRiscaldato(int, const Bande& b) { return 2 * b.M + b.M1 + b.M2; }
+int colonneNonRiscaldato(int, const Bande& b) {
+    return b.N + b.N1 + b.N2 + b.N3;
+}
+int righeNonRiscaldato(int, const Bande& b) {
+    return 2 * b.M + b.M1 + b.M2;
+}
 
 // Only the room and the outside enter the results; all the heat from the room leaves.
 void pavimentoNonRiscaldato(DatiValutazione& d, const Bande& b) {
@@ -65,21 +69,21 @@ geometriaPonte geometriaNonRiscaldato(const clsEF& ef) {
     const int soffitto = M + M1, pavimento = M + M1 + M2, parete = N + N1 + N2;
     geometriaPonte g = ef.descrizioneBase();
     g.superfici = {
-        {Tratto::lungoColonna(N, 0, soffitto), Ambiente::esterno},         // lower outer face
-        {Tratto::lungoRiga(soffitto, 0, N), Ambiente::esterno},            // overhang underside
-        {Tratto::lungoColonna(0, soffitto, R), Ambiente::esterno},         // slab edge and upper outer face
-        {Tratto::lungoColonna(N + N1, 0, M), Ambiente::nonRiscaldato},     // unheated wall face
-        {Tratto::lungoRiga(M, N + N1, W), Ambiente::nonRiscaldato},        // floor underside
-        {Tratto::lungoRiga(pavimento, parete, W), Ambiente::interno},      // floor top
-        {Tratto::lungoColonna(parete, pavimento, R), Ambiente::interno},   // inner wall face
+        {Tratto::lungoColonna(N, 0, soffitto), Ambiente::esterno}, // lower outer face
+        {Tratto::lungoRiga(soffitto, 0, N), Ambiente::esterno},    // overhang underside
+        {Tratto::lungoColonna(0, soffitto, R), Ambiente::esterno}, // slab edge and upper outer face
+        {Tratto::lungoColonna(N + N1, 0, M), Ambiente::nonRiscaldato},   // unheated wall face
+        {Tratto::lungoRiga(M, N + N1, W), Ambiente::nonRiscaldato},      // floor underside
+        {Tratto::lungoRiga(pavimento, parete, W), Ambiente::interno},    // floor top
+        {Tratto::lungoColonna(parete, pavimento, R), Ambiente::interno}, // inner wall face
     };
     return g;
 }
 
 EsitoCalcolo clsEF::scriviMatSF() {
-    const EsitoCalcolo esito = calcolaPonte(
-        categoria_ == categoria::GF && variante_ >= categoria::primaVarianteNonRiscaldato,
-        geometriaNonRiscaldato(*this));
+    const EsitoCalcolo esito = calcolaPonte(categoria_ == categoria::GF &&
+                                                variante_ >= categoria::primaVarianteNonRiscaldato,
+                                            geometriaNonRiscaldato(*this));
     scriviRis(); // the listing, whatever the solve did
     return esito;
 }

@@ -8,8 +8,7 @@ using D = MezzoModello::Disposizione;
 using Iso = D::IsoSolaio;
 using Attraverso = D::Attraverso;
 
-template <std::size_t n>
-D perVariante(const std::array<D, n>& tabella, int variante) {
+template <std::size_t n> D perVariante(const std::array<D, n>& tabella, int variante) {
     return tabella[std::size_t(std::clamp(variante, 1, int(n)) - 1)];
 }
 } // namespace
@@ -49,25 +48,28 @@ MezzoModello::Disposizione clsIW::disposizione() const {
 std::vector<relazione::RigaStrato> clsF::righeRelazione() const {
     using relazione::rigaStrato;
     std::vector<relazione::RigaStrato> r{relazione::rigaStratoDimezzato("1 - Solaio", solaio)};
-    const auto aggiungi = [&r](std::initializer_list<relazione::RigaStrato> righe) { r.insert(r.end(), righe); };
+    const auto aggiungi = [&r](std::initializer_list<relazione::RigaStrato> righe) {
+        r.insert(r.end(), righe);
+    };
     switch (variante()) {
     case 1:
-        aggiungi({rigaStrato("2 - Muratura", muroInt), rigaStrato("3 - Isolante parete ", isolante)});
+        aggiungi(
+            {rigaStrato("2 - Muratura", muroInt), rigaStrato("3 - Isolante parete ", isolante)});
         break;
     case 2:
     case 5:
     case 6:
-        aggiungi({rigaStrato("2 - Muratura interna", muroInt), rigaStrato("3 - Isolante parete ", isolante),
+        aggiungi({rigaStrato("2 - Muratura interna", muroInt),
+                  rigaStrato("3 - Isolante parete ", isolante),
                   rigaStrato("4 - Muratura esterna", muroEst)});
-        if (variante() != 2)
-            aggiungi({rigaStrato("5 - Isolante solaio ", isoSol)});
+        if (variante() != 2) aggiungi({rigaStrato("5 - Isolante solaio ", isoSol)});
         break;
     case 3:
     case 7:
     case 8:
-        aggiungi({rigaStrato("2 - Muratura", muroEst), rigaStrato("3 - Isolante parete ", isolante)});
-        if (variante() != 3)
-            aggiungi({rigaStrato("4 - Isolante solaio ", isoSol)});
+        aggiungi(
+            {rigaStrato("2 - Muratura", muroEst), rigaStrato("3 - Isolante parete ", isolante)});
+        if (variante() != 3) aggiungi({rigaStrato("4 - Isolante solaio ", isoSol)});
         break;
     case 4:
         aggiungi({rigaStrato("2 - Struttura leggera", isolante)});
@@ -80,19 +82,25 @@ std::vector<relazione::RigaStrato> clsF::righeRelazione() const {
 
 std::vector<relazione::RigaStrato> clsIW::righeRelazione() const {
     using relazione::rigaStrato;
-    std::vector<relazione::RigaStrato> r{relazione::rigaStratoDimezzato("1 - Parete interna", solaio)};
-    const auto aggiungi = [&r](std::initializer_list<relazione::RigaStrato> righe) { r.insert(r.end(), righe); };
+    std::vector<relazione::RigaStrato> r{
+        relazione::rigaStratoDimezzato("1 - Parete interna", solaio)};
+    const auto aggiungi = [&r](std::initializer_list<relazione::RigaStrato> righe) {
+        r.insert(r.end(), righe);
+    };
     switch (variante()) {
     case 1:
-        aggiungi({rigaStrato("2 - Muratura", muroInt), rigaStrato("3 - Isolante parete ", isolante)});
+        aggiungi(
+            {rigaStrato("2 - Muratura", muroInt), rigaStrato("3 - Isolante parete ", isolante)});
         break;
     case 2:
     case 5:
-        aggiungi({rigaStrato("2 - Muratura interna", muroInt), rigaStrato("3 - Isolante parete ", isolante),
+        aggiungi({rigaStrato("2 - Muratura interna", muroInt),
+                  rigaStrato("3 - Isolante parete ", isolante),
                   rigaStrato("4 - Muratura esterna", muroEst)});
         break;
     case 3:
-        aggiungi({rigaStrato("2 - Muratura", muroEst), rigaStrato("3 - Isolante parete ", isolante)});
+        aggiungi(
+            {rigaStrato("2 - Muratura", muroEst), rigaStrato("3 - Isolante parete ", isolante)});
         break;
     case 4:
         aggiungi({rigaStrato("2 - Struttura leggera", isolante)});

@@ -4,8 +4,8 @@
 // mid-plane. Variants 5-8 insulate the slab: 5 and 7 in front of its edge, 6
 // and 8 on its face toward the room.
 
-#include "bridges/floor_internal_wall/mezzomodello.h"
 #include "bridges/elencocategorie.h"
+#include "bridges/floor_internal_wall/mezzomodello.h"
 
 class clsF : public PonteDi<clsF, MezzoModello> {
 public:

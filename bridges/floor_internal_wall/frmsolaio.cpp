@@ -12,9 +12,11 @@
 #include <algorithm>
 
 FrmSolaio::FrmSolaio(const Dati& d, FrmSolaioRis* risultati, QWidget* parent)
-    : FrmInput(QString::fromUtf8(d.caption), d.nStrati, {QStringLiteral("U sezione corrente")}, parent),
+    : FrmInput(QString::fromUtf8(d.caption), d.nStrati, {QStringLiteral("U sezione corrente")},
+               parent),
       dati(d), frmRis(risultati) {
-    scriviPredefiniti(caselleStrato::predefiniti(righe(dati.varianti.at(1)))); // the designer's frames: variant 2's
+    scriviPredefiniti(caselleStrato::predefiniti(
+        righe(dati.varianti.at(1)))); // the designer's frames: variant 2's
     frmRis->setFormDati(this);
 }
 
@@ -44,8 +46,7 @@ std::vector<FrmSolaio::Casella> FrmSolaio::righe(const Variante& v) const {
 
 void FrmSolaio::nuovo() {
     const std::shared_ptr<MezzoModello> m = dati.modello();
-    if (!m)
-        return;
+    if (!m) return;
     preparaNuovo(dati.categoria, m->tipo(), caselleStrato::predefiniti(righe(variante())));
     aggiornaLimiti(); // IW 6 compares with the roofs' limits
     leggiDati();
@@ -53,8 +54,7 @@ void FrmSolaio::nuovo() {
 
 void FrmSolaio::leggiDati() {
     const std::shared_ptr<MezzoModello> m = dati.modello();
-    if (!m)
-        return;
+    if (!m) return;
     caselleStrato::leggi(strati, 0, righe(variante()), *m);
     m->calcU();
     mostraU(0, m->U(), elementoLimiti());
@@ -64,19 +64,18 @@ const FrmInput::Strato* FrmSolaio::casella(clsMat MezzoModello::*strato) const {
     const std::vector<Casella> r = righe(variante());
     const std::vector<std::size_t> indici = caselleStrato::indici(r);
     for (std::size_t k = 1; k < r.size(); ++k)
-        if (r[k].strato == strato)
-            return &strati.at(indici[k]);
+        if (r[k].strato == strato) return &strati.at(indici[k]);
     return nullptr;
 }
 
 QString FrmSolaio::verificaDati(QWidget** focus) const {
     QString rifiuto = FrmInput::verificaDati(focus);
-    if (!rifiuto.isEmpty())
-        return rifiuto;
+    if (!rifiuto.isEmpty()) return rifiuto;
     // The slab (internal wall) and the external wall each need a thickness:
     // the total above counts them together.
     const Strato& solaio = strati.front();
-    rifiuto = controlli::spessoreElemento(leggi(solaio.txtSpess), QString::fromUtf8(dati.nomeSolaio));
+    rifiuto =
+        controlli::spessoreElemento(leggi(solaio.txtSpess), QString::fromUtf8(dati.nomeSolaio));
     if (!rifiuto.isEmpty()) {
         *focus = solaio.txtSpess;
         return rifiuto;
@@ -86,20 +85,19 @@ QString FrmSolaio::verificaDati(QWidget** focus) const {
     const std::vector<std::size_t> indici = caselleStrato::indici(r);
     std::vector<int> parete;
     for (std::size_t k = 1; k < r.size(); ++k)
-        if (r[k].strato != &clsF::isoSol)
-            parete.push_back(int(indici[k]));
+        if (r[k].strato != &clsF::isoSol) parete.push_back(int(indici[k]));
     rifiuto = verificaTotale(parete, QString::fromUtf8(v.parete), focus);
-    if (!rifiuto.isEmpty())
-        return rifiuto;
+    if (!rifiuto.isEmpty()) return rifiuto;
     // Insulation in front of the slab edge takes the outer part of the outer leaf.
     const std::shared_ptr<MezzoModello> m = dati.modello();
     const Strato* esterna = casella(&MezzoModello::muroEst);
     const Strato* bordo = casella(&clsF::isoSol);
-    if (m && m->disposizione().isoSolaio == MezzoModello::Disposizione::IsoSolaio::colonne && esterna && bordo) {
+    if (m && m->disposizione().isoSolaio == MezzoModello::Disposizione::IsoSolaio::colonne &&
+        esterna && bordo) {
         rifiuto = controlli::piuSpesso(leggi(esterna->txtSpess), leggi(bordo->txtSpess),
-                                       esterna->fraMat->title().trimmed(), bordo->fraMat->title().trimmed());
-        if (!rifiuto.isEmpty())
-            *focus = esterna->txtSpess;
+                                       esterna->fraMat->title().trimmed(),
+                                       bordo->fraMat->title().trimmed());
+        if (!rifiuto.isEmpty()) *focus = esterna->txtSpess;
     }
     return rifiuto;
 }
@@ -119,28 +117,37 @@ constexpr Casella leggera{"2 - Struttura leggera", 0.12, 0.3, &M::isolante};
 } // namespace
 
 frmF::frmF(FrmSolaioRis* risultati, QWidget* parent)
-    : FrmSolaio(
-          {"IF",
-           categoria::IF,
-           5,
-           {"1 - Solaio", 1.4, 0.2, &M::solaio, 0, 0.5},
-           "del solaio",
-           {
-               {{muratura, isolante}, "della parete"},
-               {{interna, isolante, esterna}, "della parete"},
-               {{muraturaEsterna, isolante}, "della parete"},
-               {{leggera}, "della parete"},
-               {{interna, isolanteParete, esterna, {"5 - Isolante solaio", 0.04, 0.05, &clsF::isoSol}},
-                "della parete"},
-               {{interna, isolanteParete, esterna, {"5 - Isolante solaio", 0.04, 0.05, &clsF::isoSol}},
-                "della parete"},
-               {{muraturaEsterna, isolanteParete, {"4 - Isolante solaio", 0.04, 0.05, &clsF::isoSol, 4}},
-                "della parete"},
-               {{muraturaEsterna, isolanteParete, {"4 - Isolante solaio", 0.04, 0.05, &clsF::isoSol, 4}},
-                "della parete"},
-           },
-           [] { return std::shared_ptr<MezzoModello>(modVeltrane::ponteF); }},
-          risultati, parent) {}
+    : FrmSolaio({"IF",
+                 categoria::IF,
+                 5,
+                 {"1 - Solaio", 1.4, 0.2, &M::solaio, 0, 0.5},
+                 "del solaio",
+                 {
+                     {{muratura, isolante}, "della parete"},
+                     {{interna, isolante, esterna}, "della parete"},
+                     {{muraturaEsterna, isolante}, "della parete"},
+                     {{leggera}, "della parete"},
+                     {{interna,
+                       isolanteParete,
+                       esterna,
+                       {"5 - Isolante solaio", 0.04, 0.05, &clsF::isoSol}},
+                      "della parete"},
+                     {{interna,
+                       isolanteParete,
+                       esterna,
+                       {"5 - Isolante solaio", 0.04, 0.05, &clsF::isoSol}},
+                      "della parete"},
+                     {{muraturaEsterna,
+                       isolanteParete,
+                       {"4 - Isolante solaio", 0.04, 0.05, &clsF::isoSol, 4}},
+                      "della parete"},
+                     {{muraturaEsterna,
+                       isolanteParete,
+                       {"4 - Isolante solaio", 0.04, 0.05, &clsF::isoSol, 4}},
+                      "della parete"},
+                 },
+                 [] { return std::shared_ptr<MezzoModello>(modVeltrane::ponteF); }},
+                risultati, parent) {}
 
 frmIW::frmIW(FrmSolaioRis* risultati, QWidget* parent)
     : FrmSolaio({"IW",
@@ -155,7 +162,8 @@ frmIW::frmIW(FrmSolaioRis* risultati, QWidget* parent)
                      {{leggera}, "della parete esterna"},
                      {{interna, isolanteParete, esterna}, "della parete esterna"},
                      // The external element is a slab: its U is judged against the roofs' limits.
-                     {{{"2 - Solaio", 1.4, 0.2, &M::muroInt}, {"3 - Isolante solaio", 0.04, 0.1, &M::isolante}},
+                     {{{"2 - Solaio", 1.4, 0.2, &M::muroInt},
+                       {"3 - Isolante solaio", 0.04, 0.1, &M::isolante}},
                       "del solaio",
                       1},
                  },

@@ -26,12 +26,12 @@ public:
         int elementoLimiti = 0;       // limits of the section U: 0 walls, 1 roofs
     };
     struct Dati {
-        const char* caption;                // "IF", "IW"
+        const char* caption; // "IF", "IW"
         int categoria;
-        int nStrati;                        // frames fraMat(0 … nStrati − 1)
-        Casella solaio;                     // box 0: the whole thickness, the model half of it
-        const char* nomeSolaio;             // box 0's element in a refusal ("del solaio")
-        std::vector<Variante> varianti;     // by variant, from 1
+        int nStrati;                    // frames fraMat(0 … nStrati − 1)
+        Casella solaio;                 // box 0: the whole thickness, the model half of it
+        const char* nomeSolaio;         // box 0's element in a refusal ("del solaio")
+        std::vector<Variante> varianti; // by variant, from 1
         std::function<std::shared_ptr<MezzoModello>()> modello; // the category's global
     };
 

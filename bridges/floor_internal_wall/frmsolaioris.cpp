@@ -9,9 +9,10 @@
 #include <limits>
 
 namespace {
-constexpr int margine = 1000;        // twips, from each side of the picture to the drawing
-constexpr double primoSeme = 0.02;   // m, first flow line from the cut (wall face) or the wall (ceiling)
-constexpr double passoParete = 0.04; // m, between the wall-face lines
+constexpr int margine = 1000; // twips, from each side of the picture to the drawing
+constexpr double primoSeme =
+    0.02; // m, first flow line from the cut (wall face) or the wall (ceiling)
+constexpr double passoParete = 0.04;   // m, between the wall-face lines
 constexpr double passoSoffitto = 0.02; // m, growth of the ceiling lines' spacing
 using Disposizione = MezzoModello::Disposizione;
 
@@ -26,7 +27,8 @@ std::vector<QPoint> rettangolo(int x1, int y1, int x2, int y2) {
 
 // The layer outlines of the temperature map, drawn in the lower half (the
 // form draws their mirror); a rectangle across the mid-plane is its own mirror.
-std::vector<std::vector<QPoint>> contorni(const MezzoModello& m, const FrmSolaioRis::Misure& d, int H) {
+std::vector<std::vector<QPoint>> contorni(const MezzoModello& m, const FrmSolaioRis::Misure& d,
+                                          int H) {
     const double k = d.scalaDisegno, h2 = H / 2.0;
     const double s = m.solaio.spess(), iso = m.isolanteSolaio().spess();
     const Disposizione disp = m.disposizione();
@@ -35,7 +37,8 @@ std::vector<std::vector<QPoint>> contorni(const MezzoModello& m, const FrmSolaio
     const int yT = tw(h2 - s * k), yB = tw(h2 + s * k); // faces of the slab (internal wall)
     const int yC = tw(yB + k);                          // 1 m below its lower face
     const int YT = tw(h2 - d.altezzaDis * k), YB = tw(h2 + d.altezzaDis * k);
-    const int x0 = margine, Xw = tw(margine + m.spessParete() * k), Xe = tw(margine + d.larghezzaDis * k);
+    const int x0 = margine, Xw = tw(margine + m.spessParete() * k),
+              Xe = tw(margine + d.larghezzaDis * k);
     const int xi = tw(margine + m.isolante.spess() * k), xe = tw(margine + m.muroEst.spess() * k);
     const int xm = tw(margine + (m.spessParete() - m.muroInt.spess()) * k);
 
@@ -50,7 +53,8 @@ std::vector<std::vector<QPoint>> contorni(const MezzoModello& m, const FrmSolaio
     if (colonne) // the outer face of the insulation in front of the slab edge
         c.push_back({{x0, yT}, {x0, yB}});
     switch (disp.attraverso) {
-    case Disposizione::Attraverso::isolante: // the masonry, then the insulation over the whole height
+    case Disposizione::Attraverso::isolante: // the masonry, then the insulation over the whole
+                                             // height
         c.push_back(rettangolo(xi, yC, Xw, yB));
         c.push_back(rettangolo(xi, YT, x0, YB));
         break;
@@ -99,7 +103,8 @@ FrmRisultati::Disegno FrmSolaioRis::disegno(const clsPonte& modello, int W, int 
     const double k = mis.scalaDisegno, h2 = H / 2.0;
     const double taglio = h2 + mis.altezzaDis * k; // twips, the wall's bottom cut
 
-    std::vector<double> misureX(std::size_t(N + ef.N1() + 1)), misureY(std::size_t(M + ef.M1() + 1));
+    std::vector<double> misureX(std::size_t(N + ef.N1() + 1)),
+        misureY(std::size_t(M + ef.M1() + 1));
     for (std::size_t j = 1; j < misureX.size(); ++j)
         misureX[j] = ef.DeltaX(int(j));
     for (std::size_t i = 1; i < misureY.size(); ++i)
@@ -108,8 +113,11 @@ FrmRisultati::Disegno FrmSolaioRis::disegno(const clsPonte& modello, int W, int 
     // Columns from the outer face inward, rows from the bottom cut upward.
     d.griglia.colonne = disegno::asse(margine, misureX, k, 1);
     d.griglia.righe = disegno::asse(taglio, misureY, k, -1);
-    d.griglia.riquadro = QRectF(margine, h2 - mis.altezzaDis * k, mis.larghezzaDis * k, 2 * mis.altezzaDis * k);
-    d.inRegione = [N, M](int i, int j) { return i > M || j <= N; }; // beside the wall band: the room
+    d.griglia.riquadro =
+        QRectF(margine, h2 - mis.altezzaDis * k, mis.larghezzaDis * k, 2 * mis.altezzaDis * k);
+    d.inRegione = [N, M](int i, int j) {
+        return i > M || j <= N;
+    }; // beside the wall band: the room
     d.specchio = disegno::Specchio{true, h2, false};
     d.contorni = contorni(m, mis, H);
 
@@ -129,9 +137,11 @@ FrmRisultati::Disegno FrmSolaioRis::disegno(const clsPonte& modello, int W, int 
     const disegno::Specchio specchio = *d.specchio;
     double dist = primoSeme; // m from the wall's inner face
     for (int n = 1; dist <= MezzoModello::lunghezzaModellata; ++n) {
-        const QPoint p = disegno::punto(faccia + dist * k, taglio - MezzoModello::lunghezzaModellata * k);
-        disegno::Traccia t(p, M + 1, g.indiceColonna(p.x()), [](QPoint q) { return q.x() >= margine; },
-                           [specchio](QPoint q) { return specchio.piega(q); });
+        const QPoint p =
+            disegno::punto(faccia + dist * k, taglio - MezzoModello::lunghezzaModellata * k);
+        disegno::Traccia t(
+            p, M + 1, g.indiceColonna(p.x()), [](QPoint q) { return q.x() >= margine; },
+            [specchio](QPoint q) { return specchio.piega(q); });
         t.segnoY = -1;
         d.semi.push_back(std::move(t));
         dist += passoSoffitto * n;
@@ -165,13 +175,15 @@ void FrmSolaioRis::aggiornaUm() {
 }
 
 frmFris::frmFris(QWidget* parent)
-    : FrmSolaioRis({QStringLiteral("IF"), QStringLiteral("Altezza parete (misura interna)"), QStringLiteral("2"),
-                    QString(), true, QStringLiteral("attraverso solaio"), QRect(120, 360, 4965, 5880),
-                    QRect(5160, 360, 4965, 5880)},
-                   [] { return std::shared_ptr<clsPonte>(modVeltrane::ponteF); }, parent) {}
+    : FrmSolaioRis(
+          {QStringLiteral("IF"), QStringLiteral("Altezza parete (misura interna)"),
+           QStringLiteral("2"), QString(), true, QStringLiteral("attraverso solaio"),
+           QRect(120, 360, 4965, 5880), QRect(5160, 360, 4965, 5880)},
+          [] { return std::shared_ptr<clsPonte>(modVeltrane::ponteF); }, parent) {}
 
 frmIWris::frmIWris(QWidget* parent)
-    : FrmSolaioRis({QStringLiteral("IW"), QStringLiteral("Lunghezza parete esterna (misura interna)"),
-                    QStringLiteral("2"), QString(), true, QStringLiteral("attraverso solaio"),
-                    QRect(120, 360, 4965, 6000), QRect(5160, 360, 4965, 6000)},
-                   [] { return std::shared_ptr<clsPonte>(modVeltrane::ponteIW); }, parent) {}
+    : FrmSolaioRis(
+          {QStringLiteral("IW"), QStringLiteral("Lunghezza parete esterna (misura interna)"),
+           QStringLiteral("2"), QString(), true, QStringLiteral("attraverso solaio"),
+           QRect(120, 360, 4965, 6000), QRect(5160, 360, 4965, 6000)},
+          [] { return std::shared_ptr<clsPonte>(modVeltrane::ponteIW); }, parent) {}

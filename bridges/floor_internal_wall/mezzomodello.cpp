@@ -8,9 +8,9 @@
 
 void MezzoModello::calcU() {
     spessParete_ = strati::spessore({&isolante, &muroEst, &muroInt});
-    const double U = strati::trasmittanza({&muroEst, &muroInt, &isolante}, 1 / elFin.hi(), 1 / elFin.he());
-    if (U > 0)
-        U_ = U;
+    const double U =
+        strati::trasmittanza({&muroEst, &muroInt, &isolante}, 1 / elFin.hi(), 1 / elFin.he());
+    if (U > 0) U_ = U;
 }
 
 MediaU MezzoModello::mediaU(double L) const {
@@ -43,8 +43,7 @@ void MezzoModello::calcDelta() {
 
 void MezzoModello::calcDeltaParete(const Disposizione& d) {
     // The form refuses a wall without thickness; without one there is nothing to share.
-    if (!(spessParete_ > 0))
-        return;
+    if (!(spessParete_ > 0)) return;
     if (d.isoSolaio == Disposizione::IsoSolaio::colonne) {
         // The insulation in front of the slab edge takes the outer part of the outer leaf.
         if (isoSol.spess() > 0) {
@@ -102,9 +101,9 @@ void MezzoModello::preparaGriglia() {
     // wall band), the outer leaf, the insulation, the inner leaf up to N.
     std::vector<const clsMat*> parete(std::size_t(N + 1), &muroInt); // wall layer of each column
     int j = 1;
-    for (auto [strato, colonne, larghezza] :
-         {std::tuple{&muroEst, isoSol.nX, isoSol.DeltaX}, std::tuple{&muroEst, muroEst.nX, muroEst.DeltaX},
-          std::tuple{&isolante, isolante.nX, isolante.DeltaX}})
+    for (auto [strato, colonne, larghezza] : {std::tuple{&muroEst, isoSol.nX, isoSol.DeltaX},
+                                              std::tuple{&muroEst, muroEst.nX, muroEst.DeltaX},
+                                              std::tuple{&isolante, isolante.nX, isolante.DeltaX}})
         for (int c = 0; c < colonne && j <= N; ++c, ++j) {
             parete[std::size_t(j)] = strato;
             elFin.DeltaX(j) = larghezza;
@@ -137,8 +136,7 @@ void MezzoModello::preparaGriglia() {
                         m = &isoSol;
                     break;
                 case Disposizione::Attraverso::isolante:
-                    if (parete[std::size_t(c)] == &isolante)
-                        m = &isolante;
+                    if (parete[std::size_t(c)] == &isolante) m = &isolante;
                     break;
                 case Disposizione::Attraverso::parete:
                     m = parete[std::size_t(c)];

@@ -12,8 +12,8 @@
 
 class MezzoModello : public clsPonte {
 public:
-    static constexpr int nDivBase = 10;                        // cells across the wall
-    static constexpr int celleGraduate = 2 * nDivBase;         // graded cells of each 1 m strip
+    static constexpr int nDivBase = 10;                // cells across the wall
+    static constexpr int celleGraduate = 2 * nDivBase; // graded cells of each 1 m strip
     static constexpr double lunghezzaModellata = strati::lunghezzaGraduata; // m, each strip
 
     // How a variant arranges its layers.

@@ -9,14 +9,26 @@
 namespace solaioParete {
 
 namespace {
-auto& formsF() { return categoria::formsCategoria<frmF, frmFris>(categoria::IF); }
-auto& formsIW() { return categoria::formsCategoria<frmIW, frmIWris>(categoria::IW); }
+auto& formsF() {
+    return categoria::formsCategoria<frmF, frmFris>(categoria::IF);
+}
+auto& formsIW() {
+    return categoria::formsCategoria<frmIW, frmIWris>(categoria::IW);
+}
 } // namespace
 
-frmF* formDatiF() { return formsF().dati(); }
-frmFris* formRisultatiF() { return formsF().risultati(); }
-frmIW* formDatiIW() { return formsIW().dati(); }
-frmIWris* formRisultatiIW() { return formsIW().risultati(); }
+frmF* formDatiF() {
+    return formsF().dati();
+}
+frmFris* formRisultatiF() {
+    return formsF().risultati();
+}
+frmIW* formDatiIW() {
+    return formsIW().dati();
+}
+frmIWris* formRisultatiIW() {
+    return formsIW().risultati();
+}
 
 void registraSolaioParete() {
     categoria::registraModello<clsF, frmF, frmFris>(categoria::IF, modVeltrane::ponteF);

@@ -1,6 +1,6 @@
+#include "bridges/elencocategorie.h"
 #include "bridges/floor_internal_wall/geometriasolaio.h"
 #include "engine/clsef.h"
-#include "bridges/elencocategorie.h"
 
 // The grid: its bands from the model's cell counts, its blocks and extents, and
 // the evaluation after the solve.
@@ -32,8 +32,12 @@ std::vector<Blocco> blocchiSolaio(int, const Bande& b) {
     return {blocco(0, M - 1, 1, M, 0, N), blocco(M, M + M1, M + 1, M + M1, 0, N + N1)};
 }
 
-int colonneSolaio(int, const Bande& b) { return b.N + b.N1; }
-int righeSolaio(int, const Bande& b) { return b.M + b.M1; }
+int colonneSolaio(int, const Bande& b) {
+    return b.N + b.N1;
+}
+int righeSolaio(int, const Bande& b) {
+    return b.M + b.M1;
+}
 
 void solaioInterpiano(DatiValutazione& d, const Bande& b) { // IF, IW
     const int N = b.N, N1 = b.N1, M = b.M, M1 = b.M1;
@@ -44,14 +48,16 @@ void solaioInterpiano(DatiValutazione& d, const Bande& b) { // IF, IW
     d.terminiPsiE = {altezze(2, 1, M + M1)};
 }
 
-void valutazioneSolaio(DatiValutazione& d, int, const Bande& b) { solaioInterpiano(d, b); }
+void valutazioneSolaio(DatiValutazione& d, int, const Bande& b) {
+    solaioInterpiano(d, b);
+}
 
 } // namespace
 
 const SchemaGriglia schemaSolaioInterpiano{bandeSolaioInterpiano, blocchiSolaio, colonneSolaio,
                                            righeSolaio, valutazioneSolaio};
-const SchemaGriglia schemaPareteInterna{bandePareteInterna, blocchiSolaio, colonneSolaio, righeSolaio,
-                                        valutazioneSolaio};
+const SchemaGriglia schemaPareteInterna{bandePareteInterna, blocchiSolaio, colonneSolaio,
+                                        righeSolaio, valutazioneSolaio};
 
 geometriaPonte geometriaSolaio(const clsEF& ef) {
     const int N = ef.N(), N1 = ef.N1(), M = ef.M(), M1 = ef.M1();
@@ -66,5 +72,6 @@ geometriaPonte geometriaSolaio(const clsEF& ef) {
 }
 
 EsitoCalcolo clsEF::scriviMatF() {
-    return calcolaPonte(categoria_ == categoria::IF || categoria_ == categoria::IW, geometriaSolaio(*this));
+    return calcolaPonte(categoria_ == categoria::IF || categoria_ == categoria::IW,
+                        geometriaSolaio(*this));
 }

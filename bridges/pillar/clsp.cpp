@@ -19,18 +19,18 @@ void clsP::calcU() {
     // pillar insulation lies within the outer leaf.
     const bool esterno = tipo() == 5;
     const double Rsi = 1 / elFin.hi(), Rse = 1 / elFin.he(); // m²K/W
-    spessParete_ = strati::spessore({&isolante, &muroEst, &muroInt}) + (esterno ? isoPil.spess() : 0);
-    const double U = esterno ? strati::trasmittanza({&muroEst, &muroInt, &isolante, &isoPil}, Rsi, Rse)
-                             : strati::trasmittanza({&muroEst, &muroInt, &isolante}, Rsi, Rse);
-    if (U > 0)
-        U_ = U;
+    spessParete_ =
+        strati::spessore({&isolante, &muroEst, &muroInt}) + (esterno ? isoPil.spess() : 0);
+    const double U = esterno
+                         ? strati::trasmittanza({&muroEst, &muroInt, &isolante, &isoPil}, Rsi, Rse)
+                         : strati::trasmittanza({&muroEst, &muroInt, &isolante}, Rsi, Rse);
+    if (U > 0) U_ = U;
     // Through the pillar: the pillar across the wall less its insulation, then the insulation.
     clsMat tratto;
     tratto.setLambda(pilastro.lambda());
     tratto.setSpess(spessParete_ - isoPil.spess());
     const double Up = strati::trasmittanza({&tratto, &isoPil}, Rsi, Rse);
-    if (Up > 0)
-        Upil_ = Up;
+    if (Up > 0) Upil_ = Up;
 }
 
 void clsP::consegnaU() {
@@ -39,8 +39,7 @@ void clsP::consegnaU() {
 
 double clsP::mediaU(double L) const {
     const double w = pilastro.spess(); // m
-    if (!(L >= 0) || !(L + w > 0))
-        return std::numeric_limits<double>::quiet_NaN();
+    if (!(L >= 0) || !(L + w > 0)) return std::numeric_limits<double>::quiet_NaN();
     return (U_ * L + Upil_ * w) / (L + w);
 }
 
@@ -52,22 +51,27 @@ std::vector<relazione::RigaStrato> clsP::righeRelazione() const {
     };
     switch (tipo()) {
     case 1:
-        aggiungi({rigaStrato("2 - Muratura", muroInt), rigaStrato("3 - Isolante parete ", isolante)});
+        aggiungi(
+            {rigaStrato("2 - Muratura", muroInt), rigaStrato("3 - Isolante parete ", isolante)});
         break;
     case 2:
-        aggiungi({rigaStrato("2 - Muratura interna", muroInt), rigaStrato("3 - Isolante parete ", isolante),
+        aggiungi({rigaStrato("2 - Muratura interna", muroInt),
+                  rigaStrato("3 - Isolante parete ", isolante),
                   rigaStrato("4 - Muratura esterna", muroEst)});
         break;
     case 3: // the masonry first, although its box follows the insulation's
-        aggiungi({rigaStrato("2 - Muratura", muroEst), rigaStrato("3 - Isolante parete ", isolante)});
+        aggiungi(
+            {rigaStrato("2 - Muratura", muroEst), rigaStrato("3 - Isolante parete ", isolante)});
         break;
     case 4:
         aggiungi({rigaStrato("2 - Struttura leggera", isolante)});
         break;
     default:
-        aggiungi({rigaStrato("2 - Muratura interna", muroInt), rigaStrato("3 - Isolante parete ", isolante),
-                  rigaStrato("4 - Muratura esterna", muroEst),
-                  rigaStrato(tipo() == 5 ? "5 - Isolante esterno" : "5 - Isolante pilastro", isoPil)});
+        aggiungi(
+            {rigaStrato("2 - Muratura interna", muroInt),
+             rigaStrato("3 - Isolante parete ", isolante),
+             rigaStrato("4 - Muratura esterna", muroEst),
+             rigaStrato(tipo() == 5 ? "5 - Isolante esterno" : "5 - Isolante pilastro", isoPil)});
         break;
     }
     return r;
@@ -81,8 +85,7 @@ std::int16_t clsP::righe(double s) const {
 
 void clsP::righeStrato(clsMat& m, double s) const {
     m.nY = righe(s);
-    if (m.nY > 0)
-        m.DeltaY = s / m.nY;
+    if (m.nY > 0) m.DeltaY = s / m.nY;
 }
 
 void clsP::calcDelta() {
@@ -144,8 +147,10 @@ void clsP::preparaGriglia() {
 
     // Rows from the room outwards.
     std::vector<Riga> bandeRighe(1); // band of each row 1 … M
-    const std::array<std::pair<Riga, const clsMat*>, 4> bande{
-        {{Riga::muroInt, &muroInt}, {Riga::isolante, &isolante}, {Riga::muroEst, &muroEst}, {Riga::isoPil, &isoPil}}};
+    const std::array<std::pair<Riga, const clsMat*>, 4> bande{{{Riga::muroInt, &muroInt},
+                                                               {Riga::isolante, &isolante},
+                                                               {Riga::muroEst, &muroEst},
+                                                               {Riga::isoPil, &isoPil}}};
     for (const auto& [banda, m] : bande)
         for (int r = 0; r < m->nY; ++r) {
             bandeRighe.push_back(banda);

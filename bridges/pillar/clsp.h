@@ -23,7 +23,8 @@ public:
     // input form writes only the variant's own.
     explicit clsP(int variante);
 
-    static constexpr int nDivBase = 20; // rows across the wall (before rounding), graded wall columns
+    static constexpr int nDivBase =
+        20; // rows across the wall (before rounding), graded wall columns
 
     clsMat pilastro; // spess: the pillar's full width across the section
     clsMat isolante; // wall insulation or light structure

@@ -5,17 +5,17 @@
 #include "app/sfogliamateriali.h"
 #include "app/tema.h"
 #include "archive/archivio.h"
-#include "core/controlli.h"
-#include "core/clsclima.h"
-#include "core/modveltrane.h"
+#include "bridges/elencocategorie.h"
 #include "bridges/pillar/clsp.h"
 #include "bridges/pillar/frmpris.h"
-#include "bridges/elencocategorie.h"
+#include "core/clsclima.h"
+#include "core/controlli.h"
+#include "core/modveltrane.h"
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -50,11 +50,13 @@ constexpr int boxMuroEst = 3, boxIsoPil = 4; // frames of the outer leaf and the
 
 frmP::frmP(frmPris* risultati, QWidget* parent)
     : FrmInput(QStringLiteral("P"), 5,
-               {QStringLiteral("U pilastro"), QStringLiteral("U sezione corrente"), QStringLiteral("U media")},
+               {QStringLiteral("U pilastro"), QStringLiteral("U sezione corrente"),
+                QStringLiteral("U media")},
                parent),
       frmRis(risultati), Umedia_(std::numeric_limits<double>::quiet_NaN()) {
-    for (const auto& [i, c] : {std::pair{0, Casella{"1 - Pilastro", 2, 0.3, &clsP::pilastro}},
-                               std::pair{boxIsoPil, Casella{"5 - Isolante esterno", 0.04, 0.05, &clsP::isoPil}}}) {
+    for (const auto& [i, c] :
+         {std::pair{0, Casella{"1 - Pilastro", 2, 0.3, &clsP::pilastro}},
+          std::pair{boxIsoPil, Casella{"5 - Isolante esterno", 0.04, 0.05, &clsP::isoPil}}}) {
         const Strato& s = strati[std::size_t(i)];
         s.fraMat->setTitle(QString::fromUtf8(c.didascalia));
         scriviNumero(s.txtLambda, c.lambda);
@@ -68,8 +70,8 @@ frmP::frmP(frmPris* risultati, QWidget* parent)
     sfoglia->collegaStrato(0, nullptr, {pil.txtMat, pil.txtLambda, pil.txtSpess, false});
 
     fraTrasmittanza->setTitle(QStringLiteral("Trasmittanze"));
-    txtL = aggiungiCasellaTrasmittanza(QStringLiteral("Lunghezza della parete\n(escluso il pilastro)"),
-                                       QStringLiteral("m"));
+    txtL = aggiungiCasellaTrasmittanza(
+        QStringLiteral("Lunghezza della parete\n(escluso il pilastro)"), QStringLiteral("m"));
     scriviNumero(txtL, 2);
     // The length's message under its box, as on the results forms.
     lblAvvisoL = new QLabel;
@@ -106,8 +108,7 @@ double frmP::lunghezzaParete() const {
 
 void frmP::nuovo() {
     const std::shared_ptr<clsP> m = modVeltrane::ponteP;
-    if (!m)
-        return;
+    if (!m) return;
     // Frame 0, the pillar, keeps what it holds.
     preparaNuovo(categoria::P, m->tipo(), caselleStrato::predefiniti(caselle(m->tipo()), 1), 1);
     // Also when no box changed its text.
@@ -121,11 +122,11 @@ void frmP::leggiDati() {
     caselleStrato::leggi(strati[0], m->pilastro);
     caselleStrato::leggi(strati, 1, caselle(m->tipo()), *m);
     // The length takes the results forms' rule: from the wall the model holds up to the limit.
-    const QString rifiuto =
-        controlli::lunghezzaMedia(txtL->text(), clsP::lunghezzaModellata);
+    const QString rifiuto = controlli::lunghezzaMedia(txtL->text(), clsP::lunghezzaModellata);
     lblAvvisoL->setText(rifiuto);
     lblAvvisoL->setVisible(!rifiuto.isEmpty());
-    m->lunghezzaParete = rifiuto.isEmpty() ? lunghezzaParete() : std::numeric_limits<double>::quiet_NaN();
+    m->lunghezzaParete =
+        rifiuto.isEmpty() ? lunghezzaParete() : std::numeric_limits<double>::quiet_NaN();
     m->calcU();
     mostraU(0, m->Upil());
     mostraU(1, m->U());
@@ -155,27 +156,26 @@ QString frmP::messaggioIncompatibili() const {
     const Strato& isolante = strati[boxIsoPil];
     const Strato& muro = strati[boxMuroEst];
     return testoIncompatibili +
-           QStringLiteral(": lo spessore dello strato \"%1\" (%2 m) non può superare quello dello strato "
-                          "\"%3\" (%4 m), nel quale l'isolante del pilastro è inserito.")
-               .arg(isolante.fraMat->title().trimmed(), modVeltrane::testoNumero(leggi(isolante.txtSpess)),
+           QStringLiteral(
+               ": lo spessore dello strato \"%1\" (%2 m) non può superare quello dello strato "
+               "\"%3\" (%4 m), nel quale l'isolante del pilastro è inserito.")
+               .arg(isolante.fraMat->title().trimmed(),
+                    modVeltrane::testoNumero(leggi(isolante.txtSpess)),
                     muro.fraMat->title().trimmed(), modVeltrane::testoNumero(leggi(muro.txtSpess)));
 }
 
 QString frmP::verificaDati(QWidget** focus) const {
     QString rifiuto = FrmInput::verificaDati(focus);
     const std::shared_ptr<clsP> m = modVeltrane::ponteP;
-    if (!rifiuto.isEmpty() || !m)
-        return rifiuto;
+    if (!rifiuto.isEmpty() || !m) return rifiuto;
     const int tipo = m->tipo();
     // The wall without the pillar must have a thickness; in variants 6 and 7
     // the pillar insulation lies within the outer leaf.
     std::vector<int> parete;
     for (int i = 1; i <= int(caselle(tipo).size()); ++i)
-        if (!(i == boxIsoPil && clsP::isoPilNelMuro(tipo)))
-            parete.push_back(i);
+        if (!(i == boxIsoPil && clsP::isoPilNelMuro(tipo))) parete.push_back(i);
     rifiuto = verificaTotale(parete, QStringLiteral("della parete"), focus);
-    if (!rifiuto.isEmpty())
-        return rifiuto;
+    if (!rifiuto.isEmpty()) return rifiuto;
     if (misureIncompatibili()) {
         *focus = strati[boxIsoPil].txtSpess;
         return messaggioIncompatibili();
@@ -184,11 +184,11 @@ QString frmP::verificaDati(QWidget** focus) const {
         *focus = strati[boxIsoPil].txtSpess;
         return QStringLiteral("Lo spessore dello strato \"%1\" deve essere minore di %2 m: accanto "
                               "al pilastro deve restare almeno una parte della parete.")
-            .arg(strati[boxIsoPil].fraMat->title().trimmed(), modVeltrane::testoNumero(clsP::isoPilFiancoMax));
+            .arg(strati[boxIsoPil].fraMat->title().trimmed(),
+                 modVeltrane::testoNumero(clsP::isoPilFiancoMax));
     }
     rifiuto = controlli::nonNegativo(lunghezzaParete(), txtL->accessibleName());
-    if (!rifiuto.isEmpty())
-        *focus = txtL;
+    if (!rifiuto.isEmpty()) *focus = txtL;
     return rifiuto;
 }
 
@@ -204,11 +204,9 @@ bool frmP::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmP::verificaMisure(QLineEdit* box) {
-    if (inVerifica || calcoloAttivo() || !misureIncompatibili())
-        return;
+    if (inVerifica || calcoloAttivo() || !misureIncompatibili()) return;
     // "Calcola" repeats the check and puts the focus on the box itself.
-    if (QApplication::focusWidget() == cmdCalc)
-        return;
+    if (QApplication::focusWidget() == cmdCalc) return;
     inVerifica = true;
     // After the click or key that moved the focus has ended.
     QTimer::singleShot(0, this, [this, b = QPointer<QLineEdit>(box)] { avvisaMisure(b); });

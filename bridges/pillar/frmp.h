@@ -23,9 +23,9 @@ public:
     double Umedia() const { return Umedia_; }
     double lunghezzaParete() const; // m, the wall length of txtL
 
-    QLineEdit* txtL = nullptr; // m, wall length without the pillar
+    QLineEdit* txtL = nullptr;    // m, wall length without the pillar
     QLabel* lblAvvisoL = nullptr; // shown while txtL holds no length the mean U takes
-    QLabel* lblPcorr = nullptr; // "PONTE TERMICO CORRETTO"
+    QLabel* lblPcorr = nullptr;   // "PONTE TERMICO CORRETTO"
 
     static inline const QString testoIncompatibili = QStringLiteral("Misure non compatibili");
 

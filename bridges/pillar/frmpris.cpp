@@ -1,8 +1,8 @@
 #include "bridges/pillar/frmpris.h"
 
+#include "bridges/pillar/clsp.h"
 #include "core/modveltrane.h"
 #include "core/numeri.h"
-#include "bridges/pillar/clsp.h"
 
 #include <algorithm>
 
@@ -30,8 +30,9 @@ relazione::Sezione frmPris::sezioneRelazione() const {
     const auto& p = static_cast<const clsP&>(*mostrato());
     relazione::Sezione s = sezioneComune(p.Umedia());
     constexpr std::ptrdiff_t dopoSezione = 2; // after the limit and the section rows
-    s.trasmittanze.insert(s.trasmittanze.begin() + dopoSezione,
-                          relazione::rigaValore(QStringLiteral("Trasmittanza pilastro "), p.Upil()));
+    s.trasmittanze.insert(
+        s.trasmittanze.begin() + dopoSezione,
+        relazione::rigaValore(QStringLiteral("Trasmittanza pilastro "), p.Upil()));
     s.ordine = relazione::Ordine::trasmittanzePrima;
     s.decimaliPsi = 4;
     return s;
@@ -71,7 +72,8 @@ FrmRisultati::Disegno frmPris::disegno(const clsPonte& modello, int W, int H) co
 
     // Outlines of the right half; the template draws their mirror.
     using disegno::punto;
-    d.contorni.push_back({punto(asse, top), punto(cut, top), punto(cut, bottom), punto(asse, bottom)});
+    d.contorni.push_back(
+        {punto(asse, top), punto(cut, top), punto(cut, bottom), punto(asse, bottom)});
     const double fronte = top + p.isoPil.spess() * s; // the pillar's outer face
     d.contorni.push_back({punto(asse, fronte), punto(facciaPilastro, fronte),
                           punto(facciaPilastro, bottom), punto(asse, bottom)});
@@ -100,8 +102,9 @@ FrmRisultati::Disegno frmPris::disegno(const clsPonte& modello, int W, int H) co
     if (p.tipo() == 6) // the insulation in front of the pillar
         d.contorni.push_back({punto(facciaPilastro, top), punto(facciaPilastro, fronte)});
     if (p.tipo() == 7) // the outer edge of the insulation beside the pillar
-        d.contorni.push_back({punto(facciaPilastro + p.isoPil.spess() * s, top),
-                              punto(facciaPilastro + p.isoPil.spess() * s, top + p.muroEst.spess() * s)});
+        d.contorni.push_back(
+            {punto(facciaPilastro + p.isoPil.spess() * s, top),
+             punto(facciaPilastro + p.isoPil.spess() * s, top + p.muroEst.spess() * s)});
 
     // Flow lines from the internal face to the external one. A step is
     // folded back at the axis and kept inside the section (above, not beyond

@@ -1,5 +1,5 @@
-#include "bridges/pillar/geometriapilastro.h"
 #include "bridges/elencocategorie.h"
+#include "bridges/pillar/geometriapilastro.h"
 #include "engine/clsef.h"
 
 // The grid: its bands from the model's cell counts, its blocks and extents, and
@@ -20,8 +20,12 @@ std::vector<Blocco> blocchiPilastro(int, const Bande& b) {
     return {blocco(0, M, 1, M, 0, N)};
 }
 
-int colonnePilastro(int, const Bande& b) { return b.N; }
-int righePilastro(int, const Bande& b) { return b.M; }
+int colonnePilastro(int, const Bande& b) {
+    return b.N;
+}
+int righePilastro(int, const Bande& b) {
+    return b.M;
+}
 
 void pilastro(DatiValutazione& d, const Bande& b) {
     const int N = b.N, M = b.M;

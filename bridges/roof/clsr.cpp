@@ -54,15 +54,12 @@ void clsR::calcU() {
         spessParete_ = strati::spessore({&isoPar, &muroEst, &muroInt});
         U = strati::trasmittanza({&muroEst, &muroInt, &isoPar}, Rsi, Rse);
     }
-    if (U > 0)
-        Upar_ = U;
+    if (U > 0) Upar_ = U;
     spessSolaio_ = strati::spessore({&isoSol, &solaio});
     const double Us = strati::trasmittanza({&solaio, &isoSol}, RsiCopertura, Rse);
-    if (Us > 0)
-        Usol_ = Us;
+    if (Us > 0) Usol_ = Us;
     const double UsModello = strati::trasmittanza({&solaio, &isoSol}, Rsi, Rse);
-    if (UsModello > 0)
-        UsolModello_ = UsModello;
+    if (UsModello > 0) UsolModello_ = UsModello;
 }
 
 clsR::Medie clsR::mediaU(double Lpar, double Lsol) const {
@@ -73,8 +70,10 @@ clsR::Medie clsR::mediaU(double Lpar, double Lsol) const {
         parete += ef.DeltaX(j);
     for (int i = ef.M() + 1; i <= ef.M() + ef.M1(); ++i)
         copertura += ef.DeltaY(i);
-    return {mediaElemento(dT, ef.QiPar(), ef.QePar(), ef.U(), Lpar, lunghezzaElemento, Lpar + copertura),
-            mediaElemento(dT, ef.QiSol(), ef.QeSol(), Usol(), Lsol, lunghezzaElemento, Lsol + parete)};
+    return {
+        mediaElemento(dT, ef.QiPar(), ef.QePar(), ef.U(), Lpar, lunghezzaElemento,
+                      Lpar + copertura),
+        mediaElemento(dT, ef.QiSol(), ef.QeSol(), Usol(), Lsol, lunghezzaElemento, Lsol + parete)};
 }
 
 void clsR::consegnaU() {
@@ -157,8 +156,7 @@ void clsR::calcDelta() {
     // Ten parapet rows of equal height.
     for (clsMat* m : {&muroEst, &muroInt, &matLegg})
         m->DeltaY = 0;
-    if (clsMat* p = stratoParapetto())
-        p->DeltaY = p->alt / righeParapetto;
+    if (clsMat* p = stratoParapetto()) p->DeltaY = p->alt / righeParapetto;
 }
 
 EsitoCalcolo clsR::calcTemp() {
@@ -178,14 +176,11 @@ const clsMat* clsR::stratoTetto(bool soletta, int i) const {
     const clsMat* sopra = i <= N ? nullptr : &isoSol; // beyond the wall: the plain roof
     switch (tipo()) {
     case 5: // the wall insulation covers the slab edge, the parapet rises through the insulation
-        if (soletta)
-            return i <= I ? &isoPar : &solaio;
+        if (soletta) return i <= I ? &isoPar : &solaio;
         return i <= I ? &isoPar : sopra ? sopra : &muroInt;
     case 6: // the slab rests on the inner leaf; the whole cavity wall goes on as the parapet
-        if (i <= E)
-            return &muroEst;
-        if (i <= E + I)
-            return &isoPar;
+        if (i <= E) return &muroEst;
+        if (i <= E + I) return &isoPar;
         return soletta ? &solaio : sopra ? sopra : &muroInt;
     case 7: // the outer leaf rises through the insulation as the parapet
         return soletta ? &solaio : i <= E ? &muroEst : &isoSol;
@@ -195,12 +190,10 @@ const clsMat* clsR::stratoTetto(bool soletta, int i) const {
     case 10: // insulation (or the strip) at the slab edge, roof insulation over all
         return soletta ? (i <= I ? &isoPar : &solaio) : &isoSol;
     case 11:
-        if (i <= I)
-            return &isoPar;
+        if (i <= I) return &isoPar;
         return soletta ? &solaio : sopra ? sopra : &matLegg;
     case 12: // the strip only in the slab rows
-        if (soletta)
-            return i <= I ? &isoPar : &solaio;
+        if (soletta) return i <= I ? &isoPar : &solaio;
         return sopra ? sopra : &matLegg;
     default: // 1-4: the slab reaches the outer face, the insulation covers it
         return soletta ? &solaio : &isoSol;
@@ -245,8 +238,7 @@ void clsR::preparaGriglia() {
     for (int j = 1; j <= M + M1 + M2; ++j)
         for (int i = 1; i <= N + N1; ++i) {
             const int cella = g.cella(j, i);
-            if (cella == 0)
-                continue;
+            if (cella == 0) continue;
             const clsMat* m = j <= M ? stratoParete(i) : stratoTetto(j <= M + solaio.nY, i);
             elFin.lambda(cella) = m->lambda();
         }

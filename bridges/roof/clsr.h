@@ -5,10 +5,10 @@
 // Variants 4, 8, 10 and 12 have a light-structure wall; in 10 and 12 a strip
 // of insulation stands in front of the slab edge, inside the wall's thickness.
 
+#include "bridges/elencocategorie.h"
 #include "core/clsmat.h"
 #include "core/clsponte.h"
 #include "core/mediaparete.h"
-#include "bridges/elencocategorie.h"
 
 #include <cstdint>
 
@@ -16,8 +16,8 @@ class clsR : public PonteDi<clsR> {
 public:
     explicit clsR(int variante) : PonteDi(categoria::R, variante) {}
 
-    static constexpr int nDivBase = 10;         // cells across the wall and across the roof
-    static constexpr int righeParapetto = 10;   // equal rows of the parapet
+    static constexpr int nDivBase = 10;       // cells across the wall and across the roof
+    static constexpr int righeParapetto = 10; // equal rows of the parapet
     // m²K/W, internal surface resistance of the roof's U (the solved model keeps the engine's 0,13)
     static constexpr double RsiCopertura = 0.10;
     static constexpr double lunghezzaElemento = 1.0; // m of wall and of roof that the model holds
@@ -46,8 +46,8 @@ public:
     // The report's layer rows: slab, roof insulation and the wall's layers
     // (not the strip of 10 and 12, nor the light parapet of 11).
     std::vector<relazione::RigaStrato> righeRelazione() const override;
-    double Upar() const { return Upar_; }               // W/m²K, wall section
-    double Usol() const { return Usol_; }               // W/m²K, roof section (its limit check)
+    double Upar() const { return Upar_; } // W/m²K, wall section
+    double Usol() const { return Usol_; } // W/m²K, roof section (its limit check)
     // W/m²K, roof section with the solved model's surface resistances: what the Psi deduct
     double UsolModello() const { return UsolModello_; }
     double spessParete() const { return spessParete_; } // m, set by calcU

@@ -2,11 +2,11 @@
 
 #include "app/casellestrato.h"
 #include "archive/archivio.h"
+#include "bridges/elencocategorie.h"
 #include "bridges/roof/clsr.h"
 #include "bridges/roof/frmrris.h"
 #include "core/controlli.h"
 #include "core/modveltrane.h"
-#include "bridges/elencocategorie.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -63,7 +63,8 @@ const Casella* casellaQuinta(const Variante& v) {
 } // namespace
 
 frmR::frmR(frmRris* risultati, QWidget* parent)
-    : FrmInput(QStringLiteral("R"), 5, {QStringLiteral("U parete"), QStringLiteral("U solaio")}, parent),
+    : FrmInput(QStringLiteral("R"), 5, {QStringLiteral("U parete"), QStringLiteral("U solaio")},
+               parent),
       frmRis(risultati) {
     const char* iniziali[5][3] = {{"1 - Solaio", "1.4", "0.1"},
                                   {"2 - Isolante solaio", "0.04", "0.1"},
@@ -101,22 +102,19 @@ std::shared_ptr<clsPonte> frmR::modello() const {
 
 QLineEdit* frmR::casellaDimensione(int tipo) const {
     const Variante& v = variante(tipo);
-    if (v.striscia)
-        return txtL[2];
+    if (v.striscia) return txtL[2];
     return v.altezza >= 0 ? txtL[std::size_t(v.altezza)] : nullptr;
 }
 
 void frmR::nuovo() {
     const std::shared_ptr<clsR> m = modVeltrane::ponteR;
-    if (!m)
-        return;
+    if (!m) return;
     const Variante& v = variante(m->tipo());
     // Box 4's name goes only with the values it is given again; box 1's goes with the new bridge.
     const QString nomeQuinta = strati[quinta].txtMat->text();
     preparaNuovo(categoria::R, m->tipo(), caselleStrato::predefiniti(v.caselle, parete), parete);
     strati[isoSol].txtMat->clear();
-    if (!casellaQuinta(v))
-        strati[quinta].txtMat->setText(nomeQuinta);
+    if (!casellaQuinta(v)) strati[quinta].txtMat->setText(nomeQuinta);
     for (std::size_t k = 0; k < txtL.size(); ++k)
         mostraCasella(txtL[k], casellaDimensione(m->tipo()) == txtL[k]);
     mostraCasella(strati[quinta].txtSpess, !casellaQuinta(v) || casellaQuinta(v)->quota > 0);
@@ -131,8 +129,7 @@ void frmR::leggiDati() {
     caselleStrato::leggi(strati[solaio], m->solaio);
     caselleStrato::leggi(strati[isoSol], m->isoSol);
     caselleStrato::leggi(strati, parete, v.caselle, *m);
-    if (v.altezza >= 0)
-        m->stratoParapetto()->alt = leggi(txtL[std::size_t(v.altezza)]);
+    if (v.altezza >= 0) m->stratoParapetto()->alt = leggi(txtL[std::size_t(v.altezza)]);
     if (v.striscia) { // the strip is of the roof insulation's material
         m->isoPar.setLambda(m->isoSol.lambda());
         m->isoPar.setSpess(leggi(txtL[2]));
@@ -145,32 +142,26 @@ void frmR::leggiDati() {
 QString frmR::verificaDati(QWidget** focus) const {
     QString rifiuto = FrmInput::verificaDati(focus);
     const std::shared_ptr<clsR> m = modVeltrane::ponteR;
-    if (!rifiuto.isEmpty() || !m)
-        return rifiuto;
+    if (!rifiuto.isEmpty() || !m) return rifiuto;
     const Variante& v = variante(m->tipo());
     // The wall: box 2, with the wall insulation and the outer leaf of the masonry variants.
     std::vector<int> muro{parete};
     const Casella* q = casellaQuinta(v);
-    if (conIsolantePar(v) && !m->pareteLeggera())
-        muro.push_back(isoPar);
-    if (q && q->quota > 0)
-        muro.push_back(quinta);
+    if (conIsolantePar(v) && !m->pareteLeggera()) muro.push_back(isoPar);
+    if (q && q->quota > 0) muro.push_back(quinta);
     const std::vector<int> copertura{solaio, isoSol};
     for (const auto& [caselle, elemento] :
          {std::pair{muro, "della parete"}, std::pair{copertura, "della copertura"}}) {
         rifiuto = verificaTotale(caselle, QString::fromUtf8(elemento), focus);
-        if (!rifiuto.isEmpty())
-            return rifiuto;
+        if (!rifiuto.isEmpty()) return rifiuto;
     }
     if (q && !(q->quota > 0)) { // the light parapet of 11 takes box 2's thickness
         rifiuto = verificaStrato(strati[quinta], strati[parete].txtSpess, focus);
-        if (!rifiuto.isEmpty())
-            return rifiuto;
+        if (!rifiuto.isEmpty()) return rifiuto;
     }
     if (m->tipo() == 7) { // the parapet is the outer leaf alone
         rifiuto = verificaTotale({parete}, QStringLiteral("del parapetto"), focus);
-        if (!rifiuto.isEmpty())
-            return rifiuto;
+        if (!rifiuto.isEmpty()) return rifiuto;
     }
     if (v.altezza >= 0) {
         QLineEdit* h = txtL[std::size_t(v.altezza)];
@@ -184,8 +175,7 @@ QString frmR::verificaDati(QWidget** focus) const {
 }
 
 QString frmR::verificaStriscia(const clsR& m, QWidget** focus) const {
-    if (!m.conStriscia())
-        return {};
+    if (!m.conStriscia()) return {};
     // Variant 10: its own box, of the roof insulation; variant 12: box 3.
     const bool propria = variante(m.tipo()).striscia;
     QLineEdit* box = propria ? txtL[2] : strati[isoPar].txtSpess;
@@ -201,8 +191,7 @@ QString frmR::verificaStriscia(const clsR& m, QWidget** focus) const {
     }
     if (propria && s > 0) {
         rifiuto = controlli::conduttivita(leggi(strati[isoSol].txtLambda), nome);
-        if (!rifiuto.isEmpty())
-            *focus = strati[isoSol].txtLambda;
+        if (!rifiuto.isEmpty()) *focus = strati[isoSol].txtLambda;
     }
     return rifiuto;
 }
@@ -221,6 +210,5 @@ void frmR::ripristinaArchivio(const archivio::PonteSalvato& p) {
     const auto alt = p.extra.find(archivio::colonna::alt);
     const std::shared_ptr<clsR> m = modVeltrane::ponteR;
     QLineEdit* box = m ? casellaDimensione(m->tipo()) : nullptr;
-    if (alt != p.extra.end() && box)
-        box->setText(archivio::testo(alt->second));
+    if (alt != p.extra.end() && box) box->setText(archivio::testo(alt->second));
 }

@@ -62,11 +62,11 @@ FrmRisultati::Disegno frmRris::disegno(const clsPonte& modello, int W, int H) co
     const auto X = [&](int j) { return d.griglia.colonne.bordi[std::size_t(j)]; };
     const auto Y = [&](int i) { return d.griglia.righe.bordi[std::size_t(i)]; };
     const int E = r.muroEst.nX, I = r.isoPar.nX;
-    const int xS = X(0), xR = X(N + N1), xI = X(N), xP = X(N2), x1 = X(I), xE = X(E), xEI = X(E + I);
+    const int xS = X(0), xR = X(N + N1), xI = X(N), xP = X(N2), x1 = X(I), xE = X(E),
+              xEI = X(E + I);
     const int yB = Y(0), yS = Y(M), yA = Y(M + r.solaio.nY), yR = Y(M + M1), yT = Y(M + M1 + M2);
     Linea sezione{{xS, yB}, {xS, yT}};
-    if (M2 > 0)
-        sezione.insert(sezione.end(), {{xP, yT}, {xP, yR}});
+    if (M2 > 0) sezione.insert(sezione.end(), {{xP, yT}, {xP, yR}});
     sezione.insert(sezione.end(), {{xR, yR}, {xR, yS}, {xI, yS}, {xI, yB}, {xS, yB}});
     d.contorni.push_back(sezione);
     const Linea solaioSopra{{xS, yA}, {xR, yA}}, solaioSotto{{xS, yS}, {xR, yS}};
@@ -87,15 +87,20 @@ FrmRisultati::Disegno frmRris::disegno(const clsPonte& modello, int W, int H) co
         break;
     case 5:
     case 11:
-        d.contorni.insert(d.contorni.end(),
-                          {{{x1, yT}, {x1, yB}}, {{x1, yA}, {xR, yA}}, {{x1, yS}, {xR, yS}}, piede});
+        d.contorni.insert(
+            d.contorni.end(),
+            {{{x1, yT}, {x1, yB}}, {{x1, yA}, {xR, yA}}, {{x1, yS}, {xR, yS}}, piede});
         break;
     case 6:
-        d.contorni.insert(d.contorni.end(), {{{xE, yT}, {xE, yB}}, {{xEI, yT}, {xEI, yB}},
-                                             {{xEI, yA}, {xR, yA}}, {{xEI, yS}, {xR, yS}}, piede});
+        d.contorni.insert(d.contorni.end(), {{{xE, yT}, {xE, yB}},
+                                             {{xEI, yT}, {xEI, yB}},
+                                             {{xEI, yA}, {xR, yA}},
+                                             {{xEI, yS}, {xR, yS}},
+                                             piede});
         break;
     case 7:
-        d.contorni.insert(d.contorni.end(), {solaioSopra, solaioSotto, {{xE, yS}, {xE, yB}}, piede});
+        d.contorni.insert(d.contorni.end(),
+                          {solaioSopra, solaioSotto, {{xE, yS}, {xE, yB}}, piede});
         break;
     case 8:
         d.contorni.insert(d.contorni.end(), {solaioSopra, solaioSotto, piede});
@@ -105,10 +110,12 @@ FrmRisultati::Disegno frmRris::disegno(const clsPonte& modello, int W, int H) co
                           {{{x1, yA}, {xR, yA}}, {{x1, yS}, {xR, yS}}, {{x1, yA}, {x1, yB}}});
         break;
     case 10:
-        d.contorni.insert(d.contorni.end(), {{{x1, yA}, {xR, yA}}, solaioSotto, {{x1, yA}, {x1, yS}}});
+        d.contorni.insert(d.contorni.end(),
+                          {{{x1, yA}, {xR, yA}}, solaioSotto, {{x1, yA}, {x1, yS}}});
         break;
     case 12:
-        d.contorni.insert(d.contorni.end(), {{{x1, yA}, {x1, yS}}, solaioSopra, solaioSotto, piede});
+        d.contorni.insert(d.contorni.end(),
+                          {{{x1, yA}, {x1, yS}}, solaioSopra, solaioSotto, piede});
         break;
     default:
         break;

@@ -1,5 +1,5 @@
-#include "bridges/roof/geometriatetto.h"
 #include "bridges/elencocategorie.h"
+#include "bridges/roof/geometriatetto.h"
 #include "engine/clsef.h"
 
 // The grid: its bands from the model's cell counts, its blocks and extents, and
@@ -21,13 +21,17 @@ BandeLarghe bandeTetto(int v, const std::array<long long, 8>& k, long long) {
 
 std::vector<Blocco> blocchiTetto(int, const Bande& b) {
     const int N = b.N, N1 = b.N1, N2 = b.N2, M = b.M, M1 = b.M1, M2 = b.M2;
-    return {blocco(0, M - 1, 1, M, 0, N),                               // wall
-            blocco(M, M + M1, M + 1, M + M1, 0, N + N1),                 // roof slab
+    return {blocco(0, M - 1, 1, M, 0, N),                                     // wall
+            blocco(M, M + M1, M + 1, M + M1, 0, N + N1),                      // roof slab
             blocco(M + M1 + 1, M + M1 + M2, M + M1 + 1, M + M1 + M2, 0, N2)}; // parapet
 }
 
-int colonneTetto(int, const Bande& b) { return b.N + b.N1; }
-int righeTetto(int, const Bande& b) { return b.M + b.M1 + b.M2; }
+int colonneTetto(int, const Bande& b) {
+    return b.N + b.N1;
+}
+int righeTetto(int, const Bande& b) {
+    return b.M + b.M1 + b.M2;
+}
 
 void tettoParete(DatiValutazione& d, const Bande& b) { // R
     const int N = b.N, N1 = b.N1, N2 = b.N2, M = b.M, M1 = b.M1, M2 = b.M2;

@@ -7,12 +7,18 @@
 
 clsW::Parete clsW::parete(int v) {
     switch ((v - 1) % 6 + 1) {
-    case 1: return Parete::isolataFuori;
-    case 2: return Parete::divisa;
-    case 3: return Parete::isolataDentro;
-    case 4: return Parete::leggera;
-    case 5: return Parete::cassaVuota;
-    default: return v == 18 ? Parete::isolataFuori : Parete::isolataDentro; // 6, 12, 18
+    case 1:
+        return Parete::isolataFuori;
+    case 2:
+        return Parete::divisa;
+    case 3:
+        return Parete::isolataDentro;
+    case 4:
+        return Parete::leggera;
+    case 5:
+        return Parete::cassaVuota;
+    default:
+        return v == 18 ? Parete::isolataFuori : Parete::isolataDentro; // 6, 12, 18
     }
 }
 
@@ -24,15 +30,14 @@ void clsW::calcU() {
     spessParete_ = strati::spessore({&isolante, &muroEst, &muroInt});
     const double Rsi = 1 / elFin.hi(), Rse = 1 / elFin.he(); // m²K/W
     const double U = strati::trasmittanza({&muroEst, &muroInt, &isolante}, Rsi, Rse);
-    if (U > 0)
-        U_ = U;
+    if (U > 0) U_ = U;
     const double Ut = strati::trasmittanza({&telaio}, Rsi, Rse);
-    if (Ut > 0)
-        Utel_ = Ut;
+    if (Ut > 0) Utel_ = Ut;
 }
 
 MediaU clsW::mediaU(double L) const {
-    return mediaElemento(elFin.Ti() - elFin.Te(), elFin.QiPar(), elFin.QePar(), elFin.U(), L, lunghezzaParete, L);
+    return mediaElemento(elFin.Ti() - elFin.Te(), elFin.QiPar(), elFin.QePar(), elFin.U(), L,
+                         lunghezzaParete, L);
 }
 
 void clsW::consegnaU() {
@@ -78,11 +83,9 @@ std::int16_t clsW::resto(std::initializer_list<std::int16_t> conteggi) const {
 }
 
 void clsW::dividi(clsMat& m, bool seconda, double parte, std::int16_t n) {
-    if (!(parte > tolleranza))
-        n = 0; // absent: its width is left as it was
+    if (!(parte > tolleranza)) n = 0; // absent: its width is left as it was
     (seconda ? m.nx1 : m.nX) = n;
-    if (n > 0)
-        (seconda ? m.DeltaX1 : m.DeltaX) = parte / n;
+    if (n > 0) (seconda ? m.DeltaX1 : m.DeltaX) = parte / n;
 }
 
 void clsW::calcDelta() {
@@ -90,24 +93,25 @@ void clsW::calcDelta() {
     posTelaio_ = 0;
     for (clsMat* m : {&muroEst, &muroInt, &isolante, &telaio})
         m->nX = m->nY = 0;
-    if (!(spessParete_ > 0))
-        return; // no wall, no cells ("Calcola" refuses it first)
+    if (!(spessParete_ > 0)) return; // no wall, no cells ("Calcola" refuses it first)
     const double s = telaio.spess(), sme = muroEst.spess(), siso = isolante.spess(),
                  smi = muroInt.spess(); // m
 
     // Whole layers: the two leaves their share of the cells, the insulation the rest.
-    if (smi > 0)
-        dividi(muroInt, false, smi, celle(smi));
-    if (sme > 0)
-        dividi(muroEst, false, sme, celle(sme));
+    if (smi > 0) dividi(muroInt, false, smi, celle(smi));
+    if (sme > 0) dividi(muroEst, false, sme, celle(sme));
     if (siso > 0)
         dividi(isolante, false, siso, std::int16_t(std::max(1, nDiv_ - muroEst.nX - muroInt.nX)));
     telaio.nX = celle(s);
     telaio.DeltaX = s / telaio.nX;
 
     switch (posizione(variante())) {
-    case Posizione::filoEsterno: telaio.alt = 0; break;
-    case Posizione::centrato: telaio.alt = (spessParete_ - s) / 2; break;
+    case Posizione::filoEsterno:
+        telaio.alt = 0;
+        break;
+    case Posizione::centrato:
+        telaio.alt = (spessParete_ - s) / 2;
+        break;
     case Posizione::filoInterno:
         telaio.alt = variante() == 15 ? spessParete_ - s - siso : spessParete_ - s;
         break;
@@ -192,13 +196,20 @@ clsW::Colonne clsW::colonne() const {
     const auto sotto2 = [&](const clsMat* m) { return Corsa{telaio.nx1, telaio.DeltaX1, m}; };
     const auto dopo = [](const clsMat& m) { return Corsa{m.nx1, m.DeltaX1, &m}; };
     switch (posTelaio_) {
-    case 1: return {{me, sotto(&muroEst), dopo(muroEst), iso, mi}, 1, 1};
-    case 2: return {{me, sotto(&muroEst), sotto2(&isolante), iso, mi}, 1, 2};
-    case 3: return {{me, sotto(&muroEst), iso, sotto2(&muroInt), mi}, 1, 3};
-    case 4: return {{me, iso, sotto(&isolante), dopo(isolante), mi}, 2, 1};
-    case 5: return {{me, iso, sotto(&isolante), sotto2(&muroInt), mi}, 2, 2};
-    case 6: return {{me, iso, mi, sotto(&muroInt), dopo(muroInt)}, 3, 1};
-    default: return {};
+    case 1:
+        return {{me, sotto(&muroEst), dopo(muroEst), iso, mi}, 1, 1};
+    case 2:
+        return {{me, sotto(&muroEst), sotto2(&isolante), iso, mi}, 1, 2};
+    case 3:
+        return {{me, sotto(&muroEst), iso, sotto2(&muroInt), mi}, 1, 3};
+    case 4:
+        return {{me, iso, sotto(&isolante), dopo(isolante), mi}, 2, 1};
+    case 5:
+        return {{me, iso, sotto(&isolante), sotto2(&muroInt), mi}, 2, 2};
+    case 6:
+        return {{me, iso, mi, sotto(&muroInt), dopo(muroInt)}, 3, 1};
+    default:
+        return {};
     }
 }
 
@@ -207,8 +218,7 @@ bool clsW::preparaGriglia() {
     const Colonne c = colonne();
     const std::int16_t N = c.conta(0, c.prima), N1 = c.conta(c.prima, c.sotto),
                        N2 = c.conta(c.prima + c.sotto, 5 - c.prima - c.sotto);
-    if (posTelaio_ == 0 || N1 == 0)
-        return false;
+    if (posTelaio_ == 0 || N1 == 0) return false;
     elFin.ridimensiona(categoria(), variante(), N, N1, N2, 0, righeParete, telaio.nY, 0, 0);
     int k = 1;
     for (const Corsa& r : c.corse)
@@ -248,10 +258,8 @@ void clsW::posaConduttivita(const Colonne& c) {
         return muro.spess() > tolleranza ? muro : *strato[std::size_t(j)];
     };
     const auto striscia = [&](int j) -> const clsMat& {
-        if (risvoltoInterno(v))
-            return j <= N + N1 ? chiusura(muroEst, j) : isolante;
-        if (risvoltoEsterno(v))
-            return j <= N ? isolante : chiusura(muroInt, j);
+        if (risvoltoInterno(v)) return j <= N + N1 ? chiusura(muroEst, j) : isolante;
+        if (risvoltoEsterno(v)) return j <= N ? isolante : chiusura(muroInt, j);
         return chiusura(muroInt, j);
     };
     const int primaStriscia = righeParete - isolante.nY + 1;

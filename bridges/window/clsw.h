@@ -5,11 +5,11 @@
 // to the opening; the frame is a square block as deep as it is thick.
 // Across the wall the layers lie muroEst (outer face) | isolante | muroInt.
 
+#include "bridges/elencocategorie.h"
 #include "core/clsmat.h"
 #include "core/clsponte.h"
 #include "core/controlli.h"
 #include "core/mediaparete.h"
-#include "bridges/elencocategorie.h"
 
 #include <array>
 #include <cstdint>
@@ -21,11 +21,11 @@ public:
 
     // The six wall build-ups of the catalogue.
     enum class Parete {
-        isolataFuori, // 1, 7, 13, 18: masonry with external insulation
-        divisa,       // 2, 8, 14: one masonry split by insulation, closed over l at the reveal
+        isolataFuori,  // 1, 7, 13, 18: masonry with external insulation
+        divisa,        // 2, 8, 14: one masonry split by insulation, closed over l at the reveal
         isolataDentro, // 3, 6, 9, 12, 15: masonry with internal insulation
-        leggera,      // 4, 10, 16: light structure
-        cassaVuota,   // 5, 11, 17: cavity wall
+        leggera,       // 4, 10, 16: light structure
+        cassaVuota,    // 5, 11, 17: cavity wall
     };
     // Where the frame stands: 1-6 flush outside, 7-12 centred, 13-18 flush
     // inside (15: flush with the masonry's inner face, the insulation further in).
@@ -39,8 +39,8 @@ public:
 
     static constexpr int nDivBase = 15;              // cells across the wall
     static constexpr int righeParete = 2 * nDivBase; // rows along the 1 m of wall
-    static constexpr int righeTelaio = 8;            // rows of the frame block, nDiv/2 rounded to even
-    static constexpr double lunghezzaParete = 1.0;   // m, the wall from the cut to the opening
+    static constexpr int righeTelaio = 8; // rows of the frame block, nDiv/2 rounded to even
+    static constexpr double lunghezzaParete = 1.0; // m, the wall from the cut to the opening
     // m: a part of a layer shorter than this is absent, and a frame face this
     // close to a layer boundary lies on it.
     static constexpr double tolleranza = controlli::tolleranzaSpessori;
@@ -55,8 +55,8 @@ public:
     // The report's layer rows: the frame first, then the wall by build-up
     // (the split masonry twice, with si and se).
     std::vector<relazione::RigaStrato> righeRelazione() const override;
-    double U() const { return U_; }       // W/m²K, wall section
-    double Utel() const { return Utel_; } // W/m²K, frame section
+    double U() const { return U_; }                     // W/m²K, wall section
+    double Utel() const { return Utel_; }               // W/m²K, frame section
     double spessParete() const { return spessParete_; } // m, set by calcU
     // Mean U of the wall over a length L (m), from the solved engine: the
     // modelled metre's flow through the wall (not the frame's) and the plain
@@ -71,9 +71,9 @@ public:
 
     // One run of equal columns across the wall, outer face first.
     struct Corsa {
-        std::int16_t n = 0;    // columns
-        double larghezza = 0;  // m, each
-        const clsMat* strato;  // the wall layer of its cells
+        std::int16_t n = 0;   // columns
+        double larghezza = 0; // m, each
+        const clsMat* strato; // the wall layer of its cells
     };
     // The five runs of the present position, and how many of them lie before
     // the frame (band N) and under it (band N1); the rest are band N2.

@@ -45,17 +45,20 @@ FrmRisultati::Disegno frmWris::disegno(const clsPonte& modello, int W, int H) co
     const auto& w = static_cast<const clsW&>(modello);
     const clsEF& ef = w.elFin;
     const int N = ef.N(), N1 = ef.N1(), C = N + N1 + ef.N2(), M = ef.M(), R = M + ef.M1();
-    const double sme = w.muroEst.spess(), siso = w.isolante.spess();   // m
-    const double t = sme + siso + w.muroInt.spess();                   // m, the wall
-    const double s = w.telaio.spess(), a = w.telaio.alt;               // m, the frame
+    const double sme = w.muroEst.spess(), siso = w.isolante.spess();      // m
+    const double t = sme + siso + w.muroInt.spess();                      // m, the wall
+    const double s = w.telaio.spess(), a = w.telaio.alt;                  // m, the frame
     const double scala = (W - 2 * margine) / (s + clsW::lunghezzaParete); // twips/m
     // The stop tests compare with the exact faces; cells, outlines and seeds
     // start from the faces rounded to whole twips.
     const double top = (H - t * scala) / 2, bottom = (t * scala + H) / 2;
     const auto arrotonda = modVeltrane::arrotondaPari;
     const double alto = arrotonda(top), basso = arrotonda(bottom);
-    const auto y = [&](double d) { return arrotonda(top + scala * d); }; // depth d from the outer face
-    const double x0 = margine, xMuro = arrotonda(W - margine - s * scala), xFine = arrotonda(W - margine);
+    const auto y = [&](double d) {
+        return arrotonda(top + scala * d);
+    }; // depth d from the outer face
+    const double x0 = margine, xMuro = arrotonda(W - margine - s * scala),
+                 xFine = arrotonda(W - margine);
 
     // The engine's rows run along x, its columns along y.
     std::vector<double> lungo(std::size_t(R + 1)), attraverso(std::size_t(C + 1));
@@ -67,7 +70,8 @@ FrmRisultati::Disegno frmWris::disegno(const clsPonte& modello, int W, int H) co
     d.trasposta = true;
     d.griglia.colonne = disegno::asse(x0, lungo, scala, 1);
     d.griglia.righe = disegno::asse(alto, attraverso, scala, 1);
-    d.griglia.riquadro = QRectF(QPointF(x0, std::min(top, alto)), QPointF(W - margine, std::max(bottom, basso)));
+    d.griglia.riquadro =
+        QRectF(QPointF(x0, std::min(top, alto)), QPointF(W - margine, std::max(bottom, basso)));
     d.inRegione = [N, N1, M](int i, int j) { return i <= M || (j > N && j <= N + N1); };
 
     d.contorni.push_back(rettangolo(x0, alto, xMuro, basso));
@@ -81,7 +85,8 @@ FrmRisultati::Disegno frmWris::disegno(const clsPonte& modello, int W, int H) co
         d.contorni.push_back({p(x0, y(sme)), p(xPrima(siso), y(sme)), p(xPrima(siso), y(a + s)),
                               p(xMuro, y(a + s))});
     else if (clsW::risvoltoEsterno(v))
-        d.contorni.push_back({p(x0, y(siso)), p(xPrima(siso), y(siso)), p(xPrima(siso), y(a)), p(xMuro, y(a))});
+        d.contorni.push_back(
+            {p(x0, y(siso)), p(xPrima(siso), y(siso)), p(xPrima(siso), y(a)), p(xMuro, y(a))});
     else {
         const double l = clsW::parete(v) == clsW::Parete::divisa ? w.isolante.alt : 0; // m
         d.contorni.push_back(rettangolo(x0, y(sme), xPrima(l), arrotonda(siso * scala + y(sme))));
@@ -99,7 +104,8 @@ FrmRisultati::Disegno frmWris::disegno(const clsPonte& modello, int W, int H) co
         d.semi.push_back({q, g.indiceRiga(q.y()), M, fuori});
     }
     for (int k = 0; primoSeme + k * passoTelaio <= s; ++k) { // the frame's room side
-        const QPoint q = p(x0 + (1 + primoSeme + k * passoTelaio) * scala, bottom - scala * (t - s - a));
+        const QPoint q =
+            p(x0 + (1 + primoSeme + k * passoTelaio) * scala, bottom - scala * (t - s - a));
         d.semi.push_back({q, N + N1, g.indiceColonna(q.x()), fuori});
     }
     return d;

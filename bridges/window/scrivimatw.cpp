@@ -1,5 +1,5 @@
-#include "bridges/window/geometriaserramento.h"
 #include "bridges/elencocategorie.h"
+#include "bridges/window/geometriaserramento.h"
 #include "engine/clsef.h"
 
 // The grid: its bands from the model's cell counts, its blocks and extents, and
@@ -20,21 +20,25 @@ BandeLarghe bandeSerramento(int, const std::array<long long, 8>& k, long long) {
 
 std::vector<Blocco> blocchiSerramento(int, const Bande& b) {
     const int N = b.N, N1 = b.N1, N2 = b.N2, M = b.M, M1 = b.M1;
-    return {blocco(0, M, 1, M, 0, N + N1 + N2),             // wall
-            blocco(M + 1, M + M1, M + 1, M + M1, N, N1)};   // frame
+    return {blocco(0, M, 1, M, 0, N + N1 + N2),           // wall
+            blocco(M + 1, M + M1, M + 1, M + M1, N, N1)}; // frame
 }
 
-int colonneSerramento(int, const Bande& b) { return b.N + b.N1 + b.N2; }
-int righeSerramento(int, const Bande& b) { return b.M + b.M1; }
+int colonneSerramento(int, const Bande& b) {
+    return b.N + b.N1 + b.N2;
+}
+int righeSerramento(int, const Bande& b) {
+    return b.M + b.M1;
+}
 
 void serramento(DatiValutazione& d, const Bande& b) {
     const int N = b.N, N1 = b.N1, N2 = b.N2, M = b.M, M1 = b.M1;
     d.fattore = 1;
-    d.interno = gruppo(Ambiente::interno,
-                       {colonna(N + N1 + N2, 0, M), riga(M, N + N1, N + N1 + N2)},
-                       {colonna(N + N1, M, M + M1)});
-    d.esterno = gruppo(Ambiente::esterno, {colonna(0, 0, M), riga(M, 0, N)},
-                       {colonna(N, M, M + M1)});
+    d.interno =
+        gruppo(Ambiente::interno, {colonna(N + N1 + N2, 0, M), riga(M, N + N1, N + N1 + N2)},
+               {colonna(N + N1, M, M + M1)});
+    d.esterno =
+        gruppo(Ambiente::esterno, {colonna(0, 0, M), riga(M, 0, N)}, {colonna(N, M, M + M1)});
     // The wall is modelled 1 m from the opening.
     const TermineTrasmittanza parete = termine(1, Asse::fisso, 1, 0, ValoreU::U);
     d.terminiPsiI = {parete, altezze(1, M + 1, M + M1, ValoreU::Usol)};
@@ -43,9 +47,9 @@ void serramento(DatiValutazione& d, const Bande& b) {
 
 } // namespace
 
-const SchemaGriglia schemaSerramento{bandeSerramento, blocchiSerramento, colonneSerramento,
-                                     righeSerramento,
-                                     [](DatiValutazione& d, int, const Bande& b) { serramento(d, b); }};
+const SchemaGriglia schemaSerramento{
+    bandeSerramento, blocchiSerramento, colonneSerramento, righeSerramento,
+    [](DatiValutazione& d, int, const Bande& b) { serramento(d, b); }};
 
 geometriaPonte geometriaSerramento(const clsEF& ef) {
     const int N = ef.N(), N1 = ef.N1(), NC = ef.N() + ef.N1() + ef.N2();

@@ -53,7 +53,7 @@ inline bool creaDatiProva(const QString& cartella) {
         valori << QVariantList{QString::fromUtf8(p.nome), p.Tmin, p.Tprog, p.GG};
     }
     sql << QStringLiteral("INSERT INTO materiali VALUES (?, ?, ?, ?, ?, ?)");
-    valori << QVariantList{QStringLiteral("ISO"), 1, QStringLiteral("Polistirene espanso"), 0.04,
-                           0.1, QVariant()};
+    valori << QVariantList{
+        QStringLiteral("ISO"), 1, QStringLiteral("Polistirene espanso"), 0.04, 0.1, QVariant()};
     return eseguiSu(file, sql, valori);
 }

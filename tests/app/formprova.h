@@ -24,14 +24,12 @@ public:
     void calcU() override {}
     void consegnaU() override {}
     EsitoCalcolo calcTemp() override {
-        if (lancia)
-            throw std::bad_alloc();
+        if (lancia) throw std::bad_alloc();
         if (esito != EsitoCalcolo::completato) {
             elFin.annulla = 1;
             return esito;
         }
-        if (!riempi)
-            return esito;
+        if (!riempi) return esito;
         elFin.ridimensiona(5, 1, colonne, 0, 0, 0, righe, 0, 0, 0);
         for (int j = 1; j <= colonne; ++j)
             elFin.DeltaX(j) = 0.1 * j;
@@ -62,14 +60,15 @@ protected:
     void azzeraUm() override {}
     std::shared_ptr<clsPonte> modello() const override { return nullptr; }
     Disegno disegno(const clsPonte& m, int W, int H) const override {
-        if (comeDisegnare)
-            return comeDisegnare(m, W, H);
+        if (comeDisegnare) return comeDisegnare(m, W, H);
         Disegno d;
         d.inRegione = [](int, int) { return false; };
         return d;
     }
 
-    relazione::Sezione sezioneRelazione() const override { return sezioneComune(relazione::nonCalcolato); }
+    relazione::Sezione sezioneRelazione() const override {
+        return sezioneComune(relazione::nonCalcolato);
+    }
 
 public:
     std::function<Disegno(const clsPonte&, int, int)> comeDisegnare;
@@ -77,7 +76,8 @@ public:
 
 class FrmProva : public FrmInput {
 public:
-    explicit FrmProva(RisProva* r, int nStrati = 1, const QStringList& didascalieU = {QStringLiteral("U")})
+    explicit FrmProva(RisProva* r, int nStrati = 1,
+                      const QStringList& didascalieU = {QStringLiteral("U")})
         : FrmInput(QStringLiteral("P"), nStrati, didascalieU), ris(r) {
         strati[0].fraMat->setTitle(QStringLiteral("1 - Muratura"));
         strati[0].txtLambda->setText(QStringLiteral("1"));
@@ -94,11 +94,10 @@ protected:
 public:
     int letture = 0;
     using FrmInput::aggiungiCasella;
-    using FrmInput::mostraCasella;
     using FrmInput::aggiungiRiquadro;
     using FrmInput::limitiPerElementi;
-    using FrmInput::verificaStrato;
+    using FrmInput::mostraCasella;
     using FrmInput::mostraStrati;
+    using FrmInput::verificaStrato;
     std::shared_ptr<clsPonte> modello() const override { return m; }
 };
-

@@ -1,18 +1,18 @@
 // Start screen, main window navigation and the province choice, on a small
 // reference database in a temporary folder.
-#include "tests/ponteprova.h"
 #include "app/avvisi.h"
-#include "archive/frmapri.h"
 #include "app/casa.h"
-#include "core/clsclima.h"
-#include "core/database.h"
 #include "app/frmmainveltrane.h"
 #include "app/frmponti.h"
 #include "app/frmsplashveltrane.h"
 #include "app/griglia.h"
 #include "app/guida.h"
+#include "archive/frmapri.h"
+#include "core/clsclima.h"
+#include "core/database.h"
 #include "core/modveltrane.h"
 #include "fixture.h"
+#include "tests/ponteprova.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -154,7 +154,8 @@ void TestAvvio::databaseFailureIsToldInItalianWithDetails() {
     QVERIFY(!frmMainVeltrane::istanza());
     QCOMPARE(messaggi.size(), 1);
     const QStringList righe = messaggi[0].split('\n');
-    QVERIFY2(righe[0].contains("VL.db") && righe[0].contains("errore di lettura o scrittura sul disco"),
+    QVERIFY2(righe[0].contains("VL.db") &&
+                 righe[0].contains("errore di lettura o scrittura sul disco"),
              qPrintable(messaggi[0]));
     QVERIFY2(!righe[0].contains("disk I/O"), qPrintable(messaggi[0]));
     QVERIFY2(righe.last().startsWith("Dettagli: disk I/O error"), qPrintable(messaggi[0]));
@@ -285,7 +286,8 @@ void TestAvvio::archiveAndHelpEntries() {
 
     // Help: a missing document is named; a present one goes to the help window.
     messaggi.clear();
-    impostaGestoreGuida([this](const QString& percorso, const QString&) { guideAperte << percorso; });
+    impostaGestoreGuida(
+        [this](const QString& percorso, const QString&) { guideAperte << percorso; });
     w->findChild<QAction*>("mnuCat")->trigger();
     QCOMPARE(messaggi.size(), 1);
     QVERIFY(messaggi[0].contains("dati_generali.pdf"));

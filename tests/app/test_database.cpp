@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <functional>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace modVeltrane;
@@ -126,15 +126,20 @@ TEST(MotivoErrore, byResultCodeWhateverTheDriversLanguage) {
         const char* codice;
         const char* motivo;
         const char* archivio; // the same failure told of the archive
-    } casi[] = {{"10", "errore di lettura o scrittura sul disco", "errore di lettura o scrittura sul disco"},
+    } casi[] = {{"10", "errore di lettura o scrittura sul disco",
+                 "errore di lettura o scrittura sul disco"},
                 {"266", "errore di lettura o scrittura sul disco", // extended I/O codes
                  "errore di lettura o scrittura sul disco"},
-                {"778", "errore di lettura o scrittura sul disco", "errore di lettura o scrittura sul disco"},
-                {"5", "il file è in uso da un altro programma", "l'archivio è in uso da un altro programma"},
-                {"517", "il file è in uso da un altro programma", "l'archivio è in uso da un altro programma"},
+                {"778", "errore di lettura o scrittura sul disco",
+                 "errore di lettura o scrittura sul disco"},
+                {"5", "il file è in uso da un altro programma",
+                 "l'archivio è in uso da un altro programma"},
+                {"517", "il file è in uso da un altro programma",
+                 "l'archivio è in uso da un altro programma"},
                 {"13", "il disco è pieno", "il disco è pieno"},
                 {"11", "il file è danneggiato", "l'archivio è danneggiato"},
-                {"26", "il file è danneggiato o non è un database", "l'archivio è danneggiato o non è un database"},
+                {"26", "il file è danneggiato o non è un database",
+                 "l'archivio è danneggiato o non è un database"},
                 {"8", "il file è in sola lettura", "l'archivio è in sola lettura"},
                 {"1544", "la cartella è in sola lettura", "la cartella è in sola lettura"},
                 {"1032", "il file è stato eliminato o spostato mentre il programma lo usava",
@@ -179,7 +184,8 @@ TEST_F(Database, lockedUserDatabase) {
     ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
     QString errore;
     EXPECT_FALSE(apriDatabase(dir.path(), &errore));
-    EXPECT_TRUE(errore.contains("VLu.db") && errore.contains("in uso da un altro programma")) << errore.toStdString();
+    EXPECT_TRUE(errore.contains("VLu.db") && errore.contains("in uso da un altro programma"))
+        << errore.toStdString();
     q.exec("ROLLBACK");
     q = QSqlQuery();
     altro.close();

@@ -2,11 +2,11 @@
 // how a calculation that does not complete leaves the form.
 
 #include "app/avvisi.h"
-#include "formprova.h"
 #include "app/frminput.h"
 #include "app/frmrisultati.h"
 #include "app/sfogliamateriali.h"
 #include "core/clsponte.h"
+#include "formprova.h"
 
 #include "app/griglia.h"
 #include "core/clsclima.h"
@@ -15,14 +15,13 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QScrollBar>
-#include <QTableWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace modVeltrane;
-
 
 class TestFrmInput : public QObject {
     Q_OBJECT
@@ -55,11 +54,9 @@ private slots:
         avvisi.clear();
         const EsitoCalcolo esiti[] = {EsitoCalcolo::annullato, EsitoCalcolo::nonRisolvibile,
                                       EsitoCalcolo::geometriaNonValida};
-        if (caso < 3)
-            f.m->esito = esiti[caso];
+        if (caso < 3) f.m->esito = esiti[caso];
         f.m->riempi = caso != 3;
-        if (caso == 3)
-            f.m->elFin.ridimensiona(5, 1, 1, 0, 0, 0, 1, 0, 0, 0); // sized, never solved
+        if (caso == 3) f.m->elFin.ridimensiona(5, 1, 1, 0, 0, 0, 1, 0, 0, 0); // sized, never solved
         f.m->lancia = caso == 4;
         f.cmdCalc->click();
         QVERIFY(f.isVisible());
@@ -145,7 +142,8 @@ private slots:
         QCOMPARE(qobject_cast<QGroupBox*>(g->parentWidget())->title(), QString("Trasmittanze"));
         RisProva ris1;
         FrmProva uno(&ris1);
-        QCOMPARE(qobject_cast<QGroupBox*>(uno.grdUlim->parentWidget())->title(), QString("Trasmittanza"));
+        QCOMPARE(qobject_cast<QGroupBox*>(uno.grdUlim->parentWidget())->title(),
+                 QString("Trasmittanza"));
         clima.reset();
     }
 
@@ -183,7 +181,8 @@ private slots:
             s.txtLambda->setText("1");
             s.txtSpess->setText("0,1");
         }
-        f.mostraStrati(std::vector<std::pair<int, QString>>{{0, "1 - Solaio"}, {2, "3 - Isolante"}});
+        f.mostraStrati(
+            std::vector<std::pair<int, QString>>{{0, "1 - Solaio"}, {2, "3 - Isolante"}});
         QVERIFY(f.strati[0].fraMat->isVisibleTo(&f));
         QVERIFY(!f.strati[1].fraMat->isVisibleTo(&f));
         QVERIFY(f.strati[2].fraMat->isVisibleTo(&f));

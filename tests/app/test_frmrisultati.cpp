@@ -42,8 +42,7 @@ FrmRisultati::Disegno disegnoProva(const clsPonte& m, int W, int H, bool specchi
     }
     d.griglia.riquadro = QRectF(0, 0, W, H);
     d.inRegione = [](int, int) { return true; };
-    if (specchio)
-        d.specchio = disegno::Specchio{true, asse, false};
+    if (specchio) d.specchio = disegno::Specchio{true, asse, false};
     d.trasposta = trasposta;
     return d;
 }
@@ -70,7 +69,8 @@ private slots:
             const QString t = ris.grdQ->textMatrix(0, c);
             QVERIFY(!t.isEmpty());
             for (const QString& parola : t.split(' '))
-                QVERIFY2(h->fontMetrics().horizontalAdvance(parola) + 8 <= ris.grdQ->table()->columnWidth(c - 1),
+                QVERIFY2(h->fontMetrics().horizontalAdvance(parola) + 8 <=
+                             ris.grdQ->table()->columnWidth(c - 1),
                          qPrintable(parola));
         }
     }
@@ -110,7 +110,8 @@ private slots:
                 QCOMPARE(ris.picRis->colore(riflesso), specchio ? colore : QColor(Qt::white));
                 for (QPoint p : {c, riflesso}) {
                     ris.letturaTemperatura(p.x(), p.y());
-                    const QString atteso = p == c || specchio ? esiti::letturaTemperatura(ef.T(i, j)) : QString();
+                    const QString atteso =
+                        p == c || specchio ? esiti::letturaTemperatura(ef.T(i, j)) : QString();
                     if (p != c && !specchio)
                         continue; // the empty half reads whatever lies at its clamped index
                     QCOMPARE(ris.picRis->toolTip(), atteso);
@@ -138,9 +139,13 @@ private slots:
         // The title fits its corner on the lines it wraps onto.
         auto [angolo, centro] = g->clickTarget(0, 0);
         const QRect r = angolo->rect().adjusted(4, 0, -4, -1);
-        const QRect testo = angolo->fontMetrics().boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap,
-                                                               g->textMatrix(0, 0));
-        QVERIFY2(r.contains(testo), qPrintable(QString("%1x%2 in %3x%4").arg(testo.width()).arg(testo.height()).arg(r.width()).arg(r.height())));
+        const QRect testo = angolo->fontMetrics().boundingRect(
+            r, Qt::AlignCenter | Qt::TextWordWrap, g->textMatrix(0, 0));
+        QVERIFY2(r.contains(testo), qPrintable(QString("%1x%2 in %3x%4")
+                                                   .arg(testo.width())
+                                                   .arg(testo.height())
+                                                   .arg(r.width())
+                                                   .arg(r.height())));
         // One element: the title over the one column, as before.
         RisProva uno;
         QCOMPARE(uno.grdUm->cols(), 2);
@@ -162,7 +167,8 @@ private slots:
             const int larghezza = ris.grdQ->table()->columnWidth(c - 1) - 8; // px, less the margins
             for (const QString& parola : titolo.split(' '))
                 QVERIFY2(fm.horizontalAdvance(parola) <= larghezza, qPrintable(parola));
-            const QRect testo = fm.boundingRect(QRect(0, 0, larghezza, 1000), Qt::TextWordWrap, titolo);
+            const QRect testo =
+                fm.boundingRect(QRect(0, 0, larghezza, 1000), Qt::TextWordWrap, titolo);
             QVERIFY2(testo.height() <= h->height(), qPrintable(titolo));
         }
         QVERIFY(h->defaultAlignment() & Qt::TextWordWrap);

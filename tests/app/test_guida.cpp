@@ -48,7 +48,9 @@ private slots:
     void missingOrUnreadableDocumentIsNamed();
 
 private:
-    QString guida(const char* file) const { return QDir(dir->path()).filePath(QStringLiteral("help/") + file); }
+    QString guida(const char* file) const {
+        return QDir(dir->path()).filePath(QStringLiteral("help/") + file);
+    }
     void scegli(const char* azione) {
         auto* a = frmMainVeltrane::istanza()->findChild<QAction*>(azione);
         QVERIFY(a);
@@ -164,8 +166,7 @@ void TestGuida::menuOpensOneWindowPerDocument() {
     // Escape closes the window in front, the last one asked for.
     QPointer<FinestraGuida> ultima;
     for (FinestraGuida* f : finestre())
-        if (f->percorso() == guida("dati_generali.pdf"))
-            ultima = f;
+        if (f->percorso() == guida("dati_generali.pdf")) ultima = f;
     QVERIFY(QTest::qWaitForWindowActive(ultima));
     ultima->vista()->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), ultima->vista());
@@ -178,7 +179,8 @@ void TestGuida::missingOrUnreadableDocumentIsNamed() {
     QVERIFY(QFile::remove(guida("tipi_di_ponte.pdf")));
     scegli("mnuPon");
     QCOMPARE(messaggi.size(), 1);
-    QVERIFY2(messaggi[0].contains("tipi_di_ponte.pdf") && messaggi[0].contains("non è stato trovato"),
+    QVERIFY2(messaggi[0].contains("tipi_di_ponte.pdf") &&
+                 messaggi[0].contains("non è stato trovato"),
              qPrintable(messaggi[0]));
 
     messaggi.clear();
@@ -188,7 +190,8 @@ void TestGuida::missingOrUnreadableDocumentIsNamed() {
     rotto.close();
     scegli("mnuRis");
     QCOMPARE(messaggi.size(), 1);
-    QVERIFY2(messaggi[0].contains("risultati.pdf") && messaggi[0].contains("non è un documento PDF valido"),
+    QVERIFY2(messaggi[0].contains("risultati.pdf") &&
+                 messaggi[0].contains("non è un documento PDF valido"),
              qPrintable(messaggi[0]));
     QVERIFY(finestre().isEmpty());
     // The program goes on: the other documents still open.

@@ -29,7 +29,6 @@
 using namespace modVeltrane;
 using namespace vista;
 
-
 class TestMisure : public QObject {
     Q_OBJECT
 
@@ -74,8 +73,8 @@ private slots:
     void everyControlInView_data() {
         QTest::addColumn<QSize>("schermo");
         QTest::addColumn<int>("form");
-        const char* forms[] = {"site", "catalogue", "corner input", "corner results", "balcony input",
-                               "balcony results"};
+        const char* forms[] = {"site",           "catalogue",     "corner input",
+                               "corner results", "balcony input", "balcony results"};
         // From a large screen down: what grew with the window must shrink again.
         for (QSize s : {QSize(1600, 1000), QSize(1280, 800), QSize(1366, 768)})
             for (int f = 0; f < 6; ++f)
@@ -85,15 +84,16 @@ private slots:
     void everyControlInView() {
         QFETCH(QSize, schermo);
         QFETCH(int, form);
-        QWidget* forms[] = {w->formPonti(),        sceltaPonte::catalogo(),   angolo::formDati(),
-                            angolo::formRisultati(), balcone::formDati(), balcone::formRisultati()};
+        QWidget* forms[] = {w->formPonti(),      sceltaPonte::catalogo(),
+                            angolo::formDati(),  angolo::formRisultati(),
+                            balcone::formDati(), balcone::formRisultati()};
         QWidget* f = forms[form];
         const QStringList fuori = nonInVista(w, f, schermo);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         // The variant's picture stays square whatever room it gets.
-        for (FrmInput* dati : {static_cast<FrmInput*>(angolo::formDati()), static_cast<FrmInput*>(balcone::formDati())})
-            if (f == dati)
-                QCOMPARE(dati->picPonte->width(), dati->picPonte->height());
+        for (FrmInput* dati : {static_cast<FrmInput*>(angolo::formDati()),
+                               static_cast<FrmInput*>(balcone::formDati())})
+            if (f == dati) QCOMPARE(dati->picPonte->width(), dati->picPonte->height());
     }
 };
 

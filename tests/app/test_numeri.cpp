@@ -102,10 +102,10 @@ TEST(Numeri, wholeNumbersOnly) {
         bool numero;
     };
     const Caso casi[] = {
-        {"", true},       {"  ", true},      {"0,1", true},    {"0.1", true},  {"-5", true},
-        {"+2", true},     {" 1 2 ", true},   {"1e3", true},    {"1,5E-2", true}, {".5", true},
-        {"5.", true},     {"1d2", true},     {"0..1", false},  {"-", false},   {"1e400", false},
-        {"0,1 m", false}, {"1,2,3", false},  {"1e", false},    {"e5", false},  {"abc", false},
+        {"", true},       {"  ", true},     {"0,1", true},   {"0.1", true},    {"-5", true},
+        {"+2", true},     {" 1 2 ", true},  {"1e3", true},   {"1,5E-2", true}, {".5", true},
+        {"5.", true},     {"1d2", true},    {"0..1", false}, {"-", false},     {"1e400", false},
+        {"0,1 m", false}, {"1,2,3", false}, {"1e", false},   {"e5", false},    {"abc", false},
         {"--1", false},   {"1-", false},
     };
     for (const Caso& c : casi)

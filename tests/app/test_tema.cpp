@@ -1,7 +1,7 @@
 // Key filter of numeric boxes and colour theme by kind of control.
 #include "app/griglia.h"
-#include "core/modveltrane.h"
 #include "app/tema.h"
+#include "core/modveltrane.h"
 
 #include <QApplication>
 #include <QCheckBox>

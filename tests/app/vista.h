@@ -8,8 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
-#include <QStringList>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -34,15 +34,15 @@ inline bool parteDiControllo(const QWidget* w, const QWidget* form) {
 inline QString nome(const QWidget* w) {
     QString testo;
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) testo = b->text();
-    return QStringLiteral("%1 \"%2\" %3").arg(QLatin1String(w->metaObject()->className()), testo,
-                                              w->objectName());
+    return QStringLiteral("%1 \"%2\" %3")
+        .arg(QLatin1String(w->metaObject()->className()), testo, w->objectName());
 }
 
 // The controls that lie, even in part, outside the form's visible part or
 // outside one of their own frames.
 inline QStringList fuoriVista(QWidget* form, QMdiArea* area) {
-    const QRect visibile =
-        QRect(form->mapTo(area->viewport(), QPoint(0, 0)), form->size()).intersected(area->viewport()->rect());
+    const QRect visibile = QRect(form->mapTo(area->viewport(), QPoint(0, 0)), form->size())
+                               .intersected(area->viewport()->rect());
     QStringList fuori;
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(form) || w->isWindow() || parteDiControllo(w, form)) continue;
@@ -53,8 +53,14 @@ inline QStringList fuoriVista(QWidget* form, QMdiArea* area) {
         if (!dentro)
             fuori << QStringLiteral("%1 at %2,%3 %4x%5 (visible %6,%7 %8x%9)")
                          .arg(nome(w))
-                         .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-                         .arg(visibile.x()).arg(visibile.y()).arg(visibile.width()).arg(visibile.height());
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height())
+                         .arg(visibile.x())
+                         .arg(visibile.y())
+                         .arg(visibile.width())
+                         .arg(visibile.height());
     }
     return fuori;
 }
@@ -65,7 +71,10 @@ inline QStringList tagliate(QWidget* form) {
     for (QLabel* l : form->findChildren<QLabel*>())
         if (l->wordWrap() && l->isVisibleTo(form) && !l->text().isEmpty() &&
             l->height() < l->heightForWidth(l->width()))
-            tagliate << QStringLiteral("\"%1\" cut: %2 px of %3").arg(l->text()).arg(l->height()).arg(l->heightForWidth(l->width()));
+            tagliate << QStringLiteral("\"%1\" cut: %2 px of %3")
+                            .arg(l->text())
+                            .arg(l->height())
+                            .arg(l->heightForWidth(l->width()));
     return tagliate;
 }
 
@@ -75,15 +84,18 @@ inline QStringList tagliate(QWidget* form) {
 inline QStringList nonInVista(frmMainVeltrane* w, QWidget* f, QSize schermo) {
     w->setGeometry(QRect(QPoint(0, 0), schermo - QSize(0, riservatoDesktop)));
     w->mostraForm(f);
-    if (!QTest::qWaitForWindowExposed(f))
-        return {QStringLiteral("form not shown")};
+    if (!QTest::qWaitForWindowExposed(f)) return {QStringLiteral("form not shown")};
     QCoreApplication::processEvents();
     QMdiArea* area = w->area();
     QStringList problemi;
     if (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible())
         problemi << QStringLiteral("scroll bars");
     if (f->width() < f->minimumSizeHint().width() || f->height() < f->minimumSizeHint().height())
-        problemi << QStringLiteral("form below its minimum (%1x%2 < %3x%4)").arg(f->width()).arg(f->height()).arg(f->minimumSizeHint().width()).arg(f->minimumSizeHint().height());
+        problemi << QStringLiteral("form below its minimum (%1x%2 < %3x%4)")
+                        .arg(f->width())
+                        .arg(f->height())
+                        .arg(f->minimumSizeHint().width())
+                        .arg(f->minimumSizeHint().height());
     return problemi + fuoriVista(f, area) + tagliate(f);
 }
 

@@ -32,10 +32,10 @@ inline archivio::PonteSalvato angoloProva(const QString& descr, int variante = 1
 // Every row of both tables, every column, in a fixed order.
 inline QStringList righeUtente(const QSqlDatabase& db) {
     QStringList righe;
-    for (const char* sql : {"SELECT * FROM ponti ORDER BY ID", "SELECT * FROM mat ORDER BY ID, nr"}) {
+    for (const char* sql :
+         {"SELECT * FROM ponti ORDER BY ID", "SELECT * FROM mat ORDER BY ID, nr"}) {
         QSqlQuery q(db);
-        if (!q.exec(QString::fromLatin1(sql)))
-            return {QStringLiteral("errore")};
+        if (!q.exec(QString::fromLatin1(sql))) return {QStringLiteral("errore")};
         while (q.next()) {
             QStringList campi;
             for (int c = 0; c < q.record().count(); ++c)
@@ -56,15 +56,14 @@ inline QStringList contenutoPonte(const QSqlDatabase& db, int id) {
         QSqlQuery q(db);
         q.prepare(s);
         q.addBindValue(id);
-        if (!q.exec())
-            return {QStringLiteral("errore")};
+        if (!q.exec()) return {QStringLiteral("errore")};
         while (q.next()) {
             QStringList campi;
             for (int c = 0; c < q.record().count(); ++c) {
                 const QString nome = q.record().fieldName(c);
-                if (nome == QLatin1String("ID") || nome == QLatin1String("descr"))
-                    continue;
-                campi << nome + '=' + (q.isNull(c) ? QStringLiteral("NULL") : q.value(c).toString());
+                if (nome == QLatin1String("ID") || nome == QLatin1String("descr")) continue;
+                campi << nome + '=' +
+                             (q.isNull(c) ? QStringLiteral("NULL") : q.value(c).toString());
             }
             righe << campi.join(' ');
         }
@@ -74,14 +73,15 @@ inline QStringList contenutoPonte(const QSqlDatabase& db, int id) {
 
 // Damages the page of the database file that holds testo, as a bad sector or
 // a torn write would: its page header becomes garbage. False if the text is not there.
-inline bool danneggiaPagina(const QString& file, const QByteArray& testo, int dimensionePagina = 4096) {
+inline bool danneggiaPagina(const QString& file, const QByteArray& testo,
+                            int dimensionePagina = 4096) {
     QFile f(file);
-    if (!f.open(QIODevice::ReadWrite))
-        return false;
+    if (!f.open(QIODevice::ReadWrite)) return false;
     const qsizetype dove = f.readAll().indexOf(testo);
     if (dove < dimensionePagina) // never the first page, which holds the file's own header
         return false;
-    return f.seek(dove / dimensionePagina * dimensionePagina) && f.write(QByteArray(12, '\xff')) == 12;
+    return f.seek(dove / dimensionePagina * dimensionePagina) &&
+           f.write(QByteArray(12, '\xff')) == 12;
 }
 
 // The pages of a table's b-tree as the file holds them, to damage one chosen

@@ -17,16 +17,14 @@
 namespace dialoghi {
 
 // The dialog a menu entry opens, if it stays open.
-template <class Dialogo>
-Dialogo* apri(const Programma& p, const char* voce) {
+template <class Dialogo> Dialogo* apri(const Programma& p, const char* voce) {
     return p.dialogo<Dialogo>(voce);
 }
 
 // Saves the bridge on the strip under descr; the dialog if it stays open.
 inline frmSalva* salvaCome(const Programma& p, const QString& descr) {
     frmSalva* f = apri<frmSalva>(p, "mnuSalva");
-    if (!f)
-        return nullptr;
+    if (!f) return nullptr;
     f->txtDescr->setText(descr);
     f->cmdSalva->click();
     return f->isVisible() ? f : nullptr;
@@ -36,16 +34,14 @@ inline frmSalva* salvaCome(const Programma& p, const QString& descr) {
 inline frmApri* scegli(const Programma& p, int id) {
     frmApri* f = apri<frmApri>(p, "mnuApri");
     for (int r = 0; f && r < f->grdPonti->rowCount(); ++r)
-        if (f->grdPonti->item(r, 0)->text() == QString::number(id))
-            f->grdPonti_Click(r);
+        if (f->grdPonti->item(r, 0)->text() == QString::number(id)) f->grdPonti_Click(r);
     return f;
 }
 
 // Opens the saved bridge id through the open dialog; false if it stays open.
 inline bool apriPonte(const Programma& p, int id) {
     frmApri* f = scegli(p, id);
-    if (!f || !f->cmdApri->isEnabled())
-        return false;
+    if (!f || !f->cmdApri->isEnabled()) return false;
     f->cmdApri->click();
     return !f->isVisible();
 }

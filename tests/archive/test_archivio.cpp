@@ -11,15 +11,15 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QSqlError>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace archivio;
 
@@ -60,7 +60,8 @@ protected:
     void salvaMolti(int n) {
         esegui("PRAGMA synchronous = OFF");
         for (int i = 1; i <= n; ++i)
-            ASSERT_EQ(salvaNuovo(angoloProva(QStringLiteral("Ponte %1").arg(i, 4, 10, QChar('0')))), i);
+            ASSERT_EQ(salvaNuovo(angoloProva(QStringLiteral("Ponte %1").arg(i, 4, 10, QChar('0')))),
+                      i);
     }
     void riapri() {
         db.close();
@@ -120,8 +121,11 @@ TEST_F(Archivio, descriptionFoundTrimmedAndInAnyCase) {
     const struct {
         const char* cercata;
         int id;
-    } casi[] = {{"Angolo dell'edificio", 1}, {" ANGOLO DELL'EDIFICIO  ", 1}, {"CITTÀ", 2},
-                {"Angolo dell edificio", 0}, {"' OR '1'='1", 0}};
+    } casi[] = {{"Angolo dell'edificio", 1},
+                {" ANGOLO DELL'EDIFICIO  ", 1},
+                {"CITTÀ", 2},
+                {"Angolo dell edificio", 0},
+                {"' OR '1'='1", 0}};
     for (const auto& c : casi)
         EXPECT_EQ(cerca(db, QString::fromUtf8(c.cercata), nullptr), std::optional<int>(c.id))
             << c.cercata;
@@ -176,7 +180,8 @@ TEST_F(Archivio, failingWriteLeavesTheFileAsItWas) {
     salvaNuovo(angoloProva("a"));
     salvaNuovo(angoloProva("b"));
     const QStringList prima = righeUtente(db);
-    esegui("CREATE TRIGGER guasto BEFORE INSERT ON mat BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+    esegui(
+        "CREATE TRIGGER guasto BEFORE INSERT ON mat BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
     esegui("CREATE TRIGGER guasto2 BEFORE DELETE ON mat WHEN old.ID = 2 BEGIN "
            "SELECT RAISE(ABORT, 'disco pieno'); END");
 
@@ -212,7 +217,8 @@ TEST_F(Archivio, listSortedWithoutRegardToCaseAndFilteredByCategory) {
             d << QString::number(v.ID) + ' ' + v.descr;
         return d;
     };
-    EXPECT_EQ(descrizioni(-1), QStringList({"4 Angolo 9", "3 angolo 10", "2 balcone nord", "1 Zeta"}));
+    EXPECT_EQ(descrizioni(-1),
+              QStringList({"4 Angolo 9", "3 angolo 10", "2 balcone nord", "1 Zeta"}));
     EXPECT_EQ(descrizioni(2), QStringList({"4 Angolo 9", "3 angolo 10", "1 Zeta"}));
     EXPECT_EQ(descrizioni(1), QStringList({"2 balcone nord"}));
     EXPECT_TRUE(descrizioni(0).isEmpty());
@@ -527,7 +533,8 @@ TEST_F(Archivio, failuresOfTheFileAreToldInItalian) {
     {
         SCOPED_TRACE("deleted while open");
         ASSERT_TRUE(QFile::remove(percorso()));
-        salvaNuovoFallisce("l'archivio è stato eliminato o spostato mentre il programma lo usava", "readonly");
+        salvaNuovoFallisce("l'archivio è stato eliminato o spostato mentre il programma lo usava",
+                           "readonly");
     }
 }
 
@@ -540,15 +547,14 @@ TEST_F(Archivio, readOnlyFolderIsSaid) {
     const auto prova = [this] {
         PonteSalvato p = angoloProva("nuovo");
         QString errore, dettagli;
-        return !salva(db, p, &errore, &dettagli) && errore == QString("la cartella è in sola lettura") &&
-               dettagli.contains("readonly");
+        return !salva(db, p, &errore, &dettagli) &&
+               errore == QString("la cartella è in sola lettura") && dettagli.contains("readonly");
     };
     int esito = -1;
     if (geteuid() != 0) {
         esito = prova() ? 0 : 1;
     } else if (const pid_t figlio = fork(); figlio == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0)
-            _exit(2);
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
         _exit(prova() ? 0 : 1);
     } else if (figlio > 0) {
         int stato = 0;
@@ -556,8 +562,7 @@ TEST_F(Archivio, readOnlyFolderIsSaid) {
         esito = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
     }
     chmod(QFile::encodeName(dir.path()).constData(), 0700);
-    if (esito == 2)
-        GTEST_SKIP() << "cannot run as another user here";
+    if (esito == 2) GTEST_SKIP() << "cannot run as another user here";
     EXPECT_EQ(esito, 0);
     EXPECT_EQ(righeUtente(db), prima);
 }
@@ -566,8 +571,10 @@ TEST_F(Archivio, readOnlyFolderIsSaid) {
 // usable ID. Each is listed on its own and deleted on its own.
 TEST_F(Archivio, rowsOfATableWithoutKeyAreTakenOneByOne) {
     esegui("DROP TABLE ponti");
-    esegui("CREATE TABLE ponti (ID INTEGER, descr TEXT, IDprov INTEGER, indCat INTEGER, indPon INTEGER, "
-           "UR REAL, alt REAL, Lpar REAL, Lsol REAL, Ta REAL, prov TEXT, mazzL REAL, mazzSi REAL, mazzSe REAL)");
+    esegui("CREATE TABLE ponti (ID INTEGER, descr TEXT, IDprov INTEGER, indCat INTEGER, indPon "
+           "INTEGER, "
+           "UR REAL, alt REAL, Lpar REAL, Lsol REAL, Ta REAL, prov TEXT, mazzL REAL, mazzSi REAL, "
+           "mazzSe REAL)");
     esegui("INSERT INTO ponti (ID, descr, IDprov, indCat, indPon) VALUES (5, 'Primo', 2, 2, 1), "
            "(5, 'Secondo', 2, 2, 3), (0, 'Zero', 2, 2, 1), (-3, 'Negativo', 2, 2, 1), "
            "(NULL, 'Senza', 2, 2, 1), ('cinque', 'Testo', 2, 2, 1)");

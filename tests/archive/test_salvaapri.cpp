@@ -5,6 +5,7 @@
 #include "archivioprova.h"
 #include "dialoghiprova.h"
 
+#include "app/ingressi.h"
 #include "archive/archivio.h"
 #include "archive/frmapri.h"
 #include "archive/frmsalva.h"
@@ -12,7 +13,6 @@
 #include "bridges/corner/frmc.h"
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
-#include "app/ingressi.h"
 #include "core/categorie.h"
 #include "core/clsclima.h"
 #include "core/clsponte.h"
@@ -41,8 +41,9 @@ class TestSalvaApri : public QObject {
     QStringList domande;  // "title: text" of every question asked
     bool risposta = true; // the answer the test gives
 
-    template <class Dialogo>
-    Dialogo* dialogo(const char* voce) { return dialoghi::apri<Dialogo>(p, voce); }
+    template <class Dialogo> Dialogo* dialogo(const char* voce) {
+        return dialoghi::apri<Dialogo>(p, voce);
+    }
     frmSalva* salvaCome(const QString& descr) { return dialoghi::salvaCome(p, descr); }
     frmApri* scegli(int id) { return dialoghi::scegli(p, id); }
     static int idDi(const QString& descr) { return dialoghi::idDi(descr); }
@@ -158,8 +159,10 @@ private slots:
         p.scegli(categoria::C, 3);
         QVERIFY(!salvaCome("Da tenere"));
         const QStringList prima = righeUtente(cnUtente);
-        esegui("CREATE TRIGGER guasto BEFORE INSERT ON mat BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
-        esegui("CREATE TRIGGER guasto2 BEFORE DELETE ON mat BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+        esegui("CREATE TRIGGER guasto BEFORE INSERT ON mat BEGIN SELECT RAISE(ABORT, 'disco "
+               "pieno'); END");
+        esegui("CREATE TRIGGER guasto2 BEFORE DELETE ON mat BEGIN SELECT RAISE(ABORT, 'disco "
+               "pieno'); END");
         frmSalva* f = salvaCome("Nuovo <i>angolo</i>");
         QVERIFY(f);
         QCOMPARE(p.avvisi.size(), 1);
@@ -194,7 +197,8 @@ private slots:
         QCOMPARE(idDi("Angolo da eliminare"), 0);
         QVERIFY(contenutoPonte(cnUtente, id).isEmpty());
         QSqlQuery q(cnUtente);
-        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM mat WHERE ID = %1").arg(id)) && q.next());
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM mat WHERE ID = %1").arg(id)) &&
+                q.next());
         QCOMPARE(q.value(0).toInt(), 0);
         // The choice went with its row.
         QCOMPARE(f->idSelezionato(), 0);
@@ -260,15 +264,23 @@ private slots:
     void unusableRowsAreRefusedWithoutAChange_data() {
         QTest::addColumn<QString>("modifica");
         QTest::addColumn<QString>("messaggio");
-        QTest::newRow("provincia sconosciuta") << "prov = 'Atlantide'" << "Atlantide";
-        QTest::newRow("posizione oltre l'elenco") << "prov = NULL, IDprov = 999" << "posizione 999";
-        QTest::newRow("categoria sconosciuta") << "indCat = 9" << "categoria sconosciuta (9)";
+        QTest::newRow("provincia sconosciuta") << "prov = 'Atlantide'"
+                                               << "Atlantide";
+        QTest::newRow("posizione oltre l'elenco") << "prov = NULL, IDprov = 999"
+                                                  << "posizione 999";
+        QTest::newRow("categoria sconosciuta") << "indCat = 9"
+                                               << "categoria sconosciuta (9)";
         // The first category not built yet, whichever that is by now.
-        QTest::newRow("categoria non costruita") << "indCat = ?" << "\"?\" non è ancora disponibile";
-        QTest::newRow("tipo sconosciuto") << "indPon = 9" << "tipo sconosciuto (9)";
-        QTest::newRow("strato oltre le caselle") << "mat:nr = 4" << "strato numero 4";
-        QTest::newRow("strato numero 0") << "mat:nr = 0" << "strato numero 0";
-        QTest::newRow("valore illeggibile") << "Lpar = 'lungo'" << "valori non leggibili";
+        QTest::newRow("categoria non costruita") << "indCat = ?"
+                                                 << "\"?\" non è ancora disponibile";
+        QTest::newRow("tipo sconosciuto") << "indPon = 9"
+                                          << "tipo sconosciuto (9)";
+        QTest::newRow("strato oltre le caselle") << "mat:nr = 4"
+                                                 << "strato numero 4";
+        QTest::newRow("strato numero 0") << "mat:nr = 0"
+                                         << "strato numero 0";
+        QTest::newRow("valore illeggibile") << "Lpar = 'lungo'"
+                                            << "valori non leggibili";
     }
     void unusableRowsAreRefusedWithoutAChange() {
         QFETCH(QString, modifica);
@@ -277,8 +289,7 @@ private slots:
             int k = 0;
             while (k < categoria::numero && categoria::ingresso(k))
                 ++k;
-            if (k == categoria::numero)
-                QSKIP("every category is built");
+            if (k == categoria::numero) QSKIP("every category is built");
             modifica.replace('?', QString::number(k));
             messaggio.replace('?', categoria::navigazione(k));
         }
@@ -286,7 +297,9 @@ private slots:
         QVERIFY(!salvaCome("Guasto"));
         const int id = idDi("Guasto");
         if (modifica.startsWith("mat:"))
-            esegui(QStringLiteral("UPDATE mat SET %1 WHERE ID = %2 AND nr = 3").arg(modifica.mid(4)).arg(id));
+            esegui(QStringLiteral("UPDATE mat SET %1 WHERE ID = %2 AND nr = 3")
+                       .arg(modifica.mid(4))
+                       .arg(id));
         else
             esegui(QStringLiteral("UPDATE ponti SET %1 WHERE ID = %2").arg(modifica).arg(id));
         p.scegli(categoria::C, 2);
@@ -407,7 +420,8 @@ private slots:
         ris->txtLpar->setText(" ");
         QVERIFY(!salvaCome("Caselle vuote"));
         archivio::PonteSalvato letto;
-        QCOMPARE(archivio::leggi(cnUtente, idDi("Caselle vuote"), &letto, nullptr), archivio::Lettura::Letto);
+        QCOMPARE(archivio::leggi(cnUtente, idDi("Caselle vuote"), &letto, nullptr),
+                 archivio::Lettura::Letto);
         QVERIFY(!letto.Lpar && !letto.strati[0].lambda);
         p.scegli(categoria::C, 3);
         QVERIFY(dialoghi::apriPonte(p, idDi("Caselle vuote")));
@@ -422,7 +436,8 @@ private slots:
         frmSalva* f = salvaCome(lunga);
         QVERIFY(f);
         QCOMPARE(p.avvisi.size(), 1);
-        QVERIFY2(p.avvisi[0].contains(QString::number(archivio::lunghezzaMaxDescr)), qPrintable(p.avvisi[0]));
+        QVERIFY2(p.avvisi[0].contains(QString::number(archivio::lunghezzaMaxDescr)),
+                 qPrintable(p.avvisi[0]));
         QCOMPARE(righeUtente(cnUtente), righe);
         QTRY_COMPARE(QApplication::focusWidget(), f->txtDescr);
         f->txtDescr->setText(lunga.chopped(1));
@@ -436,9 +451,12 @@ private slots:
     void archiveFailuresAreToldInItalian_data() {
         QTest::addColumn<QString>("guasto");
         QTest::addColumn<QString>("motivo");
-        QTest::newRow("in uso") << "lock" << "l'archivio è in uso da un altro programma";
-        QTest::newRow("disco pieno") << "full" << "il disco è pieno";
-        QTest::newRow("eliminato") << "moved" << "l'archivio è stato eliminato o spostato";
+        QTest::newRow("in uso") << "lock"
+                                << "l'archivio è in uso da un altro programma";
+        QTest::newRow("disco pieno") << "full"
+                                     << "il disco è pieno";
+        QTest::newRow("eliminato") << "moved"
+                                   << "l'archivio è stato eliminato o spostato";
     }
     void archiveFailuresAreToldInItalian() {
         QFETCH(QString, guasto);
@@ -465,7 +483,8 @@ private slots:
         QCOMPARE(p.avvisi.size(), 1);
         const QString a = p.avvisi[0];
         const QString messaggio = a.section("\n\nDettagli: ", 0, 0);
-        QVERIFY2(messaggio.contains(motivo) && messaggio.contains(file) && messaggio.contains("è rimasto com'era"),
+        QVERIFY2(messaggio.contains(motivo) && messaggio.contains(file) &&
+                     messaggio.contains("è rimasto com'era"),
                  qPrintable(a));
         QVERIFY2(!messaggio.contains("database") && a.contains("Dettagli: "), qPrintable(a));
         if (guasto == "lock") {
@@ -473,9 +492,9 @@ private slots:
             p.avvisi.clear();
             frmApri* f = dialogo<frmApri>("mnuApri");
             QCOMPARE(p.avvisi.size(), 1);
-            QVERIFY2(p.avvisi[0].contains(motivo) && p.avvisi[0].contains(file), qPrintable(p.avvisi[0]));
-            if (f)
-                f->cmdAnnulla->click();
+            QVERIFY2(p.avvisi[0].contains(motivo) && p.avvisi[0].contains(file),
+                     qPrintable(p.avvisi[0]));
+            if (f) f->cmdAnnulla->click();
             q.exec("ROLLBACK");
         }
         q = QSqlQuery();
@@ -485,7 +504,8 @@ private slots:
         if (guasto == "moved")
             QVERIFY(QFile::rename(cnUtente.databaseName() + ".via", cnUtente.databaseName()));
         QString errore;
-        QVERIFY2(apriDatabase(cartellaProgramma(), &errore), qPrintable(errore)); // a fresh connection
+        QVERIFY2(apriDatabase(cartellaProgramma(), &errore),
+                 qPrintable(errore)); // a fresh connection
         QCOMPARE(righeUtente(cnUtente), righe);
     }
 
@@ -497,7 +517,8 @@ private slots:
         const int id = idDi("Gemello");
         esegui("ALTER TABLE ponti RENAME TO ponti_salvati");
         esegui("CREATE TABLE ponti AS SELECT * FROM ponti_salvati");
-        esegui(QStringLiteral("INSERT INTO ponti SELECT * FROM ponti_salvati WHERE ID = %1").arg(id));
+        esegui(
+            QStringLiteral("INSERT INTO ponti SELECT * FROM ponti_salvati WHERE ID = %1").arg(id));
         esegui(QStringLiteral("UPDATE ponti SET descr = 'Gemello B', indPon = 5 WHERE rowid = "
                               "(SELECT max(rowid) FROM ponti)"));
         esegui(QStringLiteral("INSERT INTO ponti (ID, descr, IDprov, indCat, indPon) VALUES "
@@ -505,8 +526,7 @@ private slots:
         frmApri* f = dialogo<frmApri>("mnuApri");
         const auto rigaDi = [f](const QString& d) {
             for (int r = 0; r < f->grdPonti->rowCount(); ++r)
-                if (f->grdPonti->item(r, 1)->text() == d)
-                    return r;
+                if (f->grdPonti->item(r, 1)->text() == d) return r;
             return -1;
         };
         for (const char* d : {"Zero", "Senza"}) {
@@ -515,7 +535,8 @@ private slots:
             QVERIFY(f->cmdApri->isEnabled());
             f->cmdApri->click();
             QCOMPARE(p.avvisi.size(), 1);
-            QVERIFY2(p.avvisi[0].contains("non si può aprire") && p.avvisi[0].contains(d), qPrintable(p.avvisi[0]));
+            QVERIFY2(p.avvisi[0].contains("non si può aprire") && p.avvisi[0].contains(d),
+                     qPrintable(p.avvisi[0]));
             QVERIFY(f->isVisible());
         }
         // The twin chosen is the one deleted, the other stays with its layers.
@@ -541,7 +562,8 @@ private slots:
         esegui("PRAGMA synchronous = OFF");
         constexpr int n = 200;
         for (int i = 1; i <= n; ++i) {
-            archivio::PonteSalvato b = angoloProva(QStringLiteral("Ponte %1").arg(i, 4, 10, QChar('0')));
+            archivio::PonteSalvato b =
+                angoloProva(QStringLiteral("Ponte %1").arg(i, 4, 10, QChar('0')));
             QVERIFY(archivio::salva(cnUtente, b, nullptr));
         }
         const QString file = cnUtente.databaseName();
@@ -554,7 +576,8 @@ private slots:
         const int letti = f->grdPonti->rowCount();
         QVERIFY(letti > 0 && letti < n);
         QCOMPARE(p.avvisi.size(), 1);
-        QVERIFY2(p.avvisi[0].contains(QStringLiteral("%1 ponti salvati non si possono leggere").arg(n - letti)) &&
+        QVERIFY2(p.avvisi[0].contains(
+                     QStringLiteral("%1 ponti salvati non si possono leggere").arg(n - letti)) &&
                      p.avvisi[0].contains("l'archivio è danneggiato") &&
                      p.avvisi[0].contains(QDir::toNativeSeparators(file)),
                  qPrintable(p.avvisi[0]));

@@ -65,7 +65,8 @@ private slots:
         archivio::PonteSalvato letto;
         QCOMPARE(archivio::leggi(cnUtente, id, &letto, nullptr), archivio::Lettura::Letto);
         QCOMPARE(letto.extra.at(archivio::colonna::alt), archivio::Numero(leggiNumero(profondita)));
-        QCOMPARE(letto.strati[0].spess, archivio::Numero(0.22)); // the whole slab, as the box shows it
+        QCOMPARE(letto.strati[0].spess,
+                 archivio::Numero(0.22)); // the whole slab, as the box shows it
 
         p.scegli(categoria::B, variante % 4 + 1);
         dati->txtL[0]->setText("0,6");

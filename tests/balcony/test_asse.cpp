@@ -15,7 +15,8 @@ TEST(asseEsatto, edgesAreTheExactPlacesRounded) {
     EXPECT_EQ(asse(500, {0, 0.1 / 3, 0.1 / 3, 0.1 / 3}, 3050, 1).bordi.back(), 806);
     // Laid upward from 5183.35: the last edge is the mirror line 2940 exactly.
     std::vector<double> righe{0};
-    for (int i = 0; i < 25; ++i) righe.push_back(i < 20 ? 0.05 : 0.015);
+    for (int i = 0; i < 25; ++i)
+        righe.push_back(i < 20 ? 0.05 : 0.015);
     const Asse r = asseEsatto(2940 + 1.075 * 3965 / 1.9, righe, 3965 / 1.9, -1);
     EXPECT_EQ(r.verso, -1);
     EXPECT_EQ(r.bordi.front(), 5183);

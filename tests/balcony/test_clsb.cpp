@@ -17,9 +17,9 @@ clsB balcone(int tipo, const Strati& s, double solaio = 0.15, double profondita 
     b.solaio.setLambda(1.4);
     b.solaio.setSpess(solaio / 2);
     b.solaio.alt = profondita;
-    for (auto [m, spess, lambda] : {std::tuple{&b.muroEst, s.est, s.lEst},
-                                    std::tuple{&b.isolante, s.iso, s.lIso},
-                                    std::tuple{&b.muroInt, s.inter, s.lInt}}) {
+    for (auto [m, spess, lambda] :
+         {std::tuple{&b.muroEst, s.est, s.lEst}, std::tuple{&b.isolante, s.iso, s.lIso},
+          std::tuple{&b.muroInt, s.inter, s.lInt}}) {
         if (spess > 0) {
             m->setLambda(lambda);
             m->setSpess(spess);
@@ -31,13 +31,16 @@ clsB balcone(int tipo, const Strati& s, double solaio = 0.15, double profondita 
 } // namespace
 
 TEST(clsB, cellCountsAcrossTheWall) {
-    struct Caso { int tipo; Strati s; int est, iso, inter; };
+    struct Caso {
+        int tipo;
+        Strati s;
+        int est, iso, inter;
+    };
     const Caso casi[] = {
-        {4, {0, 0.3, 0, 0, 0.12}, 0, 10, 0},      // light structure: ten columns
-        {1, {0, 0.375, 0.125}, 0, 8, 2},          // 2.5 rounds to the even 2
-        {2, {0.2, 0.001, 0.2}, 5, 1, 5},          // leaves already at ten: N = 11
-        {2, {0.1, 0.1, 0.1}, 3, 4, 3},
-        {3, {0.2, 0.1, 0}, 7, 3, 0},
+        {4, {0, 0.3, 0, 0, 0.12}, 0, 10, 0}, // light structure: ten columns
+        {1, {0, 0.375, 0.125}, 0, 8, 2},     // 2.5 rounds to the even 2
+        {2, {0.2, 0.001, 0.2}, 5, 1, 5},     // leaves already at ten: N = 11
+        {2, {0.1, 0.1, 0.1}, 3, 4, 3},       {3, {0.2, 0.1, 0}, 7, 3, 0},
     };
     for (const auto& c : casi) {
         clsB b = balcone(c.tipo, c.s);
@@ -90,7 +93,10 @@ TEST(clsB, slabRowsAndProjection) {
 
 // Grid sizes, node counts and critical nodes with and without the projection.
 TEST(clsB, gridOfTheEngine) {
-    struct Caso { double profondita; int N1, colonne, nodi, celle, critico; };
+    struct Caso {
+        double profondita;
+        int N1, colonne, nodi, celle, critico;
+    };
     for (const Caso& c : {Caso{0.6, 20, 50, 526, 450, 250}, Caso{-0.6, 0, 30, 406, 350, 230}}) {
         clsB b = balcone(2, {0.1, 0.1, 0.1}, 0.15, c.profondita);
         b.preparaGriglia();
@@ -130,9 +136,12 @@ TEST(clsB, columnWidthsRowHeightsAndConductivities) {
     EXPECT_NEAR(floor, 1, 1e-14);
     EXPECT_NEAR(muro, 1, 1e-14);
     // Variant 1: insulation (3 columns) outside the masonry (7 columns).
-    for (int j = 1; j <= 3; ++j) EXPECT_NEAR(ef.DeltaX(N1 + j), 0.1 / 3, 1e-15);
-    for (int j = 4; j <= 10; ++j) EXPECT_NEAR(ef.DeltaX(N1 + j), 0.2 / 7, 1e-15);
-    for (int i = 21; i <= 25; ++i) EXPECT_DOUBLE_EQ(ef.DeltaY(i), 0.015);
+    for (int j = 1; j <= 3; ++j)
+        EXPECT_NEAR(ef.DeltaX(N1 + j), 0.1 / 3, 1e-15);
+    for (int j = 4; j <= 10; ++j)
+        EXPECT_NEAR(ef.DeltaX(N1 + j), 0.2 / 7, 1e-15);
+    for (int i = 21; i <= 25; ++i)
+        EXPECT_DOUBLE_EQ(ef.DeltaY(i), 0.015);
     const Griglia& g = ef.griglia();
     for (int i = 1; i <= M; ++i)
         for (int j = 1; j <= N; ++j)

@@ -51,10 +51,12 @@ private slots:
         QCOMPARE(d.specchio->asse, 2940.0);
         QVERIFY(d.specchio->orizzontale);
         QCOMPARE(d.contorni.size(), std::size_t(3));
-        // The slab: its lower half, whose mirror closes the rectangle without a line on the mid-plane.
+        // The slab: its lower half, whose mirror closes the rectangle without a line on the
+        // mid-plane.
         QCOMPARE(d.contorni[0], (Linea{{500, 2940}, {500, 3097}, {4465, 3097}, {4465, 2940}}));
         QCOMPARE(d.specchio->rifletti(QPoint(500, 3097)), QPoint(500, 2783));
-        QCOMPARE(d.contorni[1], (Linea{{1752, 3097}, {2378, 3097}, {2378, 5183}, {1752, 5183}, {1752, 3097}}));
+        QCOMPARE(d.contorni[1],
+                 (Linea{{1752, 3097}, {2378, 3097}, {2378, 5183}, {1752, 5183}, {1752, 3097}}));
         // The insulation band, 0.1 m in from each face.
         QCOMPARE(d.contorni[2].front(), QPoint(1961, 3097));
         QCOMPARE(d.contorni[2][1], QPoint(2169, 3097));
@@ -147,8 +149,10 @@ private slots:
             const clsB b = balcone(profondita);
             const auto d = vista.disegno(b, W, H);
             const QRectF r = d.griglia.riquadro;
-            QVERIFY2(r.left() >= 500 - 1e-9 && r.right() <= W - 500 + 1e-9, qPrintable(QString::number(profondita)));
-            QVERIFY2(r.top() >= 500 - 1e-9 && r.bottom() <= H - 500 + 1e-9, qPrintable(QString::number(profondita)));
+            QVERIFY2(r.left() >= 500 - 1e-9 && r.right() <= W - 500 + 1e-9,
+                     qPrintable(QString::number(profondita)));
+            QVERIFY2(r.top() >= 500 - 1e-9 && r.bottom() <= H - 500 + 1e-9,
+                     qPrintable(QString::number(profondita)));
             QVERIFY(std::abs(r.center().x() - W / 2.0) < 1e-6);
         }
     }
@@ -173,7 +177,8 @@ private slots:
                     const auto punti = disegno::tracciaLinea(d.griglia, campo, t);
                     passi += int(punti.size()) - 1;
                     for (std::size_t k = 0; k + 1 < punti.size(); ++k) // all but a last step out
-                        QVERIFY(d.griglia.dentro(punti[k].x(), punti[k].y()) && punti[k].y() >= 2940);
+                        QVERIFY(d.griglia.dentro(punti[k].x(), punti[k].y()) &&
+                                punti[k].y() >= 2940);
                     if (t.piega)
                         for (const QPoint& p : punti)
                             QVERIFY(p.y() >= 2940);

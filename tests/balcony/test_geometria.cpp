@@ -23,8 +23,9 @@ clsB balcone(const Caso& c, double Ti = 20, double Te = -5) {
     b.solaio.setSpess(0.2 / 2);
     b.solaio.alt = c.profondita;
     const double lIso = c.variante == 4 ? 0.12 : 0.04;
-    for (auto [m, spess, lambda] : {std::tuple{&b.muroEst, c.est, 0.8}, std::tuple{&b.isolante, c.iso, lIso},
-                                    std::tuple{&b.muroInt, c.inter, 0.8}})
+    for (auto [m, spess, lambda] :
+         {std::tuple{&b.muroEst, c.est, 0.8}, std::tuple{&b.isolante, c.iso, lIso},
+          std::tuple{&b.muroInt, c.inter, 0.8}})
         if (spess > 0) {
             m->setLambda(lambda);
             m->setSpess(spess);
@@ -59,7 +60,8 @@ TEST_P(Balcone, equalAirTemperaturesGiveAUniformField) {
     clsB b = balcone(GetParam(), 7.5, 7.5);
     ASSERT_EQ(b.calcTemp(), EsitoCalcolo::completato);
     const clsEF& ef = b.elFin;
-    for (double t : ef.vettoreNodi()) EXPECT_NEAR(t, 7.5, 1e-10);
+    for (double t : ef.vettoreNodi())
+        EXPECT_NEAR(t, 7.5, 1e-10);
     EXPECT_NEAR(ef.Qi(), 0, 1e-9);
     EXPECT_NEAR(ef.Qe(), 0, 1e-9);
     EXPECT_TRUE(std::isnan(ef.PsiI()));
@@ -73,14 +75,15 @@ TEST_P(Balcone, conductanceMatrixIsSymmetric) {
     ASSERT_TRUE(ef.assemblaPonte(geometriaBalcone(ef)));
     const int n = ef.griglia().nodi();
     for (int p = 0; p < n; ++p)
-        for (int q = 0; q < p; ++q) EXPECT_EQ(ef.matCond(p, q), ef.matCond(q, p)) << p << "," << q;
+        for (int q = 0; q < p; ++q)
+            EXPECT_EQ(ef.matCond(p, q), ef.matCond(q, p)) << p << "," << q;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    VariantiConESenzaSbalzo, Balcone,
-    testing::Values(Caso{1, 0, 0.1, 0.2, 0.6}, Caso{1, 0, 0.1, 0.2, -0.6}, Caso{2, 0.1, 0.1, 0.1, 1.2},
-                    Caso{2, 0.2, 0.001, 0.2, -1}, Caso{3, 0.2, 0.1, 0, 0.6}, Caso{3, 0.25, 0.06, 0, -0.01},
-                    Caso{4, 0, 0.3, 0, 0.6}, Caso{4, 0, 0.3, 0, -0.6}));
+INSTANTIATE_TEST_SUITE_P(VariantiConESenzaSbalzo, Balcone,
+                         testing::Values(Caso{1, 0, 0.1, 0.2, 0.6}, Caso{1, 0, 0.1, 0.2, -0.6},
+                                         Caso{2, 0.1, 0.1, 0.1, 1.2}, Caso{2, 0.2, 0.001, 0.2, -1},
+                                         Caso{3, 0.2, 0.1, 0, 0.6}, Caso{3, 0.25, 0.06, 0, -0.01},
+                                         Caso{4, 0, 0.3, 0, 0.6}, Caso{4, 0, 0.3, 0, -0.6}));
 
 // Loads and entries at the nodes where two surfaces meet.
 TEST(BalconeNodi, cornerLoadsAndTheOuterFaceEntry) {
@@ -93,14 +96,18 @@ TEST(BalconeNodi, cornerLoadsAndTheOuterFaceEntry) {
     const double he = ef.he(), hi = ef.hi();
     auto carico = [&](int i, int j) { return ef.tempNodi(g.nodo(i, j)); };
     EXPECT_NEAR(carico(M, 0), he * -4 * (ef.DeltaX(1) + ef.DeltaY(M + 1)) / 2, 1e-12); // tip-top
-    EXPECT_NEAR(carico(M, 5), he * -4 * (ef.DeltaX(5) + ef.DeltaX(6)) / 2, 1e-12);     // balcony top
-    EXPECT_NEAR(carico(M, N1), he * -4 * (ef.DeltaX(N1) + ef.DeltaY(M)) / 2, 1e-12);   // outer corner
-    EXPECT_NEAR(carico(M + M1, 0), he * -4 * ef.DeltaY(M + M1) / 2, 1e-12);             // tip at the mid-plane
-    EXPECT_NEAR(carico(0, N1), he * -4 * ef.DeltaY(1) / 2, 1e-12);                      // top of the outer face
-    EXPECT_NEAR(carico(M, N1 + N), hi * 21 * (ef.DeltaY(M) + ef.DeltaX(N1 + N + 1)) / 2, 1e-12); // inner corner
-    EXPECT_NEAR(carico(M, N1 + N + N2), hi * 21 * ef.DeltaX(N1 + N + N2) / 2, 1e-12);   // floor's far end
-    for (auto [i, j] : {std::pair{0, N1 + 3}, {M, N1 + 3}, {M + 2, 7}, {M + M1, 30}, {M + 2, N1 + N + N2}})
-        EXPECT_EQ(carico(i, j), 0) << i << "," << j; // cuts, the wall's foot, the inside, the mid-plane
+    EXPECT_NEAR(carico(M, 5), he * -4 * (ef.DeltaX(5) + ef.DeltaX(6)) / 2, 1e-12);   // balcony top
+    EXPECT_NEAR(carico(M, N1), he * -4 * (ef.DeltaX(N1) + ef.DeltaY(M)) / 2, 1e-12); // outer corner
+    EXPECT_NEAR(carico(M + M1, 0), he * -4 * ef.DeltaY(M + M1) / 2, 1e-12); // tip at the mid-plane
+    EXPECT_NEAR(carico(0, N1), he * -4 * ef.DeltaY(1) / 2, 1e-12);          // top of the outer face
+    EXPECT_NEAR(carico(M, N1 + N), hi * 21 * (ef.DeltaY(M) + ef.DeltaX(N1 + N + 1)) / 2,
+                1e-12); // inner corner
+    EXPECT_NEAR(carico(M, N1 + N + N2), hi * 21 * ef.DeltaX(N1 + N + N2) / 2,
+                1e-12); // floor's far end
+    for (auto [i, j] :
+         {std::pair{0, N1 + 3}, {M, N1 + 3}, {M + 2, 7}, {M + M1, 30}, {M + 2, N1 + N + N2}})
+        EXPECT_EQ(carico(i, j), 0)
+            << i << "," << j; // cuts, the wall's foot, the inside, the mid-plane
 
     // The outer face's last edge: the wall cell (M, N1 + 1) and the surface.
     const double a = ef.DeltaX(N1 + 1), h = ef.DeltaY(M), l = ef.lambda(g.cella(M, N1 + 1));
@@ -117,10 +124,12 @@ TEST(BalconeNodi, withoutProjectionTheOuterFaceRunsStraightDownTheSlabEdge) {
     ASSERT_TRUE(ef.assemblaPonte(geometriaBalcone(ef)));
     const Griglia& g = ef.griglia();
     const int M = ef.M(), N = ef.N();
-    EXPECT_NEAR(ef.tempNodi(g.nodo(M, 0)), ef.he() * -5 * (ef.DeltaY(M) + ef.DeltaY(M + 1)) / 2, 1e-12);
+    EXPECT_NEAR(ef.tempNodi(g.nodo(M, 0)), ef.he() * -5 * (ef.DeltaY(M) + ef.DeltaY(M + 1)) / 2,
+                1e-12);
     // The edge below it, the slab's front edge, carries the outside coefficient too.
     const double a = ef.DeltaX(1), h = ef.DeltaY(M + 1), l = ef.lambda(g.cella(M + 1, 1));
-    EXPECT_NEAR(ef.matCond(g.nodo(M, 0), g.nodo(M + 1, 0)), l * (h / (2 * a) - a / h) / 3 + ef.he() * h / 6, 1e-12);
+    EXPECT_NEAR(ef.matCond(g.nodo(M, 0), g.nodo(M + 1, 0)),
+                l * (h / (2 * a) - a / h) / 3 + ef.he() * h / 6, 1e-12);
     EXPECT_EQ(ef.griglia().nodo(M, N), M * (N + 1) + N); // the critical node
 }
 
@@ -133,15 +142,19 @@ TEST(BalconeNodi, smallestGrid) {
     ef.setU(1);
     ef.ridimensiona(categoria::B, 1, 0, 1, 0, 1, 2, 1, 0, 1);
     ASSERT_EQ(ef.griglia().nodi(), 4 * 2 + 2 * 2);
-    for (int j = 1; j <= 3; ++j) ef.DeltaX(j) = 0.1 * j;
-    for (int i = 1; i <= 3; ++i) ef.DeltaY(i) = 0.05 * i;
-    for (int k = 1; k <= ef.griglia().celle(); ++k) ef.lambda(k) = 0.5 + k;
+    for (int j = 1; j <= 3; ++j)
+        ef.DeltaX(j) = 0.1 * j;
+    for (int i = 1; i <= 3; ++i)
+        ef.DeltaY(i) = 0.05 * i;
+    for (int k = 1; k <= ef.griglia().celle(); ++k)
+        ef.lambda(k) = 0.5 + k;
     // The two corners share the single top edge of the balcony.
     const Griglia& g = ef.griglia();
     ASSERT_TRUE(ef.assemblaPonte(geometriaBalcone(ef)));
     EXPECT_NEAR(ef.matCond(g.nodo(2, 0), g.nodo(2, 1)),
-                ef.lambda(g.cella(3, 1)) * (0.1 / (2 * 0.15) - 0.15 / 0.1) / 3 + ef.he() * 0.1 / 6, 1e-12);
-    EXPECT_NEAR(ef.tempNodi(g.nodo(2, 0)), 0, 1e-15); // Te = 0
+                ef.lambda(g.cella(3, 1)) * (0.1 / (2 * 0.15) - 0.15 / 0.1) / 3 + ef.he() * 0.1 / 6,
+                1e-12);
+    EXPECT_NEAR(ef.tempNodi(g.nodo(2, 0)), 0, 1e-15);                              // Te = 0
     EXPECT_NEAR(ef.tempNodi(g.nodo(2, 2)), ef.hi() * 20 * (0.1 + 0.3) / 2, 1e-12); // inner corner
     ASSERT_EQ(ef.scriviMatB(), EsitoCalcolo::completato);
     EXPECT_NEAR(ef.Qi(), ef.Qe(), 1e-9 * ef.Qi());

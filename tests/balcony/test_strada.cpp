@@ -8,11 +8,11 @@
 #include "bridges/balcony/frmb.h"
 #include "bridges/balcony/frmbris.h"
 #include "bridges/balcony/registrazione.h"
+#include "bridges/elencocategorie.h"
 #include "core/clsclima.h"
 #include "core/database.h"
 #include "core/esiti.h"
 #include "core/modveltrane.h"
-#include "bridges/elencocategorie.h"
 #include "tests/strada.h"
 
 #include <QApplication>
@@ -97,13 +97,16 @@ private slots:
         QTest::addColumn<QString>("U");
         QTest::addColumn<QStringList>("valori"); // λ and s of each wall box, as written
         QTest::newRow("B1") << 1 << QStringList{"1 - Solaio", "2 - Muratura", "3 - Isolante"}
-                            << "muroInt isolante" << "0,3425" << QStringList{"0,8", "0,2", "0,04", "0,1"};
+                            << "muroInt isolante"
+                            << "0,3425" << QStringList{"0,8", "0,2", "0,04", "0,1"};
         QTest::newRow("B2") << 2
-                            << QStringList{"1 - Solaio", "2 - Muratura interna", "3 - Isolante", "4 - Muratura esterna"}
-                            << "muroInt isolante muroEst" << "0,3425"
-                            << QStringList{"0,8", "0,1", "0,04", "0,1", "0,8", "0,1"};
+                            << QStringList{"1 - Solaio", "2 - Muratura interna", "3 - Isolante",
+                                           "4 - Muratura esterna"}
+                            << "muroInt isolante muroEst"
+                            << "0,3425" << QStringList{"0,8", "0,1", "0,04", "0,1", "0,8", "0,1"};
         QTest::newRow("B3") << 3 << QStringList{"1 - Solaio", "2 - Muratura", "3 - Isolante"}
-                            << "muroEst isolante" << "0,3425" << QStringList{"0,8", "0,2", "0,04", "0,1"};
+                            << "muroEst isolante"
+                            << "0,3425" << QStringList{"0,8", "0,2", "0,04", "0,1"};
         QTest::newRow("B4") << 4 << QStringList{"1 - Solaio", "2 - Struttura leggera"} << "isolante"
                             << "0,3745" << QStringList{"0,12", "0,3"};
     }
@@ -133,15 +136,15 @@ private slots:
         QCOMPARE(ponteB->solaio.lambda(), 2.1);
         QCOMPARE(ponteB->solaio.spess(), 0.15); // half the slab
         QCOMPARE(ponteB->solaio.alt, 1.5);
-        const std::map<QString, const clsMat*> per{
-            {"muroEst", &ponteB->muroEst}, {"isolante", &ponteB->isolante}, {"muroInt", &ponteB->muroInt}};
+        const std::map<QString, const clsMat*> per{{"muroEst", &ponteB->muroEst},
+                                                   {"isolante", &ponteB->isolante},
+                                                   {"muroInt", &ponteB->muroInt}};
         const QStringList nomi = strati.split(' ');
         for (std::size_t i = 1; i < dati->strati.size(); ++i) {
             const auto& s = dati->strati[i];
             QCOMPARE(s.fraMat->isVisibleTo(dati), int(i) < didascalie.size());
             QCOMPARE(s.txtMat->text(), QString());
-            if (int(i) >= didascalie.size())
-                continue;
+            if (int(i) >= didascalie.size()) continue;
             QCOMPARE(s.fraMat->title(), didascalie[int(i)]);
             QCOMPARE(s.txtLambda->text(), valori[2 * int(i) - 2]);
             QCOMPARE(s.txtSpess->text(), valori[2 * int(i) - 1]);
@@ -152,8 +155,7 @@ private slots:
         QCOMPARE(dati->strati[0].fraMat->title(), didascalie[0]);
         // Layers the variant does not map stay empty.
         for (const auto& [nome, m] : per)
-            if (!nomi.contains(nome))
-                QCOMPARE(m->spess(), 0.0);
+            if (!nomi.contains(nome)) QCOMPARE(m->spess(), 0.0);
         QCOMPARE(dati->lblU[0]->text(), U);
         // Zone E walls 0.37 / 0.34: the light structure is above both limits.
         QCOMPARE(sfondo(dati->lblU[0]), U == "0,3745" ? QColor(255, 0, 0) : QColor(255, 255, 0));
@@ -183,16 +185,42 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("parola"); // in the message
         const QString depth = "Inserire la profondità del balcone";
-        QTest::newRow("no depth") << 1 << "L" << "" << "L" << depth;
-        QTest::newRow("depth 0") << 1 << "L" << "0" << "L" << depth;
-        QTest::newRow("depth 0,0") << 2 << "L" << "0,0" << "L" << depth;
-        QTest::newRow("depth abc") << 3 << "L" << "abc" << "L" << depth;
-        QTest::newRow("depth beyond any balcony") << 1 << "L" << "12" << "L" << "profondità del balcone";
-        QTest::newRow("equal temperatures") << 1 << "Te" << "20" << "Ti" << "diversa";
-        QTest::newRow("slab without thickness") << 2 << "S0" << "0" << "S0" << "del solaio";
-        QTest::newRow("wall without thickness") << 2 << "S123" << "0" << "S1" << "della parete";
-        QTest::newRow("light structure without thickness") << 4 << "S1" << "0" << "S1" << "della parete";
-        QTest::newRow("negative slab") << 3 << "S0" << "-0,2" << "S0" << "negativo";
+        QTest::newRow("no depth") << 1 << "L"
+                                  << ""
+                                  << "L" << depth;
+        QTest::newRow("depth 0") << 1 << "L"
+                                 << "0"
+                                 << "L" << depth;
+        QTest::newRow("depth 0,0") << 2 << "L"
+                                   << "0,0"
+                                   << "L" << depth;
+        QTest::newRow("depth abc") << 3 << "L"
+                                   << "abc"
+                                   << "L" << depth;
+        QTest::newRow("depth beyond any balcony") << 1 << "L"
+                                                  << "12"
+                                                  << "L"
+                                                  << "profondità del balcone";
+        QTest::newRow("equal temperatures") << 1 << "Te"
+                                            << "20"
+                                            << "Ti"
+                                            << "diversa";
+        QTest::newRow("slab without thickness") << 2 << "S0"
+                                                << "0"
+                                                << "S0"
+                                                << "del solaio";
+        QTest::newRow("wall without thickness") << 2 << "S123"
+                                                << "0"
+                                                << "S1"
+                                                << "della parete";
+        QTest::newRow("light structure without thickness") << 4 << "S1"
+                                                           << "0"
+                                                           << "S1"
+                                                           << "della parete";
+        QTest::newRow("negative slab") << 3 << "S0"
+                                       << "-0,2"
+                                       << "S0"
+                                       << "negativo";
     }
     void refusals() {
         QFETCH(int, variante);
@@ -232,14 +260,22 @@ private slots:
         QTest::addColumn<QString>("psiE");
         QTest::addColumn<QStringList>("flussi"); // grdQ: QiPar QiSol Qi QePar QeSol Qe
         QTest::addColumn<QString>("tsiProg");
-        QTest::newRow("B1") << 1 << "0,5817" << "0,5304"
-                            << QStringList{"25,1139", "6,5525", "31,6664", "17,5160", "14,1503", "31,6664"} << "16,41";
-        QTest::newRow("B2") << 2 << "0,5803" << "0,5290"
-                            << QStringList{"23,4402", "8,1914", "31,6316", "23,8784", "7,7532", "31,6316"} << "15,59";
-        QTest::newRow("B3") << 3 << "0,5520" << "0,5007"
-                            << QStringList{"17,5547", "13,3698", "30,9245", "25,2335", "5,6910", "30,9245"} << "12,76";
-        QTest::newRow("B4") << 4 << "0,4406" << "0,3844"
-                            << QStringList{"20,1708", "9,5698", "29,7407", "20,0830", "9,6576", "29,7407"} << "14,87";
+        QTest::newRow("B1") << 1 << "0,5817"
+                            << "0,5304" << QStringList{"25,1139", "6,5525",  "31,6664",
+                                                       "17,5160", "14,1503", "31,6664"}
+                            << "16,41";
+        QTest::newRow("B2") << 2 << "0,5803"
+                            << "0,5290" << QStringList{"23,4402", "8,1914", "31,6316",
+                                                       "23,8784", "7,7532", "31,6316"}
+                            << "15,59";
+        QTest::newRow("B3") << 3 << "0,5520"
+                            << "0,5007" << QStringList{"17,5547", "13,3698", "30,9245",
+                                                       "25,2335", "5,6910",  "30,9245"}
+                            << "12,76";
+        QTest::newRow("B4") << 4 << "0,4406"
+                            << "0,3844" << QStringList{"20,1708", "9,5698", "29,7407",
+                                                       "20,0830", "9,6576", "29,7407"}
+                            << "14,87";
     }
     void referenceResults() {
         QFETCH(int, variante);
@@ -293,7 +329,8 @@ private slots:
         for (Mappa* pic : {ris->picRis, ris->picQ})
             for (int x = 600; x < 4400; x += 50)
                 for (int y = H / 2 - 20; y <= H / 2 + 20; y += 5)
-                    QVERIFY2(pic->colore(QPoint(x, y)) != QColor(Qt::white), qPrintable(QString("%1,%2").arg(x).arg(y)));
+                    QVERIFY2(pic->colore(QPoint(x, y)) != QColor(Qt::white),
+                             qPrintable(QString("%1,%2").arg(x).arg(y)));
         // Beside the wall, above the balcony and in the room: no cell, no read-out.
         for (QPoint p : {centro(10, 5), centro(10, 40)}) {
             QCOMPARE(ris->picRis->colore(p), QColor(Qt::white));
@@ -304,8 +341,10 @@ private slots:
         ris->letturaFlusso(100, 100); // in the margin
         QCOMPARE(ris->picQ->toolTip(), QString());
         // Legend: the flux from its largest value to 0.
-        QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
-        QCOMPARE(ris->grdLeg->textMatrix(25, 1), esiti::formatoNumero(0, esiti::decimaliFlussoLegenda(qMax)));
+        QCOMPARE(ris->grdLeg->textMatrix(1, 1),
+                 esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
+        QCOMPARE(ris->grdLeg->textMatrix(25, 1),
+                 esiti::formatoNumero(0, esiti::decimaliFlussoLegenda(qMax)));
     }
 
     // Flow lines are drawn in both halves, in every variant, with or without a
@@ -316,9 +355,12 @@ private slots:
         QTest::addColumn<QString>("Te");
         QTest::addColumn<int>("minimo"); // black pixels at least
         for (int v = 1; v <= 4; ++v) {
-            QTest::addRow("B%d", v) << v << "0,6" << "-5" << 2000;
-            QTest::addRow("B%d without projection", v) << v << "-0,6" << "-5" << 2000;
-            QTest::addRow("B%d room colder", v) << v << "0,6" << "35" << 0;
+            QTest::addRow("B%d", v) << v << "0,6"
+                                    << "-5" << 2000;
+            QTest::addRow("B%d without projection", v) << v << "-0,6"
+                                                       << "-5" << 2000;
+            QTest::addRow("B%d room colder", v) << v << "0,6"
+                                                << "35" << 0;
         }
     }
     void flowLinesInEveryCase() {
@@ -334,7 +376,8 @@ private slots:
         QVERIFY(ris->isVisible());
         const QImage& img = ris->picQ->immagine();
         const int H = img.height();
-        const QImage sopra = img.copy(0, 0, img.width(), H / 2), sotto = img.copy(0, H - H / 2, img.width(), H / 2);
+        const QImage sopra = img.copy(0, 0, img.width(), H / 2),
+                     sotto = img.copy(0, H - H / 2, img.width(), H / 2);
         QVERIFY2(neri(sotto) >= minimo / 2, qPrintable(QString::number(neri(sotto))));
         // The upper half is the lower one mirrored (outlines and lines alike,
         // up to the pixels where a line falls).

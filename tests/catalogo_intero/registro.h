@@ -41,8 +41,7 @@ inline void righeVarianti(const std::map<int, std::vector<int>>& varianti) {
 // The thickness box of the first layer frame the variant shows.
 inline QLineEdit* primoSpessore(const FrmInput* dati) {
     for (const FrmInput::Strato& s : dati->strati)
-        if (s.fraMat->isVisibleTo(dati) && s.txtSpess->isVisibleTo(dati))
-            return s.txtSpess;
+        if (s.fraMat->isVisibleTo(dati) && s.txtSpess->isVisibleTo(dati)) return s.txtSpess;
     return nullptr;
 }
 

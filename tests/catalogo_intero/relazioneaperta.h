@@ -16,15 +16,13 @@
 inline QString relazioneAperta(Programma& p, FrmRisultati* ris) {
     QList<frmHTMReport*> prima;
     for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-        if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()))
-            prima << f;
+        if (auto* f = qobject_cast<frmHTMReport*>(sw->widget())) prima << f;
     ris->cmdRel->click();
     QString html;
     for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
         if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && !prima.contains(f)) {
             QFile file(QDir(f->cartella()).filePath(relazione::documento));
-            if (file.open(QIODevice::ReadOnly))
-                html = QString::fromUtf8(file.readAll());
+            if (file.open(QIODevice::ReadOnly)) html = QString::fromUtf8(file.readAll());
             sw->close();
         }
     return html;

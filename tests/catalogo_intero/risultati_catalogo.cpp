@@ -20,10 +20,10 @@
 #include "core/numeri.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cinttypes>
@@ -63,8 +63,7 @@ void cambia(QLineEdit* box, const std::function<double(double)>& f) {
 
 void applica(FrmInput* dati, const Insieme& s) {
     for (QLineEdit* box : dati->findChildren<QLineEdit*>()) {
-        if (!box->isVisibleTo(dati) || box == dati->txtTe || box == dati->txtTi)
-            continue;
+        if (!box->isVisibleTo(dati) || box == dati->txtTe || box == dati->txtTi) continue;
         bool strato = false;
         for (std::size_t k = 0; k < dati->strati.size(); ++k) {
             const FrmInput::Strato& st = dati->strati[k];
@@ -74,8 +73,7 @@ void applica(FrmInput* dati, const Insieme& s) {
                 cambia(box, [&](double v) { return s.conduttivita(v, int(k)); });
             strato = strato || box == st.txtSpess || box == st.txtLambda;
         }
-        if (!strato && box->property("veltraneNumero").toBool())
-            cambia(box, s.altraMisura);
+        if (!strato && box->property("veltraneNumero").toBool()) cambia(box, s.altraMisura);
     }
 }
 
@@ -98,16 +96,17 @@ void valore(std::FILE* f, const char* nome, double x) {
 void scriviRisultati(std::FILE* f, const clsPonte& m) {
     const clsEF& ef = m.elFin;
     const Griglia& g = ef.griglia();
-    std::fprintf(f, "  bande    N %d N1 %d N2 %d N3 %d M %d M1 %d M2 %d\n", ef.N(), ef.N1(), ef.N2(),
-                 ef.N3(), ef.M(), ef.M1(), ef.M2());
-    std::fprintf(f, "  griglia  righe %d colonne %d nodi %d celle %d\n", g.righe(), g.colonne(), g.nodi(),
-                 g.celle());
+    std::fprintf(f, "  bande    N %d N1 %d N2 %d N3 %d M %d M1 %d M2 %d\n", ef.N(), ef.N1(),
+                 ef.N2(), ef.N3(), ef.M(), ef.M1(), ef.M2());
+    std::fprintf(f, "  griglia  righe %d colonne %d nodi %d celle %d\n", g.righe(), g.colonne(),
+                 g.nodi(), g.celle());
     const std::pair<const char*, double> valori[] = {
-        {"Ti", ef.Ti()},       {"Te", ef.Te()},       {"Ta", ef.Ta()},       {"UR", ef.UR()},
-        {"U", ef.U()},         {"Usol", ef.Usol()},   {"Ut", ef.Ut()},       {"Qi", ef.Qi()},
-        {"Qe", ef.Qe()},       {"QiPar", ef.QiPar()}, {"QePar", ef.QePar()}, {"QiSol", ef.QiSol()},
-        {"QeSol", ef.QeSol()}, {"PsiI", ef.PsiI()},   {"PsiE", ef.PsiE()},   {"TsiProg", ef.TsiProg()},
-        {"TsiMin", ef.TsiMin()},
+        {"Ti", ef.Ti()},           {"Te", ef.Te()},         {"Ta", ef.Ta()},
+        {"UR", ef.UR()},           {"U", ef.U()},           {"Usol", ef.Usol()},
+        {"Ut", ef.Ut()},           {"Qi", ef.Qi()},         {"Qe", ef.Qe()},
+        {"QiPar", ef.QiPar()},     {"QePar", ef.QePar()},   {"QiSol", ef.QiSol()},
+        {"QeSol", ef.QeSol()},     {"PsiI", ef.PsiI()},     {"PsiE", ef.PsiE()},
+        {"TsiProg", ef.TsiProg()}, {"TsiMin", ef.TsiMin()},
     };
     for (const auto& [nome, x] : valori)
         valore(f, nome, x);
@@ -125,9 +124,11 @@ void scriviRisultati(std::FILE* f, const clsPonte& m) {
     for (int i = 0; i <= g.righe(); ++i)
         for (int j = 0; j <= g.colonne(); ++j)
             q.insert(q.end(), {ef.Q(i, j), ef.Qx(i, j), ef.Qy(i, j)});
-    std::fprintf(f, "  impronte DeltaX %016" PRIx64 " DeltaY %016" PRIx64 " lambda %016" PRIx64
-                    " nodi %016" PRIx64 " flusso %016" PRIx64 "\n",
-                 impronta(dx), impronta(dy), impronta(lam), impronta(ef.vettoreNodi()), impronta(q));
+    std::fprintf(f,
+                 "  impronte DeltaX %016" PRIx64 " DeltaY %016" PRIx64 " lambda %016" PRIx64
+                 " nodi %016" PRIx64 " flusso %016" PRIx64 "\n",
+                 impronta(dx), impronta(dy), impronta(lam), impronta(ef.vettoreNodi()),
+                 impronta(q));
 }
 
 // The input form as "Avanti" leaves it: the frames shown with their captions
@@ -136,15 +137,18 @@ void scriviForm(std::FILE* f, FrmInput* dati) {
     std::vector<const QLineEdit*> neiRiquadri;
     for (const FrmInput::Strato& s : dati->strati) {
         neiRiquadri.insert(neiRiquadri.end(), {s.txtMat, s.txtLambda, s.txtSpess});
-        if (!s.fraMat->isVisibleTo(dati))
-            continue;
-        std::fprintf(f, "  riquadro %s | %s | %s | %s\n", qPrintable(s.fraMat->title()), qPrintable(s.txtMat->text()),
-                     qPrintable(s.txtLambda->isVisibleTo(dati) ? s.txtLambda->text() : QStringLiteral("-")),
-                     qPrintable(s.txtSpess->isVisibleTo(dati) ? s.txtSpess->text() : QStringLiteral("-")));
+        if (!s.fraMat->isVisibleTo(dati)) continue;
+        std::fprintf(
+            f, "  riquadro %s | %s | %s | %s\n", qPrintable(s.fraMat->title()),
+            qPrintable(s.txtMat->text()),
+            qPrintable(s.txtLambda->isVisibleTo(dati) ? s.txtLambda->text() : QStringLiteral("-")),
+            qPrintable(s.txtSpess->isVisibleTo(dati) ? s.txtSpess->text() : QStringLiteral("-")));
     }
     for (const QLineEdit* box : dati->findChildren<QLineEdit*>())
-        if (box->isVisibleTo(dati) && std::find(neiRiquadri.begin(), neiRiquadri.end(), box) == neiRiquadri.end())
-            std::fprintf(f, "  casella  %s | %s\n", qPrintable(box->accessibleName()), qPrintable(box->text()));
+        if (box->isVisibleTo(dati) &&
+            std::find(neiRiquadri.begin(), neiRiquadri.end(), box) == neiRiquadri.end())
+            std::fprintf(f, "  casella  %s | %s\n", qPrintable(box->accessibleName()),
+                         qPrintable(box->text()));
 }
 
 // The mean U values of the results form and of its report, for the same
@@ -152,14 +156,14 @@ void scriviForm(std::FILE* f, FrmInput* dati) {
 void scriviMedie(std::FILE* f, FrmRisultati* ris) {
     std::vector<std::pair<QLineEdit*, QString>> lunghezze;
     for (QLineEdit* box : {ris->txtLpar, ris->txtLsol})
-        if (box)
-            lunghezze.emplace_back(box, box->text());
+        if (box) lunghezze.emplace_back(box, box->text());
     for (double L : {2.0, 3.5}) {
         for (const auto& [box, testo] : lunghezze)
             box->setText(testoNumero(L));
         ris->aggiornaMedie();
         std::fprintf(f, "  medie    L %g\n", L);
-        for (const relazione::RigaTrasmittanza& r : ris->descrizioneRelazione().sezione.trasmittanze)
+        for (const relazione::RigaTrasmittanza& r :
+             ris->descrizioneRelazione().sezione.trasmittanze)
             valore(f, "riga", r.U);
         QStringList celle;
         for (int r = 0; r < ris->grdUm->rows(); ++r)
@@ -227,8 +231,7 @@ bool scriviCatalogo(std::FILE* f, QStringList& avvisi) {
 // The lines of a text file; nothing if it cannot be read.
 std::optional<QStringList> righe(const QString& nome) {
     QFile file(nome);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
     return QString::fromUtf8(file.readAll()).split(u'\n');
 }
 
@@ -247,20 +250,18 @@ bool confronta(const QString& scritto, const QString& atteso) {
     for (qsizetype i = 0; i < n; ++i) {
         const QString a = i < vecchie->size() ? vecchie->at(i) : QStringLiteral("(fine del file)");
         const QString b = i < nuove->size() ? nuove->at(i) : QStringLiteral("(fine del file)");
-        if (!b.startsWith(u' '))
-            caso = b;
-        if (a == b)
-            continue;
+        if (!b.startsWith(u' ')) caso = b;
+        if (a == b) continue;
         if (diverse++ < mostrateMax)
             std::printf("riga %lld (%s):\n  - %s\n  + %s\n", static_cast<long long>(i + 1),
                         qPrintable(caso), qPrintable(a), qPrintable(b));
     }
-    if (diverse == 0)
-        return true;
+    if (diverse == 0) return true;
     if (nuove->size() != vecchie->size())
-        std::printf("Il file scritto ha %lld righe, quello registrato %lld: dalla prima riga in più o in "
-                    "meno le altre sono spostate.\n",
-                    static_cast<long long>(nuove->size()), static_cast<long long>(vecchie->size()));
+        std::printf(
+            "Il file scritto ha %lld righe, quello registrato %lld: dalla prima riga in più o in "
+            "meno le altre sono spostate.\n",
+            static_cast<long long>(nuove->size()), static_cast<long long>(vecchie->size()));
     std::printf("%d righe diverse da %s.\n"
                 "Se un numero è cambiato di proposito, rinnovare il file con\n"
                 "  build/bin/risultati_catalogo %s\n"
@@ -272,13 +273,13 @@ bool confronta(const QString& scritto, const QString& atteso) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bool confronto = argc == 3 && std::strcmp(argv[1], "--confronta") == 0;
     if (argc != 2 && !confronto) {
-        std::fprintf(stderr, "uso: %s file-dei-risultati\n"
-                             "     %s --confronta file-dei-risultati\n",
+        std::fprintf(stderr,
+                     "uso: %s file-dei-risultati\n"
+                     "     %s --confronta file-dei-risultati\n",
                      argv[0], argv[0]);
         return 2;
     }
@@ -298,9 +299,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool completo = scriviCatalogo(f, avvisi);
-    if (std::fclose(f) != 0)
-        return 1;
-    if (confronto)
-        return confronta(nome, atteso) ? 0 : 1;
+    if (std::fclose(f) != 0) return 1;
+    if (confronto) return confronta(nome, atteso) ? 0 : 1;
     return completo ? 0 : 1;
 }

@@ -45,8 +45,7 @@ std::vector<QLineEdit*> caselleArchivio(FrmInput* dati) {
             c.push_back(l);
     FrmRisultati* ris = dati->risultati();
     for (QLineEdit* l : {ris->txtUR, ris->txtLpar, ris->txtLsol})
-        if (l && l->isVisibleTo(ris))
-            c.push_back(l);
+        if (l && l->isVisibleTo(ris)) c.push_back(l);
     return c;
 }
 
@@ -76,7 +75,8 @@ QStringList righeStrati(const clsPonte& m) {
 const std::map<int, QStringList> colonneProprie{
     {categoria::R, {archivio::colonna::alt, archivio::colonna::Lsol}},
     {categoria::B, {archivio::colonna::alt}},
-    {categoria::W, {archivio::colonna::mazzL, archivio::colonna::mazzSi, archivio::colonna::mazzSe}},
+    {categoria::W,
+     {archivio::colonna::mazzL, archivio::colonna::mazzSi, archivio::colonna::mazzSe}},
     {categoria::GF, {archivio::colonna::Ta}},
 };
 
@@ -107,9 +107,7 @@ private slots:
     void init() { p.avvisi.clear(); }
     void cleanup() { dialoghi::chiudiDialoghi(p); }
 
-    void everyVariantComesBackAsSaved_data() {
-        registro::righeVarianti();
-    }
+    void everyVariantComesBackAsSaved_data() { registro::righeVarianti(); }
     void everyVariantComesBackAsSaved() {
         QFETCH(int, k);
         QFETCH(int, v);
@@ -132,18 +130,16 @@ private slots:
         const std::size_t nStrati = 3 * dati->strati.size();
         for (std::size_t i = 0; i < caselle.size(); ++i)
             if (QLineEdit* l = caselle[i]; !l->text().isEmpty() && numeroCompleto(l->text()))
-                l->setText(QString::number(leggiNumero(l->text()) * (i < nStrati ? 1.05 : 0.95), 'g', 6));
+                l->setText(
+                    QString::number(leggiNumero(l->text()) * (i < nStrati ? 1.05 : 0.95), 'g', 6));
         ris->txtUR->setText("58");
-        if (ris->txtLpar->isVisibleTo(ris))
-            ris->txtLpar->setText("2,7");
-        if (ris->txtLsol && ris->txtLsol->isVisibleTo(ris))
-            ris->txtLsol->setText("4,5");
+        if (ris->txtLpar->isVisibleTo(ris)) ris->txtLpar->setText("2,7");
+        if (ris->txtLsol && ris->txtLsol->isVisibleTo(ris)) ris->txtLsol->setText("4,5");
         dati->txtTe->setText("-5");
         QStringList visti = testi(caselle);
         // A number comes back as its value in the user's format ("0.12" as "0,12").
         for (QString& t : visti)
-            if (!t.isEmpty() && numeroCompleto(t))
-                t = testoNumero(leggiNumero(t));
+            if (!t.isEmpty() && numeroCompleto(t)) t = testoNumero(leggiNumero(t));
 
         // Saved before any calculation.
         const QString descr = QStringLiteral("Ponte <%1> dell'archivio").arg(codice);
@@ -181,8 +177,7 @@ private slots:
                                                      : QStringLiteral("Altro"));
         ris->txtUR->setText("65");
         ris->txtLpar->setText("2");
-        if (ris->txtLsol)
-            ris->txtLsol->setText("1");
+        if (ris->txtLsol) ris->txtLsol->setText("1");
         QVERIFY(testi(caselleArchivio(dati)) != visti);
         frmApri* f = dialoghi::scegli(p, id);
         QVERIFY(f && f->cmdApri->isEnabled());
@@ -212,8 +207,10 @@ private slots:
         const QStringList originale = contenutoPonte(cnUtente, id);
         QCOMPARE(originale.size(), 1 + int(dati->strati.size()));
         QCOMPARE(contenutoPonte(cnUtente, dialoghi::idDi(copia)), originale);
-        QVERIFY2(originale[0].contains(QStringLiteral("indCat=%1 indPon=%2 ").arg(k).arg(v)), qPrintable(originale[0]));
-        QVERIFY2(originale[0].contains("UR=58 ") && originale[0].contains("prov=Milano"), qPrintable(originale[0]));
+        QVERIFY2(originale[0].contains(QStringLiteral("indCat=%1 indPon=%2 ").arg(k).arg(v)),
+                 qPrintable(originale[0]));
+        QVERIFY2(originale[0].contains("UR=58 ") && originale[0].contains("prov=Milano"),
+                 qPrintable(originale[0]));
         if (ris->txtLpar->isVisibleTo(ris))
             QVERIFY2(originale[0].contains("Lpar=2.7 "), qPrintable(originale[0]));
 
@@ -224,7 +221,8 @@ private slots:
         QVERIFY(ris->isVisible());
         QCOMPARE(ris->mostrato()->variante(), v);
         QCOMPARE(ris->mostrato()->elFin.Qi(), Qi);
-        QCOMPARE((QStringList{ris->lblPsiI->text(), ris->lblPsiE->text(), ris->lblTsiProg->text()}), psi);
+        QCOMPARE((QStringList{ris->lblPsiI->text(), ris->lblPsiE->text(), ris->lblTsiProg->text()}),
+                 psi);
         QCOMPARE(medie(ris), mediePrima);
         QCOMPARE(righeStrati(*ris->mostrato()), strati);
         // The bridge on the strip is the one the form computed.

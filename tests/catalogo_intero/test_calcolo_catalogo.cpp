@@ -72,7 +72,8 @@ private slots:
             box->setText("abc");
             dati->cmdCalc->setFocus();
             dati->cmdCalc->click();
-            QVERIFY2(p.avvisi.size() == 1, qPrintable(box->accessibleName() + ": " + p.avvisi.join('\n')));
+            QVERIFY2(p.avvisi.size() == 1,
+                     qPrintable(box->accessibleName() + ": " + p.avvisi.join('\n')));
             QTRY_COMPARE(QApplication::focusWidget(), box);
             QVERIFY(dati->isVisible());
             QCOMPARE(ris->mostrato(), mostrato);
@@ -92,9 +93,14 @@ private slots:
     // boxes are read-only, "Annulla" stays live), not from the results form's
     // boxes; a box that is not a number is refused as "Calcola" refuses it.
     void returnInANumberBoxCalculates_data() {
-        registro::righeVarianti({{categoria::R, {1}}, {categoria::B, {1}}, {categoria::C, {1}},
-                                 {categoria::IF, {1}}, {categoria::IW, {1}}, {categoria::P, {1}},
-                                 {categoria::W, {1}}, {categoria::GF, {1, categoria::primaVarianteNonRiscaldato}}});
+        registro::righeVarianti({{categoria::R, {1}},
+                                 {categoria::B, {1}},
+                                 {categoria::C, {1}},
+                                 {categoria::IF, {1}},
+                                 {categoria::IW, {1}},
+                                 {categoria::P, {1}},
+                                 {categoria::W, {1}},
+                                 {categoria::GF, {1, categoria::primaVarianteNonRiscaldato}}});
     }
     void returnInANumberBoxCalculates() {
         QFETCH(int, k);
@@ -105,12 +111,12 @@ private slots:
         FrmRisultati* ris = dati->risultati();
         const std::shared_ptr<clsPonte> prima = ris->mostrato();
         int avviati = 0, durante = 0;
-        const auto conta = connect(dati, &FrmInput::calcoloAvviato, this, [&avviati] { ++avviati; });
+        const auto conta =
+            connect(dati, &FrmInput::calcoloAvviato, this, [&avviati] { ++avviati; });
         QLineEdit* spess = registro::primoSpessore(dati);
         QVERIFY(spess);
         const auto prova = connect(dati, &FrmInput::avanzamento, this, [&] {
-            if (durante++ > 0)
-                return;
+            if (durante++ > 0) return;
             QVERIFY(spess->isReadOnly());
             QTest::keyClick(spess, Qt::Key_Return);
             QTest::keyClick(dati->txtTi, Qt::Key_Enter, Qt::KeypadModifier);
@@ -128,8 +134,7 @@ private slots:
 
         // The results form's boxes compute nothing.
         for (QLineEdit* box : ris->findChildren<QLineEdit*>())
-            if (box->isVisibleTo(ris))
-                QTest::keyClick(box, Qt::Key_Return);
+            if (box->isVisibleTo(ris)) QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(avviati, 1);
         QCOMPARE(ris->mostrato(), calcolato);
 
@@ -161,9 +166,14 @@ private slots:
     // The heat flows the other way: both flows change sign, the mean U values
     // are still computed, every map draws its flow lines.
     void roomColderThanOutside_data() {
-        registro::righeVarianti({{categoria::R, {1, 8, 12}}, {categoria::B, {1, 4}}, {categoria::C, {1, 5}},
-                                 {categoria::IF, {1, 8}}, {categoria::IW, {1, 6}}, {categoria::P, {1, 6, 7}},
-                                 {categoria::W, {1, 13, 18}}, {categoria::GF, {1, 8, 9, 16}}});
+        registro::righeVarianti({{categoria::R, {1, 8, 12}},
+                                 {categoria::B, {1, 4}},
+                                 {categoria::C, {1, 5}},
+                                 {categoria::IF, {1, 8}},
+                                 {categoria::IW, {1, 6}},
+                                 {categoria::P, {1, 6, 7}},
+                                 {categoria::W, {1, 13, 18}},
+                                 {categoria::GF, {1, 8, 9, 16}}});
     }
     void roomColderThanOutside() {
         QFETCH(int, k);
@@ -186,7 +196,10 @@ private slots:
             for (int r = 1; r < ris->grdUm->rows(); ++r)
                 for (int c = 1; c < ris->grdUm->cols(); ++c)
                     QVERIFY2(std::isfinite(leggiNumero(ris->grdUm->textMatrix(r, c))),
-                             qPrintable(QString("mean U %1,%2: %3").arg(r).arg(c).arg(ris->grdUm->textMatrix(r, c))));
+                             qPrintable(QString("mean U %1,%2: %3")
+                                            .arg(r)
+                                            .arg(c)
+                                            .arg(ris->grdUm->textMatrix(r, c))));
         ris->cmdDati->click();
         dati->txtTi->setText("20");
         dati->txtTe->setText("-5");
@@ -236,9 +249,14 @@ private slots:
     // (no completed run since the edit), the results form still showing the
     // calculation before, not the edited inputs.
     void cancelKeepsTheForm_data() {
-        registro::righeVarianti({{categoria::R, {1, 6}}, {categoria::B, {1, 4}}, {categoria::C, {1, 2}},
-                                 {categoria::IF, {1, 8}}, {categoria::IW, {1, 6}}, {categoria::P, {1, 2}},
-                                 {categoria::W, {1, 18}}, {categoria::GF, {1, 9}}});
+        registro::righeVarianti({{categoria::R, {1, 6}},
+                                 {categoria::B, {1, 4}},
+                                 {categoria::C, {1, 2}},
+                                 {categoria::IF, {1, 8}},
+                                 {categoria::IW, {1, 6}},
+                                 {categoria::P, {1, 2}},
+                                 {categoria::W, {1, 18}},
+                                 {categoria::GF, {1, 9}}});
     }
     void cancelKeepsTheForm() {
         QFETCH(int, k);
@@ -267,8 +285,7 @@ private slots:
                 QVERIFY(dati->cmdAvanti->isVisibleTo(dati));
             int passi = 0;
             auto c = connect(dati, &FrmInput::avanzamento, this, [&](int) {
-                if (passi++)
-                    return;
+                if (passi++) return;
                 QVERIFY(dati->cmdAnnulla->isVisibleTo(dati));
                 QVERIFY(!dati->cmdCalc->isVisibleTo(dati));
                 dati->cmdAnnulla->click();

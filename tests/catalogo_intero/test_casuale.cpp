@@ -44,21 +44,31 @@ public:
     // A thickness, m: often none, sometimes tiny or beyond any wall.
     QString spessore() {
         switch (scelta(10)) {
-        case 0: return QStringLiteral("0");
-        case 1: return QString();
-        case 2: return numero(std::uniform_real_distribution<double>(1e-6, 1e-3)(g));
-        case 3: return numero(std::uniform_real_distribution<double>(1, 12)(g));
-        default: return numero(std::uniform_real_distribution<double>(0.001, 0.5)(g));
+        case 0:
+            return QStringLiteral("0");
+        case 1:
+            return QString();
+        case 2:
+            return numero(std::uniform_real_distribution<double>(1e-6, 1e-3)(g));
+        case 3:
+            return numero(std::uniform_real_distribution<double>(1, 12)(g));
+        default:
+            return numero(std::uniform_real_distribution<double>(0.001, 0.5)(g));
         }
     }
     // A conductivity, W/mK: insulation, masonry, concrete, steel, or nonsense.
     QString conduttivita() {
         switch (scelta(10)) {
-        case 0: return QStringLiteral("0");
-        case 1: return numero(std::uniform_real_distribution<double>(40, 60)(g));
-        case 2: return numero(-std::uniform_real_distribution<double>(0, 1)(g));
-        case 3: return numero(std::uniform_real_distribution<double>(0.01, 0.05)(g));
-        default: return numero(std::uniform_real_distribution<double>(0.05, 2.5)(g));
+        case 0:
+            return QStringLiteral("0");
+        case 1:
+            return numero(std::uniform_real_distribution<double>(40, 60)(g));
+        case 2:
+            return numero(-std::uniform_real_distribution<double>(0, 1)(g));
+        case 3:
+            return numero(std::uniform_real_distribution<double>(0.01, 0.05)(g));
+        default:
+            return numero(std::uniform_real_distribution<double>(0.05, 2.5)(g));
         }
     }
     QString temperatura() { return numero(std::uniform_real_distribution<double>(-30, 40)(g)); }
@@ -95,8 +105,7 @@ private slots:
     void randomInput() {
         QFETCH(int, k);
         const categoria::Ingresso* in = categoria::ingresso(k);
-        if (!in)
-            QSKIP("category not built");
+        if (!in) QSKIP("category not built");
         auto* dati = qobject_cast<FrmInput*>(in->form());
         QVERIFY(dati);
         Caso caso(20261213 + std::uint64_t(k));
@@ -112,8 +121,7 @@ private slots:
             dati->txtTi->setText(caso.temperatura());
             QStringList visti;
             for (QLineEdit* box : dati->findChildren<QLineEdit*>()) {
-                if (!box->isVisibleTo(dati) || box == dati->txtTe || box == dati->txtTi)
-                    continue;
+                if (!box->isVisibleTo(dati) || box == dati->txtTe || box == dati->txtTi) continue;
                 bool strato = false;
                 for (const auto& s : dati->strati) {
                     if (box == s.txtLambda)
@@ -126,11 +134,14 @@ private slots:
                 visti << box->text();
             }
             for (QComboBox* c : dati->findChildren<QComboBox*>())
-                if (c->isVisibleTo(dati) && c->count() > 0 && !c->parentWidget()->inherits("SfogliaMateriali"))
+                if (c->isVisibleTo(dati) && c->count() > 0 &&
+                    !c->parentWidget()->inherits("SfogliaMateriali"))
                     c->setCurrentIndex(caso.scelta(int(c->count())));
-            const QString traccia = QStringLiteral("%1 run %2: Te %3 Ti %4 boxes %5")
-                                        .arg(categoria::codice(k, v)).arg(n)
-                                        .arg(dati->txtTe->text(), dati->txtTi->text(), visti.join(' '));
+            const QString traccia =
+                QStringLiteral("%1 run %2: Te %3 Ti %4 boxes %5")
+                    .arg(categoria::codice(k, v))
+                    .arg(n)
+                    .arg(dati->txtTe->text(), dati->txtTi->text(), visti.join(' '));
             const std::shared_ptr<clsPonte> prima = ris->mostrato();
             avvisi.clear();
             dati->cmdCalc->click();
@@ -156,14 +167,16 @@ private slots:
                 QVERIFY2(std::isfinite(t), qPrintable(traccia));
                 QVERIFY2(t >= basso - margine && t <= alto + margine,
                          qPrintable(traccia + QStringLiteral(" -> node at %1 °C").arg(t)));
-                oltre = std::max({oltre, (basso - t) / (alto - basso), (t - alto) / (alto - basso)});
+                oltre =
+                    std::max({oltre, (basso - t) / (alto - basso), (t - alto) / (alto - basso)});
             }
             for (double q : {ef.Qi(), ef.Qe(), ef.PsiI(), ef.PsiE(), ef.TsiProg()})
                 QVERIFY2(std::isfinite(q), qPrintable(traccia));
             // The balance holds to the solver's rounding, which grows with the
             // contrast of the conductivities.
-            QVERIFY2(std::abs(ef.Qi() - ef.Qe()) <= 1e-6 * std::max(1.0, std::abs(ef.Qi())),
-                     qPrintable(traccia + QStringLiteral(" -> Qi %1 Qe %2").arg(ef.Qi()).arg(ef.Qe())));
+            QVERIFY2(
+                std::abs(ef.Qi() - ef.Qe()) <= 1e-6 * std::max(1.0, std::abs(ef.Qi())),
+                qPrintable(traccia + QStringLiteral(" -> Qi %1 Qe %2").arg(ef.Qi()).arg(ef.Qe())));
             // Heat flows from the warmer air.
             QVERIFY2((ef.Qi() > 0) == (ef.Ti() > ef.Te()) || k == categoria::GF,
                      qPrintable(traccia));

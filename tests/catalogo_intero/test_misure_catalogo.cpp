@@ -56,7 +56,8 @@ private slots:
                 const QStringList fuori = vista::nonInVista(p.finestra(), f, schermo);
                 QVERIFY2(fuori.isEmpty(), qPrintable(QStringLiteral("%1 %2x%3: ")
                                                          .arg(f->metaObject()->className())
-                                                         .arg(schermo.width()).arg(schermo.height()) +
+                                                         .arg(schermo.width())
+                                                         .arg(schermo.height()) +
                                                      fuori.join('\n')));
             }
     }

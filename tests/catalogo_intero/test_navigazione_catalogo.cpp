@@ -33,20 +33,17 @@ namespace {
 // Psi on the room side that the road gives at the form's defaults (outdoor
 // -5 °C), checked where a category has them written down.
 const std::map<QString, QString> psiNoti{
-    {"C1", "0,1235"},
-    {"B1", "0,5817"}, {"B2", "0,5803"}, {"B3", "0,5520"}, {"B4", "0,4406"},
-    {"P1", "1,1352"}, {"P2", "1,0796"}, {"P3", "0,9490"}, {"P4", "0,8740"},
-    {"P5", "0,1257"}, {"P6", "0,5694"}, {"P7", "0,1691"},
-    {"IF2", "0,7247"}, {"IF7", "0,5611"},
-    {"IW3", "0,4522"}, {"IW6", "0,0708"},
+    {"C1", "0,1235"},  {"B1", "0,5817"},  {"B2", "0,5803"},  {"B3", "0,5520"},
+    {"B4", "0,4406"},  {"P1", "1,1352"},  {"P2", "1,0796"},  {"P3", "0,9490"},
+    {"P4", "0,8740"},  {"P5", "0,1257"},  {"P6", "0,5694"},  {"P7", "0,1691"},
+    {"IF2", "0,7247"}, {"IF7", "0,5611"}, {"IW3", "0,4522"}, {"IW6", "0,0708"},
 };
 
 // Every box a form shows, with its text.
 QStringList caselle(const QWidget* form) {
     QStringList t;
     for (const QLineEdit* l : form->findChildren<QLineEdit*>())
-        if (l->isVisibleTo(form))
-            t << l->objectName() + '=' + l->text();
+        if (l->isVisibleTo(form)) t << l->objectName() + '=' + l->text();
     return t;
 }
 
@@ -68,9 +65,14 @@ private slots:
     // which stand left of the buttons, come before "Modifica dati" and
     // "Visualizza relazione", which close the chain.
     void tabChainOfTheResultsForm_data() {
-        registro::righeVarianti({{categoria::R, {1, 11}}, {categoria::B, {1}}, {categoria::C, {1}},
-                                 {categoria::IF, {1}}, {categoria::IW, {1}}, {categoria::P, {1}},
-                                 {categoria::W, {1}}, {categoria::GF, {1, categoria::primaVarianteNonRiscaldato}}});
+        registro::righeVarianti({{categoria::R, {1, 11}},
+                                 {categoria::B, {1}},
+                                 {categoria::C, {1}},
+                                 {categoria::IF, {1}},
+                                 {categoria::IW, {1}},
+                                 {categoria::P, {1}},
+                                 {categoria::W, {1}},
+                                 {categoria::GF, {1, categoria::primaVarianteNonRiscaldato}}});
     }
     void tabChainOfTheResultsForm() {
         QFETCH(int, k);
@@ -92,13 +94,13 @@ private slots:
         for (int passi = 0; passi < 30; ++passi) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* f = QApplication::focusWidget();
-            if (!f || !ris->isAncestorOf(f) || f == ris->txtUR)
-                break;
+            if (!f || !ris->isAncestorOf(f) || f == ris->txtUR) break;
             catena.push_back(f);
         }
         QStringList nomi;
         for (const QWidget* c : catena)
-            nomi << (c->accessibleName().isEmpty() ? c->metaObject()->className() : c->accessibleName());
+            nomi << (c->accessibleName().isEmpty() ? c->metaObject()->className()
+                                                   : c->accessibleName());
         const QString letta = nomi.join(" -> ");
 
         // Every control of the form, each once.
@@ -111,26 +113,32 @@ private slots:
             QVERIFY2(std::count(catena.begin(), catena.end(), c) == 1, qPrintable(letta));
 
         // In reading order.
-        const auto rettangolo = [ris](const QWidget* c) { return QRect(c->mapTo(ris, QPoint(0, 0)), c->size()); };
+        const auto rettangolo = [ris](const QWidget* c) {
+            return QRect(c->mapTo(ris, QPoint(0, 0)), c->size());
+        };
         for (std::size_t i = 1; i < catena.size(); ++i) {
             const QRect a = rettangolo(catena[i - 1]), b = rettangolo(catena[i]);
             const bool sotto = b.top() > a.bottom();
-            const bool accanto = b.top() <= a.bottom() && b.bottom() >= a.top() && b.left() > a.right();
+            const bool accanto =
+                b.top() <= a.bottom() && b.bottom() >= a.top() && b.left() > a.right();
             QVERIFY2(sotto || accanto, qPrintable(QString("%1 (step %2)").arg(letta).arg(i)));
         }
         QCOMPARE(catena[catena.size() - 2], ris->cmdDati);
         QCOMPARE(catena.back(), ris->cmdRel);
-        if (ris->txtLpar->isVisibleTo(ris))
-            QCOMPARE(catena[1], ris->txtLpar);
+        if (ris->txtLpar->isVisibleTo(ris)) QCOMPARE(catena[1], ris->txtLpar);
         ris->cmdDati->click();
     }
 
     // Every category; the variants whose Psi is written down, the roof's
     // parapets, a window with a centred frame, both kinds of floor.
     void roadOfEveryCategory_data() {
-        registro::righeVarianti({{categoria::R, {5, 6, 7, 8, 11, 12}}, {categoria::B, {1, 2, 3, 4}},
-                                 {categoria::C, {1, 5}}, {categoria::IF, {2, 7}}, {categoria::IW, {3, 6}},
-                                 {categoria::P, {1, 2, 3, 4, 5, 6, 7}}, {categoria::W, {1, 7}},
+        registro::righeVarianti({{categoria::R, {5, 6, 7, 8, 11, 12}},
+                                 {categoria::B, {1, 2, 3, 4}},
+                                 {categoria::C, {1, 5}},
+                                 {categoria::IF, {2, 7}},
+                                 {categoria::IW, {3, 6}},
+                                 {categoria::P, {1, 2, 3, 4, 5, 6, 7}},
+                                 {categoria::W, {1, 7}},
                                  {categoria::GF, {1, categoria::primaVarianteNonRiscaldato}}});
     }
     void roadOfEveryCategory() {
@@ -163,8 +171,7 @@ private slots:
         QCOMPARE(ris->mostrato()->variante(), v);
         const QString psi = ris->lblPsiI->text();
         QCOMPARE(psi, esiti::formatoNumero(ris->mostrato()->elFin.PsiI(), 4));
-        if (psiNoti.count(codice))
-            QCOMPARE(psi, psiNoti.at(codice));
+        if (psiNoti.count(codice)) QCOMPARE(psi, psiNoti.at(codice));
         QCOMPARE(w->proBar()->value(), 100);
 
         const double Qi = ris->mostrato()->elFin.Qi();
@@ -248,14 +255,16 @@ private slots:
         QTest::addColumn<int>("nuova");
         const int pavimento = categoria::GF, sf = categoria::primaVarianteNonRiscaldato;
         const std::pair<int, std::pair<int, int>> casi[] = {
-            {categoria::R, {1, 1}},  {categoria::R, {1, 9}},   {categoria::B, {1, 1}},  {categoria::B, {1, 3}},
-            {categoria::C, {1, 1}},  {categoria::C, {1, 7}},   {categoria::IF, {1, 1}}, {categoria::IF, {1, 3}},
-            {categoria::IW, {1, 1}}, {categoria::IW, {1, 3}},  {categoria::P, {1, 1}},  {categoria::P, {6, 7}},
-            {categoria::W, {1, 1}},  {categoria::W, {3, 6}},   {pavimento, {1, 1}},     {pavimento, {1, 5}},
-            {pavimento, {sf, sf}},   {pavimento, {sf, sf + 4}},
+            {categoria::R, {1, 1}},  {categoria::R, {1, 9}},  {categoria::B, {1, 1}},
+            {categoria::B, {1, 3}},  {categoria::C, {1, 1}},  {categoria::C, {1, 7}},
+            {categoria::IF, {1, 1}}, {categoria::IF, {1, 3}}, {categoria::IW, {1, 1}},
+            {categoria::IW, {1, 3}}, {categoria::P, {1, 1}},  {categoria::P, {6, 7}},
+            {categoria::W, {1, 1}},  {categoria::W, {3, 6}},  {pavimento, {1, 1}},
+            {pavimento, {1, 5}},     {pavimento, {sf, sf}},   {pavimento, {sf, sf + 4}},
         };
         for (const auto& [k, vv] : casi)
-            QTest::addRow("%s-%s", qPrintable(categoria::codice(k, vv.first)), qPrintable(categoria::codice(k, vv.second)))
+            QTest::addRow("%s-%s", qPrintable(categoria::codice(k, vv.first)),
+                          qPrintable(categoria::codice(k, vv.second)))
                 << k << vv.first << vv.second;
     }
     void aNewBridgeDoesNotGoOnToThePreviousResults() {

@@ -7,8 +7,8 @@
 
 #include "tests/archive/archivioprova.h"
 #include "tests/archive/dialoghiprova.h"
-#include "tests/catalogo_intero/relazioneaperta.h"
 #include "tests/catalogo_intero/registro.h"
+#include "tests/catalogo_intero/relazioneaperta.h"
 #include "tests/programma.h"
 
 #include "app/frminput.h"
@@ -29,14 +29,14 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
-#include <QGroupBox>
-#include <QPushButton>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -66,8 +66,7 @@ QStringList statiWidget(const QWidget* form) {
 
 // Length of the grid an evaluation term runs along, m.
 double lunghezza(const clsEF& ef, const TermineTrasmittanza& t) {
-    if (t.asse == TermineTrasmittanza::Asse::fisso)
-        return 1;
+    if (t.asse == TermineTrasmittanza::Asse::fisso) return 1;
     double l = 0;
     for (int k = t.da; k <= t.a; ++k)
         l += t.asse == TermineTrasmittanza::Asse::righe ? ef.DeltaY(k) : ef.DeltaX(k);
@@ -80,7 +79,9 @@ double termini(const clsEF& ef, const std::vector<TermineTrasmittanza>& tt) {
     double s = 0;
     for (const TermineTrasmittanza& t : tt)
         s += t.coefficiente * lunghezza(ef, t) *
-             (t.u == ValoreU::U ? ef.U() : t.u == ValoreU::Usol ? ef.Usol() : Upav);
+             (t.u == ValoreU::U      ? ef.U()
+              : t.u == ValoreU::Usol ? ef.Usol()
+                                     : Upav);
     return s;
 }
 
@@ -128,8 +129,7 @@ private slots:
     }
     void inputFormAfterCalcola() {
         QFETCH(int, k);
-        if (!formDati(k))
-            QSKIP("category not built");
+        if (!formDati(k)) QSKIP("category not built");
         p.scegli(k, 1);
         FrmInput* dati = formDati(k);
         QVERIFY(dati->isVisible());
@@ -179,8 +179,7 @@ private slots:
         QTest::mouseClick(cella, Qt::LeftButton, {}, punto);
         QVERIFY(dati->sfoglia->indScelto() > 0);
         for (const FrmInput::Strato& s : dati->strati)
-            if (s.txtSpess == spess)
-                s.cmdMat->click();
+            if (s.txtSpess == spess) s.cmdMat->click();
         QVERIFY(!dati->cmdAvanti->isVisible());
         dati->cmdCalc->click();
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
@@ -207,8 +206,7 @@ private slots:
     void avantiFollowsTheValuesTyped_data() { inputFormAfterCalcola_data(); }
     void avantiFollowsTheValuesTyped() {
         QFETCH(int, k);
-        if (!formDati(k))
-            QSKIP("category not built");
+        if (!formDati(k)) QSKIP("category not built");
         p.scegli(k, 1);
         FrmInput* dati = formDati(k);
         dati->cmdCalc->click();
@@ -223,9 +221,9 @@ private slots:
             spess->selectAll();
             QTest::keyClicks(spess, t);
         };
-        const std::pair<QString, bool> battute[] = {
-            {testo + "5", false}, {testo, true}, {testo + "000001", false}, {testo + "0", true},
-            {"0..2", false}, {testo, true}};
+        const std::pair<QString, bool> battute[] = {{testo + "5", false},      {testo, true},
+                                                    {testo + "000001", false}, {testo + "0", true},
+                                                    {"0..2", false},           {testo, true}};
         for (const auto& [t, avanti] : battute) {
             digita(t);
             QCOMPARE(spess->text(), QString(t).replace(',', '.'));
@@ -240,15 +238,16 @@ private slots:
             testi << box->text();
         int provate = 0;
         for (QLineEdit* box : caselle) {
-            if (dati->sfoglia->isAncestorOf(box))
-                continue;
+            if (dati->sfoglia->isAncestorOf(box)) continue;
             const QString prima = box->text();
             const bool numero = box->property(FiltroTasti::proprietaNumero).toBool();
-            const QStringList altri = numero ? QStringList{"0..1", testoNumero(leggiNumero(prima) + 1)}
-                                             : QStringList{prima + "x"};
+            const QStringList altri = numero
+                                          ? QStringList{"0..1", testoNumero(leggiNumero(prima) + 1)}
+                                          : QStringList{prima + "x"};
             for (const QString& t : altri) {
                 box->setText(t);
-                QVERIFY2(!dati->cmdAvanti->isVisible(), qPrintable(box->accessibleName() + ": " + t));
+                QVERIFY2(!dati->cmdAvanti->isVisible(),
+                         qPrintable(box->accessibleName() + ": " + t));
                 box->setText(prima);
                 QVERIFY2(dati->cmdAvanti->isVisible(), qPrintable(box->accessibleName()));
             }
@@ -256,8 +255,7 @@ private slots:
         }
         QVERIFY(provate >= 8);
         for (QComboBox* cbo : liste) {
-            if (dati->sfoglia->isAncestorOf(cbo) || cbo->count() < 2)
-                continue;
+            if (dati->sfoglia->isAncestorOf(cbo) || cbo->count() < 2) continue;
             const int prima = cbo->currentIndex();
             cbo->setCurrentIndex(prima == 0 ? 1 : 0);
             QVERIFY(!dati->cmdAvanti->isVisible());
@@ -284,17 +282,23 @@ private slots:
         QTest::newRow("B1 masonry blank") << int(categoria::B) << 1 << 1 << false << "" << false;
         QTest::newRow("B1 slab 1e") << int(categoria::B) << 1 << 0 << false << "1e" << true;
         QTest::newRow("C1 masonry 1e") << int(categoria::C) << 1 << 0 << false << "1e" << true;
-        QTest::newRow("C1 conductivity 0..1") << int(categoria::C) << 1 << 0 << true << "0..1" << true;
+        QTest::newRow("C1 conductivity 0..1")
+            << int(categoria::C) << 1 << 0 << true << "0..1" << true;
         QTest::newRow("C1 masonry blank") << int(categoria::C) << 1 << 0 << false << "" << false;
         QTest::newRow("R1 slab minus") << int(categoria::R) << 1 << -1 << false << "-" << true;
-        QTest::newRow("P2 pillar conductivity 0..1") << int(categoria::P) << 2 << 0 << true << "0..1" << true;
+        QTest::newRow("P2 pillar conductivity 0..1")
+            << int(categoria::P) << 2 << 0 << true << "0..1" << true;
         QTest::newRow("P2 outer leaf minus") << int(categoria::P) << 2 << 3 << false << "-" << true;
-        QTest::newRow("IF1 first layer 0..1") << int(categoria::IF) << 1 << -1 << false << "0..1" << true;
-        QTest::newRow("IW1 first layer minus") << int(categoria::IW) << 1 << -1 << false << "-" << true;
+        QTest::newRow("IF1 first layer 0..1")
+            << int(categoria::IF) << 1 << -1 << false << "0..1" << true;
+        QTest::newRow("IW1 first layer minus")
+            << int(categoria::IW) << 1 << -1 << false << "-" << true;
         QTest::newRow("W1 first layer 1e") << int(categoria::W) << 1 << -1 << false << "1e" << true;
-        QTest::newRow("GF1 first layer 0..1") << int(categoria::GF) << 1 << -1 << false << "0..1" << true;
+        QTest::newRow("GF1 first layer 0..1")
+            << int(categoria::GF) << 1 << -1 << false << "0..1" << true;
         QTest::newRow("GF9 first layer conductivity minus")
-            << int(categoria::GF) << categoria::primaVarianteNonRiscaldato << -1 << true << "-" << true;
+            << int(categoria::GF) << categoria::primaVarianteNonRiscaldato << -1 << true << "-"
+            << true;
     }
     void liveUOfAnUnreadableBox() {
         QFETCH(int, k);
@@ -303,13 +307,15 @@ private slots:
         QFETCH(bool, lambda);
         QFETCH(QString, testo);
         QFETCH(bool, nd);
-        if (!formDati(k))
-            QSKIP("category not built");
+        if (!formDati(k)) QSKIP("category not built");
         p.scegli(k, v);
         FrmInput* dati = formDati(k);
-        const auto inVista = [dati](const FrmInput::Strato& s) { return s.fraMat->isVisibleTo(dati); };
-        const auto s = cornice >= 0 ? dati->strati.begin() + cornice
-                                    : std::find_if(dati->strati.begin(), dati->strati.end(), inVista);
+        const auto inVista = [dati](const FrmInput::Strato& s) {
+            return s.fraMat->isVisibleTo(dati);
+        };
+        const auto s = cornice >= 0
+                           ? dati->strati.begin() + cornice
+                           : std::find_if(dati->strati.begin(), dati->strati.end(), inVista);
         QVERIFY(s != dati->strati.end() && inVista(*s));
         QLineEdit* box = lambda ? s->txtLambda : s->txtSpess;
         QVERIFY(box->isVisibleTo(dati));
@@ -324,10 +330,12 @@ private slots:
         for (const QLabel* l : dati->lblU) {
             if (nd) {
                 QCOMPARE(l->text(), esiti::nonDisponibile);
-                QVERIFY2(l->styleSheet().contains(QColor(Qt::white).name()), qPrintable(l->styleSheet()));
+                QVERIFY2(l->styleSheet().contains(QColor(Qt::white).name()),
+                         qPrintable(l->styleSheet()));
             } else {
                 QVERIFY2(std::isfinite(numero(l)), qPrintable(l->text()));
-                QVERIFY2(!l->styleSheet().contains(QColor(Qt::white).name()), qPrintable(l->styleSheet()));
+                QVERIFY2(!l->styleSheet().contains(QColor(Qt::white).name()),
+                         qPrintable(l->styleSheet()));
             }
         }
         // "Calcola" refuses the box as not a number exactly when the U is "n.d.".
@@ -335,8 +343,7 @@ private slots:
         const bool rifiutata = !p.avvisi.isEmpty() && p.avvisi.first().contains("non è un numero");
         QCOMPARE(rifiutata, nd);
         p.avvisi.clear();
-        if (!dati->isVisible())
-            dati->risultati()->cmdDati->click();
+        if (!dati->isVisible()) dati->risultati()->cmdDati->click();
         box->setText(prima);
         for (std::size_t i = 0; i < dati->lblU.size(); ++i) {
             QCOMPARE(dati->lblU[i]->text(), testi[int(i)]);
@@ -348,8 +355,7 @@ private slots:
     void everyVariant() {
         QFETCH(int, k);
         QFETCH(int, v);
-        if (!formDati(k))
-            QSKIP("category not built");
+        if (!formDati(k)) QSKIP("category not built");
         p.scegli(k, v);
         FrmInput* dati = formDati(k);
         if (!p.avvisi.isEmpty() && p.avvisi.last().contains("non è ancora disponibile"))
@@ -379,7 +385,8 @@ private slots:
         // What enters from the room leaves to the outside (or to the unheated space).
         const double Qi = ef.Qi(), Qe = ef.Qe();
         QVERIFY(Qi > 0);
-        QVERIFY2(std::abs(Qi - Qe) <= 1e-9 * Qi, qPrintable(QString("Qi %1 Qe %2").arg(Qi).arg(Qe)));
+        QVERIFY2(std::abs(Qi - Qe) <= 1e-9 * Qi,
+                 qPrintable(QString("Qi %1 Qe %2").arg(Qi).arg(Qe)));
         // The Psi identity of the category: the same flow less the two sets of deducted U·L.
         const DatiValutazione d = ef.descrizioneBase().valutazione;
         const double dT = ef.Ti() - ef.Te();
@@ -390,7 +397,9 @@ private slots:
         // It is the coldest node of the faces whose flow enters from the room (the corner's
         // are one leg's, the other's mirror them).
         QVERIFY2(std::abs(ef.TsiProg() - piuFreddo(ef, d.interno)) < 1e-9,
-                 qPrintable(QString("TsiProg %1 room faces %2").arg(ef.TsiProg()).arg(piuFreddo(ef, d.interno))));
+                 qPrintable(QString("TsiProg %1 room faces %2")
+                                .arg(ef.TsiProg())
+                                .arg(piuFreddo(ef, d.interno))));
         QVERIFY(!ris->lblTsiMin->styleSheet().isEmpty());
         // The mean U values (where the form has them) are computed. A corner
         // with the room outside the L takes no less than its own room-side
@@ -439,21 +448,18 @@ private slots:
     void lengthBoxesTakeOnlyWhatAWallHas() {
         QFETCH(int, k);
         QFETCH(int, v);
-        if (!formDati(k))
-            QSKIP("category not built");
+        if (!formDati(k)) QSKIP("category not built");
         p.scegli(k, v);
         FrmInput* dati = formDati(k);
         FrmRisultati* ris = dati->risultati();
-        if (!ris->txtLpar->isVisibleTo(ris))
-            QSKIP("no length box on the results form");
+        if (!ris->txtLpar->isVisibleTo(ris)) QSKIP("no length box on the results form");
         dati->txtTe->setText("-5");
         dati->cmdCalc->click();
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
         QVERIFY(ris->isVisible());
         const std::vector<std::pair<QLineEdit*, QLabel*>> caselle = [ris] {
             std::vector<std::pair<QLineEdit*, QLabel*>> c{{ris->txtLpar, ris->lblAvvisoLpar}};
-            if (ris->txtLsol)
-                c.push_back({ris->txtLsol, ris->lblAvvisoLsol});
+            if (ris->txtLsol) c.push_back({ris->txtLsol, ris->lblAvvisoLsol});
             return c;
         }();
         const QString iniziale = ris->txtLpar->text();
@@ -483,8 +489,15 @@ private slots:
             for (const auto& c : caselle)
                 QVERIFY(!c.second->isVisibleTo(ris));
         }
-        const QStringList rifiutate{"0", "-2", "abc", "1e-300", "0,01", "", "1e400",
-                                    testoNumero(minimo * 0.999), testoNumero(controlli::lunghezzaMax * 1.001)};
+        const QStringList rifiutate{"0",
+                                    "-2",
+                                    "abc",
+                                    "1e-300",
+                                    "0,01",
+                                    "",
+                                    "1e400",
+                                    testoNumero(minimo * 0.999),
+                                    testoNumero(controlli::lunghezzaMax * 1.001)};
         for (const QString& t : rifiutate) {
             scrivi("3"); // a value in view before
             scrivi(t);
@@ -500,7 +513,8 @@ private slots:
         const QString html = relazione(ris);
         QVERIFY(!html.isEmpty());
         int medie = 0;
-        for (qsizetype i = html.indexOf("Trasmittanza media"); i >= 0; i = html.indexOf("Trasmittanza media", i + 1)) {
+        for (qsizetype i = html.indexOf("Trasmittanza media"); i >= 0;
+             i = html.indexOf("Trasmittanza media", i + 1)) {
             const QString riga = html.mid(i, html.indexOf("</tr>", i) - i);
             QVERIFY2(riga.contains(">n.d.<") && !riga.contains("Limite"), qPrintable(riga));
             ++medie;

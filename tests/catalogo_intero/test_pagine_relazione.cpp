@@ -98,8 +98,13 @@ private slots:
     void cleanupTestCase() { p.chiudi(); }
 
     void pageKeysFromEveryParagraph_data() {
-        registro::righeVarianti({{categoria::R, {6}}, {categoria::B, {2}}, {categoria::C, {1}}, {categoria::IF, {5}},
-                                 {categoria::IW, {6}}, {categoria::P, {4}}, {categoria::W, {5}},
+        registro::righeVarianti({{categoria::R, {6}},
+                                 {categoria::B, {2}},
+                                 {categoria::C, {1}},
+                                 {categoria::IF, {5}},
+                                 {categoria::IW, {6}},
+                                 {categoria::P, {4}},
+                                 {categoria::W, {5}},
                                  {categoria::GF, {2, 9}}});
     }
     void pageKeysFromEveryParagraph() {
@@ -138,13 +143,14 @@ private slots:
                     QTextCursor c(b);
                     testo->setTextCursor(c);
                     const int prima = c.position();
-                    sorvegliante.arma(QStringLiteral("%1 from position %2 of %3 in the report of %4 at %5x%6")
-                                          .arg(t.nome)
-                                          .arg(prima)
-                                          .arg(ultima)
-                                          .arg(categoria::codice(k, v))
-                                          .arg(misura.width())
-                                          .arg(misura.height()));
+                    sorvegliante.arma(
+                        QStringLiteral("%1 from position %2 of %3 in the report of %4 at %5x%6")
+                            .arg(t.nome)
+                            .arg(prima)
+                            .arg(ultima)
+                            .arg(categoria::codice(k, v))
+                            .arg(misura.width())
+                            .arg(misura.height()));
                     QTest::keyClick(testo, t.tasto, t.modificatori);
                     sorvegliante.disarma();
                     const QTextCursor dopo = testo->textCursor();
@@ -156,9 +162,11 @@ private slots:
                     // On, unless at the end it goes to; Shift keeps where the selection
                     // began; the view shows the cursor.
                     const int estremo = t.verso > 0 ? ultima : 0;
-                    QVERIFY2((dopo.position() - prima) * t.verso > 0 || prima == estremo, qPrintable(dove));
+                    QVERIFY2((dopo.position() - prima) * t.verso > 0 || prima == estremo,
+                             qPrintable(dove));
                     QCOMPARE(dopo.anchor(), t.modificatori ? prima : dopo.position());
-                    QVERIFY2(testo->viewport()->rect().intersects(testo->cursorRect()), qPrintable(dove));
+                    QVERIFY2(testo->viewport()->rect().intersects(testo->cursorRect()),
+                             qPrintable(dove));
                 }
         }
         finestra->close();

@@ -3,8 +3,8 @@
 // form shows them; edits after "Modifica dati" without a new "Calcola" never
 // reach it; a length that gives no mean U prints "n.d.".
 
-#include "tests/catalogo_intero/relazioneaperta.h"
 #include "tests/catalogo_intero/registro.h"
+#include "tests/catalogo_intero/relazioneaperta.h"
 #include "tests/programma.h"
 #include "tests/report/relazioneprova.h"
 
@@ -46,9 +46,14 @@ private slots:
     void init() { p.avvisi.clear(); }
 
     void sharedRowsOfEveryCategory_data() {
-        registro::righeVarianti({{categoria::R, {1, 10, 12}}, {categoria::B, {1, 2, 3, 4}}, {categoria::C, {1, 8}},
-                                 {categoria::IF, {2, 8}}, {categoria::IW, {1, 6}}, {categoria::P, {1, 3, 7}},
-                                 {categoria::W, {2, 16}}, {categoria::GF, {1, 9}}});
+        registro::righeVarianti({{categoria::R, {1, 10, 12}},
+                                 {categoria::B, {1, 2, 3, 4}},
+                                 {categoria::C, {1, 8}},
+                                 {categoria::IF, {2, 8}},
+                                 {categoria::IW, {1, 6}},
+                                 {categoria::P, {1, 3, 7}},
+                                 {categoria::W, {2, 16}},
+                                 {categoria::GF, {1, 9}}});
     }
     void sharedRowsOfEveryCategory() {
         QFETCH(int, k);
@@ -66,11 +71,12 @@ private slots:
 
         const QString h = relazioneAperta(p, ris);
         QVERIFY(!h.isEmpty());
-        QVERIFY(h.contains("<h2>Tipo di ponte: <br /> " +
-                           categoria::titolo(k, v).toHtmlEscaped() + "</h2>"));
+        QVERIFY(h.contains("<h2>Tipo di ponte: <br /> " + categoria::titolo(k, v).toHtmlEscaped() +
+                           "</h2>"));
         QVERIFY(riga(h, "Temperatura esterna ").contains(valore("-5")));
         QVERIFY(riga(h, "Temperatura interna ").contains(valore("20")));
-        QVERIFY(riga(h, "Temperatura minima della <br />superficie interna ").contains(valore(ris->lblTsiProg->text())));
+        QVERIFY(riga(h, "Temperatura minima della <br />superficie interna ")
+                    .contains(valore(ris->lblTsiProg->text())));
         QVERIFY(riga(h, "Temperatura minima superficiale<br />per non avere condensa ")
                     .contains(valore(ris->lblTsiMin->text())));
         QVERIFY(riga(h, "Flusso totale ").contains(valore(relazione::testoFisso(ef.Qe(), 2))));
@@ -78,8 +84,10 @@ private slots:
             QCOMPARE(ris->grdQ->textMatrix(2, 3), esiti::formatoNumero(ef.Qe(), 4));
         // The pillar's report prints Psi with four decimals, the others with three.
         const int cifre = k == categoria::P ? 4 : 3;
-        QVERIFY(riga(h, "Trasmittanza lineare interna ").contains(valore(relazione::testoFisso(ef.PsiI(), cifre))));
-        QVERIFY(riga(h, "Trasmittanza lineare esterna ").contains(valore(relazione::testoFisso(ef.PsiE(), cifre))));
+        QVERIFY(riga(h, "Trasmittanza lineare interna ")
+                    .contains(valore(relazione::testoFisso(ef.PsiI(), cifre))));
+        QVERIFY(riga(h, "Trasmittanza lineare esterna ")
+                    .contains(valore(relazione::testoFisso(ef.PsiE(), cifre))));
         // Each map's legend as the form shows it: its heading and its steps, one after the other.
         QTextDocument documento;
         documento.setHtml(h);
@@ -102,10 +110,12 @@ private slots:
         dati->strati[0].txtMat->setText("Modificato dopo il calcolo");
         dati->txtTe->setText("-10");
         dati->txtTi->setText("18");
-        std::vector<std::pair<QLineEdit*, QString>> altre; // the variant's other boxes (a depth, a reveal, a length)
+        std::vector<std::pair<QLineEdit*, QString>>
+            altre; // the variant's other boxes (a depth, a reveal, a length)
         for (QLineEdit* l : dati->findChildren<QLineEdit*>())
-            if (l->isVisibleTo(dati) && l != dati->txtTe && l != dati->txtTi && numeroCompleto(l->text()) &&
-                !l->text().isEmpty() && std::none_of(dati->strati.begin(), dati->strati.end(), [l](const auto& s) {
+            if (l->isVisibleTo(dati) && l != dati->txtTe && l != dati->txtTi &&
+                numeroCompleto(l->text()) && !l->text().isEmpty() &&
+                std::none_of(dati->strati.begin(), dati->strati.end(), [l](const auto& s) {
                     return l == s.txtMat || l == s.txtLambda || l == s.txtSpess;
                 })) {
                 altre.emplace_back(l, l->text());
@@ -126,19 +136,18 @@ private slots:
             const QString L = ris->txtLpar->text();
             const QString Lsol = ris->txtLsol ? ris->txtLsol->text() : QString();
             ris->txtLpar->setText("0");
-            if (ris->txtLsol)
-                ris->txtLsol->setText("0");
+            if (ris->txtLsol) ris->txtLsol->setText("0");
             const QString r = relazioneAperta(p, ris);
             int medie = 0;
-            for (qsizetype i = r.indexOf("Trasmittanza media"); i >= 0; i = r.indexOf("Trasmittanza media", i + 1)) {
+            for (qsizetype i = r.indexOf("Trasmittanza media"); i >= 0;
+                 i = r.indexOf("Trasmittanza media", i + 1)) {
                 const QString m = r.mid(i, r.indexOf("</tr>", i) - i);
                 QVERIFY2(m.contains(valore("n.d.")) && !m.contains("Limite"), qPrintable(m));
                 ++medie;
             }
             QVERIFY(medie > 0);
             ris->txtLpar->setText(L);
-            if (ris->txtLsol)
-                ris->txtLsol->setText(Lsol);
+            if (ris->txtLsol) ris->txtLsol->setText(Lsol);
         }
     }
 };

@@ -41,8 +41,7 @@ class TestRifiutiCatalogo : public QObject {
         return s;
     }
     static QString strisciaPonte(int k, int v) {
-        return "Categorie > " + categoria::navigazione(k) + " > " +
-               categoria::codice(k, v);
+        return "Categorie > " + categoria::navigazione(k) + " > " + categoria::codice(k, v);
     }
     // The forms in view (the report windows aside).
     QList<QWidget*> inVista() const {

@@ -47,7 +47,8 @@ using Nodo = std::pair<int, int>; // node row, node column
 
 // The nodes of the faces toward the room, from the band counts of each geometry.
 std::vector<Nodo> nodiStanza(const clsEF& ef) {
-    const int N = ef.N(), N1 = ef.N1(), N2 = ef.N2(), N3 = ef.N3(), M = ef.M(), M1 = ef.M1(), M2 = ef.M2();
+    const int N = ef.N(), N1 = ef.N1(), N2 = ef.N2(), N3 = ef.N3(), M = ef.M(), M1 = ef.M1(),
+              M2 = ef.M2();
     std::vector<Nodo> n;
     const auto colonna = [&n](int c, int da, int a) {
         for (int r = da; r <= a; ++r)
@@ -101,18 +102,26 @@ std::vector<Nodo> nodiStanza(const clsEF& ef) {
 Nodo angoloStanza(const clsEF& ef) {
     const int N = ef.N(), N1 = ef.N1(), N2 = ef.N2(), M = ef.M(), M1 = ef.M1(), M2 = ef.M2();
     switch (ef.categoria()) {
-    case categoria::B: return {M, N1 + N};
-    case categoria::C: return ef.variante() <= 4 ? Nodo{N, N} : Nodo{0, 0};
-    case categoria::P: return {0, 0};
-    case categoria::W: return {M, N + N1};
+    case categoria::B:
+        return {M, N1 + N};
+    case categoria::C:
+        return ef.variante() <= 4 ? Nodo{N, N} : Nodo{0, 0};
+    case categoria::P:
+        return {0, 0};
+    case categoria::W:
+        return {M, N + N1};
     case categoria::GF:
-        return ef.variante() < categoria::primaVarianteNonRiscaldato ? Nodo{M + M1, N + N1}
-                                                                      : Nodo{M + M1 + M2, N + N1 + N2};
-    default: return {M, N}; // R, IF, IW
+        return ef.variante() < categoria::primaVarianteNonRiscaldato
+                   ? Nodo{M + M1, N + N1}
+                   : Nodo{M + M1 + M2, N + N1 + N2};
+    default:
+        return {M, N}; // R, IF, IW
     }
 }
 
-double theta(const clsEF& ef, Nodo n) { return ef.tempNodi(ef.griglia().nodo(n.first, n.second)); }
+double theta(const clsEF& ef, Nodo n) {
+    return ef.tempNodi(ef.griglia().nodo(n.first, n.second));
+}
 
 // Sum of the column widths (righe false) or row heights da … a, m.
 double somma(const clsEF& ef, bool righe, int da, int a) {
@@ -122,14 +131,14 @@ double somma(const clsEF& ef, bool righe, int da, int a) {
     return s;
 }
 
-// Thermal resistance of input boxes k (layers without thickness or conductivity add nothing), m²K/W.
+// Thermal resistance of input boxes k (layers without thickness or conductivity add nothing),
+// m²K/W.
 double resistenza(const FrmInput* dati, std::initializer_list<int> caselle) {
     double R = 0;
     for (int k : caselle) {
         const double s = leggiNumero(dati->strati[std::size_t(k)].txtSpess->text());
         const double l = leggiNumero(dati->strati[std::size_t(k)].txtLambda->text());
-        if (s > 0 && l > 0)
-            R += s / l;
+        if (s > 0 && l > 0) R += s / l;
     }
     return R;
 }
@@ -150,7 +159,9 @@ class TestRisultatiDichiarati : public QObject {
     FrmInput* dati = nullptr;
     std::vector<std::pair<QLineEdit*, QString>> ritoccate; // boxes edited, with their text before
 
-    static FrmInput* formDati(int k) { return qobject_cast<FrmInput*>(categoria::ingresso(k)->form()); }
+    static FrmInput* formDati(int k) {
+        return qobject_cast<FrmInput*>(categoria::ingresso(k)->form());
+    }
 
     // "Calcola" of variant v of category k with the input form's defaults and the edits.
     FrmRisultati* calcola(int k, int v, const std::vector<Ritocco>& ritocchi = {}) {
@@ -158,8 +169,7 @@ class TestRisultatiDichiarati : public QObject {
         dati = formDati(k);
         dati->txtTe->setText("-5");
         const auto ritocca = [this](QLineEdit* box, const QString& testo) {
-            if (testo.isEmpty())
-                return;
+            if (testo.isEmpty()) return;
             ritoccate.emplace_back(box, box->text());
             box->setText(testo);
         };
@@ -169,7 +179,9 @@ class TestRisultatiDichiarati : public QObject {
         }
         dati->cmdCalc->click();
         FrmRisultati* ris = dati->risultati();
-        return p.avvisi.isEmpty() && ris->mostrato() && ris->mostrato()->elFin.calcolato() ? ris : nullptr;
+        return p.avvisi.isEmpty() && ris->mostrato() && ris->mostrato()->elFin.calcolato()
+                   ? ris
+                   : nullptr;
     }
 
 private slots:
@@ -192,7 +204,7 @@ private slots:
         QTest::addColumn<int>("k");
         QTest::addColumn<int>("v");
         QTest::addColumn<std::vector<Ritocco>>("ritocchi");
-        QTest::addColumn<bool>("angolo");    // the corner is the coldest
+        QTest::addColumn<bool>("angolo");      // the corner is the coldest
         QTest::addColumn<QString>("mostrato"); // the label's text, where fixed
         using namespace categoria;
         QTest::newRow("C5") << int(C) << 5 << std::vector<Ritocco>{} << false << QString();
@@ -200,15 +212,15 @@ private slots:
         QTest::newRow("C7") << int(C) << 7 << std::vector<Ritocco>{} << false << QString();
         QTest::newRow("C8") << int(C) << 8 << std::vector<Ritocco>{} << false << QString();
         // A light structure whose plain wall is below the limit 16,69 at 65 %.
-        QTest::newRow("C8 light") << int(C) << 8 << std::vector<Ritocco>{{0, "0,348", "0,232"}} << false
-                                  << QString("16,12");
+        QTest::newRow("C8 light") << int(C) << 8 << std::vector<Ritocco>{{0, "0,348", "0,232"}}
+                                  << false << QString("16,12");
         QTest::newRow("W14") << int(W) << 14 << std::vector<Ritocco>{} << false << QString();
         QTest::newRow("W1") << int(W) << 1 << std::vector<Ritocco>{} << false << QString();
         QTest::newRow("IW4") << int(IW) << 4 << std::vector<Ritocco>{} << false << QString();
         QTest::newRow("IF1") << int(IF) << 1 << std::vector<Ritocco>{} << false << QString();
         // A timber post, better than its wall: the wall beside it is colder than its axis.
-        QTest::newRow("P1 timber post") << int(P) << 1 << std::vector<Ritocco>{{0, "0,13", QString()}} << false
-                                        << QString();
+        QTest::newRow("P1 timber post")
+            << int(P) << 1 << std::vector<Ritocco>{{0, "0,13", QString()}} << false << QString();
         QTest::newRow("P2") << int(P) << 2 << std::vector<Ritocco>{} << true << QString();
         QTest::newRow("W2") << int(W) << 2 << std::vector<Ritocco>{} << true << QString();
         QTest::newRow("C1") << int(C) << 1 << std::vector<Ritocco>{} << true << QString("17,49");
@@ -235,13 +247,15 @@ private slots:
             QCOMPARE(ef.TsiProg(), theta(ef, angoloStanza(ef)));
         else
             QVERIFY2(ef.TsiProg() < theta(ef, angoloStanza(ef)) - 0.02,
-                     qPrintable(QString("%1 at the corner %2").arg(ef.TsiProg()).arg(theta(ef, angoloStanza(ef)))));
+                     qPrintable(QString("%1 at the corner %2")
+                                    .arg(ef.TsiProg())
+                                    .arg(theta(ef, angoloStanza(ef)))));
         QCOMPARE(ris->lblTsiProg->text(), esiti::formatoNumero(ef.TsiProg(), 2));
-        if (!mostrato.isEmpty())
-            QCOMPARE(ris->lblTsiProg->text(), mostrato);
+        if (!mostrato.isEmpty()) QCOMPARE(ris->lblTsiProg->text(), mostrato);
         // The verdict at 65 % follows the coldest node; the humidity edit reads it again.
         ris->txtUR->setText("65");
-        QCOMPARE(strada::sfondo(ris->lblTsiProg), ef.TsiProg() > ef.TsiMin() ? QColor(0, 255, 0) : QColor(255, 0, 0));
+        QCOMPARE(strada::sfondo(ris->lblTsiProg),
+                 ef.TsiProg() > ef.TsiMin() ? QColor(0, 255, 0) : QColor(255, 0, 0));
         ris->txtUR->setText("50");
         QCOMPARE(ris->lblTsiProg->text(), esiti::formatoNumero(piuFreddo, 2));
         ris->txtUR->setText("65");
@@ -270,16 +284,22 @@ private slots:
         const double Umodello = 1 / (Rsi + R + Rse), Ulimite = 1 / (RsiLimite + R + Rse); // W/m²K
         const int N = ef.N(), N1 = ef.N1(), M = ef.M(), M1 = ef.M1();
         const double dT = ef.Ti() - ef.Te();
-        const double PsiI = ef.Qi() / dT - somma(ef, true, 1, M) * ef.U() - somma(ef, false, N + 1, N + N1) * Umodello;
-        const double PsiE = ef.Qe() / dT - somma(ef, true, 1, M + M1) * ef.U() - somma(ef, false, 1, N + N1) * Umodello;
-        QVERIFY2(std::abs(ef.PsiI() - PsiI) < 1e-9, qPrintable(QString("%1 %2").arg(ef.PsiI()).arg(PsiI)));
-        QVERIFY2(std::abs(ef.PsiE() - PsiE) < 1e-9, qPrintable(QString("%1 %2").arg(ef.PsiE()).arg(PsiE)));
+        const double PsiI = ef.Qi() / dT - somma(ef, true, 1, M) * ef.U() -
+                            somma(ef, false, N + 1, N + N1) * Umodello;
+        const double PsiE = ef.Qe() / dT - somma(ef, true, 1, M + M1) * ef.U() -
+                            somma(ef, false, 1, N + N1) * Umodello;
+        QVERIFY2(std::abs(ef.PsiI() - PsiI) < 1e-9,
+                 qPrintable(QString("%1 %2").arg(ef.PsiI()).arg(PsiI)));
+        QVERIFY2(std::abs(ef.PsiE() - PsiE) < 1e-9,
+                 qPrintable(QString("%1 %2").arg(ef.PsiE()).arg(PsiE)));
         QCOMPARE(ris->lblPsiI->text(), esiti::formatoNumero(PsiI, 4));
         // The roof U shown and judged is the limit check's.
         QCOMPARE(dati->lblU[1]->text(), esiti::formatoNumero(Ulimite, 4));
         const QString h = relazioneAperta(p, ris);
-        QVERIFY(riga(h, "Trasmittanza sezione corrente solaio ").contains(valore(relazione::testoFisso(Ulimite, 3))));
-        QVERIFY(riga(h, "Trasmittanza lineare interna ").contains(valore(relazione::testoFisso(PsiI, 3))));
+        QVERIFY(riga(h, "Trasmittanza sezione corrente solaio ")
+                    .contains(valore(relazione::testoFisso(Ulimite, 3))));
+        QVERIFY(riga(h, "Trasmittanza lineare interna ")
+                    .contains(valore(relazione::testoFisso(PsiI, 3))));
     }
 
     // Over an unheated space the floor faces the room and the unheated space with hi: the Psi
@@ -297,15 +317,18 @@ private slots:
         const double Usol = 1 / (Rsi + resistenza(dati, {0, 1}) + Rsi);
         const double Ut = static_cast<const clsSF&>(*ris->mostrato()).Ut();
         const double Uc = Usol * Ut / (Usol + Ut); // W/m²K
-        const int N = ef.N(), N1 = ef.N1(), N2 = ef.N2(), N3 = ef.N3(), M = ef.M(), M1 = ef.M1(), M2 = ef.M2();
+        const int N = ef.N(), N1 = ef.N1(), N2 = ef.N2(), N3 = ef.N3(), M = ef.M(), M1 = ef.M1(),
+                  M2 = ef.M2();
         const int cima = 2 * M + M1 + M2, fondo = N + N1 + N2 + N3;
         const double dT = ef.Ti() - ef.Te();
         const double PsiI = ef.Qi() / dT - somma(ef, true, M + M1 + M2 + 1, cima) * ef.U() -
                             somma(ef, false, N + N1 + N2 + 1, fondo) * Uc;
         const double PsiE = ef.Qe() / dT - somma(ef, true, M + M1 + 1, cima) * ef.U() -
                             somma(ef, false, 1, fondo) * Uc; // the whole width of the grid
-        QVERIFY2(std::abs(ef.PsiI() - PsiI) < 1e-9, qPrintable(QString("%1 %2").arg(ef.PsiI()).arg(PsiI)));
-        QVERIFY2(std::abs(ef.PsiE() - PsiE) < 1e-9, qPrintable(QString("%1 %2").arg(ef.PsiE()).arg(PsiE)));
+        QVERIFY2(std::abs(ef.PsiI() - PsiI) < 1e-9,
+                 qPrintable(QString("%1 %2").arg(ef.PsiI()).arg(PsiI)));
+        QVERIFY2(std::abs(ef.PsiE() - PsiE) < 1e-9,
+                 qPrintable(QString("%1 %2").arg(ef.PsiE()).arg(PsiE)));
     }
 
     // The slab or internal wall is not part of the envelope, and the corner's two walls are one:
@@ -371,8 +394,10 @@ private slots:
             UmInt = s->UmParInt;
             UmEst = s->UmParEst;
         }
-        QVERIFY2(std::abs(UmInt - (ef.U() + ef.PsiI() / Li)) < 1e-9, qPrintable(QString::number(UmInt)));
-        QVERIFY2(std::abs(UmEst - (ef.U() + ef.PsiE() / Le)) < 1e-9, qPrintable(QString::number(UmEst)));
+        QVERIFY2(std::abs(UmInt - (ef.U() + ef.PsiI() / Li)) < 1e-9,
+                 qPrintable(QString::number(UmInt)));
+        QVERIFY2(std::abs(UmEst - (ef.U() + ef.PsiE() / Le)) < 1e-9,
+                 qPrintable(QString::number(UmEst)));
         QCOMPARE(UmInt > ef.U(), ef.PsiI() > 0); // the bridge's heat, or the heat it spares
         QCOMPARE(UmEst > ef.U(), ef.PsiE() > 0);
         QVERIFY(k == categoria::C ||
@@ -390,10 +415,14 @@ private slots:
         QTest::addColumn<int>("v");
         QTest::addColumn<QString>("etichetta");
         QTest::addColumn<QString>("spess");
-        QTest::newRow("B1") << int(categoria::B) << 1 << "1 - Solaio" << "0,15";
-        QTest::newRow("IF1") << int(categoria::IF) << 1 << "1 - Solaio" << "0,15";
-        QTest::newRow("IF6") << int(categoria::IF) << 6 << "1 - Solaio" << "0,23";
-        QTest::newRow("IW1") << int(categoria::IW) << 1 << "1 - Parete interna" << "0,15";
+        QTest::newRow("B1") << int(categoria::B) << 1 << "1 - Solaio"
+                            << "0,15";
+        QTest::newRow("IF1") << int(categoria::IF) << 1 << "1 - Solaio"
+                             << "0,15";
+        QTest::newRow("IF6") << int(categoria::IF) << 6 << "1 - Solaio"
+                             << "0,23";
+        QTest::newRow("IW1") << int(categoria::IW) << 1 << "1 - Parete interna"
+                             << "0,15";
     }
     void reportLayersAsTyped() {
         QFETCH(int, k);
@@ -404,7 +433,8 @@ private slots:
         QVERIFY2(ris, qPrintable(p.avvisi.join('\n')));
         const QString lambda = dati->strati[0].txtLambda->text();
         const QString h = relazioneAperta(p, ris);
-        QVERIFY2(riga(h, etichetta).contains(QStringLiteral("<td>%1</td><td>%2</td>").arg(lambda, spess)),
+        QVERIFY2(riga(h, etichetta)
+                     .contains(QStringLiteral("<td>%1</td><td>%2</td>").arg(lambda, spess)),
                  qPrintable(riga(h, etichetta)));
     }
 };

@@ -25,8 +25,8 @@ public:
                "lambda REAL, spessore REAL, r REAL, PRIMARY KEY (cat, ind))");
         q.prepare("INSERT INTO materiali VALUES (?, ?, ?, ?, ?, ?)");
         for (const auto& r : righe) {
-            for (const QVariant& v : {QVariant(r.cat), QVariant(r.ind), QVariant(r.nome), r.lambda,
-                                      r.spessore, r.r})
+            for (const QVariant& v :
+                 {QVariant(r.cat), QVariant(r.ind), QVariant(r.nome), r.lambda, r.spessore, r.r})
                 q.addBindValue(v);
             q.exec();
         }

@@ -1,11 +1,11 @@
 // House hotspots, catalogue slots and "Avanti".
-#include "tests/ponteprova.h"
 #include "app/avvisi.h"
 #include "app/casa.h"
-#include "core/categorie.h"
 #include "app/frmcatponti.h"
 #include "app/ingressi.h"
+#include "core/categorie.h"
 #include "core/modveltrane.h"
+#include "tests/ponteprova.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -40,7 +40,8 @@ private:
 };
 
 void TestCatalogo::initTestCase() {
-    modVeltrane::impostaGestoreAvvisi([this](const QString& t, modVeltrane::TipoAvviso) { messaggi << t; });
+    modVeltrane::impostaGestoreAvvisi(
+        [this](const QString& t, modVeltrane::TipoAvviso) { messaggi << t; });
 }
 
 void TestCatalogo::init() {
@@ -106,7 +107,8 @@ void TestCatalogo::hotspotsFollowTheScaledPicture() {
             const QRectF atteso(QPointF(punto.twip.topLeft()) * s / 15 + QPointF(2, 2),
                                 QSizeF(punto.twip.size()) * s / 15);
             QVERIFY(std::abs(h->x() - atteso.x()) <= 1 && std::abs(h->y() - atteso.y()) <= 1);
-            QVERIFY(std::abs(h->width() - atteso.width()) <= 1.5 && std::abs(h->height() - atteso.height()) <= 1.5);
+            QVERIFY(std::abs(h->width() - atteso.width()) <= 1.5 &&
+                    std::abs(h->height() - atteso.height()) <= 1.5);
             const QPoint c = h->geometry().center();
             const int r = int(5 * s);
             int arancio = 0;
@@ -162,7 +164,14 @@ void TestCatalogo::emptySlotDoesNotReact() {
 
 void TestCatalogo::avantiWithoutVariantRefuses() {
     int chiamate = 0;
-    categoria::registraIngresso(2, {[&] { ++chiamate; return nullptr; }, [&](std::int16_t v) { ++chiamate; return ponteProva(2, v); },
+    categoria::registraIngresso(2, {[&] {
+                                        ++chiamate;
+                                        return nullptr;
+                                    },
+                                    [&](std::int16_t v) {
+                                        ++chiamate;
+                                        return ponteProva(2, v);
+                                    },
                                     [&] { ++chiamate; }});
     modVeltrane::categoriaPonte = 2;
     cat->show();

@@ -18,7 +18,8 @@ TEST(clsMat, thicknessFollowsResistanceOnlyWhenPositive) {
         double res, lambda, spess, atteso;
     };
     // lambda written first, then Res, then spess.
-    for (const Caso c : {Caso{0.25, 0.5, 0.3, 1.2}, Caso{0, 0.5, 0.3, 0.5}, Caso{-1, 0.5, 0.3, 0.5}}) {
+    for (const Caso c :
+         {Caso{0.25, 0.5, 0.3, 1.2}, Caso{0, 0.5, 0.3, 0.5}, Caso{-1, 0.5, 0.3, 0.5}}) {
         clsMat m;
         m.setLambda(c.lambda);
         m.setRes(c.res);
@@ -58,10 +59,10 @@ TEST(categorie, registry) {
         const char* nav;
         int n;
     };
-    const Caso casi[] = {{0, "R", "Coperture", 12},       {1, "B", "Balconi", 4},
-                         {2, "C", "Angoli", 8},           {3, "IF", "Solai interpiano", 8},
-                         {4, "IW", "Pareti interne", 6},  {5, "P", "Pilastri", 7},
-                         {6, "W", "Serramenti", 18},      {7, "GF", "Terreno", 16}};
+    const Caso casi[] = {{0, "R", "Coperture", 12},      {1, "B", "Balconi", 4},
+                         {2, "C", "Angoli", 8},          {3, "IF", "Solai interpiano", 8},
+                         {4, "IW", "Pareti interne", 6}, {5, "P", "Pilastri", 7},
+                         {6, "W", "Serramenti", 18},     {7, "GF", "Terreno", 16}};
     int totale = 0;
     for (const auto& c : casi) {
         EXPECT_EQ(categoria::lettera(c.k), c.lettera);

@@ -20,7 +20,8 @@ const QStringList angolo{
 int pixelNonBianchi(const QImage& img) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) != qRgb(255, 255, 255);
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixel(x, y) != qRgb(255, 255, 255);
     return n;
 }
 
@@ -41,12 +42,14 @@ TEST(disegnoPonti, drawsDescriptionAndReportsBadLines) {
 TEST(disegnoPonti, stackHelperLaysLayersSideBySide) {
     QStringList errori;
     const QImage img = disegnoPonti::disegna(
-        {"strati v 20 20 60 su 1:intonaco:4 2:muratura:20 3:isolante:10 4:cls:16"}, "X1", 100, &errori);
+        {"strati v 20 20 60 su 1:intonaco:4 2:muratura:20 3:isolante:10 4:cls:16"}, "X1", 100,
+        &errori);
     EXPECT_TRUE(errori.isEmpty());
     // Layer 4 (concrete, grey) ends at x = 70; beyond it the picture is white.
     EXPECT_EQ(img.pixel(75, 50), qRgb(255, 255, 255));
     EXPECT_NE(img.pixel(68, 30), qRgb(255, 255, 255));
-    EXPECT_FALSE(disegnoPonti::disegna({"strati v 20 20 60 su 1:legnoo:4"}, "X", 100, &errori).isNull());
+    EXPECT_FALSE(
+        disegnoPonti::disegna({"strati v 20 20 60 su 1:legnoo:4"}, "X", 100, &errori).isNull());
     EXPECT_EQ(errori.size(), 1);
 }
 
@@ -63,8 +66,8 @@ TEST(disegnoPonti, everyCategoryHasAllItsPictures) {
             // A described variant must draw without a single unreadable line.
             QStringList errori;
             disegnoPonti::disegna(disegnoPonti::righeVariante(k, v), "?", 120, &errori);
-            EXPECT_TRUE(errori.isEmpty()) << categoria::codice(k, v).toStdString() << ": "
-                                          << errori.join("; ").toStdString();
+            EXPECT_TRUE(errori.isEmpty())
+                << categoria::codice(k, v).toStdString() << ": " << errori.join("; ").toStdString();
         }
     }
 }

@@ -25,7 +25,7 @@ const QString mattoni = QStringLiteral("Muratura di mattoni pieni sp. 12 cm"); /
 
 FrmInput* form(int k) {
     return k == categoria::P ? static_cast<FrmInput*>(pilastro::formDati())
-                                     : static_cast<FrmInput*>(pavimento::formDati());
+                             : static_cast<FrmInput*>(pavimento::formDati());
 }
 
 } // namespace
@@ -37,9 +37,9 @@ class TestInserisciMateriale : public QObject {
     // Picks the material named in the form's browser (MUR list).
     static bool scegli(FrmInput* f, const QString& nome) {
         SfogliaMateriali* s = f->sfoglia;
-        const auto mur = std::find(modVeltrane::codiciCat.begin(), modVeltrane::codiciCat.end(), QStringLiteral("MUR"));
-        if (mur == modVeltrane::codiciCat.end())
-            return false;
+        const auto mur = std::find(modVeltrane::codiciCat.begin(), modVeltrane::codiciCat.end(),
+                                   QStringLiteral("MUR"));
+        if (mur == modVeltrane::codiciCat.end()) return false;
         s->selezionaCategoria(int(mur - modVeltrane::codiciCat.begin()));
         GrigliaFlex* g = s->grdMat();
         for (int r = 1; r < g->rows(); ++r)
@@ -66,7 +66,8 @@ private slots:
         QTest::newRow("P7 box 0, the pillar") << int(categoria::P) << 7 << 0 << false;
         QTest::newRow("GF1 box 5, the wall below ground") << int(categoria::GF) << 1 << 5 << false;
         QTest::newRow("GF1 box 0") << int(categoria::GF) << 1 << 0 << true;
-        QTest::newRow("GF9 box 5, the unheated space's wall") << int(categoria::GF) << 9 << 5 << false;
+        QTest::newRow("GF9 box 5, the unheated space's wall")
+            << int(categoria::GF) << 9 << 5 << false;
     }
     void thicknessOnlyWhereTheLayerHasItsOwn() {
         QFETCH(int, k);

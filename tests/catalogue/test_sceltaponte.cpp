@@ -1,15 +1,15 @@
 // The road in the main window: house picture -> catalogue -> "Avanti".
-#include "tests/ponteprova.h"
 #include "../app/fixture.h"
 #include "app/avvisi.h"
 #include "app/casa.h"
-#include "core/database.h"
 #include "app/frmcatponti.h"
 #include "app/frmmainveltrane.h"
 #include "app/frmponti.h"
 #include "app/ingressi.h"
-#include "core/modveltrane.h"
 #include "app/sceltaponte.h"
+#include "core/database.h"
+#include "core/modveltrane.h"
+#include "tests/ponteprova.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,7 +34,9 @@ private slots:
     void backToCatalogueClearsVariant();
 
 private:
-    Casa* casa() const { return qobject_cast<Casa*>(frmMainVeltrane::istanza()->formPonti()->casa()); }
+    Casa* casa() const {
+        return qobject_cast<Casa*>(frmMainVeltrane::istanza()->formPonti()->casa());
+    }
     static bool visibile(QWidget* form) {
         auto* sw = qobject_cast<QMdiSubWindow*>(form->parentWidget());
         return sw && sw->isVisible();

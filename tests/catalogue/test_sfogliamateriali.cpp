@@ -1,13 +1,13 @@
 // The material catalogue browser against a small fixture catalogue.
 #include "app/avvisi.h"
 #include "app/griglia.h"
-#include "core/modveltrane.h"
 #include "app/sfogliamateriali.h"
+#include "core/modveltrane.h"
 #include "fixture.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -73,7 +73,8 @@ private:
     }
     QStringList colonna(int c) const {
         QStringList out;
-        for (int r = 1; r < browser->grdMat()->rows(); ++r) out << browser->grdMat()->textMatrix(r, c);
+        for (int r = 1; r < browser->grdMat()->rows(); ++r)
+            out << browser->grdMat()->textMatrix(r, c);
         return out;
     }
 
@@ -89,7 +90,8 @@ void TestSfogliaMateriali::initTestCase() {
     QLocale::setDefault(QLocale::c());
     modVeltrane::codiciCat = {"CLS", "IMP", "INA", "INT", "ISO", "LEG",
                               "MET", "MUR", "PLA", "ROC", "SOL", "VAR"};
-    modVeltrane::impostaGestoreAvvisi([this](const QString& t, modVeltrane::TipoAvviso) { messaggi << t; });
+    modVeltrane::impostaGestoreAvvisi(
+        [this](const QString& t, modVeltrane::TipoAvviso) { messaggi << t; });
 }
 
 void TestSfogliaMateriali::init() {
@@ -99,7 +101,8 @@ void TestSfogliaMateriali::init() {
     browser->resize(900, 500);
     browser->show();
     QVERIFY(QTest::qWaitForWindowExposed(browser.get()));
-    for (QLineEdit* e : {&txtMat, &txtLambda, &txtSpess, &txtMatP, &txtLambdaP, &txtSpessP}) e->clear();
+    for (QLineEdit* e : {&txtMat, &txtLambda, &txtSpess, &txtMatP, &txtLambdaP, &txtSpessP})
+        e->clear();
     txtSpess.setText("0.3");
     txtSpessP.setText("0.3");
     browser->collegaStrato(0, &cmdMat, {&txtMat, &txtLambda, &txtSpess});
@@ -135,9 +138,10 @@ void TestSfogliaMateriali::listingOrderAndHeaders_data() {
         << "ISO" << 1 << "Conduttività [W/m K]"
         << QStringList{"Fibra di legno", "Lana di roccia", "Polistirene espanso", "Aerogel",
                        "Vetro cellulare"};
-    QTest::newRow("ISO by conductivity") << "ISO" << 2 << "Conduttività [W/m K]"
-                                         << QStringList{"Lana di roccia", "Polistirene espanso",
-                                                        "Fibra di legno", "Aerogel", "Vetro cellulare"};
+    QTest::newRow("ISO by conductivity")
+        << "ISO" << 2 << "Conduttività [W/m K]"
+        << QStringList{"Lana di roccia", "Polistirene espanso", "Fibra di legno", "Aerogel",
+                       "Vetro cellulare"};
     QTest::newRow("CLS: generic concrete first")
         << "CLS" << -1 << "Conduttività [W/m K]"
         << QStringList{"Cls generico leggero", "Cls generico armato", "Calcestruzzo di ghiaia",
@@ -146,10 +150,12 @@ void TestSfogliaMateriali::listingOrderAndHeaders_data() {
                                        << QStringList{"Solaio 12+4", "Solaio 16+4", "Solaio 20+4"};
     QTest::newRow("SOL by ind") << "SOL" << -1 << "Resistenza [m²K/W]"
                                 << QStringList{"Solaio 16+4", "Solaio 20+4", "Solaio 12+4"};
-    QTest::newRow("INA shows resistance") << "INA" << -1 << "Resistenza [m²K/W]"
-                                          << QStringList{"Intercapedine 5 cm"};
-    QTest::newRow("MUR shows resistance") << "MUR" << -1 << "Resistenza [m²K/W]" << QStringList{"Blocco 25"};
-    QTest::newRow("ROC shows conductivity") << "ROC" << -1 << "Conduttività [W/m K]" << QStringList{"Granito"};
+    QTest::newRow("INA shows resistance")
+        << "INA" << -1 << "Resistenza [m²K/W]" << QStringList{"Intercapedine 5 cm"};
+    QTest::newRow("MUR shows resistance")
+        << "MUR" << -1 << "Resistenza [m²K/W]" << QStringList{"Blocco 25"};
+    QTest::newRow("ROC shows conductivity")
+        << "ROC" << -1 << "Conduttività [W/m K]" << QStringList{"Granito"};
 }
 
 void TestSfogliaMateriali::listingOrderAndHeaders() {
@@ -161,7 +167,8 @@ void TestSfogliaMateriali::listingOrderAndHeaders() {
     if (colonnaIntestazione >= 0) click(0, colonnaIntestazione);
     QCOMPARE(browser->grdMat()->textMatrix(0, 2), intestazione);
     QCOMPARE(colonna(1), nomi);
-    if (codice == "SOL") QCOMPARE(colonna(2).first(), QString(colonnaIntestazione == 2 ? "0.2" : "0.25"));
+    if (codice == "SOL")
+        QCOMPARE(colonna(2).first(), QString(colonnaIntestazione == 2 ? "0.2" : "0.25"));
     QCOMPARE(browser->ordine(), qMax(colonnaIntestazione, 0));
 }
 
@@ -204,7 +211,8 @@ void TestSfogliaMateriali::pickHighlightsAndSortClearsIt() {
     QCOMPARE(browser->grdMat()->cellBackColor(3, 1), evid);
     click(0, 2); // a sort clears the pick
     QCOMPARE(browser->indScelto(), 0);
-    for (int r = 1; r < browser->grdMat()->rows(); ++r) QVERIFY(browser->grdMat()->cellBackColor(r, 1) != evid);
+    for (int r = 1; r < browser->grdMat()->rows(); ++r)
+        QVERIFY(browser->grdMat()->cellBackColor(r, 1) != evid);
     cmdMat.click();
     QCOMPARE(messaggi, QStringList{"Selezionare il materiale"});
     QVERIFY(txtMat.text().isEmpty());
@@ -246,10 +254,9 @@ void TestSfogliaMateriali::insertRespectsLayersWithoutCatalogueThickness() {
 void TestSfogliaMateriali::unreadableCatalogueNamesTheFile() {
     click(1, 1);
     db->esegui("DROP TABLE materiali");
-    for (const auto& azione : {std::function<void()>([this] { click(2, 1); }),
-                               std::function<void()>([this] {
-                                   browser->selezionaCategoria(posizione("ROC"));
-                               })}) {
+    for (const auto& azione :
+         {std::function<void()>([this] { click(2, 1); }),
+          std::function<void()>([this] { browser->selezionaCategoria(posizione("ROC")); })}) {
         messaggi.clear();
         azione();
         QCOMPARE(messaggi.size(), 1);
@@ -279,7 +286,8 @@ void TestSfogliaMateriali::missingRecordOrEmptyCellChangesNoLayer() {
     click(1, 1);
     QCOMPARE(messaggi, QStringList{"Dati del materiale incompleti nel catalogo."});
     QCOMPARE(browser->indScelto(), 0);
-    QVERIFY(browser->grdMat()->cellBackColor(1, 1) != browser->palette().color(QPalette::Highlight));
+    QVERIFY(browser->grdMat()->cellBackColor(1, 1) !=
+            browser->palette().color(QPalette::Highlight));
 }
 
 void TestSfogliaMateriali::emptyCategoryAndOneRowList() {

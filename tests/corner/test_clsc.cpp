@@ -4,15 +4,15 @@
 
 namespace {
 struct Strati {
-    double est, iso, inter;          // m
+    double est, iso, inter;                     // m
     double lEst = 0.8, lIso = 0.04, lInt = 0.8; // W/mK
 };
 
 clsC angolo(const Strati& s, int tipo = 2) {
     clsC c(tipo);
-    for (auto [m, spess, lambda] : {std::tuple{&c.muroEst, s.est, s.lEst},
-                                    std::tuple{&c.isolante, s.iso, s.lIso},
-                                    std::tuple{&c.muroInt, s.inter, s.lInt}}) {
+    for (auto [m, spess, lambda] :
+         {std::tuple{&c.muroEst, s.est, s.lEst}, std::tuple{&c.isolante, s.iso, s.lIso},
+          std::tuple{&c.muroInt, s.inter, s.lInt}}) {
         if (spess > 0) {
             m->setLambda(lambda);
             m->setSpess(spess);
@@ -24,14 +24,16 @@ clsC angolo(const Strati& s, int tipo = 2) {
 } // namespace
 
 TEST(clsC, cellCountsAcrossTheWall) {
-    struct Caso { Strati s; int est, iso, inter; };
+    struct Caso {
+        Strati s;
+        int est, iso, inter;
+    };
     const Caso casi[] = {
-        {{0, 0.1, 0.2}, 0, 3, 7},          // variant 1 defaults: 6.67 rounds to 7
-        {{0.1, 0.1, 0.1}, 3, 4, 3},
-        {{0, 0.3, 0}, 0, 10, 0},           // light structure alone
-        {{0.25, 0.5, 0.25}, 2, 6, 2},      // halves go to the even count
-        {{0.2, 0.02, 0.78}, 2, 1, 8},      // leaves already at ten: insulation keeps one
-        {{0.01, 0.03, 0.96}, 1, 1, 10},    // a very thin leaf still gets a cell
+        {{0, 0.1, 0.2}, 0, 3, 7}, // variant 1 defaults: 6.67 rounds to 7
+        {{0.1, 0.1, 0.1}, 3, 4, 3},     {{0, 0.3, 0}, 0, 10, 0}, // light structure alone
+        {{0.25, 0.5, 0.25}, 2, 6, 2},                            // halves go to the even count
+        {{0.2, 0.02, 0.78}, 2, 1, 8},   // leaves already at ten: insulation keeps one
+        {{0.01, 0.03, 0.96}, 1, 1, 10}, // a very thin leaf still gets a cell
     };
     for (const auto& c : casi) {
         clsC m = angolo(c.s);
@@ -78,15 +80,22 @@ TEST(clsC, gridTurnsEachLayerRoundTheCorner) {
     EXPECT_NEAR(ef.DeltaY(5), 0.1 / 4, 1e-15);
     EXPECT_NEAR(ef.DeltaY(11), 1.0 / 60, 1e-15);
     // Layer of the smaller of row and column: rows 1-3 muroEst, 4-7 isolante, 8-10 muroInt.
-    struct Caso { int i, j; double lambda; };
-    const Caso casi[] = {{1, 30, 0.8}, {5, 2, 0.8}, {5, 25, 0.04}, {9, 9, 0.8}, {30, 5, 0.04},
-                         {9, 6, 0.04}, {12, 10, 0.8}, {4, 4, 0.04}};
+    struct Caso {
+        int i, j;
+        double lambda;
+    };
+    const Caso casi[] = {{1, 30, 0.8},  {5, 2, 0.8},  {5, 25, 0.04}, {9, 9, 0.8},
+                         {30, 5, 0.04}, {9, 6, 0.04}, {12, 10, 0.8}, {4, 4, 0.04}};
     for (const auto& c : casi)
         EXPECT_DOUBLE_EQ(ef.lambda(ef.griglia().cella(c.i, c.j)), c.lambda) << c.i << "," << c.j;
 }
 
 TEST(clsC, referenceCalculations) {
-    struct Caso { int tipo; Strati s; double psiI, psiE, q; };
+    struct Caso {
+        int tipo;
+        Strati s;
+        double psiI, psiE, q;
+    };
     const Caso casi[] = {
         {1, {0, 0.1, 0.2}, 0.1235, -0.0820, 20.2111},
         {5, {0.2, 0.1, 0}, -0.1788, 0.0266, 17.7894},

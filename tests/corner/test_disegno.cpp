@@ -17,8 +17,12 @@ TEST(asse, edgesBuildOnThePreviousRoundedEdge) {
 
 TEST(indice, findsTheCellAndClampsToTheGrid) {
     const Asse a = asse(500, {0, 0.1, 0.1, 0.1}, 3050, 1);
-    struct Caso { double x; int i; };
-    const Caso casi[] = {{0, 1}, {499.9, 1}, {500, 1}, {804.9, 1}, {805, 2}, {1414, 3}, {1415, 3}, {9000, 3}};
+    struct Caso {
+        double x;
+        int i;
+    };
+    const Caso casi[] = {{0, 1},   {499.9, 1}, {500, 1},  {804.9, 1},
+                         {805, 2}, {1414, 3},  {1415, 3}, {9000, 3}};
     for (const auto& c : casi)
         EXPECT_EQ(indice(a, c.x), c.i) << c.x;
     const Asse r = asse(4465, {0, 0.1, 0.1, 0.1}, 3050, -1);
@@ -50,8 +54,8 @@ TEST(tracciaLinea, followsAUniformFieldToTheFace) {
     const Griglia g = grigliaUniforme();
     const Campo campo{[](int, int) { return 5.0; }, [](int, int) { return -3.0; },
                       [](int, int) { return -4.0; }};
-    const auto punti = tracciaLinea(g, campo, {QPoint(900, 900), 10, 10,
-                                               [](QPoint p) { return p.x() >= 0 && p.y() >= 0; }});
+    const auto punti = tracciaLinea(
+        g, campo, {QPoint(900, 900), 10, 10, [](QPoint p) { return p.x() >= 0 && p.y() >= 0; }});
     ASSERT_GE(punti.size(), 2u);
     EXPECT_EQ(punti[1], QPoint(888, 884));
     // Every step is 20 twips long (rounded), and the last point lies beyond the face.
@@ -62,8 +66,8 @@ TEST(tracciaLinea, followsAUniformFieldToTheFace) {
 TEST(tracciaLinea, endsWhenTheFieldTurnsItBack) {
     const Griglia g = grigliaUniforme();
     // Left half pushes right, right half pushes left: the line would bounce forever.
-    const Campo campo{[](int, int) { return 1.0; },
-                      [](int, int j) { return j <= 5 ? 1.0 : -1.0; }, [](int, int) { return 0.0; }};
+    const Campo campo{[](int, int) { return 1.0; }, [](int, int j) { return j <= 5 ? 1.0 : -1.0; },
+                      [](int, int) { return 0.0; }};
     const auto punti = tracciaLinea(g, campo, {QPoint(450, 450), 5, 5, sempre});
     EXPECT_LE(punti.size(), 10u);
 }
@@ -71,8 +75,7 @@ TEST(tracciaLinea, endsWhenTheFieldTurnsItBack) {
 TEST(tracciaLinea, endsInACircularField) {
     const Griglia g = grigliaUniforme();
     // Flux turning round the centre: a closed path that never meets a face.
-    const Campo campo{[](int, int) { return 1.0; },
-                      [](int i, int) { return i <= 5 ? 1.0 : -1.0; },
+    const Campo campo{[](int, int) { return 1.0; }, [](int i, int) { return i <= 5 ? 1.0 : -1.0; },
                       [](int, int j) { return j <= 5 ? -1.0 : 1.0; }};
     const auto punti = tracciaLinea(g, campo, {QPoint(300, 300), 4, 4, sempre});
     EXPECT_GT(punti.size(), 2u);

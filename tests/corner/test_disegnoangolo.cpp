@@ -46,8 +46,13 @@ private slots:
         const clsC c = angolo(1);
         const auto d = vista.disegno(c, W, H);
         QCOMPARE(d.contorni.size(), std::size_t(3));
-        QCOMPARE(d.contorni[0], (Linea{{500, 958}, {4465, 958}, {4465, 1873}, {1415, 1873},
-                                       {1415, 4922}, {500, 4922}, {500, 958}}));
+        QCOMPARE(d.contorni[0], (Linea{{500, 958},
+                                       {4465, 958},
+                                       {4465, 1873},
+                                       {1415, 1873},
+                                       {1415, 4922},
+                                       {500, 4922},
+                                       {500, 958}}));
         // muroEst is absent: its boundary lies on the outer faces.
         QCOMPARE(d.contorni[1], (Linea{{500, 4922}, {500, 958}, {4465, 958}}));
         QCOMPARE(d.contorni[2], (Linea{{805, 4922}, {805, 1263}, {4465, 1263}}));

@@ -10,10 +10,13 @@ const QColor verde(0, 255, 0), giallo(255, 255, 0), rosso(255, 0, 0);
 }
 
 TEST(coloreU, limitsBelongToTheMilderColour) {
-    struct Caso { double U; QColor atteso; };
+    struct Caso {
+        double U;
+        QColor atteso;
+    };
     // Zone E walls: 0.37 from 2008, 0.34 from 2010.
     const Caso casi[] = {
-        {0.0, verde},    {0.2, verde},   {0.34, verde},  {0.3401, giallo},
+        {0.0, verde},     {0.2, verde},   {0.34, verde},   {0.3401, giallo},
         {0.3425, giallo}, {0.37, giallo}, {0.3701, rosso}, {-0.0001, rosso},
     };
     for (const auto& c : casi)
@@ -28,12 +31,17 @@ TEST(coloreVerifica, equalTemperaturesFail) {
 
 TEST(legenda, rowsCarryTheTemperaturesTheMapPaints) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    struct Caso { int riga; double T; QString testo; QColor colore; };
+    struct Caso {
+        int riga;
+        double T;
+        QString testo;
+        QColor colore;
+    };
     const Caso casi[] = {
-        {1, 25, "25", {255, 0, 0}},      {2, 23.75, "23,75", {255, 32, 0}},
-        {5, 20, "20", {255, 128, 0}},    {9, 15, "15", {255, 255, 0}},
+        {1, 25, "25", {255, 0, 0}},        {2, 23.75, "23,75", {255, 32, 0}},
+        {5, 20, "20", {255, 128, 0}},      {9, 15, "15", {255, 255, 0}},
         {11, 12.5, "12,5", {128, 192, 0}}, {13, 10, "10", {0, 128, 0}},
-        {17, 5, "5", {0, 128, 255}},     {21, 0, "0", {0, 0, 255}},
+        {17, 5, "5", {0, 128, 255}},       {21, 0, "0", {0, 0, 255}},
         {25, -5, "-5", {128, 0, 128}},
     };
     for (const auto& c : casi) {
@@ -58,15 +66,18 @@ TEST(legenda, fluxRunsFromTheLargestToZero) {
 }
 
 TEST(legenda, temperatureScaleFollowsTheAirs) {
-    struct Caso { std::vector<double> arie; double max, min; };
+    struct Caso {
+        std::vector<double> arie;
+        double max, min;
+    };
     const Caso casi[] = {
-        {{20, -5}, 25, -5},        // the usual scale, every default picture
-        {{20, 0}, 25, -5},         {{25, -5}, 25, -5}, {{20, -5, 10}, 25, -5},
-        {{20, -15}, 20, -15},      // Bolzano
-        {{20, -15.5}, 20, -20},    {{20, -5.1}, 20, -10},
-        {{20, 35}, 35, 20},        // the outside warmer than the room
-        {{21, 32.5}, 35, 20},      {{20, -5, 27}, 30, -5}, // an unheated space beyond the scale
-        {{30}, 35, 25},            // one air alone: a step either side
+        {{20, -5}, 25, -5}, // the usual scale, every default picture
+        {{20, 0}, 25, -5},      {{25, -5}, 25, -5},
+        {{20, -5, 10}, 25, -5}, {{20, -15}, 20, -15}, // Bolzano
+        {{20, -15.5}, 20, -20}, {{20, -5.1}, 20, -10},
+        {{20, 35}, 35, 20},                             // the outside warmer than the room
+        {{21, 32.5}, 35, 20},   {{20, -5, 27}, 30, -5}, // an unheated space beyond the scale
+        {{30}, 35, 25},                                 // one air alone: a step either side
     };
     for (const auto& c : casi) {
         const ScalaTemperature s = scalaTemperature(c.arie);
@@ -79,12 +90,16 @@ TEST(legenda, temperatureScaleFollowsTheAirs) {
 
 TEST(legenda, fluxDecimalsTellTheStepsApart) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    struct Caso { double qMax; int decimali; QString riga1, riga2; };
+    struct Caso {
+        double qMax;
+        int decimali;
+        QString riga1, riga2;
+    };
     const Caso casi[] = {
-        {24, 0, "24", "23"},          {0, 0, "0", "0"},
-        {9.6, 1, "9,6", "9,2"},       // a corner: 9, 8, 8, 8 without them
-        {1.0, 2, "1,00", "0,96"},     {0.2, 3, "0,200", "0,192"},
-        {0.01, 3, "0,010", "0,010"},  // at most three
+        {24, 0, "24", "23"},         {0, 0, "0", "0"},
+        {9.6, 1, "9,6", "9,2"}, // a corner: 9, 8, 8, 8 without them
+        {1.0, 2, "1,00", "0,96"},    {0.2, 3, "0,200", "0,192"},
+        {0.01, 3, "0,010", "0,010"}, // at most three
         {188.6, 0, "189", "181"},
     };
     for (const auto& c : casi) {

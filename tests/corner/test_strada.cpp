@@ -3,27 +3,27 @@
 #include "tests/strada.h"
 
 #include "app/avvisi.h"
-#include "core/database.h"
-#include "core/clsclima.h"
-#include "core/esiti.h"
 #include "app/griglia.h"
 #include "app/ingressi.h"
 #include "app/mappa.h"
-#include "core/modveltrane.h"
 #include "bridges/corner/clsc.h"
 #include "bridges/corner/frmc.h"
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
 #include "bridges/elencocategorie.h"
+#include "core/clsclima.h"
+#include "core/database.h"
+#include "core/esiti.h"
+#include "core/modveltrane.h"
 #include "tests/strada.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -52,7 +52,8 @@ class TestStrada : public QObject {
 private slots:
     void initTestCase() {
         QString errore;
-        QVERIFY2(strada::preparaSito(avvisi, &errore), qPrintable(errore)); // zone E: walls 0.37 / 0.34
+        QVERIFY2(strada::preparaSito(avvisi, &errore),
+                 qPrintable(errore)); // zone E: walls 0.37 / 0.34
         angolo::registraAngolo();
         dati = angolo::formDati();
         ris = angolo::formRisultati();
@@ -66,8 +67,14 @@ private slots:
         QTest::addColumn<QString>("psiE");
         QTest::addColumn<QString>("flusso");
         QTest::addColumn<QString>("tsiProg");
-        QTest::newRow("C1") << 1 << "0,1235" << "-0,0820" << "20,2111" << "17,49";
-        QTest::newRow("C5") << 5 << "-0,1788" << "0,0266" << "17,7894" << "18,89"; // the room face away from the corner
+        QTest::newRow("C1") << 1 << "0,1235"
+                            << "-0,0820"
+                            << "20,2111"
+                            << "17,49";
+        QTest::newRow("C5") << 5 << "-0,1788"
+                            << "0,0266"
+                            << "17,7894"
+                            << "18,89"; // the room face away from the corner
     }
     void referenceResults() {
         QFETCH(int, variante);
@@ -104,17 +111,18 @@ private slots:
         const QStringList tre{"1 - Muratura interna", "2 - Isolante", "3 - Muratura esterna"};
         const QStringList leggera{"1 - Struttura leggera"};
         for (int v : {1, 7})
-            QTest::addRow("C%d", v) << v << due << "muroInt isolante" << "0,3425"
-                                << QStringList{"0,8", "0,2", "0,04", "0,1"};
+            QTest::addRow("C%d", v) << v << due << "muroInt isolante"
+                                    << "0,3425" << QStringList{"0,8", "0,2", "0,04", "0,1"};
         for (int v : {3, 5})
-            QTest::addRow("C%d", v) << v << due << "muroEst isolante" << "0,3425"
-                                << QStringList{"0,8", "0,2", "0,04", "0,1"};
+            QTest::addRow("C%d", v) << v << due << "muroEst isolante"
+                                    << "0,3425" << QStringList{"0,8", "0,2", "0,04", "0,1"};
         for (int v : {2, 6})
-            QTest::addRow("C%d", v) << v << tre << "muroInt isolante muroEst" << "0,3425"
-                                << QStringList{"0,8", "0,1", "0,04", "0,1", "0,8", "0,1"};
+            QTest::addRow("C%d", v)
+                << v << tre << "muroInt isolante muroEst"
+                << "0,3425" << QStringList{"0,8", "0,1", "0,04", "0,1", "0,8", "0,1"};
         for (int v : {4, 8})
-            QTest::addRow("C%d", v) << v << leggera << "isolante" << "0,3745"
-                                << QStringList{"0,12", "0,3"};
+            QTest::addRow("C%d", v) << v << leggera << "isolante"
+                                    << "0,3745" << QStringList{"0,12", "0,3"};
     }
     void variantsShowTheirLayers() {
         QFETCH(int, variante);
@@ -126,15 +134,15 @@ private slots:
         dati->txtTi->setText("21");
         dati->txtTe->setText("3");
         avanti(variante);
-        const std::map<QString, const clsMat*> per{
-            {"muroEst", &ponteC->muroEst}, {"isolante", &ponteC->isolante}, {"muroInt", &ponteC->muroInt}};
+        const std::map<QString, const clsMat*> per{{"muroEst", &ponteC->muroEst},
+                                                   {"isolante", &ponteC->isolante},
+                                                   {"muroInt", &ponteC->muroInt}};
         const QStringList nomi = strati.split(' ');
         for (std::size_t i = 0; i < dati->strati.size(); ++i) {
             const auto& s = dati->strati[i];
             QCOMPARE(s.fraMat->isVisibleTo(dati), int(i) < didascalie.size());
             QCOMPARE(s.txtMat->text(), QString());
-            if (int(i) >= didascalie.size())
-                continue;
+            if (int(i) >= didascalie.size()) continue;
             QCOMPARE(s.fraMat->title(), didascalie[int(i)]);
             QCOMPARE(s.txtLambda->text(), valori[2 * int(i)]);
             QCOMPARE(s.txtSpess->text(), valori[2 * int(i) + 1]);
@@ -144,8 +152,7 @@ private slots:
         }
         // Layers the variant does not map stay empty.
         for (const auto& [nome, m] : per)
-            if (!nomi.contains(nome))
-                QCOMPARE(m->spess(), 0.0);
+            if (!nomi.contains(nome)) QCOMPARE(m->spess(), 0.0);
         QCOMPARE(dati->lblU[0]->text(), U);
         // Zone E walls 0.37 / 0.34: the light structure is above both limits.
         QCOMPARE(sfondo(dati->lblU[0]), U == "0,3745" ? QColor(255, 0, 0) : QColor(255, 255, 0));
@@ -176,12 +183,15 @@ private slots:
         QCOMPARE(ris->grdLeg->textMatrix(1, 0), QString("25"));
         QCOMPARE(ris->grdLeg->textMatrix(5, 0), QString("20"));
         QCOMPARE(ris->grdLeg->textMatrix(25, 0), QString("-5"));
-        QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
-        QCOMPARE(ris->grdLeg->textMatrix(25, 1), esiti::formatoNumero(0, esiti::decimaliFlussoLegenda(qMax)));
+        QCOMPARE(ris->grdLeg->textMatrix(1, 1),
+                 esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
+        QCOMPARE(ris->grdLeg->textMatrix(25, 1),
+                 esiti::formatoNumero(0, esiti::decimaliFlussoLegenda(qMax)));
         // Every step of the flux column its own number, under its unit.
         QCOMPARE(ris->grdLeg->textMatrix(0, 1), QString("Flusso [W/m²]"));
         for (int r = 2; r <= esiti::righeLegenda; ++r)
-            QVERIFY2(ris->grdLeg->textMatrix(r - 1, 1) != ris->grdLeg->textMatrix(r, 1), qPrintable(QString::number(r)));
+            QVERIFY2(ris->grdLeg->textMatrix(r - 1, 1) != ris->grdLeg->textMatrix(r, 1),
+                     qPrintable(QString::number(r)));
         // Flow lines are drawn in black over the flux map.
         int neri = 0;
         const QImage& img = ris->picQ->immagine();
@@ -268,8 +278,10 @@ private slots:
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
                 if (ef.Q(i, j) != 0) {
-                    coloriT[esiti::letturaTemperatura(ef.T(i, j))].insert(scalaColori(ef.T(i, j), 25, -5).rgb());
-                    coloriQ[esiti::letturaFlusso(ef.Q(i, j))].insert(scalaColori(ef.Q(i, j), qMax, 0).rgb());
+                    coloriT[esiti::letturaTemperatura(ef.T(i, j))].insert(
+                        scalaColori(ef.T(i, j), 25, -5).rgb());
+                    coloriQ[esiti::letturaFlusso(ef.Q(i, j))].insert(
+                        scalaColori(ef.Q(i, j), qMax, 0).rgb());
                 }
         const double rapporto = double(ris->picRis->larghezza()) / ris->picRis->altezza();
         int larghezzaPrima = 0;
@@ -289,19 +301,19 @@ private slots:
                                int(c.y() * m.height() / ris->picRis->altezza()));
                 QCOMPARE(QColor(vistoT.pixel(p)), scalaColori(ef.T(i, j), 25, -5));
             }
-            for (auto [pic, colori] : {std::pair{ris->picRis, &coloriT}, std::pair{ris->picQ, &coloriQ}}) {
+            for (auto [pic, colori] :
+                 {std::pair{ris->picRis, &coloriT}, std::pair{ris->picQ, &coloriQ}}) {
                 const QImage visto = pic->grab().toImage();
                 QCOMPARE(visto.size(), m);
                 int letti = 0;
                 for (int y = 0; y < m.height(); y += 2)
                     for (int x = 0; x < m.width(); x += 2) {
                         const QPoint p(x, y);
-                        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(pic->mapToGlobal(p)), Qt::NoButton,
-                                      Qt::NoButton, Qt::NoModifier);
+                        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(pic->mapToGlobal(p)),
+                                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
                         QCoreApplication::sendEvent(pic, &e);
                         const QRgb c = visto.pixel(p);
-                        if (c == qRgb(0, 0, 0))
-                            continue; // outlines and flow lines
+                        if (c == qRgb(0, 0, 0)) continue; // outlines and flow lines
                         const QString t = pic->toolTip();
                         if (t.isEmpty()) {
                             QCOMPARE(c, qRgb(255, 255, 255));
@@ -327,11 +339,14 @@ private slots:
             dati->show(); // activation refreshes the table
             const QString titolo = dati->grdUlim->textMatrix(0, 1);
             QVERIFY(titolo.startsWith("U limite zona "));
-            QVERIFY(t->horizontalHeader()->fontMetrics().horizontalAdvance(titolo) + 8 <= t->columnWidth(0));
+            QVERIFY(t->horizontalHeader()->fontMetrics().horizontalAdvance(titolo) + 8 <=
+                    t->columnWidth(0));
         }
         clima->setGG(2404);
-        QVERIFY(dati->grdUlim->width() >= t->verticalHeader()->width() + t->horizontalHeader()->length());
-        QVERIFY(dati->grdUlim->height() >= t->horizontalHeader()->height() + t->verticalHeader()->length());
+        QVERIFY(dati->grdUlim->width() >=
+                t->verticalHeader()->width() + t->horizontalHeader()->length());
+        QVERIFY(dati->grdUlim->height() >=
+                t->horizontalHeader()->height() + t->verticalHeader()->length());
         QVERIFY(!t->horizontalScrollBar()->isVisible() && !t->verticalScrollBar()->isVisible());
     }
 
@@ -423,10 +438,14 @@ private slots:
         QTest::addColumn<int>("casella"); // layer box, -1: temperatures
         QTest::addColumn<QString>("lambda");
         QTest::addColumn<QString>("spess");
-        QTest::newRow("equal temperatures") << 1 << -1 << "" << "";
-        QTest::newRow("negative thickness") << 1 << 0 << "0.8" << "-0.1";
-        QTest::newRow("no conductivity") << 2 << 2 << "0" << "0.1";
-        QTest::newRow("no thickness") << 4 << 0 << "0.12" << "0";
+        QTest::newRow("equal temperatures") << 1 << -1 << ""
+                                            << "";
+        QTest::newRow("negative thickness") << 1 << 0 << "0.8"
+                                            << "-0.1";
+        QTest::newRow("no conductivity") << 2 << 2 << "0"
+                                         << "0.1";
+        QTest::newRow("no thickness") << 4 << 0 << "0.12"
+                                      << "0";
     }
     void refusals() {
         QFETCH(int, variante);
@@ -504,7 +523,8 @@ private slots:
         ris->cmdDati->click();
         QVERIFY(dati->isVisible());
         QVERIFY(dati->cmdAvanti->isVisibleTo(dati));
-        auto c = connect(dati, &FrmInput::avanzamento, this, [this](int) { dati->cmdAnnulla->click(); });
+        auto c =
+            connect(dati, &FrmInput::avanzamento, this, [this](int) { dati->cmdAnnulla->click(); });
         dati->cmdCalc->click();
         disconnect(c);
         QVERIFY(avvisi.isEmpty());
@@ -564,19 +584,45 @@ private slots:
         QTest::addColumn<QString>("casella"); // "Te", "Ti", "L<k>" conductivity, "S<k>" thickness
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("parola"); // in the message
-        QTest::newRow("not a number: 0..1") << "S1" << "0..1" << "numero";
-        QTest::newRow("not a number: -") << "L0" << "-" << "numero";
-        QTest::newRow("not a number: 1e400") << "S0" << "1e400" << "numero";
-        QTest::newRow("not a number: 0,1 m") << "S0" << "0,1 m" << "numero";
-        QTest::newRow("conductivity too low") << "L1" << "0,0005" << "conduttività";
-        QTest::newRow("conductivity too high") << "L0" << "20000" << "conduttività";
-        QTest::newRow("layer too thin") << "S1" << "0,00005" << "piccolo";
-        QTest::newRow("layer too thick") << "S0" << "10,5" << "grande";
-        QTest::newRow("wall too thick") << "S0" << "9,95" << "totale";
-        QTest::newRow("outside below absolute zero") << "Te" << "-300" << "temperatura esterna";
-        QTest::newRow("room above 100") << "Ti" << "150" << "temperatura interna";
-        QTest::newRow("temperatures too close") << "Ti" << "-4,95" << "diversa";
-        QTest::newRow("no outside temperature") << "Te" << "" << "temperatura esterna";
+        QTest::newRow("not a number: 0..1") << "S1"
+                                            << "0..1"
+                                            << "numero";
+        QTest::newRow("not a number: -") << "L0"
+                                         << "-"
+                                         << "numero";
+        QTest::newRow("not a number: 1e400") << "S0"
+                                             << "1e400"
+                                             << "numero";
+        QTest::newRow("not a number: 0,1 m") << "S0"
+                                             << "0,1 m"
+                                             << "numero";
+        QTest::newRow("conductivity too low") << "L1"
+                                              << "0,0005"
+                                              << "conduttività";
+        QTest::newRow("conductivity too high") << "L0"
+                                               << "20000"
+                                               << "conduttività";
+        QTest::newRow("layer too thin") << "S1"
+                                        << "0,00005"
+                                        << "piccolo";
+        QTest::newRow("layer too thick") << "S0"
+                                         << "10,5"
+                                         << "grande";
+        QTest::newRow("wall too thick") << "S0"
+                                        << "9,95"
+                                        << "totale";
+        QTest::newRow("outside below absolute zero") << "Te"
+                                                     << "-300"
+                                                     << "temperatura esterna";
+        QTest::newRow("room above 100") << "Ti"
+                                        << "150"
+                                        << "temperatura interna";
+        QTest::newRow("temperatures too close") << "Ti"
+                                                << "-4,95"
+                                                << "diversa";
+        QTest::newRow("no outside temperature") << "Te"
+                                                << ""
+                                                << "temperatura esterna";
     }
     void physicalRangesRefused() {
         QFETCH(QString, casella);
@@ -586,17 +632,18 @@ private slots:
         dati->show();
         dati->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dati));
-        QLineEdit* box = casella == "Te" ? dati->txtTe
-                       : casella == "Ti" ? dati->txtTi
-                       : casella[0] == 'L' ? dati->strati[std::size_t(casella.mid(1).toInt())].txtLambda
-                                           : dati->strati[std::size_t(casella.mid(1).toInt())].txtSpess;
+        QLineEdit* box = casella == "Te"   ? dati->txtTe
+                         : casella == "Ti" ? dati->txtTi
+                         : casella[0] == 'L'
+                             ? dati->strati[std::size_t(casella.mid(1).toInt())].txtLambda
+                             : dati->strati[std::size_t(casella.mid(1).toInt())].txtSpess;
         box->setText(testo);
         dati->cmdCalc->setFocus();
         dati->cmdCalc->click();
         QCOMPARE(avvisi.size(), 1);
         QVERIFY2(avvisi[0].contains(parola, Qt::CaseInsensitive), qPrintable(avvisi[0]));
         QTRY_COMPARE(QApplication::focusWidget(), box); // activation is asynchronous
-        QVERIFY(!ponteC->elFin.dimensionato()); // nothing ran
+        QVERIFY(!ponteC->elFin.dimensionato());         // nothing ran
         dati->txtTe->setText("-5");
         dati->txtTi->setText("20");
     }

@@ -45,8 +45,7 @@ void premi(int tasto, Qt::KeyboardModifiers mod = Qt::NoModifier) {
 // Tab until the control holds the focus; false if the chain never reaches it.
 bool tabFino(const QWidget* controllo) {
     for (int i = 0; i < passiMassimi && fuoco() != controllo; ++i) {
-        if (!fuoco())
-            return false;
+        if (!fuoco()) return false;
         QTest::keyClick(fuoco(), Qt::Key_Tab);
     }
     return fuoco() == controllo;
@@ -54,8 +53,7 @@ bool tabFino(const QWidget* controllo) {
 
 frmSplashVeltrane* avvio() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<frmSplashVeltrane*>(w); s && s->isVisible())
-            return s;
+        if (auto* s = qobject_cast<frmSplashVeltrane*>(w); s && s->isVisible()) return s;
     return nullptr;
 }
 
@@ -78,11 +76,14 @@ private slots:
         frmHTMReport::cartellaBase = relazioni.path();
         // The help documents need only exist: the help window is replaced by a recorder.
         QDir(p.cartella->path()).mkdir(QStringLiteral("help"));
-        for (const char* f : {"dati_generali.pdf", "tipi_di_ponte.pdf", "definizione_ponte.pdf", "risultati.pdf"}) {
+        for (const char* f :
+             {"dati_generali.pdf", "tipi_di_ponte.pdf", "definizione_ponte.pdf", "risultati.pdf"}) {
             QFile doc(QDir(p.cartella->path()).filePath(QStringLiteral("help/") + f));
             QVERIFY(doc.open(QIODevice::WriteOnly));
         }
-        impostaGestoreGuida([this](const QString& percorso, const QString&) { guide << QFileInfo(percorso).fileName(); });
+        impostaGestoreGuida([this](const QString& percorso, const QString&) {
+            guide << QFileInfo(percorso).fileName();
+        });
     }
     void cleanupTestCase() {
         impostaGestoreGuida(nullptr);
@@ -190,8 +191,8 @@ private slots:
         QVERIFY(p.avvisi.isEmpty());
 
         // F1 opened the document of the form in front each time.
-        QCOMPARE(guide, QStringList({"dati_generali.pdf", "tipi_di_ponte.pdf", "definizione_ponte.pdf",
-                                     "risultati.pdf"}));
+        QCOMPARE(guide, QStringList({"dati_generali.pdf", "tipi_di_ponte.pdf",
+                                     "definizione_ponte.pdf", "risultati.pdf"}));
     }
 
     // "Modifica dati" by keyboard brings back the control left in focus;
@@ -235,7 +236,7 @@ private slots:
         frmCatPonti* cat = sceltaPonte::catalogo();
         QVERIFY(cat->isVisible() && !dati->isVisible());
         QCOMPARE(fuoco(), cat->cmdCalc()); // where the catalogue was left
-        premi(Qt::Key_Tab); // past its last control: the strip again
+        premi(Qt::Key_Tab);                // past its last control: the strip again
         QCOMPARE(fuoco(), w->lblCat());
 
         // "Nuovo" by its mnemonic: the site form, on the hotspot left in focus.

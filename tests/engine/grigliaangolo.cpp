@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int nDiv = 10;         // base cell count across the wall
-constexpr int celleGamba = 2 * nDiv; // graded cells along each leg
+constexpr int nDiv = 10;                    // base cell count across the wall
+constexpr int celleGamba = 2 * nDiv;        // graded cells along each leg
 constexpr double rapportoCelle = 4.0 / 2.0; // largest leg cell = (1 + 4) × smallest
 
 // Cells of a leaf: its share of ten, halves to the even count, at least one.
@@ -36,22 +36,26 @@ void preparaAngolo(clsEF& ef, int variante, const StratiAngolo& s) {
     ef.ridimensiona(categoria::C, variante, nEst, nIso, nInt, celleGamba, 0, 0, 0, 0);
     const int N = ef.N();
     for (int i = 1; i <= N; ++i)
-        ef.DeltaY(i) = i <= nEst ? s.muroEst.spess / nEst
-                     : i <= nEst + nIso ? s.isolante.spess / nIso
-                                        : s.muroInt.spess / nInt;
+        ef.DeltaY(i) = i <= nEst          ? s.muroEst.spess / nEst
+                       : i <= nEst + nIso ? s.isolante.spess / nIso
+                                          : s.muroInt.spess / nInt;
     const double d0 = 1.0 / ((rapportoCelle + 1) * celleGamba); // m, 1/60
     for (int k = 0; k < celleGamba; ++k)
         ef.DeltaY(N + 1 + k) = d0 + k * (4 * d0 / (celleGamba - 1));
-    for (int i = 1; i <= N + celleGamba; ++i) ef.DeltaX(i) = ef.DeltaY(i);
+    for (int i = 1; i <= N + celleGamba; ++i)
+        ef.DeltaX(i) = ef.DeltaY(i);
 
     // Each layer is an L-shaped strip: the band of the smaller of row and column.
     auto strato = [&](int k) {
-        return k <= nEst ? s.muroEst.lambda : k <= nEst + nIso ? s.isolante.lambda : s.muroInt.lambda;
+        return k <= nEst          ? s.muroEst.lambda
+               : k <= nEst + nIso ? s.isolante.lambda
+                                  : s.muroInt.lambda;
     };
     const int larghezza = N + celleGamba;
     for (int i = 1; i <= larghezza; ++i)
         for (int j = 1; j <= (i <= N ? larghezza : N); ++j) {
-            const int cella = i <= N ? (i - 1) * larghezza + j : N * larghezza + (i - N - 1) * N + j;
+            const int cella =
+                i <= N ? (i - 1) * larghezza + j : N * larghezza + (i - N - 1) * N + j;
             ef.lambda(cella) = strato(std::min(i, j));
         }
 }

@@ -2,8 +2,8 @@
 
 #include "grigliaangolo.h"
 
-#include "bridges/elencocategorie.h"
 #include "bridges/corner/geometriaangolo.h"
+#include "bridges/elencocategorie.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 struct Riferimento {
     int variante;
     StratiAngolo strati;
-    double Q, PsiI, PsiE;               // W/m, W/mK, W/mK
+    double Q, PsiI, PsiE;                // W/m, W/mK, W/mK
     double angoloInterno, angoloEsterno; // °C, re-entrant and outer corner nodes
 };
 
@@ -40,9 +40,10 @@ TEST_P(AngoloRiferimento, flowsTransmittancesAndCornerNodes) {
     EXPECT_NEAR(ef.tempNodi(0), r.angoloEsterno, 0.005);
 }
 
-INSTANTIATE_TEST_SUITE_P(Angolo, AngoloRiferimento,
-                         testing::Values(Riferimento{1, stratiVariante1, 20.2111, 0.1235, -0.0820, 17.49, -5.00},
-                                         Riferimento{5, stratiVariante5, 17.7894, -0.1788, 0.0266, -3.70, 19.83}));
+INSTANTIATE_TEST_SUITE_P(
+    Angolo, AngoloRiferimento,
+    testing::Values(Riferimento{1, stratiVariante1, 20.2111, 0.1235, -0.0820, 17.49, -5.00},
+                    Riferimento{5, stratiVariante5, 17.7894, -0.1788, 0.0266, -3.70, 19.83}));
 
 // Any corner: balance, symmetry about the diagonal, the room-side corner as critical node.
 struct Caso {
@@ -71,7 +72,8 @@ TEST_P(AngoloQualsiasi, heatEnteringLeavesAndTheFieldIsSymmetric) {
             if (i <= N || j <= N) {
                 EXPECT_NEAR(theta(i, j), theta(j, i), 1e-9);
             }
-    for (double v : {ef.QiPar(), ef.QiSol(), ef.QePar(), ef.QeSol()}) EXPECT_EQ(v, 0);
+    for (double v : {ef.QiPar(), ef.QiSol(), ef.QePar(), ef.QeSol()})
+        EXPECT_EQ(v, 0);
 }
 
 // The surface check reads the coldest node of both legs' room-side faces: the re-entrant
@@ -80,9 +82,11 @@ TEST_P(AngoloQualsiasi, surfaceCheckReadsTheColdestRoomSideNode) {
     ef.setUR(0.6);
     const int N = ef.N(), fine = ef.N() + ef.N1();
     const bool dentro = GetParam().variante <= 4;
-    const int faccia = dentro ? N : 0; // node row of one leg's room face, node column of the other's
+    const int faccia =
+        dentro ? N : 0; // node row of one leg's room face, node column of the other's
     double t = std::numeric_limits<double>::infinity();
-    for (int k = faccia; k <= fine; ++k) t = std::min({t, theta(faccia, k), theta(k, faccia)});
+    for (int k = faccia; k <= fine; ++k)
+        t = std::min({t, theta(faccia, k), theta(k, faccia)});
     EXPECT_EQ(ef.TsiProg(), t);
     if (dentro)
         EXPECT_EQ(ef.TsiProg(), theta(N, N));
@@ -103,12 +107,14 @@ TEST_P(AngoloQualsiasi, cellsOfTheReEntrantQuadrantHoldNothing) {
     EXPECT_GT(ef.Q(N + 1, 3), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Varianti, AngoloQualsiasi,
-    testing::Values(Caso{1, stratiVariante1}, Caso{2, {{0.1, 0.7}, {0.1, 0.04}, {0.1, 0.5}}},
-                    Caso{3, {{0.25, 0.8}, {0.06, 0.035}, {}}}, Caso{4, {{}, {0.3, 0.12}, {}}},
-                    Caso{5, stratiVariante5}, Caso{6, {{0.2, 0.9}, {0.02, 0.03}, {0.78, 0.3}}},
-                    Caso{7, {{}, {0.05, 0.04}, {0.3, 0.6}}}, Caso{8, {{0.01, 1.0}, {0.03, 0.04}, {0.96, 0.4}}}));
+INSTANTIATE_TEST_SUITE_P(Varianti, AngoloQualsiasi,
+                         testing::Values(Caso{1, stratiVariante1},
+                                         Caso{2, {{0.1, 0.7}, {0.1, 0.04}, {0.1, 0.5}}},
+                                         Caso{3, {{0.25, 0.8}, {0.06, 0.035}, {}}},
+                                         Caso{4, {{}, {0.3, 0.12}, {}}}, Caso{5, stratiVariante5},
+                                         Caso{6, {{0.2, 0.9}, {0.02, 0.03}, {0.78, 0.3}}},
+                                         Caso{7, {{}, {0.05, 0.04}, {0.3, 0.6}}},
+                                         Caso{8, {{0.01, 1.0}, {0.03, 0.04}, {0.96, 0.4}}}));
 
 TEST(Angolo, equalAirTemperaturesGiveAUniformField) {
     for (int variante : {1, 5}) {
@@ -117,12 +123,14 @@ TEST(Angolo, equalAirTemperaturesGiveAUniformField) {
         ef.setTe(12.5);
         preparaAngolo(ef, variante, stratiVariante1);
         ASSERT_EQ(ef.scriviMatC(), EsitoCalcolo::completato);
-        for (double t : ef.vettoreNodi()) EXPECT_NEAR(t, 12.5, 1e-10);
+        for (double t : ef.vettoreNodi())
+            EXPECT_NEAR(t, 12.5, 1e-10);
         EXPECT_NEAR(ef.Qi(), 0, 1e-9);
         EXPECT_TRUE(std::isnan(ef.PsiI())); // not defined without a temperature difference
         EXPECT_TRUE(std::isnan(ef.PsiE()));
         for (int i = 1; i <= 30; ++i)
-            for (int j = 1; j <= 30; ++j) EXPECT_NEAR(ef.Q(i, j), 0, 1e-8);
+            for (int j = 1; j <= 30; ++j)
+                EXPECT_NEAR(ef.Q(i, j), 0, 1e-8);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "grigliaangolo.h"
 
-#include "bridges/elencocategorie.h"
 #include "bridges/corner/geometriaangolo.h"
+#include "bridges/elencocategorie.h"
 #include "bridges/pillar/geometriapilastro.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,8 @@ namespace {
 constexpr double tolleranza = 1e-12;
 
 // A pillar grid of one row of cells, the given widths, height and conductivities.
-void striscia(clsEF& ef, std::vector<double> larghezze, double altezza, std::vector<double> lambda) {
+void striscia(clsEF& ef, std::vector<double> larghezze, double altezza,
+              std::vector<double> lambda) {
     ef.ridimensiona(categoria::P, 1, static_cast<int>(larghezze.size()), 0, 0, 0, 1, 0, 0, 0);
     for (std::size_t j = 0; j < larghezze.size(); ++j) {
         ef.DeltaX(static_cast<int>(j) + 1) = larghezze[j];
@@ -30,13 +31,14 @@ TEST(Elemento, oneCellWithItsOutsideEdge) {
     geometriaPonte g = ef.descrizioneBase();
     ASSERT_TRUE(ef.assemblaPonte(g));
     // nodes: 0 (0,0), 1 (0,1), 2 (1,0), 3 (1,1)
-    EXPECT_NEAR(ef.matCond(0, 0), 5.0 / 6, tolleranza);  // 0.8333
-    EXPECT_NEAR(ef.matCond(0, 1), 1.0 / 6, tolleranza);  // 0.1667
+    EXPECT_NEAR(ef.matCond(0, 0), 5.0 / 6, tolleranza);   // 0.8333
+    EXPECT_NEAR(ef.matCond(0, 1), 1.0 / 6, tolleranza);   // 0.1667
     EXPECT_NEAR(ef.matCond(0, 2), -7.0 / 12, tolleranza); // -0.5833
     EXPECT_NEAR(ef.matCond(0, 3), -5.0 / 12, tolleranza); // -0.4167
     for (int p = 0; p < 4; ++p) {
         double somma = 0;
-        for (int q = 0; q < 4; ++q) somma += ef.matCond(p, q);
+        for (int q = 0; q < 4; ++q)
+            somma += ef.matCond(p, q);
         EXPECT_NEAR(somma, 0, tolleranza);
         EXPECT_EQ(ef.tempNodi(p), 0);
     }
@@ -126,8 +128,10 @@ TEST_P(AssemblaggioAngolo, entriesAreNonZeroExactlyBetweenNodesSharingACell) {
                 for (int c : {j, j + 1})
                     if (cellaAngolo(N, N1, r, c))
                         for (int a : {r - 1, r})
-                            for (int b : {c - 1, c}) vicini.insert(ef.griglia().nodo(a, b));
-            for (int q = 0; q < n; ++q) EXPECT_EQ(ef.matCond(p, q) != 0, vicini.count(q) == 1) << p << "," << q;
+                            for (int b : {c - 1, c})
+                                vicini.insert(ef.griglia().nodo(a, b));
+            for (int q = 0; q < n; ++q)
+                EXPECT_EQ(ef.matCond(p, q) != 0, vicini.count(q) == 1) << p << "," << q;
             conteggi.insert(static_cast<int>(vicini.size()));
         }
     EXPECT_EQ(ef.matriceConduttanza().ordine(), 561);
@@ -147,7 +151,8 @@ TEST_P(AssemblaggioAngolo, cornerNodesGainBothTheirEdges) {
     const double hInt = stanzaFuori() ? ef.he() : ef.hi(), tInt = stanzaFuori() ? ef.Te() : ef.Ti();
     EXPECT_NEAR(ef.matCond(0, 0) - senza.matCond(0, 0), hEst * lEst / 3, 1e-12);
     EXPECT_NEAR(ef.tempNodi(0), hEst * tEst * lEst / 2, 1e-12);
-    EXPECT_NEAR(ef.matCond(rientrante, rientrante) - senza.matCond(rientrante, rientrante), hInt * lInt / 3, 1e-12);
+    EXPECT_NEAR(ef.matCond(rientrante, rientrante) - senza.matCond(rientrante, rientrante),
+                hInt * lInt / 3, 1e-12);
     EXPECT_NEAR(ef.tempNodi(rientrante), hInt * tInt * lInt / 2, 1e-12);
 }
 
@@ -161,9 +166,12 @@ TEST(Descrizione, refusedBeforeAnythingIsWritten) {
     const double prima = ef.matCond(0, 0), caricoPrima = ef.tempNodi(0);
 
     std::vector<geometriaPonte> cattive(5, buona);
-    cattive[0].superfici.push_back({Tratto::lungoRiga(5, 0, 3), Ambiente::interno}); // inside the wall
-    cattive[1].superfici.push_back({Tratto::lungoRiga(0, 0, 40), Ambiente::esterno}); // beyond the grid
-    cattive[2].superfici.push_back({Tratto::lungoRiga(0, 2, 3), Ambiente::interno}); // an edge twice
+    cattive[0].superfici.push_back(
+        {Tratto::lungoRiga(5, 0, 3), Ambiente::interno}); // inside the wall
+    cattive[1].superfici.push_back(
+        {Tratto::lungoRiga(0, 0, 40), Ambiente::esterno}); // beyond the grid
+    cattive[2].superfici.push_back(
+        {Tratto::lungoRiga(0, 2, 3), Ambiente::interno}); // an edge twice
     cattive[3].blocchi.pop_back();
     cattive[4].superfici.push_back({Tratto{0, 0, 2, 2}, Ambiente::interno}); // not straight
     for (const geometriaPonte& g : cattive) {

@@ -23,7 +23,8 @@ TEST(Motore, newEngineHoldsTheDefaults) {
     for (double v : {ef.TsiMin(), ef.TsiProg(), ef.U(), ef.Usol(), ef.Ut(), ef.Qi(), ef.Qe(),
                      ef.QiPar(), ef.QiSol(), ef.QePar(), ef.QeSol(), ef.PsiI(), ef.PsiE()})
         EXPECT_EQ(v, 0);
-    for (int b : {ef.N(), ef.N1(), ef.N2(), ef.N3(), ef.M(), ef.M1(), ef.M2()}) EXPECT_EQ(b, 0);
+    for (int b : {ef.N(), ef.N1(), ef.N2(), ef.N3(), ef.M(), ef.M1(), ef.M2()})
+        EXPECT_EQ(b, 0);
     EXPECT_EQ(ef.annulla, 0);
     EXPECT_FALSE(ef.dimensionato());
 }
@@ -37,9 +38,11 @@ Attesa attesa(int c, int v, const Bande& b) {
     const long long N = b.N, N1 = b.N1, N2 = b.N2, N3 = b.N3, M = b.M, M1 = b.M1, M2 = b.M2;
     switch (c) {
     case categoria::R:
-        return {(N + N1 + 1) * (M1 + 1) + (N + 1) * M + (N2 + 1) * M2, (N + N1) * M1 + N * M + N2 * M2, N + N1, M + M1 + M2};
+        return {(N + N1 + 1) * (M1 + 1) + (N + 1) * M + (N2 + 1) * M2,
+                (N + N1) * M1 + N * M + N2 * M2, N + N1, M + M1 + M2};
     case categoria::B:
-        return {(N + N1 + N2 + 1) * (M1 + 1) + (N + 1) * M, (N + N1 + N2) * M1 + N * M, N + N1 + N2, M + M1};
+        return {(N + N1 + N2 + 1) * (M1 + 1) + (N + 1) * M, (N + N1 + N2) * M1 + N * M, N + N1 + N2,
+                M + M1};
     case categoria::C:
         return {(N + 1) * (N + 2 * N1 + 1), N * (N + 2 * N1), N + N1, N + N1};
     case categoria::IF:
@@ -48,14 +51,16 @@ Attesa attesa(int c, int v, const Bande& b) {
     case categoria::P:
         return {(M + 1) * (N + 1), M * N, N, M};
     case categoria::W:
-        return {(N + N1 + N2 + 1) * (M + 1) + (N1 + 1) * M1, (N + N1 + N2) * M + N1 * M1, N + N1 + N2, M + M1};
+        return {(N + N1 + N2 + 1) * (M + 1) + (N1 + 1) * M1, (N + N1 + N2) * M + N1 * M1,
+                N + N1 + N2, M + M1};
     default:
         if (v <= 8)
             return {(N + N1 + N2 + 1) * (M + 1) + (N1 + N2 + 1) * M1 + (N1 + 1) * M2,
                     (N + N1 + N2) * M + (N1 + N2) * M1 + N1 * M2, N + N1 + N2, M + M1 + M2};
-        return {(N1 + N2 + N3 + 1) * M1 + (N + N1 + N2 + N3 + 1) * (M2 + 1) + (N + 2 * N1 + N2 + 2) * M,
-                (N1 + N2 + N3) * M1 + (N + N1 + N2 + N3) * M2 + (N + 2 * N1 + N2) * M, N + N1 + N2 + N3,
-                2 * M + M1 + M2};
+        return {(N1 + N2 + N3 + 1) * M1 + (N + N1 + N2 + N3 + 1) * (M2 + 1) +
+                    (N + 2 * N1 + N2 + 2) * M,
+                (N1 + N2 + N3) * M1 + (N + N1 + N2 + N3) * M2 + (N + 2 * N1 + N2) * M,
+                N + N1 + N2 + N3, 2 * M + M1 + M2};
     }
 }
 
@@ -63,12 +68,20 @@ Attesa attesa(int c, int v, const Bande& b) {
 std::pair<int, int> angoloStanza(int c, int v, const Bande& b) {
     const int N = b.N, N1 = b.N1, N2 = b.N2, M = b.M, M1 = b.M1, M2 = b.M2;
     switch (c) {
-    case categoria::R: case categoria::IF: case categoria::IW: return {M, N};
-    case categoria::B: return {M, N1 + N};
-    case categoria::C: return v <= 4 ? std::pair{N, N} : std::pair{0, 0};
-    case categoria::P: return {0, 0};
-    case categoria::W: return {M, N + N1};
-    default: return v <= 8 ? std::pair{M + M1, N + N1} : std::pair{M + M1 + M2, N + N1 + N2};
+    case categoria::R:
+    case categoria::IF:
+    case categoria::IW:
+        return {M, N};
+    case categoria::B:
+        return {M, N1 + N};
+    case categoria::C:
+        return v <= 4 ? std::pair{N, N} : std::pair{0, 0};
+    case categoria::P:
+        return {0, 0};
+    case categoria::W:
+        return {M, N + N1};
+    default:
+        return v <= 8 ? std::pair{M + M1, N + N1} : std::pair{M + M1 + M2, N + N1 + N2};
     }
 }
 int nodoAngoloStanza(const clsEF& ef) {
@@ -78,11 +91,18 @@ int nodoAngoloStanza(const clsEF& ef) {
 long long nodoAngoloAtteso(int c, int v, const Bande& b) {
     const long long N = b.N, N1 = b.N1, N2 = b.N2, N3 = b.N3, M = b.M, M1 = b.M1, M2 = b.M2;
     switch (c) {
-    case categoria::R: case categoria::IF: case categoria::IW: return M * (N + 1) + N;
-    case categoria::B: return M * (N + 1) + N1 + N;
-    case categoria::C: return v <= 4 ? N * (N + N1 + 1) + N : 0;
-    case categoria::P: return 0;
-    case categoria::W: return M * (N + N1 + N2 + 1) + N + N1;
+    case categoria::R:
+    case categoria::IF:
+    case categoria::IW:
+        return M * (N + 1) + N;
+    case categoria::B:
+        return M * (N + 1) + N1 + N;
+    case categoria::C:
+        return v <= 4 ? N * (N + N1 + 1) + N : 0;
+    case categoria::P:
+        return 0;
+    case categoria::W:
+        return M * (N + N1 + N2 + 1) + N + N1;
     default:
         if (v <= 8) return (M + 1) * (N + N1 + N2 + 1) + (M1 - 1) * (N1 + N2 + 1) + N1;
         return M * (N1 + 1) + M1 * (N1 + N2 + N3 + 1) + M2 * (N + N1 + N2 + N3 + 1) + N + N1 + N2;
@@ -100,7 +120,8 @@ protected:
     clsEF ef;
     void SetUp() override {
         const auto& k = GetParam().conteggi;
-        ef.ridimensiona(GetParam().categoria, GetParam().variante, k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7]);
+        ef.ridimensiona(GetParam().categoria, GetParam().variante, k[0], k[1], k[2], k[3], k[4],
+                        k[5], k[6], k[7]);
     }
 };
 
@@ -133,7 +154,8 @@ TEST_P(Griglie, everyNodeAndCellHasExactlyOneNumber) {
                 ++contaCelle;
                 // every corner of a cell is a node
                 for (int di : {-1, 0})
-                    for (int dj : {-1, 0}) EXPECT_GE(g.nodo(i + di, j + dj), 0);
+                    for (int dj : {-1, 0})
+                        EXPECT_GE(g.nodo(i + di, j + dj), 0);
             }
         }
     EXPECT_EQ(contaNodi, g.nodi());
@@ -156,7 +178,8 @@ TEST_P(Griglie, roomCornerAndFlowRunsLieOnTheGrid) {
         for (const auto* lista : {&gr->parete, &gr->resto})
             for (const Tratto& t : *lista)
                 for (int i = t.riga0; i <= t.riga1; ++i)
-                    for (int j = t.colonna0; j <= t.colonna1; ++j) EXPECT_GE(ef.griglia().nodo(i, j), 0);
+                    for (int j = t.colonna0; j <= t.colonna1; ++j)
+                        EXPECT_GE(ef.griglia().nodo(i, j), 0);
 }
 
 Bande bande(int N, int N1, int N2, int N3, int M, int M1, int M2) {
@@ -170,25 +193,37 @@ INSTANTIATE_TEST_SUITE_P(
         Dimensionamento{categoria::R, 1, {2, 3, 4, 10, 5, 2, 3, 0}, bande(9, 10, 9, 0, 5, 5, 0)},
         Dimensionamento{categoria::R, 2, {2, 3, 4, 10, 5, 2, 3, 6}, bande(9, 10, 9, 0, 5, 5, 6)},
         Dimensionamento{categoria::R, 7, {2, 3, 4, 10, 5, 2, 3, 6}, bande(9, 10, 2, 0, 5, 5, 6)},
-        Dimensionamento{categoria::B, 1, {3, 4, 3, 20, 20, 4, 0, 20}, bande(10, 20, 20, 0, 20, 4, 0)},
+        Dimensionamento{
+            categoria::B, 1, {3, 4, 3, 20, 20, 4, 0, 20}, bande(10, 20, 20, 0, 20, 4, 0)},
         Dimensionamento{categoria::B, 2, {3, 4, 3, 0, 20, 4, 0, 20}, bande(10, 0, 20, 0, 20, 4, 0)},
         Dimensionamento{categoria::C, 1, {3, 4, 3, 20, 0, 0, 0, 0}, bande(10, 20, 0, 0, 0, 0, 0)},
         Dimensionamento{categoria::C, 6, {1, 1, 10, 20, 0, 0, 0, 0}, bande(12, 20, 0, 0, 0, 0, 0)},
-        Dimensionamento{categoria::IF, 1, {3, 4, 3, 20, 20, 5, 2, 3}, bande(10, 20, 0, 0, 20, 5, 0)},
-        Dimensionamento{categoria::IF, 5, {3, 4, 3, 20, 20, 5, 2, 3}, bande(12, 20, 0, 0, 20, 5, 0)},
-        Dimensionamento{categoria::IF, 8, {3, 4, 3, 20, 20, 5, 2, 3}, bande(10, 20, 0, 0, 20, 8, 0)},
-        Dimensionamento{categoria::IW, 5, {3, 4, 3, 20, 20, 5, 2, 3}, bande(10, 20, 0, 0, 20, 5, 0)},
+        Dimensionamento{
+            categoria::IF, 1, {3, 4, 3, 20, 20, 5, 2, 3}, bande(10, 20, 0, 0, 20, 5, 0)},
+        Dimensionamento{
+            categoria::IF, 5, {3, 4, 3, 20, 20, 5, 2, 3}, bande(12, 20, 0, 0, 20, 5, 0)},
+        Dimensionamento{
+            categoria::IF, 8, {3, 4, 3, 20, 20, 5, 2, 3}, bande(10, 20, 0, 0, 20, 8, 0)},
+        Dimensionamento{
+            categoria::IW, 5, {3, 4, 3, 20, 20, 5, 2, 3}, bande(10, 20, 0, 0, 20, 5, 0)},
         Dimensionamento{categoria::P, 2, {2, 6, 2, 0, 3, 4, 3, 20}, bande(10, 0, 0, 0, 30, 0, 0)},
         Dimensionamento{categoria::W, 3, {4, 5, 6, 0, 20, 7, 0, 0}, bande(4, 5, 6, 0, 20, 7, 0)},
         Dimensionamento{categoria::W, 1, {0, 5, 6, 0, 20, 7, 0, 0}, bande(0, 5, 6, 0, 20, 7, 0)},
-        Dimensionamento{categoria::GF, 1, {3, 4, 3, 10, 2, 3, 0, 10}, bande(10, 10, 10, 0, 12, 3, 10)},
-        Dimensionamento{categoria::GF, 8, {3, 4, 3, 10, 0, 3, 2, 10}, bande(10, 10, 10, 0, 10, 5, 10)},
-        Dimensionamento{categoria::GF, 8, {3, 4, 3, 10, 0, 0, 0, 10}, bande(10, 10, 10, 0, 10, 0, 10)},
+        Dimensionamento{
+            categoria::GF, 1, {3, 4, 3, 10, 2, 3, 0, 10}, bande(10, 10, 10, 0, 12, 3, 10)},
+        Dimensionamento{
+            categoria::GF, 8, {3, 4, 3, 10, 0, 3, 2, 10}, bande(10, 10, 10, 0, 10, 5, 10)},
+        Dimensionamento{
+            categoria::GF, 8, {3, 4, 3, 10, 0, 0, 0, 10}, bande(10, 10, 10, 0, 10, 0, 10)},
         Dimensionamento{categoria::GF, 9, {2, 3, 5, 20, 4, 6, 0, 20}, bande(3, 5, 0, 20, 20, 4, 6)},
-        Dimensionamento{categoria::GF, 13, {2, 3, 5, 20, 0, 6, 4, 20}, bande(3, 5, 0, 20, 20, 0, 10)},
-        Dimensionamento{categoria::GF, 11, {4, 3, 5, 20, 4, 6, 0, 20}, bande(0, 4, 3, 20, 20, 4, 6)},
-        Dimensionamento{categoria::GF, 10, {4, 3, 5, 20, 4, 6, 0, 20}, bande(0, 12, 0, 20, 20, 4, 6)},
-        Dimensionamento{categoria::GF, 16, {4, 3, 5, 20, 0, 6, 4, 20}, bande(0, 12, 0, 20, 20, 0, 10)}));
+        Dimensionamento{
+            categoria::GF, 13, {2, 3, 5, 20, 0, 6, 4, 20}, bande(3, 5, 0, 20, 20, 0, 10)},
+        Dimensionamento{
+            categoria::GF, 11, {4, 3, 5, 20, 4, 6, 0, 20}, bande(0, 4, 3, 20, 20, 4, 6)},
+        Dimensionamento{
+            categoria::GF, 10, {4, 3, 5, 20, 4, 6, 0, 20}, bande(0, 12, 0, 20, 20, 4, 6)},
+        Dimensionamento{
+            categoria::GF, 16, {4, 3, 5, 20, 0, 6, 4, 20}, bande(0, 12, 0, 20, 20, 0, 10)}));
 
 TEST(Numerazione, examplesOfThePillarRoofBalconyAndCorner) {
     clsEF ef;
@@ -277,8 +312,10 @@ TEST(Numerazione, floorOverUnheatedSpaceRunsWithAndWithoutUnderSlabBand) {
     EXPECT_EQ(g.nodo(20, 3), 160);
     EXPECT_EQ(g.nodo(23, 0), 244);
     EXPECT_EQ(g.nodo(31, 0), 492);
-    for (int j = 0; j <= 3; ++j) EXPECT_EQ(g.nodo(23, j), 244 + j); // overhang underside
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(g.nodo(i, 3), 8 * i);    // lower outer face
+    for (int j = 0; j <= 3; ++j)
+        EXPECT_EQ(g.nodo(23, j), 244 + j); // overhang underside
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(g.nodo(i, 3), 8 * i); // lower outer face
     EXPECT_EQ(g.nodo(20, 3), 160);
     EXPECT_EQ(g.nodo(21, 3), 188);
     EXPECT_EQ(g.nodo(22, 3), 216);
@@ -287,9 +324,11 @@ TEST(Numerazione, floorOverUnheatedSpaceRunsWithAndWithoutUnderSlabBand) {
     ef.ridimensiona(categoria::GF, 13, 0, 3, 7, 20, 0, 7, 3, 20); // M1 0, M2 10
     EXPECT_EQ(g.nodo(20, 0), 160); // node row M is the slab band's first row
     EXPECT_EQ(g.nodo(31, 0), 501);
-    for (int j = 0; j <= 3; ++j) EXPECT_EQ(g.nodo(20, j), 160 + j); // overhang underside
-    EXPECT_EQ(g.nodo(20, 10), 170);                                // foot of the unheated wall face
-    for (int j = 10; j <= 30; ++j) EXPECT_EQ(g.nodo(20, j), 160 + j); // floor underside
+    for (int j = 0; j <= 3; ++j)
+        EXPECT_EQ(g.nodo(20, j), 160 + j); // overhang underside
+    EXPECT_EQ(g.nodo(20, 10), 170);        // foot of the unheated wall face
+    for (int j = 10; j <= 30; ++j)
+        EXPECT_EQ(g.nodo(20, j), 160 + j); // floor underside
 }
 
 TEST(Dimensionamento, secondSizingClearsTheArraysAndKeepsTheResults) {
@@ -345,11 +384,23 @@ TEST_P(DimensioniRifiutate, leaveTheEngineUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limiti, DimensioniRifiutate,
-    testing::Values(Rifiuto{categoria::P, 1, {100, 100, 100, 0, 100, 100, 0, 0}, ErroreDimensioni::Motivo::oltreLimite},
-                    Rifiuto{categoria::P, 1, {32767, 1, 0, 0, 1, 0, 0, 0}, ErroreDimensioni::Motivo::oltreLimite},
-                    Rifiuto{categoria::GF, 9, {0, 0, 180, 0, 0, 0, 0, 180}, ErroreDimensioni::Motivo::oltreLimite},
-                    Rifiuto{categoria::C, 1, {3, -4, 3, 20, 0, 0, 0, 0}, ErroreDimensioni::Motivo::conteggioNegativo},
-                    Rifiuto{8, 1, {3, 4, 3, 20, 0, 0, 0, 0}, ErroreDimensioni::Motivo::categoriaNonValida},
-                    Rifiuto{categoria::C, 9, {3, 4, 3, 20, 0, 0, 0, 0}, ErroreDimensioni::Motivo::categoriaNonValida}));
+    testing::Values(
+        Rifiuto{categoria::P,
+                1,
+                {100, 100, 100, 0, 100, 100, 0, 0},
+                ErroreDimensioni::Motivo::oltreLimite},
+        Rifiuto{
+            categoria::P, 1, {32767, 1, 0, 0, 1, 0, 0, 0}, ErroreDimensioni::Motivo::oltreLimite},
+        Rifiuto{
+            categoria::GF, 9, {0, 0, 180, 0, 0, 0, 0, 180}, ErroreDimensioni::Motivo::oltreLimite},
+        Rifiuto{categoria::C,
+                1,
+                {3, -4, 3, 20, 0, 0, 0, 0},
+                ErroreDimensioni::Motivo::conteggioNegativo},
+        Rifiuto{8, 1, {3, 4, 3, 20, 0, 0, 0, 0}, ErroreDimensioni::Motivo::categoriaNonValida},
+        Rifiuto{categoria::C,
+                9,
+                {3, 4, 3, 20, 0, 0, 0, 0},
+                ErroreDimensioni::Motivo::categoriaNonValida}));
 
 } // namespace

@@ -28,7 +28,10 @@ TEST(Listing, headWithAnUnderSlabBand) {
     ef.separatoreDecimale = ',';
     const std::string s = listing(ef);
     EXPECT_EQ(s.rfind("Temperatura\r\n0,00 0,00 0,00 \r\n0,00 0,00 0,00 \r\n --- 0,00 0,00 \r\n"
-                      "0,2500\r\n0,5000\r\n0,1250\r\n0,8750\r\n\r\n", 0), 0u) << s;
+                      "0,2500\r\n0,5000\r\n0,1250\r\n0,8750\r\n\r\n",
+                      0),
+              0u)
+        << s;
     EXPECT_NE(s.find("Lambda\r\n"), std::string::npos);
     EXPECT_NE(s.find("\r\n  -- 0,00 \r\n"), std::string::npos);
 }

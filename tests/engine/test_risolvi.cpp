@@ -3,8 +3,8 @@
 
 #include "grigliaangolo.h"
 
-#include "bridges/elencocategorie.h"
 #include "bridges/corner/geometriaangolo.h"
+#include "bridges/elencocategorie.h"
 #include "bridges/pillar/geometriapilastro.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,8 @@ namespace {
 MatriceProfilo densa(std::vector<std::vector<double>> righe) {
     MatriceProfilo a = MatriceProfilo::densa(static_cast<int>(righe.size()));
     for (int i = 0; i < a.ordine(); ++i)
-        for (int k = 0; k <= i; ++k) a.inferiore(i, k) = righe[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
+        for (int k = 0; k <= i; ++k)
+            a.inferiore(i, k) = righe[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
     return a;
 }
 
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Cholesky, Fallimento,
                          testing::Values(std::vector<std::vector<double>>{{0}, {0, 1}},
                                          std::vector<std::vector<double>>{{1}, {2, 1}},
                                          std::vector<std::vector<double>>{{-1}},
-                                         std::vector<std::vector<double>>{{1}, {std::numeric_limits<double>::quiet_NaN(), 1}},
+                                         std::vector<std::vector<double>>{
+                                             {1}, {std::numeric_limits<double>::quiet_NaN(), 1}},
                                          std::vector<std::vector<double>>{{1e-300}, {1e300, 1}}));
 
 // An assembled system of the corner (variant 1) or of a pillar grid of about 900 nodes.
@@ -105,9 +107,12 @@ Sistema angolo() {
 Sistema pilastro() {
     clsEF ef;
     ef.ridimensiona(categoria::P, 2, 10, 10, 9, 0, 29, 0, 0, 0); // 30 × 30 nodes
-    for (int j = 1; j <= ef.N(); ++j) ef.DeltaX(j) = 0.01 * (1 + j % 7);
-    for (int i = 1; i <= ef.M(); ++i) ef.DeltaY(i) = 0.01 * (1 + i % 5);
-    for (int k = 1; k <= ef.griglia().celle(); ++k) ef.lambda(k) = 0.04 + 0.1 * (k % 9);
+    for (int j = 1; j <= ef.N(); ++j)
+        ef.DeltaX(j) = 0.01 * (1 + j % 7);
+    for (int i = 1; i <= ef.M(); ++i)
+        ef.DeltaY(i) = 0.01 * (1 + i % 5);
+    for (int k = 1; k <= ef.griglia().celle(); ++k)
+        ef.lambda(k) = 0.04 + 0.1 * (k % 9);
     EXPECT_TRUE(ef.assemblaPonte(geometriaPilastro(ef)));
     return {ef.matriceConduttanza(), ef.vettoreNodi()};
 }
@@ -125,9 +130,11 @@ TEST_P(Inviluppo, factorAndSolutionAreBitIdenticalToTheDenseSolve) {
     const int n = d.ordine();
     for (int i = 0; i < n; ++i) {
         ASSERT_EQ(std::bit_cast<std::uint64_t>(xs[static_cast<std::size_t>(i)]),
-                  std::bit_cast<std::uint64_t>(xd[static_cast<std::size_t>(i)])) << i;
+                  std::bit_cast<std::uint64_t>(xd[static_cast<std::size_t>(i)]))
+            << i;
         for (int k = 0; k <= i; ++k)
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(s.A(i, k)), std::bit_cast<std::uint64_t>(d.inferiore(i, k)))
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(s.A(i, k)),
+                      std::bit_cast<std::uint64_t>(d.inferiore(i, k)))
                 << i << "," << k;
     }
     // Progress: from 0, never down, to just under 100.
@@ -172,7 +179,8 @@ TEST(Annulla, duringTheBackSubstitutionLeavesTheUpperNodesSolved) {
             EXPECT_EQ(x[k], y[k]) << i; // as the forward substitution left it
         }
     }
-    EXPECT_NE(x[static_cast<std::size_t>(n - risolti - 1)], soluzione[static_cast<std::size_t>(n - risolti - 1)]);
+    EXPECT_NE(x[static_cast<std::size_t>(n - risolti - 1)],
+              soluzione[static_cast<std::size_t>(n - risolti - 1)]);
 }
 
 TEST(Annulla, aCancelledCornerKeepsThePreviousResultsAndAnEmptyField) {
@@ -192,7 +200,8 @@ TEST(Annulla, aCancelledCornerKeepsThePreviousResultsAndAnEmptyField) {
     EXPECT_EQ(ef.Qi(), Qi);
     EXPECT_EQ(ef.PsiE(), PsiE);
     for (int i = 0; i <= 30; ++i)
-        for (int j = 0; j <= 30; ++j) EXPECT_EQ(ef.Q(i, j), 0);
+        for (int j = 0; j <= 30; ++j)
+            EXPECT_EQ(ef.Q(i, j), 0);
 }
 
 TEST(Annulla, theRunningEngineCannotBeResizedOrRestartedFromAYield) {
@@ -215,9 +224,12 @@ TEST(Annulla, theRunningEngineCannotBeResizedOrRestartedFromAYield) {
 // A pillar strip of 2 × 3 cells: 12 nodes, every step of its solve can be counted.
 void strisciaPilastro(clsEF& ef) {
     ef.ridimensiona(categoria::P, 1, 3, 0, 0, 0, 2, 0, 0, 0);
-    for (int j = 1; j <= 3; ++j) ef.DeltaX(j) = 0.1 * j;
-    for (int i = 1; i <= 2; ++i) ef.DeltaY(i) = 0.05 * i;
-    for (int k = 1; k <= 6; ++k) ef.lambda(k) = 0.5 + 0.1 * k;
+    for (int j = 1; j <= 3; ++j)
+        ef.DeltaX(j) = 0.1 * j;
+    for (int i = 1; i <= 2; ++i)
+        ef.DeltaY(i) = 0.05 * i;
+    for (int k = 1; k <= 6; ++k)
+        ef.lambda(k) = 0.5 + 0.1 * k;
 }
 
 TEST(Annulla, isHeardAtEveryStepOfTheSolve) {

@@ -36,11 +36,11 @@ TEST(Flussi, surfaceSumsOfTwoEdges) {
 // A pillar grid whose columns all have the same layers: a plain wall, no bridge.
 class ParetePiana : public testing::Test {
 protected:
-    static constexpr double spessori[] = {0.12, 0.08, 0.2}; // m, from the room
+    static constexpr double spessori[] = {0.12, 0.08, 0.2};     // m, from the room
     static constexpr double conduttivita[] = {0.7, 0.035, 1.9}; // W/mK
     static constexpr int righePerStrato = 4;
     clsEF ef;
-    double Uparete = 0;  // W/m²K
+    double Uparete = 0;   // W/m²K
     double larghezza = 0; // m
 
     void SetUp() override { calcola(21, -3); }
@@ -53,7 +53,8 @@ protected:
         double R = clsEF::Rsi + clsEF::Rse;
         for (int s = 0; s < 3; ++s) {
             R += spessori[s] / conduttivita[s];
-            for (int r = 1; r <= righePerStrato; ++r) ef.DeltaY(s * righePerStrato + r) = spessori[s] / righePerStrato;
+            for (int r = 1; r <= righePerStrato; ++r)
+                ef.DeltaY(s * righePerStrato + r) = spessori[s] / righePerStrato;
         }
         Uparete = 1 / R;
         ef.setU(Uparete);
@@ -84,7 +85,7 @@ TEST_F(ParetePiana, hasNoLinearTransmittanceAndAUniformFlux) {
     EXPECT_EQ(ef.QiPar(), 0);
     EXPECT_EQ(ef.QeSol(), 0);
     // the internal surface: Ti − U·ΔT·Rsi
-    EXPECT_NEAR(ef.T(1, 1), 0.5 * (ef.tempNodi(0) + ef.tempNodi(ef.griglia().nodo(1, 0))) , 1e-12);
+    EXPECT_NEAR(ef.T(1, 1), 0.5 * (ef.tempNodi(0) + ef.tempNodi(ef.griglia().nodo(1, 0))), 1e-12);
     EXPECT_NEAR(ef.tempNodi(0), ef.Ti() - Uparete * deltaT * clsEF::Rsi, 1e-10);
 }
 
@@ -111,7 +112,8 @@ TEST_F(ParetePiana, aSecondEvaluationStoresTheSameResults) {
 // The coldest node of the room face (node row 0), never one of the outside face.
 double facciaStanza(const clsEF& ef) {
     double t = ef.tempNodi(0);
-    for (int j = 1; j <= ef.N(); ++j) t = std::min(t, ef.tempNodi(j));
+    for (int j = 1; j <= ef.N(); ++j)
+        t = std::min(t, ef.tempNodi(j));
     return t;
 }
 
@@ -137,8 +139,8 @@ TEST_P(Condensazione, lowestAdmissibleSurfaceTemperature) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Verifica, Condensazione,
-                         testing::Values(Umidita{20, 0.65, 16.69}, Umidita{18, 0.8, 18.00}, Umidita{20, 0.5, 12.62},
-                                         Umidita{-3, 0.8, -3.00}));
+                         testing::Values(Umidita{20, 0.65, 16.69}, Umidita{18, 0.8, 18.00},
+                                         Umidita{20, 0.5, 12.62}, Umidita{-3, 0.8, -3.00}));
 
 TEST(Condensazione, noHumidityLeavesTheValues) {
     clsEF ef;

@@ -32,7 +32,8 @@ inline QString relazione(const Programma& p, FrmRisultati* ris) {
     for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
         if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && f->isVisible()) {
             QFile file(QDir(f->cartella()).filePath(QStringLiteral("rep.htm")));
-            const QString h = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+            const QString h =
+                file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
             sw->close();
             return h;
         }
@@ -42,8 +43,7 @@ inline QString relazione(const Programma& p, FrmRisultati* ris) {
 // "Apri" on the saved bridge id; false when the dialog cannot open it.
 inline bool apri(const Programma& p, int id) {
     frmApri* f = dialoghi::scegli(p, id);
-    if (!f || !f->cmdApri->isEnabled())
-        return false;
+    if (!f || !f->cmdApri->isEnabled()) return false;
     f->cmdApri->click();
     return !f->isVisible();
 }

@@ -37,9 +37,9 @@ inline void riempi(clsPavimento& m, const Parete& p, double solaio = 0.2, double
     m.solaio.setSpess(solaio);
     m.isoSol.setLambda(lIsoSol);
     m.isoSol.setSpess(isoSol);
-    for (auto [strato, s, l] : std::array{std::tuple{&m.muroEst, p.est, lMuroEst},
-                                          std::tuple{&m.isoPar, p.iso, lIsoPar},
-                                          std::tuple{&m.muroInt, p.inter, lMuroInt}}) {
+    for (auto [strato, s, l] :
+         std::array{std::tuple{&m.muroEst, p.est, lMuroEst}, std::tuple{&m.isoPar, p.iso, lIsoPar},
+                    std::tuple{&m.muroInt, p.inter, lMuroInt}}) {
         strato->setLambda(s > 0 ? l : 0);
         strato->setSpess(s);
     }

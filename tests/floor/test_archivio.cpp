@@ -9,8 +9,8 @@
 #include "bridges/floor/clsgf.h"
 #include "bridges/floor/frmgf.h"
 #include "bridges/floor/frmgfris.h"
-#include "bridges/floor/registrazione.h"
 #include "bridges/floor/frmsfris.h"
+#include "bridges/floor/registrazione.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -105,8 +105,7 @@ private slots:
         dati->cmdCalc->click();
         QVERIFY2(ris()->isVisible(), qPrintable(p.avvisi.join('\n')));
         QCOMPARE(ris()->mostrato()->elFin.UR(), 0.55);
-        if (variante >= 9)
-            QCOMPARE(ris()->mostrato()->elFin.Ta(), Ta);
+        if (variante >= 9) QCOMPARE(ris()->mostrato()->elFin.Ta(), Ta);
         dati->txtTa->setText("10");
     }
 

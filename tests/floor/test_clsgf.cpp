@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace pavimentoProva;
 
 namespace {
@@ -69,7 +68,8 @@ TEST(clsGF, gridsOfTheOtherCases) {
         EXPECT_EQ(m.elFin.bande(), c.bande) << c.nome;
         EXPECT_EQ(m.elFin.griglia().nodi(), c.nodi) << c.nome;
         EXPECT_EQ(m.elFin.griglia().celle(), c.celle) << c.nome;
-        EXPECT_EQ(nodoAngoloStanza(m.elFin), m.elFin.griglia().nodo(c.bande.M + c.bande.M1, 10 + c.bande.N1))
+        EXPECT_EQ(nodoAngoloStanza(m.elFin),
+                  m.elFin.griglia().nodo(c.bande.M + c.bande.M1, 10 + c.bande.N1))
             << c.nome;
     }
 }
@@ -83,10 +83,10 @@ TEST(clsGF, cellCountsAcrossTheWallAndThroughTheFloor) {
     };
     const Caso casi[] = {
         {1, {0, 0.1, 0.2}, 0.2, 0.1, 0, 3, 7, 7, 3},
-        {1, {0, 0.01, 0.3}, 0.2, 0.1, 0, 1, 10, 7, 3}, // the insulation raised to one column
+        {1, {0, 0.01, 0.3}, 0.2, 0.1, 0, 1, 10, 7, 3},   // the insulation raised to one column
         {2, {0.25, 0.5, 0.25}, 0.2, 0.1, 2, 6, 2, 7, 3}, // 2.5 goes to 2
-        {3, {0.35, 0.65, 0}, 0.2, 0.1, 4, 6, 0, 7, 3},  // 3.5 goes to 4
-        {1, {0, 0.1, 0.2}, 0.2, 0, 0, 3, 7, 10, 0},     // no floor insulation: ten slab rows
+        {3, {0.35, 0.65, 0}, 0.2, 0.1, 4, 6, 0, 7, 3},   // 3.5 goes to 4
+        {1, {0, 0.1, 0.2}, 0.2, 0, 0, 3, 7, 10, 0},      // no floor insulation: ten slab rows
         {1, {0, 0.1, 0.2}, 0.02, 0.2, 0, 3, 7, 1, 9},
         {4, {0, 0.3, 0}, 0.2, 0.1, 0, 10, 0, 7, 3},
     };
@@ -153,33 +153,82 @@ TEST(clsGF, gradedCellsAddUpToOneMetre) {
 // seven slab and three floor-insulation rows, then ten wall rows).
 TEST(clsGF, layerOfEveryRegion) {
     using L = clsMat clsPavimento::*;
-    const L est = &clsGF::muroEst, iso = &clsGF::isoPar, inter = &clsGF::muroInt, sol = &clsGF::solaio,
-            isoS = &clsGF::isoSol, mt = &clsGF::muroTerra;
+    const L est = &clsGF::muroEst, iso = &clsGF::isoPar, inter = &clsGF::muroInt,
+            sol = &clsGF::solaio, isoS = &clsGF::isoSol, mt = &clsGF::muroTerra;
     struct Sonda {
         int v, riga, colonna;
         L strato; // nullptr: the soil
     };
     const Sonda sonde[] = {
         // insulation outside: wall columns 11-13 insulation, 14-20 masonry
-        {1, 1, 1, nullptr}, {1, 5, 12, nullptr}, {1, 5, 15, mt}, {1, 5, 25, nullptr}, {1, 12, 5, nullptr},
-        {1, 12, 12, nullptr}, {1, 12, 15, mt}, {1, 12, 25, isoS}, {1, 15, 12, iso}, {1, 15, 15, sol},
-        {1, 15, 25, sol}, {1, 25, 12, iso}, {1, 25, 15, inter},
+        {1, 1, 1, nullptr},
+        {1, 5, 12, nullptr},
+        {1, 5, 15, mt},
+        {1, 5, 25, nullptr},
+        {1, 12, 5, nullptr},
+        {1, 12, 12, nullptr},
+        {1, 12, 15, mt},
+        {1, 12, 25, isoS},
+        {1, 15, 12, iso},
+        {1, 15, 15, sol},
+        {1, 15, 25, sol},
+        {1, 25, 12, iso},
+        {1, 25, 15, inter},
         // cavity wall: 11-13 outer leaf, 14-17 insulation, 18-20 inner leaf
-        {2, 5, 12, mt}, {2, 5, 15, mt}, {2, 5, 19, mt}, {2, 12, 12, mt}, {2, 12, 15, mt}, {2, 12, 19, mt},
-        {2, 12, 25, isoS}, {2, 15, 12, sol}, {2, 25, 12, est}, {2, 25, 15, iso}, {2, 25, 19, inter},
+        {2, 5, 12, mt},
+        {2, 5, 15, mt},
+        {2, 5, 19, mt},
+        {2, 12, 12, mt},
+        {2, 12, 15, mt},
+        {2, 12, 19, mt},
+        {2, 12, 25, isoS},
+        {2, 15, 12, sol},
+        {2, 25, 12, est},
+        {2, 25, 15, iso},
+        {2, 25, 19, inter},
         // insulation inside: 11-17 masonry, 18-20 insulation
-        {3, 5, 12, mt}, {3, 5, 19, nullptr}, {3, 12, 12, mt}, {3, 12, 19, isoS}, {3, 12, 5, nullptr},
-        {3, 15, 19, sol}, {3, 25, 12, est}, {3, 25, 19, iso},
+        {3, 5, 12, mt},
+        {3, 5, 19, nullptr},
+        {3, 12, 12, mt},
+        {3, 12, 19, isoS},
+        {3, 12, 5, nullptr},
+        {3, 15, 19, sol},
+        {3, 25, 12, est},
+        {3, 25, 19, iso},
         // light structure
-        {4, 5, 15, mt}, {4, 12, 15, mt}, {4, 12, 25, isoS}, {4, 15, 15, sol}, {4, 25, 15, iso},
+        {4, 5, 15, mt},
+        {4, 12, 15, mt},
+        {4, 12, 25, isoS},
+        {4, 15, 15, sol},
+        {4, 25, 15, iso},
         // floor insulation on top of the slab
-        {5, 5, 12, nullptr}, {5, 5, 15, mt}, {5, 12, 12, iso}, {5, 12, 15, sol}, {5, 12, 25, sol},
-        {5, 19, 12, iso}, {5, 19, 15, inter}, {5, 19, 25, isoS}, {5, 25, 15, inter},
-        {6, 5, 12, mt}, {6, 5, 15, mt}, {6, 12, 12, sol}, {6, 19, 12, est}, {6, 19, 15, iso},
-        {6, 19, 19, inter}, {6, 19, 25, isoS},
-        {7, 5, 19, nullptr}, {7, 12, 19, sol}, {7, 19, 12, est}, {7, 19, 19, iso}, {7, 19, 25, isoS},
+        {5, 5, 12, nullptr},
+        {5, 5, 15, mt},
+        {5, 12, 12, iso},
+        {5, 12, 15, sol},
+        {5, 12, 25, sol},
+        {5, 19, 12, iso},
+        {5, 19, 15, inter},
+        {5, 19, 25, isoS},
+        {5, 25, 15, inter},
+        {6, 5, 12, mt},
+        {6, 5, 15, mt},
+        {6, 12, 12, sol},
+        {6, 19, 12, est},
+        {6, 19, 15, iso},
+        {6, 19, 19, inter},
+        {6, 19, 25, isoS},
+        {7, 5, 19, nullptr},
+        {7, 12, 19, sol},
+        {7, 19, 12, est},
+        {7, 19, 19, iso},
+        {7, 19, 25, isoS},
         {7, 1, 25, nullptr},
-        {8, 5, 15, mt}, {8, 12, 15, sol}, {8, 19, 15, iso}, {8, 19, 25, isoS}, {8, 25, 15, iso},
+        {8, 5, 15, mt},
+        {8, 12, 15, sol},
+        {8, 19, 15, iso},
+        {8, 19, 25, isoS},
+        {8, 25, 15, iso},
     };
     for (const Sonda& s : sonde) {
         clsGF m(s.v);
@@ -187,10 +236,12 @@ TEST(clsGF, layerOfEveryRegion) {
         m.terra.setLambda(lTerra);
         m.preparaGriglia();
         const clsMat& atteso = s.strato ? m.*(s.strato) : m.terra;
-        EXPECT_EQ(&m.materiale(s.riga, s.colonna), &atteso) << "GF" << s.v << " " << s.riga << "," << s.colonna;
+        EXPECT_EQ(&m.materiale(s.riga, s.colonna), &atteso)
+            << "GF" << s.v << " " << s.riga << "," << s.colonna;
         const int cella = m.elFin.griglia().cella(s.riga, s.colonna);
         ASSERT_GT(cella, 0) << s.riga << "," << s.colonna;
-        EXPECT_EQ(m.elFin.lambda(cella), atteso.lambda()) << "GF" << s.v << " " << s.riga << "," << s.colonna;
+        EXPECT_EQ(m.elFin.lambda(cella), atteso.lambda())
+            << "GF" << s.v << " " << s.riga << "," << s.colonna;
     }
 }
 
@@ -201,8 +252,9 @@ TEST(clsGF, reportRowsFollowTheWallOfTheVariant) {
     };
     const Caso casi[] = {
         {1, {"1 - Solaio", "2 - Isolante solaio ", "3 - Muratura", "4 - Isolante parete "}},
-        {6, {"1 - Solaio", "2 - Isolante solaio ", "3 - Muratura interna", "4 - Isolante parete ",
-             "5 - Muratura esterna"}},
+        {6,
+         {"1 - Solaio", "2 - Isolante solaio ", "3 - Muratura interna", "4 - Isolante parete ",
+          "5 - Muratura esterna"}},
         {3, {"1 - Solaio", "2 - Isolante solaio ", "3 - Muratura", "4 - Isolante parete "}},
         {8, {"1 - Solaio", "2 - Isolante solaio ", "3 - Struttura leggera"}},
     };

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace pavimentoProva;
 
 namespace {
@@ -93,9 +92,9 @@ TEST(clsSF, gradedCellsAddUpToOneMetre) {
     EXPECT_NEAR(ef.DeltaY(1), 5.0 / 60, 1e-15);
     EXPECT_NEAR(ef.DeltaY(31), 1.0 / 60, 1e-15); // the upper wall, finest above it
     EXPECT_NEAR(ef.DeltaY(50), 5.0 / 60, 1e-15);
-    EXPECT_NEAR(ef.DeltaX(1), 0.1 / 3, 1e-15);   // the outside insulation
-    EXPECT_NEAR(ef.DeltaY(21), 0.1 / 3, 1e-15);  // the floor insulation under the slab
-    EXPECT_NEAR(ef.DeltaY(24), 0.2 / 7, 1e-15);  // the slab
+    EXPECT_NEAR(ef.DeltaX(1), 0.1 / 3, 1e-15);  // the outside insulation
+    EXPECT_NEAR(ef.DeltaY(21), 0.1 / 3, 1e-15); // the floor insulation under the slab
+    EXPECT_NEAR(ef.DeltaY(24), 0.2 / 7, 1e-15); // the slab
 }
 
 // One cell of every region and variant with the input form's defaults (rows
@@ -103,38 +102,74 @@ TEST(clsSF, gradedCellsAddUpToOneMetre) {
 // rows, in 13-16 seven slab and three insulation rows, then 20 wall rows).
 TEST(clsSF, layerOfEveryRegion) {
     using L = clsMat clsPavimento::*;
-    const L est = &clsSF::muroEst, iso = &clsSF::isoPar, inter = &clsSF::muroInt, sol = &clsSF::solaio,
-            isoS = &clsSF::isoSol, mt = &clsSF::muroTerra;
+    const L est = &clsSF::muroEst, iso = &clsSF::isoPar, inter = &clsSF::muroInt,
+            sol = &clsSF::solaio, isoS = &clsSF::isoSol, mt = &clsSF::muroTerra;
     struct Sonda {
         int v, riga, colonna;
         L strato;
     };
     const Sonda sonde[] = {
         // outside insulation (columns 1-3), masonry 4-10, floor strip 11-30
-        {9, 5, 4, mt}, {9, 22, 5, mt}, {9, 22, 15, isoS}, {9, 25, 2, iso}, {9, 25, 5, sol}, {9, 25, 15, sol},
-        {9, 40, 2, iso}, {9, 40, 5, inter},
-        {13, 5, 10, mt}, {13, 22, 2, iso}, {13, 22, 5, sol}, {13, 29, 2, iso}, {13, 29, 5, inter},
-        {13, 29, 15, isoS}, {13, 40, 10, inter},
+        {9, 5, 4, mt},
+        {9, 22, 5, mt},
+        {9, 22, 15, isoS},
+        {9, 25, 2, iso},
+        {9, 25, 5, sol},
+        {9, 25, 15, sol},
+        {9, 40, 2, iso},
+        {9, 40, 5, inter},
+        {13, 5, 10, mt},
+        {13, 22, 2, iso},
+        {13, 22, 5, sol},
+        {13, 29, 2, iso},
+        {13, 29, 5, inter},
+        {13, 29, 15, isoS},
+        {13, 40, 10, inter},
         // cavity wall: outer leaf 1-3, insulation 4-7, inner leaf 8-10
-        {10, 5, 2, mt}, {10, 5, 5, mt}, {10, 22, 9, mt}, {10, 22, 12, isoS}, {10, 25, 2, sol}, {10, 40, 2, est},
-        {10, 40, 5, iso}, {10, 40, 9, inter},
-        {14, 29, 2, est}, {14, 29, 5, iso}, {14, 29, 9, inter}, {14, 29, 12, isoS}, {14, 25, 5, sol},
+        {10, 5, 2, mt},
+        {10, 5, 5, mt},
+        {10, 22, 9, mt},
+        {10, 22, 12, isoS},
+        {10, 25, 2, sol},
+        {10, 40, 2, est},
+        {10, 40, 5, iso},
+        {10, 40, 9, inter},
+        {14, 29, 2, est},
+        {14, 29, 5, iso},
+        {14, 29, 9, inter},
+        {14, 29, 12, isoS},
+        {14, 25, 5, sol},
         // insulation inside: outer leaf 1-7, insulation 8-10
-        {11, 5, 3, mt}, {11, 22, 3, mt}, {11, 22, 9, isoS}, {11, 25, 9, sol}, {11, 40, 3, est}, {11, 40, 9, iso},
-        {15, 29, 9, iso}, {15, 29, 3, est}, {15, 29, 12, isoS},
+        {11, 5, 3, mt},
+        {11, 22, 3, mt},
+        {11, 22, 9, isoS},
+        {11, 25, 9, sol},
+        {11, 40, 3, est},
+        {11, 40, 9, iso},
+        {15, 29, 9, iso},
+        {15, 29, 3, est},
+        {15, 29, 12, isoS},
         // light structure 1-10
-        {12, 5, 5, mt}, {12, 22, 5, mt}, {12, 25, 5, sol}, {12, 40, 5, iso},
-        {16, 5, 5, mt}, {16, 29, 5, iso}, {16, 29, 15, isoS}, {16, 40, 5, iso},
+        {12, 5, 5, mt},
+        {12, 22, 5, mt},
+        {12, 25, 5, sol},
+        {12, 40, 5, iso},
+        {16, 5, 5, mt},
+        {16, 29, 5, iso},
+        {16, 29, 15, isoS},
+        {16, 40, 5, iso},
     };
     for (const Sonda& s : sonde) {
         clsSF m(s.v);
         riempi(m, pareteIniziale(s.v));
         m.preparaGriglia();
         const clsMat& atteso = m.*(s.strato);
-        EXPECT_EQ(&m.materiale(s.riga, s.colonna), &atteso) << "GF" << s.v << " " << s.riga << "," << s.colonna;
+        EXPECT_EQ(&m.materiale(s.riga, s.colonna), &atteso)
+            << "GF" << s.v << " " << s.riga << "," << s.colonna;
         const int cella = m.elFin.griglia().cella(s.riga, s.colonna);
         ASSERT_GT(cella, 0) << "GF" << s.v << " " << s.riga << "," << s.colonna;
-        EXPECT_EQ(m.elFin.lambda(cella), atteso.lambda()) << "GF" << s.v << " " << s.riga << "," << s.colonna;
+        EXPECT_EQ(m.elFin.lambda(cella), atteso.lambda())
+            << "GF" << s.v << " " << s.riga << "," << s.colonna;
     }
 }
 

@@ -58,7 +58,8 @@ private slots:
         QVERIFY(std::abs(d.griglia.colonne.bordi[10] - (1000 + 0.3 * s)) <= 2);
         QVERIFY(std::abs(d.griglia.colonne.bordi[3] - (1000 + 0.1 * s)) <= 2);
         // No cell under the outside insulation, in the unheated space or in the room.
-        QVERIFY(!d.inRegione(5, 2) && d.inRegione(5, 4) && !d.inRegione(5, 11) && d.inRegione(22, 11));
+        QVERIFY(!d.inRegione(5, 2) && d.inRegione(5, 4) && !d.inRegione(5, 11) &&
+                d.inRegione(22, 11));
         QVERIFY(d.inRegione(25, 1) && !d.inRegione(40, 11) && d.inRegione(40, 1));
     }
 
@@ -71,8 +72,10 @@ private slots:
             QCOMPARE(d.contorni.size(), std::size_t(5));
             for (const auto& linea : d.contorni)
                 for (const QPoint& q : linea) {
-                    QVERIFY2(suBordo(d.griglia.colonne.bordi, q.x()), qPrintable(QString("GF%1 x %2").arg(v).arg(q.x())));
-                    QVERIFY2(suBordo(d.griglia.righe.bordi, q.y()), qPrintable(QString("GF%1 y %2").arg(v).arg(q.y())));
+                    QVERIFY2(suBordo(d.griglia.colonne.bordi, q.x()),
+                             qPrintable(QString("GF%1 x %2").arg(v).arg(q.x())));
+                    QVERIFY2(suBordo(d.griglia.righe.bordi, q.y()),
+                             qPrintable(QString("GF%1 y %2").arg(v).arg(q.y())));
                 }
         }
     }
@@ -87,12 +90,14 @@ private slots:
         const auto& Y = d.griglia.righe.bordi;
         QCOMPARE(d.contorni[3][0], QPoint(X[0], Y[50])); // outside insulation
         QCOMPARE(d.contorni[3][2], QPoint(X[3], Y[23]));
-        QCOMPARE(d.contorni[0][0], QPoint(X[3], Y[30])); // the slab from the insulation's inner side
+        QCOMPARE(d.contorni[0][0],
+                 QPoint(X[3], Y[30])); // the slab from the insulation's inner side
         QCOMPARE(d.contorni[4][0], QPoint(X[10], Y[23])); // floor insulation under the slab
         QCOMPARE(d.contorni[4][2], QPoint(X[30], Y[20]));
         const clsSF undici = calcolato(11);
         const auto u = vista.disegno(undici, W, H);
-        QCOMPARE(u.contorni[1][2], QPoint(u.griglia.colonne.bordi[7], u.griglia.righe.bordi[23])); // lower wall
+        QCOMPARE(u.contorni[1][2],
+                 QPoint(u.griglia.colonne.bordi[7], u.griglia.righe.bordi[23])); // lower wall
         QCOMPARE(u.contorni[4][0], QPoint(u.griglia.colonne.bordi[7], u.griglia.righe.bordi[23]));
     }
 
@@ -106,7 +111,8 @@ private slots:
             const auto d = vista.disegno(m, W, H);
             QCOMPARE(d.semi.size(), std::size_t(52));
             const clsEF& ef = m.elFin;
-            const int N = ef.N(), N1 = ef.N1(), parete = N + N1 + ef.N2(), M = ef.M(), M1 = ef.M1(), M2 = ef.M2();
+            const int N = ef.N(), N1 = ef.N1(), parete = N + N1 + ef.N2(), M = ef.M(), M1 = ef.M1(),
+                      M2 = ef.M2();
             const auto& X = d.griglia.colonne.bordi;
             const auto& Y = d.griglia.righe.bordi;
             for (int k = 0; k < 13; ++k) {

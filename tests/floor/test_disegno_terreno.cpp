@@ -58,7 +58,8 @@ private slots:
         QCOMPARE(d.griglia.righe.celle(), 30);
         // The outer face 1 m from the cut.
         QVERIFY(std::abs(d.griglia.colonne.bordi[10] - (500 + s)) <= 1);
-        QVERIFY(d.inRegione(1, 1) && d.inRegione(15, 11) && !d.inRegione(15, 10) && !d.inRegione(25, 21));
+        QVERIFY(d.inRegione(1, 1) && d.inRegione(15, 11) && !d.inRegione(15, 10) &&
+                !d.inRegione(25, 21));
     }
 
     // Six outlines in every variant, each point on the cells' edges.
@@ -70,8 +71,10 @@ private slots:
             QCOMPARE(d.contorni.size(), std::size_t(6));
             for (const auto& linea : d.contorni)
                 for (const QPoint& q : linea) {
-                    QVERIFY2(suBordo(d.griglia.colonne.bordi, q.x()), qPrintable(QString("GF%1 x %2").arg(v).arg(q.x())));
-                    QVERIFY2(suBordo(d.griglia.righe.bordi, q.y()), qPrintable(QString("GF%1 y %2").arg(v).arg(q.y())));
+                    QVERIFY2(suBordo(d.griglia.colonne.bordi, q.x()),
+                             qPrintable(QString("GF%1 x %2").arg(v).arg(q.x())));
+                    QVERIFY2(suBordo(d.griglia.righe.bordi, q.y()),
+                             qPrintable(QString("GF%1 y %2").arg(v).arg(q.y())));
                 }
         }
     }
@@ -86,11 +89,12 @@ private slots:
         const auto& Y = d.griglia.righe.bordi;
         const int N = m.elFin.N(), p = m.isoPar.nX, M = m.elFin.M(), NR = 30;
         QCOMPARE(d.contorni[0], (std::vector<QPoint>{{X[0], Y[M]}, {X[30], Y[M]}}));
-        QCOMPARE(d.contorni[1].front(), QPoint(X[N + p], Y[M + 7])); // slab, from its top-left corner
-        QCOMPARE(d.contorni[2][0], QPoint(X[N], Y[NR]));             // the insulation from the top
-        QCOMPARE(d.contorni[2][2], QPoint(X[N + p], Y[M]));          // down to the ground surface
-        QCOMPARE(d.contorni[4][0], QPoint(X[N + p], Y[M]));          // the wall below, without it
-        QCOMPARE(d.contorni[5][0], QPoint(X[20], Y[M]));             // the floor insulation under the slab
+        QCOMPARE(d.contorni[1].front(),
+                 QPoint(X[N + p], Y[M + 7]));               // slab, from its top-left corner
+        QCOMPARE(d.contorni[2][0], QPoint(X[N], Y[NR]));    // the insulation from the top
+        QCOMPARE(d.contorni[2][2], QPoint(X[N + p], Y[M])); // down to the ground surface
+        QCOMPARE(d.contorni[4][0], QPoint(X[N + p], Y[M])); // the wall below, without it
+        QCOMPARE(d.contorni[5][0], QPoint(X[20], Y[M]));    // the floor insulation under the slab
         QCOMPARE(d.contorni[5][2], QPoint(X[30], Y[10]));
     }
 
@@ -134,7 +138,8 @@ private slots:
             const auto linea = disegno::tracciaLinea(d.griglia, campo, seme);
             QVERIFY(linea.size() > 10);
             const QPoint fine = linea.back();
-            allAperto += fine.y() < Y[M] + 2 * disegno::passoLinea && fine.x() < X[m.elFin.N() + ef.N1()];
+            allAperto +=
+                fine.y() < Y[M] + 2 * disegno::passoLinea && fine.x() < X[m.elFin.N() + ef.N1()];
         }
         QVERIFY2(allAperto >= 20, qPrintable(QString::number(allAperto)));
     }

@@ -45,10 +45,14 @@ struct Caso {
     double solaio, isoSol;
 };
 const Caso casi[] = {
-    {"GF9", 9, pareteIniziale(9), 0.2, 0.1},    {"GF10", 10, pareteIniziale(10), 0.2, 0.1},
-    {"GF11", 11, pareteIniziale(11), 0.2, 0.1}, {"GF12", 12, pareteIniziale(12), 0.2, 0.1},
-    {"GF13", 13, pareteIniziale(13), 0.2, 0.1}, {"GF14", 14, pareteIniziale(14), 0.2, 0.1},
-    {"GF15", 15, pareteIniziale(15), 0.2, 0.1}, {"GF16", 16, pareteIniziale(16), 0.2, 0.1},
+    {"GF9", 9, pareteIniziale(9), 0.2, 0.1},
+    {"GF10", 10, pareteIniziale(10), 0.2, 0.1},
+    {"GF11", 11, pareteIniziale(11), 0.2, 0.1},
+    {"GF12", 12, pareteIniziale(12), 0.2, 0.1},
+    {"GF13", 13, pareteIniziale(13), 0.2, 0.1},
+    {"GF14", 14, pareteIniziale(14), 0.2, 0.1},
+    {"GF15", 15, pareteIniziale(15), 0.2, 0.1},
+    {"GF16", 16, pareteIniziale(16), 0.2, 0.1},
     {"no floor insulation", 9, pareteIniziale(9), 0.2, 0},
     {"one row under the slab", 9, pareteIniziale(9), 0.2, 0.03},
     {"no outside insulation", 9, {0, 0, 0.3}, 0.2, 0.1},
@@ -59,18 +63,22 @@ const Caso casi[] = {
 // with its own air, by the trapezoid rule [W/m].
 double flussoEntrante(const clsEF& ef, const Superficie& s) {
     const double h = s.ambiente == Ambiente::esterno ? ef.he() : ef.hi();
-    const double aria = s.ambiente == Ambiente::esterno ? ef.Te() : s.ambiente == Ambiente::interno ? ef.Ti() : ef.Ta();
+    const double aria = s.ambiente == Ambiente::esterno   ? ef.Te()
+                        : s.ambiente == Ambiente::interno ? ef.Ti()
+                                                          : ef.Ta();
     const Tratto& t = s.tratto;
     const Griglia& g = ef.griglia();
     double somma = 0, lunghezza = 0;
     if (t.orizzontale())
         for (int c = t.colonna0 + 1; c <= t.colonna1; ++c) {
-            somma += (ef.tempNodi(g.nodo(t.riga0, c - 1)) + ef.tempNodi(g.nodo(t.riga0, c))) / 2 * ef.DeltaX(c);
+            somma += (ef.tempNodi(g.nodo(t.riga0, c - 1)) + ef.tempNodi(g.nodo(t.riga0, c))) / 2 *
+                     ef.DeltaX(c);
             lunghezza += ef.DeltaX(c);
         }
     else
         for (int r = t.riga0 + 1; r <= t.riga1; ++r) {
-            somma += (ef.tempNodi(g.nodo(r - 1, t.colonna0)) + ef.tempNodi(g.nodo(r, t.colonna0))) / 2 * ef.DeltaY(r);
+            somma += (ef.tempNodi(g.nodo(r - 1, t.colonna0)) + ef.tempNodi(g.nodo(r, t.colonna0))) /
+                     2 * ef.DeltaY(r);
             lunghezza += ef.DeltaY(r);
         }
     return h * (aria * lunghezza - somma);
@@ -99,9 +107,12 @@ TEST(GeometriaNonRiscaldato, flowsAndTheirBalance) {
         }
         EXPECT_NEAR(bilancio, 0, 1e-9 * scala) << c.nome;
         // The room's flow through its two faces; what enters leaves.
-        EXPECT_NEAR(ef.Qi(), flussoEntrante(ef, g.superfici[5]) + flussoEntrante(ef, g.superfici[6]), 1e-9) << c.nome;
+        EXPECT_NEAR(ef.Qi(),
+                    flussoEntrante(ef, g.superfici[5]) + flussoEntrante(ef, g.superfici[6]), 1e-9)
+            << c.nome;
         EXPECT_NEAR(ef.QiPar(), flussoEntrante(ef, g.superfici[6]), 1e-9) << c.nome;
-        EXPECT_NEAR(ef.QePar(), -flussoEntrante(ef, g.superfici[1]) - flussoEntrante(ef, g.superfici[2]), 1e-9)
+        EXPECT_NEAR(ef.QePar(),
+                    -flussoEntrante(ef, g.superfici[1]) - flussoEntrante(ef, g.superfici[2]), 1e-9)
             << c.nome;
         EXPECT_EQ(ef.Qe(), ef.Qi()) << c.nome;
         EXPECT_EQ(ef.QeSol(), ef.Qi() - ef.QePar()) << c.nome;
@@ -121,13 +132,15 @@ TEST(GeometriaNonRiscaldato, transmittanceIdentityFixesTheFloorLength) {
         const int parete = ef.N() + ef.N1() + ef.N2();
         const double Uc = m.UsolModello() * m.Ut() / (m.UsolModello() + m.Ut()); // W/m²K
         const double fascia = m.altezzaFasciaSolaio();
-        EXPECT_NEAR(fascia, somma(ef, ef.M() + ef.M1() + 1, ef.M() + ef.M1() + ef.M2(), true), 1e-15);
+        EXPECT_NEAR(fascia, somma(ef, ef.M() + ef.M1() + 1, ef.M() + ef.M1() + ef.M2(), true),
+                    1e-15);
         const double muro = somma(ef, 1, parete, false); // m
         EXPECT_NEAR(muro, c.parete.est + c.parete.iso + c.parete.inter, 1e-12) << c.nome;
         EXPECT_NEAR(ef.PsiE() - ef.PsiI(), -ef.U() * fascia - Uc * muro, 1e-9) << c.nome;
         // Each transmittance, from its own definition.
         const double dT = Ti - Te;
-        const double Lwi = somma(ef, ef.M() + ef.M1() + ef.M2() + 1, 2 * ef.M() + ef.M1() + ef.M2(), true);
+        const double Lwi =
+            somma(ef, ef.M() + ef.M1() + ef.M2() + 1, 2 * ef.M() + ef.M1() + ef.M2(), true);
         const double Lfi = somma(ef, parete + 1, parete + ef.N3(), false);
         EXPECT_NEAR(ef.PsiI(), ef.Qi() / dT - ef.U() * Lwi - Uc * Lfi, 1e-12) << c.nome;
         EXPECT_NEAR(Lwi, 1.0, 1e-12);
@@ -203,7 +216,8 @@ TEST(GeometriaNonRiscaldato, namedNodes) {
     EXPECT_NEAR(ef.tempNodi(160), he * Te * (ef.DeltaY(20) + ef.DeltaY(21)) / 2, 1e-12);
     EXPECT_NEAR(ef.tempNodi(167), hi * Ta * (ef.DeltaY(20) + ef.DeltaX(11)) / 2, 1e-12);
     for (int p = 168; p <= 186; ++p) // the floor underside
-        EXPECT_NEAR(ef.tempNodi(p), hi * Ta * (ef.DeltaX(p - 157) + ef.DeltaX(p - 156)) / 2, 1e-12) << p;
+        EXPECT_NEAR(ef.tempNodi(p), hi * Ta * (ef.DeltaX(p - 157) + ef.DeltaX(p - 156)) / 2, 1e-12)
+            << p;
     EXPECT_NEAR(ef.tempNodi(187), hi * Ta * ef.DeltaX(30) / 2, 1e-12);
     // The overhang underside, its corners with the lower and the upper outer face.
     EXPECT_NEAR(ef.tempNodi(247), he * Te * (ef.DeltaY(23) + ef.DeltaX(3)) / 2, 1e-12);

@@ -51,10 +51,14 @@ struct Casi {
     double solaio, isoSol;
 };
 const Casi casiModello[] = {
-    {"GF1", 1, pareteIniziale(1), 0.2, 0.1}, {"GF2", 2, pareteIniziale(2), 0.2, 0.1},
-    {"GF3", 3, pareteIniziale(3), 0.2, 0.1}, {"GF4", 4, pareteIniziale(4), 0.2, 0.1},
-    {"GF5", 5, pareteIniziale(5), 0.2, 0.1}, {"GF6", 6, pareteIniziale(6), 0.2, 0.1},
-    {"GF7", 7, pareteIniziale(7), 0.2, 0.1}, {"GF8", 8, pareteIniziale(8), 0.2, 0.1},
+    {"GF1", 1, pareteIniziale(1), 0.2, 0.1},
+    {"GF2", 2, pareteIniziale(2), 0.2, 0.1},
+    {"GF3", 3, pareteIniziale(3), 0.2, 0.1},
+    {"GF4", 4, pareteIniziale(4), 0.2, 0.1},
+    {"GF5", 5, pareteIniziale(5), 0.2, 0.1},
+    {"GF6", 6, pareteIniziale(6), 0.2, 0.1},
+    {"GF7", 7, pareteIniziale(7), 0.2, 0.1},
+    {"GF8", 8, pareteIniziale(8), 0.2, 0.1},
     {"thin slab, one slab row", 1, pareteIniziale(1), 0.02, 0.2},
     {"no slab band", 5, pareteIniziale(5), 0, 0},
     {"thin insulation, eleven wall columns", 3, {0.3, 0.01, 0}, 0.2, 0.1},
@@ -72,7 +76,8 @@ TEST(GeometriaTerreno, heatBalanceAndTransmittanceIdentity) {
         EXPECT_NEAR(ef.Qe(), ef.Qi(), 1e-9 * ef.Qi()) << c.nome;
         EXPECT_NEAR(ef.QiSol(), ef.Qi() - ef.QiPar(), 1e-12) << c.nome;
         EXPECT_NEAR(ef.QeSol(), ef.Qe() - ef.QePar(), 1e-12) << c.nome;
-        // PsiI − PsiE = U × the slab band's thickness: the outer face runs down to the ground surface.
+        // PsiI − PsiE = U × the slab band's thickness: the outer face runs down to the ground
+        // surface.
         EXPECT_NEAR(ef.PsiI() - ef.PsiE(), ef.U() * m.altezzaFasciaSolaio(), 1e-9) << c.nome;
         EXPECT_NEAR(m.altezzaFasciaSolaio(), c.solaio + (c.v >= 5 ? c.isoSol : 0), 1e-12) << c.nome;
         // The room's corner lies between the two airs.
@@ -107,8 +112,11 @@ TEST(GeometriaTerreno, everyRowBalancesItsSurfaces) {
     struct Conteggi {
         int v, e, p, i, t, s;
     };
-    const Conteggi casi[] = {{1, 0, 3, 7, 3, 7}, {6, 3, 4, 3, 3, 7}, {2, 0, 1, 0, 2, 1}, // a wall of one column, a slab of one row
-                             {5, 2, 2, 2, 0, 0}, {3, 4, 2, 0, 5, 1}};                   // no slab band
+    const Conteggi casi[] = {{1, 0, 3, 7, 3, 7},
+                             {6, 3, 4, 3, 3, 7},
+                             {2, 0, 1, 0, 2, 1}, // a wall of one column, a slab of one row
+                             {5, 2, 2, 2, 0, 0},
+                             {3, 4, 2, 0, 5, 1}}; // no slab band
     for (const Conteggi& c : casi) {
         clsEF ef;
         grigliaQualsiasi(ef, c.v, c.e, c.p, c.i, c.t, c.s);
@@ -152,10 +160,11 @@ TEST(GeometriaTerreno, namedNodes) {
     EXPECT_NEAR(carico(M + 2, N), he * Te * (ef.DeltaY(M + 2) + ef.DeltaY(M + 3)) / 2, 1e-12);
     EXPECT_NEAR(carico(NR, N), he * Te * ef.DeltaY(NR) / 2, 1e-12);
     EXPECT_NEAR(carico(M + M1, NC), hi * Ti * ef.DeltaX(NC) / 2, 1e-12);
-    EXPECT_NEAR(carico(M + M1, N + N1), hi * Ti * (ef.DeltaX(N + N1 + 1) + ef.DeltaY(M + M1 + 1)) / 2, 1e-12);
+    EXPECT_NEAR(carico(M + M1, N + N1),
+                hi * Ti * (ef.DeltaX(N + N1 + 1) + ef.DeltaY(M + M1 + 1)) / 2, 1e-12);
     EXPECT_NEAR(carico(NR, N + N1), hi * Ti * ef.DeltaY(NR) / 2, 1e-12);
-    EXPECT_EQ(carico(0, 5), 0);         // the bottom cut
-    EXPECT_EQ(carico(M - 1, N), 0);     // the wall's outer face continued into the ground
+    EXPECT_EQ(carico(0, 5), 0);           // the bottom cut
+    EXPECT_EQ(carico(M - 1, N), 0);       // the wall's outer face continued into the ground
     EXPECT_EQ(carico(M + M1 - 1, NC), 0); // the far inside cut
     // Node (M, N) has seven neighbours: no cell lies outside the slab's edge.
     int vicini = 0;

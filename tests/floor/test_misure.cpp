@@ -5,11 +5,11 @@
 #include "tests/app/vista.h"
 #include "tests/programma.h"
 
+#include "bridges/elencocategorie.h"
 #include "bridges/floor/frmgf.h"
 #include "bridges/floor/frmgfris.h"
-#include "bridges/floor/registrazione.h"
 #include "bridges/floor/frmsfris.h"
-#include "bridges/elencocategorie.h"
+#include "bridges/floor/registrazione.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,7 +32,8 @@ private slots:
         for (QSize s : {QSize(1600, 1000), QSize(1280, 800), QSize(1366, 768)})
             for (int v : {2, 8, 10, 16})
                 for (bool r : {false, true})
-                    QTest::addRow("GF%d %s %dx%d", v, r ? "results" : "input", s.width(), s.height())
+                    QTest::addRow("GF%d %s %dx%d", v, r ? "results" : "input", s.width(),
+                                  s.height())
                         << s << v << r;
     }
     void everyControlInView() {
@@ -50,8 +51,7 @@ private slots:
             f = pavimento::formRisultatiNonRiscaldato();
         const QStringList fuori = vista::nonInVista(p.finestra(), f, schermo);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
-        if (!risultati)
-            QCOMPARE(dati->picPonte->width(), dati->picPonte->height());
+        if (!risultati) QCOMPARE(dati->picPonte->width(), dati->picPonte->height());
     }
 };
 

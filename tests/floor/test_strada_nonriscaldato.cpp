@@ -9,18 +9,18 @@
 
 #include "app/griglia.h"
 #include "app/mappa.h"
+#include "archive/archivio.h"
+#include "archive/pontecorrente.h"
 #include "bridges/floor/clsgf.h"
+#include "bridges/floor/clssf.h"
 #include "bridges/floor/frmgf.h"
 #include "bridges/floor/frmgfris.h"
-#include "bridges/floor/registrazione.h"
-#include "bridges/floor/clssf.h"
 #include "bridges/floor/frmsfris.h"
+#include "bridges/floor/registrazione.h"
 #include "core/clsclima.h"
 #include "core/esiti.h"
 #include "core/twips.h"
 #include "report/frmhtmreport.h"
-#include "archive/archivio.h"
-#include "archive/pontecorrente.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -31,9 +31,7 @@
 
 using namespace modVeltrane;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 class TestStradaNonRiscaldato : public QObject {
     Q_OBJECT
@@ -53,7 +51,9 @@ class TestStradaNonRiscaldato : public QObject {
         dati->cmdCalc->click();
         QVERIFY2(ris->isVisible(), qPrintable(p.avvisi.join('\n')));
     }
-    QPointF centro(int i, int j) const { return QRectF(ris->grigliaPubblica().cella(i, j)).center(); }
+    QPointF centro(int i, int j) const {
+        return QRectF(ris->grigliaPubblica().cella(i, j)).center();
+    }
 
 private slots:
     void initTestCase() {
@@ -71,16 +71,16 @@ private slots:
             scegli(v);
             QStringList prima;
             for (const auto& s : dati->strati)
-                prima << QString::number(s.fraMat->isVisibleTo(dati)) << s.fraMat->title() << s.txtLambda->text()
-                      << s.txtSpess->text();
+                prima << QString::number(s.fraMat->isVisibleTo(dati)) << s.fraMat->title()
+                      << s.txtLambda->text() << s.txtSpess->text();
             const QString U = dati->lblU[0]->text();
             dati->txtTa->setText("12");
             scegli(v + 8);
             QCOMPARE(p.finestra()->lblCalcolo()->text(), QStringLiteral("GF%1").arg(v + 8));
             QStringList dopo;
             for (const auto& s : dati->strati)
-                dopo << QString::number(s.fraMat->isVisibleTo(dati)) << s.fraMat->title() << s.txtLambda->text()
-                     << s.txtSpess->text();
+                dopo << QString::number(s.fraMat->isVisibleTo(dati)) << s.fraMat->title()
+                     << s.txtLambda->text() << s.txtSpess->text();
             QCOMPARE(dopo, prima);
             QCOMPARE(dati->lblU[0]->text(), U);
             QVERIFY(dati->fraCantina->isVisibleTo(dati));
@@ -122,7 +122,9 @@ private slots:
         dati->strati[0].txtSpess->setText("0");
         dati->strati[1].txtSpess->setText("");
         dati->cmdCalc->click();
-        QCOMPARE(p.avvisi, QStringList{"Lo spessore totale del solaio è nullo: inserire lo spessore degli strati."});
+        QCOMPARE(p.avvisi,
+                 QStringList{
+                     "Lo spessore totale del solaio è nullo: inserire lo spessore degli strati."});
         QTRY_COMPARE(QApplication::focusWidget(), dati->strati[0].txtSpess);
         p.avvisi.clear();
         dati->strati[1].txtSpess->setText("0,1");
@@ -149,13 +151,14 @@ private slots:
                 const QPoint c = centro(i, j).toPoint();
                 QCOMPARE(ris->picRis->colore(c), scalaColori(ef.T(i, j), 25, -5));
                 const QColor q = ris->picQ->colore(c);
-                QCOMPARE(q == Qt::black ? ris->picQ->colore(c + QPoint(twipsPerPixel, twipsPerPixel)) : q,
+                QCOMPARE(q == Qt::black
+                             ? ris->picQ->colore(c + QPoint(twipsPerPixel, twipsPerPixel))
+                             : q,
                          scalaColori(ef.Q(i, j), qMax, 0));
             }
             // The unheated space, the room, and under an outside insulation: blank.
             QList<QPoint> vuote{centro(3, NC - 2).toPoint(), centro(NR - 1, NC - 1).toPoint()};
-            if (N > 0)
-                vuote << centro(5, 1).toPoint();
+            if (N > 0) vuote << centro(5, 1).toPoint();
             for (QPoint c : vuote) {
                 QCOMPARE(ris->picRis->colore(c), QColor(Qt::white));
                 QCOMPARE(ris->picQ->colore(c), QColor(Qt::white));
@@ -191,7 +194,8 @@ private slots:
             ris->letturaFlusso(c.x(), c.y());
             QCOMPARE(ris->picQ->toolTip(), esiti::letturaFlusso(ef.Q(i, j)));
         }
-        for (QPointF q : {centro(4, 1), centro(3, NC - 2), centro(NR - 1, NC - 1), QPointF(500, 500)}) {
+        for (QPointF q :
+             {centro(4, 1), centro(3, NC - 2), centro(NR - 1, NC - 1), QPointF(500, 500)}) {
             ris->letturaTemperatura(centro(4, 5).x(), centro(4, 5).y());
             ris->letturaTemperatura(q.x(), q.y());
             QCOMPARE(ris->picRis->toolTip(), QString());
@@ -242,7 +246,8 @@ private slots:
         QCOMPARE(variantePonte, std::int16_t(1));
         p.finestra()->lblCalcolo_Click();
         QVERIFY(dati->fraCantina->isVisibleTo(dati));
-        dati->txtLambdaTerra->setText("3"); // the soil box is out of view: nothing reaches the model
+        dati->txtLambdaTerra->setText(
+            "3"); // the soil box is out of view: nothing reaches the model
         dati->cmdCalc->click();
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
         QCOMPARE(p.finestra()->area()->activeSubWindow()->widget(), ris);
@@ -270,7 +275,8 @@ private slots:
         QVERIFY(riga(h, "Trasmittanza lineare interna ").contains(testo(ef.PsiI(), 3)));
         QVERIFY(riga(h, "Trasmittanza lineare esterna ").contains(testo(ef.PsiE(), 3)));
         QVERIFY(riga(h, "Trasmittanza media").contains(testo(ris->UmParEst, 3)));
-        QVERIFY(riga(h, "Temperatura minima della <br />superficie interna ").contains(testo(ef.TsiProg(), 2)));
+        QVERIFY(riga(h, "Temperatura minima della <br />superficie interna ")
+                    .contains(testo(ef.TsiProg(), 2)));
         QVERIFY(!h.contains("Parete interrata"));
         QVERIFY(!h.contains("non riscaldato "));
         ris->txtLpar->setText("1");

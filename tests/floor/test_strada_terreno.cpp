@@ -12,11 +12,11 @@
 #include "app/griglia.h"
 #include "app/mappa.h"
 #include "bridges/floor/clsgf.h"
+#include "bridges/floor/clssf.h"
 #include "bridges/floor/frmgf.h"
 #include "bridges/floor/frmgfris.h"
-#include "bridges/floor/registrazione.h"
-#include "bridges/floor/clssf.h"
 #include "bridges/floor/frmsfris.h"
+#include "bridges/floor/registrazione.h"
 #include "core/clsclima.h"
 #include "core/esiti.h"
 #include "core/twips.h"
@@ -82,21 +82,23 @@ private slots:
         QTest::addColumn<double>("spessMuroTerra");
         QTest::addColumn<QString>("U");
         for (int v : {1, 5})
-            QTest::addRow("GF%d", v) << v << QStringList{"3 - Muratura", "4 - Isolante"} << "muroInt isoPar"
-                                     << QStringList{"0,8", "0,2", "0,04", "0,1"} << "5 - Parete interrata" << 0.2
-                                     << "0,3425";
+            QTest::addRow("GF%d", v) << v << QStringList{"3 - Muratura", "4 - Isolante"}
+                                     << "muroInt isoPar" << QStringList{"0,8", "0,2", "0,04", "0,1"}
+                                     << "5 - Parete interrata" << 0.2 << "0,3425";
         for (int v : {2, 6})
-            QTest::addRow("GF%d", v) << v << QStringList{"3 - Muratura interna", "4 - Isolante", "5 - Muratura esterna"}
-                                     << "muroInt isoPar muroEst"
-                                     << QStringList{"0,8", "0,1", "0,04", "0,1", "0,8", "0,1"}
-                                     << "6 - Parete interrata" << 0.3 << "0,3425";
+            QTest::addRow("GF%d", v)
+                << v << QStringList{"3 - Muratura interna", "4 - Isolante", "5 - Muratura esterna"}
+                << "muroInt isoPar muroEst"
+                << QStringList{"0,8", "0,1", "0,04", "0,1", "0,8", "0,1"} << "6 - Parete interrata"
+                << 0.3 << "0,3425";
         for (int v : {3, 7})
-            QTest::addRow("GF%d", v) << v << QStringList{"3 - Muratura", "4 - Isolante"} << "muroEst isoPar"
-                                     << QStringList{"0,8", "0,2", "0,04", "0,1"} << "5 - Parete interrata" << 0.2
-                                     << "0,3425";
+            QTest::addRow("GF%d", v) << v << QStringList{"3 - Muratura", "4 - Isolante"}
+                                     << "muroEst isoPar" << QStringList{"0,8", "0,2", "0,04", "0,1"}
+                                     << "5 - Parete interrata" << 0.2 << "0,3425";
         for (int v : {4, 8})
-            QTest::addRow("GF%d", v) << v << QStringList{"3 - Struttura leggera"} << "isoPar"
-                                     << QStringList{"0,12", "0,3"} << "4 - Parete interrata" << 0.3 << "0,3745";
+            QTest::addRow("GF%d", v)
+                << v << QStringList{"3 - Struttura leggera"} << "isoPar"
+                << QStringList{"0,12", "0,3"} << "4 - Parete interrata" << 0.3 << "0,3745";
     }
     void framesOfEveryVariant() {
         QFETCH(int, variante);
@@ -127,14 +129,14 @@ private slots:
             QCOMPARE(dati->strati[std::size_t(k)].txtSpess->text(), QString(s));
         }
         QCOMPARE(dati->strati[5].txtLambda->text(), QString("0,8"));
-        const std::map<QString, const clsMat*> per{
-            {"muroEst", &ponteGF->muroEst}, {"isoPar", &ponteGF->isoPar}, {"muroInt", &ponteGF->muroInt}};
+        const std::map<QString, const clsMat*> per{{"muroEst", &ponteGF->muroEst},
+                                                   {"isoPar", &ponteGF->isoPar},
+                                                   {"muroInt", &ponteGF->muroInt}};
         const QStringList nomi = strati.split(' ');
         for (int k = 0; k < 3; ++k) {
             const auto& s = dati->strati[std::size_t(2 + k)];
             QCOMPARE(s.fraMat->isVisibleTo(dati), k < didascalie.size());
-            if (k >= didascalie.size())
-                continue;
+            if (k >= didascalie.size()) continue;
             QCOMPARE(s.fraMat->title(), didascalie[k]);
             QCOMPARE(s.txtLambda->text(), valori[2 * k]);
             QCOMPARE(s.txtSpess->text(), valori[2 * k + 1]);
@@ -143,8 +145,7 @@ private slots:
             QCOMPARE(m->spess(), leggiNumero(valori[2 * k + 1]));
         }
         for (const auto& [nome, m] : per)
-            if (!nomi.contains(nome))
-                QCOMPARE(m->spess(), 0.0);
+            if (!nomi.contains(nome)) QCOMPARE(m->spess(), 0.0);
         for (const auto& s : dati->strati)
             QCOMPARE(s.txtMat->text(), QString());
         QCOMPARE(ponteGF->solaio.spess(), 0.2);
@@ -153,7 +154,8 @@ private slots:
         QVERIFY(std::abs(ponteGF->muroTerra.spess() - spessMuroTerra) < 1e-12);
         QCOMPARE(dati->lblU[0]->text(), U);
         // Zone E walls 0.37 / 0.34.
-        QCOMPARE(strada::sfondo(dati->lblU[0]), U == "0,3745" ? QColor(255, 0, 0) : QColor(255, 255, 0));
+        QCOMPARE(strada::sfondo(dati->lblU[0]),
+                 U == "0,3745" ? QColor(255, 0, 0) : QColor(255, 255, 0));
         QCOMPARE(dati->txtTi->text(), QString("21")); // kept
         QCOMPARE(dati->txtTe->text(), testoNumero(clima->Tmin));
         dati->txtTi->setText("20");
@@ -217,29 +219,49 @@ private slots:
         QTest::addColumn<QString>("casella"); // "terra", "Ta", or the layer box and its field
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("messaggio");
-        QTest::newRow("wall below ground without conductivity") << 1 << "5 lambda" << "0"
+        QTest::newRow("wall below ground without conductivity")
+            << 1 << "5 lambda"
+            << "0"
             << "Inserire una conduttività maggiore di zero per lo strato \"5 - Parete interrata\".";
-        QTest::newRow("negative conductivity below ground") << 4 << "5 lambda" << "-0.8"
+        QTest::newRow("negative conductivity below ground")
+            << 4 << "5 lambda"
+            << "-0.8"
             << "Inserire una conduttività maggiore di zero per lo strato \"4 - Parete interrata\".";
-        QTest::newRow("soil without conductivity") << 2 << "terra" << "0"
+        QTest::newRow("soil without conductivity")
+            << 2 << "terra"
+            << "0"
             << "Inserire una conduttività maggiore di zero per lo strato \"Terreno\".";
-        QTest::newRow("soil not a number") << 2 << "terra" << "2..5"
+        QTest::newRow("soil not a number")
+            << 2 << "terra"
+            << "2..5"
             << "Il valore \"2..5\" di \"Conduttività del terreno\" non è un numero: correggerlo.";
-        QTest::newRow("wall of zero thickness") << 4 << "2 spess" << "0"
+        QTest::newRow("wall of zero thickness")
+            << 4 << "2 spess"
+            << "0"
             << "Lo spessore totale della parete è nullo: inserire lo spessore degli strati.";
         // Over an unheated space.
-        QTest::newRow("masonry under the floor without thickness") << 9 << "2 spess" << "0"
+        QTest::newRow("masonry under the floor without thickness")
+            << 9 << "2 spess"
+            << "0"
             << "Lo spessore totale della parte di parete che prosegue sotto il solaio è nullo: "
                "inserire lo spessore degli strati.";
-        QTest::newRow("outer leaf under the floor without thickness") << 11 << "2 spess" << ""
+        QTest::newRow("outer leaf under the floor without thickness")
+            << 11 << "2 spess"
+            << ""
             << "Lo spessore totale della parte di parete che prosegue sotto il solaio è nullo: "
                "inserire lo spessore degli strati.";
-        QTest::newRow("lower wall without conductivity") << 12 << "5 lambda" << "0"
+        QTest::newRow("lower wall without conductivity")
+            << 12 << "5 lambda"
+            << "0"
             << "Inserire una conduttività maggiore di zero per lo strato \"4 - Parete interrata\".";
-        QTest::newRow("no temperature of the unheated space") << 13 << "Ta" << ""
+        QTest::newRow("no temperature of the unheated space")
+            << 13 << "Ta"
+            << ""
             << "Inserire la temperatura dell'ambiente non riscaldato.";
-        QTest::newRow("temperature out of range") << 14 << "Ta" << "150"
-            << "La temperatura dell'ambiente non riscaldato deve essere compresa fra -273,15 e 100 °C.";
+        QTest::newRow("temperature out of range") << 14 << "Ta"
+                                                  << "150"
+                                                  << "La temperatura dell'ambiente non riscaldato "
+                                                     "deve essere compresa fra -273,15 e 100 °C.";
     }
     void refusals() {
         QFETCH(int, variante);
@@ -270,22 +292,70 @@ private slots:
         QTest::addColumn<QString>("psiE");
         QTest::addColumn<QString>("flusso");
         QTest::addColumn<QString>("tsiProg");
-        QTest::newRow("GF1") << 1 << "0,6994" << "0,6309" << "26,0465" << "14,96";
-        QTest::newRow("GF2") << 2 << "0,9003" << "0,8318" << "31,0691" << "12,52";
-        QTest::newRow("GF3") << 3 << "0,7954" << "0,7270" << "28,4478" << "10,63";
-        QTest::newRow("GF4") << 4 << "0,8043" << "0,7293" << "29,4696" << "11,38";
-        QTest::newRow("GF5") << 5 << "0,5160" << "0,4133" << "21,4619" << "13,25";
-        QTest::newRow("GF6") << 6 << "0,5137" << "0,4110" << "21,4052" << "12,23";
-        QTest::newRow("GF7") << 7 << "0,3158" << "0,2130" << "16,4560" << "17,38";
-        QTest::newRow("GF8") << 8 << "0,3497" << "0,2374" << "18,1070" << "15,76";
-        QTest::newRow("GF9") << 9 << "0,3520" << "0,1932" << "24,8851" << "14,71";
-        QTest::newRow("GF10") << 10 << "0,4823" << "0,3268" << "27,8692" << "12,91";
-        QTest::newRow("GF11") << 11 << "0,3557" << "0,1969" << "24,9772" << "10,92";
-        QTest::newRow("GF12") << 12 << "0,3848" << "0,2228" << "26,2333" << "11,77";
-        QTest::newRow("GF13") << 13 << "0,0639" << "-0,1291" << "17,6824" << "14,28";
-        QTest::newRow("GF14") << 14 << "0,0525" << "-0,1373" << "17,1248" << "13,54";
-        QTest::newRow("GF15") << 15 << "-0,1331" << "-0,3261" << "12,7581" << "17,58";
-        QTest::newRow("GF16") << 16 << "-0,0862" << "-0,2856" << "14,4580" << "16,22";
+        QTest::newRow("GF1") << 1 << "0,6994"
+                             << "0,6309"
+                             << "26,0465"
+                             << "14,96";
+        QTest::newRow("GF2") << 2 << "0,9003"
+                             << "0,8318"
+                             << "31,0691"
+                             << "12,52";
+        QTest::newRow("GF3") << 3 << "0,7954"
+                             << "0,7270"
+                             << "28,4478"
+                             << "10,63";
+        QTest::newRow("GF4") << 4 << "0,8043"
+                             << "0,7293"
+                             << "29,4696"
+                             << "11,38";
+        QTest::newRow("GF5") << 5 << "0,5160"
+                             << "0,4133"
+                             << "21,4619"
+                             << "13,25";
+        QTest::newRow("GF6") << 6 << "0,5137"
+                             << "0,4110"
+                             << "21,4052"
+                             << "12,23";
+        QTest::newRow("GF7") << 7 << "0,3158"
+                             << "0,2130"
+                             << "16,4560"
+                             << "17,38";
+        QTest::newRow("GF8") << 8 << "0,3497"
+                             << "0,2374"
+                             << "18,1070"
+                             << "15,76";
+        QTest::newRow("GF9") << 9 << "0,3520"
+                             << "0,1932"
+                             << "24,8851"
+                             << "14,71";
+        QTest::newRow("GF10") << 10 << "0,4823"
+                              << "0,3268"
+                              << "27,8692"
+                              << "12,91";
+        QTest::newRow("GF11") << 11 << "0,3557"
+                              << "0,1969"
+                              << "24,9772"
+                              << "10,92";
+        QTest::newRow("GF12") << 12 << "0,3848"
+                              << "0,2228"
+                              << "26,2333"
+                              << "11,77";
+        QTest::newRow("GF13") << 13 << "0,0639"
+                              << "-0,1291"
+                              << "17,6824"
+                              << "14,28";
+        QTest::newRow("GF14") << 14 << "0,0525"
+                              << "-0,1373"
+                              << "17,1248"
+                              << "13,54";
+        QTest::newRow("GF15") << 15 << "-0,1331"
+                              << "-0,3261"
+                              << "12,7581"
+                              << "17,58";
+        QTest::newRow("GF16") << 16 << "-0,0862"
+                              << "-0,2856"
+                              << "14,4580"
+                              << "16,22";
     }
     void referenceResults() {
         QFETCH(int, variante);
@@ -297,7 +367,8 @@ private slots:
         QVERIFY(!dati->isVisible());
         QVERIFY(dati->cmdAvanti->isVisibleTo(dati));
         // The results form of the model's kind, in front.
-        FrmRisultati* r = variante < 9 ? static_cast<FrmRisultati*>(ris) : pavimento::formRisultatiNonRiscaldato();
+        FrmRisultati* r = variante < 9 ? static_cast<FrmRisultati*>(ris)
+                                       : pavimento::formRisultatiNonRiscaldato();
         QVERIFY(r->isVisible());
         QCOMPARE(p.finestra()->area()->activeSubWindow()->widget(), r);
         QCOMPARE(r->mostrato()->variante(), variante);
@@ -308,7 +379,8 @@ private slots:
         QTEST(r->lblTsiProg->text(), "tsiProg");
         QCOMPARE(r->lblTsiMin->text(), QString("16,69"));
         const clsEF& ef = r->mostrato()->elFin;
-        const double valori[2][3] = {{ef.QiPar(), ef.QiSol(), ef.Qi()}, {ef.QePar(), ef.QeSol(), ef.Qe()}};
+        const double valori[2][3] = {{ef.QiPar(), ef.QiSol(), ef.Qi()},
+                                     {ef.QePar(), ef.QeSol(), ef.Qe()}};
         for (int i = 0; i < 2; ++i)
             for (int c = 0; c < 3; ++c)
                 QCOMPARE(r->grdQ->textMatrix(i + 1, c + 1), esiti::formatoNumero(valori[i][c], 4));
@@ -339,12 +411,15 @@ private slots:
                     qMax = std::max(qMax, ef.Q(i, j));
             const int N = ef.N(), N1 = ef.N1(), M = ef.M(), M1 = ef.M1();
             // Soil outside and inside, under the wall, the slab, the wall above.
-            for (auto [i, j] : {std::pair{3, 3}, {3, NC - 2}, {5, N + 1}, {M + 1, NC - 1}, {NR - 1, N + N1}}) {
+            for (auto [i, j] :
+                 {std::pair{3, 3}, {3, NC - 2}, {5, N + 1}, {M + 1, NC - 1}, {NR - 1, N + N1}}) {
                 const QPoint c = centro(i, j).toPoint();
                 QCOMPARE(ris->picRis->colore(c), scalaColori(ef.T(i, j), 25, -5));
                 // A flow line may cross the centre: the pixel beside it then.
                 const QColor q = ris->picQ->colore(c);
-                QCOMPARE(q == Qt::black ? ris->picQ->colore(c + QPoint(twipsPerPixel, twipsPerPixel)) : q,
+                QCOMPARE(q == Qt::black
+                             ? ris->picQ->colore(c + QPoint(twipsPerPixel, twipsPerPixel))
+                             : q,
                          scalaColori(ef.Q(i, j), qMax, 0));
             }
             // The outside air above the ground and the room stay blank.
@@ -352,7 +427,8 @@ private slots:
                 QCOMPARE(ris->picRis->colore(centro(i, j).toPoint()), QColor(Qt::white));
                 QCOMPARE(ris->picQ->colore(centro(i, j).toPoint()), QColor(Qt::white));
             }
-            QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
+            QCOMPARE(ris->grdLeg->textMatrix(1, 1),
+                     esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
             const int neri = provaPavimento::pixelNeri(ris->picQ->immagine());
             QVERIFY2(neri > 2000, qPrintable(QString("GF%1: %2 black pixels").arg(v).arg(neri)));
         }
@@ -440,7 +516,7 @@ private slots:
         QVERIFY(p.avvisi.isEmpty());
         QVERIFY(ris->isVisible());
         QCOMPARE(ris->mostrato()->variante(), 1);
-        QCOMPARE(ris->mostrato()->elFin.M(), 13); // the floor insulation under the slab
+        QCOMPARE(ris->mostrato()->elFin.M(), 13);  // the floor insulation under the slab
         QVERIFY(ris->lblPsiI->text() != "0,6994"); // the soil's conductivity reached the engine
     }
 
@@ -465,7 +541,8 @@ private slots:
         QVERIFY(riga(h, "Trasmittanza lineare esterna ").contains(testo(ef.PsiE(), 3)));
         QVERIFY(riga(h, "Trasmittanza sezione corrente").contains(testo(ponteGF->U(), 3)));
         QVERIFY(riga(h, "Trasmittanza media").contains(testo(ris->UmParEst, 3)));
-        QVERIFY(riga(h, "Temperatura minima della <br />superficie interna ").contains(testo(ef.TsiProg(), 2)));
+        QVERIFY(riga(h, "Temperatura minima della <br />superficie interna ")
+                    .contains(testo(ef.TsiProg(), 2)));
         QVERIFY(riga(h, "Temperatura esterna ").contains(valore("-5")));
         ris->txtLpar->setText("2");
     }

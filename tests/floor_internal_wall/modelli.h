@@ -26,23 +26,37 @@ inline std::vector<Strato> stratiParete(int categoriaPonte, int v) {
     using M = MezzoModello;
     const Strato muratura{&M::muroInt, 0.8, 0.2}, muraturaEst{&M::muroEst, 0.8, 0.2};
     const Strato interna{&M::muroInt, 0.8, 0.1}, isolante{&M::isolante, 0.04, 0.1},
-        esterna{&M::muroEst, 0.8, 0.1}, leggera{&M::isolante, 0.12, 0.3}, isoSol{nullptr, 0.04, 0.05};
+        esterna{&M::muroEst, 0.8, 0.1}, leggera{&M::isolante, 0.12, 0.3},
+        isoSol{nullptr, 0.04, 0.05};
     if (categoriaPonte == categoria::IF) {
         switch (v) {
-        case 1: return {muratura, isolante};
-        case 2: return {interna, isolante, esterna};
-        case 3: return {muraturaEst, isolante};
-        case 4: return {leggera};
-        case 5: case 6: return {interna, isolante, esterna, isoSol};
-        default: return {muraturaEst, isolante, isoSol};
+        case 1:
+            return {muratura, isolante};
+        case 2:
+            return {interna, isolante, esterna};
+        case 3:
+            return {muraturaEst, isolante};
+        case 4:
+            return {leggera};
+        case 5:
+        case 6:
+            return {interna, isolante, esterna, isoSol};
+        default:
+            return {muraturaEst, isolante, isoSol};
         }
     }
     switch (v) {
-    case 1: return {muratura, isolante};
-    case 2: case 5: return {interna, isolante, esterna};
-    case 3: return {muraturaEst, isolante};
-    case 4: return {leggera};
-    default: return {{&M::muroInt, 1.4, 0.2}, isolante}; // the external slab and its insulation
+    case 1:
+        return {muratura, isolante};
+    case 2:
+    case 5:
+        return {interna, isolante, esterna};
+    case 3:
+        return {muraturaEst, isolante};
+    case 4:
+        return {leggera};
+    default:
+        return {{&M::muroInt, 1.4, 0.2}, isolante}; // the external slab and its insulation
     }
 }
 

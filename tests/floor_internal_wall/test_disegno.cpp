@@ -18,14 +18,13 @@ public:
     using frmFris::disegno;
 };
 
-constexpr int W = 4965, H = 5880; // twips, the intermediate floor's pictures
+constexpr int W = 4965, H = 5880;           // twips, the intermediate floor's pictures
 constexpr int nParete = 25, nSoffitto = 10; // flow lines of each family
 
 std::unique_ptr<MezzoModello> calcolato(int k, int v, double solaio = 0.2) {
     auto m = modello(k, v, solaio);
     m->elFin.setU(m->U());
-    if (m->calcTemp() != EsitoCalcolo::completato)
-        return nullptr;
+    if (m->calcTemp() != EsitoCalcolo::completato) return nullptr;
     return m;
 }
 
@@ -63,7 +62,8 @@ private slots:
         QCOMPARE(y[0], 5449);
         QCOMPARE(y[20], 3169);
         QVERIFY(std::abs(y[30] - 2940) <= 1); // the mid-plane, edges accumulated rounded
-        QCOMPARE(d.griglia.riquadro, QRectF(1000, 2940 - 1.1 * mis.scalaDisegno, 2965, 2.2 * mis.scalaDisegno));
+        QCOMPARE(d.griglia.riquadro,
+                 QRectF(1000, 2940 - 1.1 * mis.scalaDisegno, 2965, 2.2 * mis.scalaDisegno));
         QVERIFY(d.specchio);
         QCOMPARE(d.specchio->asse, 2940.0);
         // The room beside the wall band is outside the section.
@@ -71,7 +71,8 @@ private slots:
         QVERIFY(!d.inRegione(20, 11));
         QVERIFY(d.inRegione(21, 30));
         // A point and its mirror read the same cell.
-        for (QPoint p : {QPoint(1100, 5000), QPoint(1700, 2950), QPoint(3900, 2941), QPoint(1683, 3170)}) {
+        for (QPoint p :
+             {QPoint(1100, 5000), QPoint(1700, 2950), QPoint(3900, 2941), QPoint(1683, 3170)}) {
             const QPoint q = d.specchio->piega(d.specchio->rifletti(p));
             QCOMPARE(q, p);
             QCOMPARE(d.griglia.indiceRiga(d.specchio->piega(QPointF(d.specchio->rifletti(p))).y()),
@@ -86,7 +87,8 @@ private slots:
         const auto m = calcolato(categoria::IF, 2);
         const auto d = vista.disegno(*m, W, H);
         const double k = 2965 / 1.3;
-        const int yT = 2940 - 228, yB = 2940 + 228, yC = int(std::lround(yB + k)); // 0.1 m = 228.08 twips
+        const int yT = 2940 - 228, yB = 2940 + 228,
+                  yC = int(std::lround(yB + k)); // 0.1 m = 228.08 twips
         const int Xw = int(std::lround(1000 + 0.3 * k)), Xe = 3965;
         const int xe = int(std::lround(1000 + 0.1 * k)), xm = int(std::lround(Xw - 0.1 * k));
         QCOMPARE(d.contorni.size(), std::size_t(3));
@@ -109,8 +111,12 @@ private slots:
         const double k = 2965 / 1.3;
         const int Xw = int(std::lround(1000 + 0.3 * k));
         const Caso casi[] = {
-            {{categoria::IF, 1}, 3, int(std::lround(1000 + 0.1 * k))},  // behind the external insulation
-            {{categoria::IF, 5}, 4, int(std::lround(1000 + 0.05 * k))}, // behind the slab-edge insulation
+            {{categoria::IF, 1},
+             3,
+             int(std::lround(1000 + 0.1 * k))}, // behind the external insulation
+            {{categoria::IF, 5},
+             4,
+             int(std::lround(1000 + 0.05 * k))}, // behind the slab-edge insulation
             {{categoria::IF, 6}, 4, 1000},
             {{categoria::IF, 7}, 4, int(std::lround(1000 + 0.05 * k))},
             {{categoria::IW, 2}, 3, 1000}, // through to the outer face
@@ -128,7 +134,8 @@ private slots:
         QCOMPARE(d5.contorni[1], (Linea{{1000, 2940 - 228}, {1000, 2940 + 228}}));
         // IW 4-6: the external wall over the whole height.
         const auto d4 = vista.disegno(*calcolato(categoria::IW, 4), W, H);
-        QCOMPARE(d4.contorni[1].front().y(), d4.griglia.righe.bordi[0] - 2 * (d4.griglia.righe.bordi[0] - 2940));
+        QCOMPARE(d4.contorni[1].front().y(),
+                 d4.griglia.righe.bordi[0] - 2 * (d4.griglia.righe.bordi[0] - 2940));
         QCOMPARE(d4.contorni[1][2].y(), d4.griglia.righe.bordi[0]);
         // IF 6: taller by the insulation on each side; the wall reaches the
         // bottom cut, the insulation lies beyond the wall's inner face.
@@ -137,7 +144,10 @@ private slots:
         QCOMPARE(FrmSolaioRis::misure(*m6, W, H).altezzaDis, 1.15);
         QCOMPARE(d6.griglia.righe.bordi[0], int(std::lround(2940 + 1.15 * k)));
         QCOMPARE(d6.contorni[1][0].y(), d6.griglia.righe.bordi[0]);
-        QCOMPARE(d6.contorni[3], (Linea{{Xw, 2940 + 228}, {3965, 2940 + 228}, {3965, 2940 + 342}, {Xw, 2940 + 342},
+        QCOMPARE(d6.contorni[3], (Linea{{Xw, 2940 + 228},
+                                        {3965, 2940 + 228},
+                                        {3965, 2940 + 342},
+                                        {Xw, 2940 + 342},
                                         {Xw, 2940 + 228}}));
         // IF 5 and 7: the slab-edge insulation does not change the extents.
         QCOMPARE(FrmSolaioRis::misure(*calcolato(categoria::IF, 7), W, H).altezzaDis, 1.1);
@@ -169,13 +179,15 @@ private slots:
         const int faccia = int(std::lround(1000 + 0.3 * k));
         for (int n = 0; n < nParete; ++n) {
             const auto& s = d.semi[std::size_t(n)];
-            QCOMPARE(s.punto, QPoint(faccia, int(std::lround(2940 + 1.1 * k - (0.02 + 0.04 * n) * k))));
+            QCOMPARE(s.punto,
+                     QPoint(faccia, int(std::lround(2940 + 1.1 * k - (0.02 + 0.04 * n) * k))));
             QCOMPARE(s.colonna, 10);
             QCOMPARE(s.riga, d.griglia.indiceRiga(s.punto.y()));
             QVERIFY(!s.piega);
             QCOMPARE(s.segnoY, -1);
         }
-        const double distanze[nSoffitto] = {0.02, 0.04, 0.08, 0.14, 0.22, 0.32, 0.44, 0.58, 0.74, 0.92};
+        const double distanze[nSoffitto] = {0.02, 0.04, 0.08, 0.14, 0.22,
+                                            0.32, 0.44, 0.58, 0.74, 0.92};
         for (int n = 0; n < nSoffitto; ++n) {
             const auto& s = d.semi[std::size_t(nParete + n)];
             QCOMPARE(s.punto, QPoint(int(std::lround(1000 + (0.3 + distanze[n]) * k)), 2940 + 228));
@@ -200,9 +212,10 @@ private slots:
                 QVERIFY(l.size() >= 2);
                 QVERIFY(l.size() <= std::size_t(4 * perimetro / disegno::passoLinea) + 2);
                 for (std::size_t p = 0; p + 1 < l.size(); ++p)
-                    QVERIFY2(l[p].y() >= H / 2, qPrintable(QString("%1/%2 line %3").arg(v.categoria).arg(v.variante).arg(n)));
-                if (n >= std::size_t(nParete))
-                    QVERIFY(l.back().y() >= H / 2);
+                    QVERIFY2(l[p].y() >= H / 2,
+                             qPrintable(
+                                 QString("%1/%2 line %3").arg(v.categoria).arg(v.variante).arg(n)));
+                if (n >= std::size_t(nParete)) QVERIFY(l.back().y() >= H / 2);
             }
         }
     }

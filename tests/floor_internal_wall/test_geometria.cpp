@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -46,7 +45,8 @@ TEST_P(OgniVariante, balanceAndTransmittanceIdentity) {
     // (with its insulation in IF 6 and 8).
     const int M = ef.M(), M1 = ef.M1();
     double Loe = m->solaio.spess();
-    if (const auto* f = dynamic_cast<const clsF*>(m.get()); f && (f->variante() == 6 || f->variante() == 8))
+    if (const auto* f = dynamic_cast<const clsF*>(m.get());
+        f && (f->variante() == 6 || f->variante() == 8))
         Loe += f->isoSol.spess();
     EXPECT_NEAR(altezze(M + 1, M + M1), Loe, 1e-12);
     EXPECT_NEAR(ef.PsiI() - ef.PsiE(), 2 * m->U() * Loe, 1e-9);
@@ -61,8 +61,10 @@ TEST_P(OgniVariante, balanceAndTransmittanceIdentity) {
     }
     ef.setUR(0.65);
     double freddo = ef.tempNodi(ef.griglia().nodo(M, ef.N()));
-    for (int r = 0; r <= M; ++r) freddo = std::min(freddo, ef.tempNodi(ef.griglia().nodo(r, ef.N())));
-    for (int c = ef.N(); c <= ef.N() + ef.N1(); ++c) freddo = std::min(freddo, ef.tempNodi(ef.griglia().nodo(M, c)));
+    for (int r = 0; r <= M; ++r)
+        freddo = std::min(freddo, ef.tempNodi(ef.griglia().nodo(r, ef.N())));
+    for (int c = ef.N(); c <= ef.N() + ef.N1(); ++c)
+        freddo = std::min(freddo, ef.tempNodi(ef.griglia().nodo(M, c)));
     EXPECT_EQ(ef.TsiProg(), freddo);
     EXPECT_EQ(ef.griglia().nodo(M, ef.N()), M * (ef.N() + 1) + ef.N());
 }
@@ -97,8 +99,9 @@ INSTANTIATE_TEST_SUITE_P(SolaioParete, OgniVariante, testing::ValuesIn(tutteLeVa
 
 // N = N1 = M = M1 = 1: eight nodes, one wall cell and two slab cells.
 TEST(UnaCella, matrixAndLoadsAreTheHandAssembly) {
-    constexpr double a1 = 0.3, a2 = 0.2, b1 = 0.4, b2 = 0.05; // m: widths of columns 1, 2; heights of rows 1, 2
-    constexpr double l1 = 0.7, l2 = 1.3, l3 = 2.1;            // W/mK: wall cell, slab cells
+    constexpr double a1 = 0.3, a2 = 0.2, b1 = 0.4,
+                     b2 = 0.05; // m: widths of columns 1, 2; heights of rows 1, 2
+    constexpr double l1 = 0.7, l2 = 1.3, l3 = 2.1; // W/mK: wall cell, slab cells
     for (int categoriaPonte : {categoria::IF, categoria::IW}) {
         clsEF ef;
         ef.setTi(21);
@@ -118,13 +121,18 @@ TEST(UnaCella, matrixAndLoadsAreTheHandAssembly) {
         // Nodes: wall row 0 → 0, 1; slab rows 1, 2 → 2, 3, 4 and 5, 6, 7.
         std::array<std::array<double, 8>, 8> K{};
         std::array<double, 8> F{};
-        const auto cella = [&](std::array<int, 4> n, double a, double b, double l) { // n00 n01 n10 n11
+        const auto cella = [&](std::array<int, 4> n, double a, double b,
+                               double l) { // n00 n01 n10 n11
             const double d = l * (a / b + b / a) / 3, r = l * (a / (2 * b) - b / a) / 3,
                          c = l * (b / (2 * a) - a / b) / 3, o = -l * (a / b + b / a) / 6;
             for (int p : n)
                 K[p][p] += d;
-            for (auto [p, q, v] : {std::tuple{n[0], n[1], r}, {n[2], n[3], r}, {n[0], n[2], c},
-                                   {n[1], n[3], c}, {n[0], n[3], o}, {n[1], n[2], o}}) {
+            for (auto [p, q, v] : {std::tuple{n[0], n[1], r},
+                                   {n[2], n[3], r},
+                                   {n[0], n[2], c},
+                                   {n[1], n[3], c},
+                                   {n[0], n[3], o},
+                                   {n[1], n[2], o}}) {
                 K[p][q] += v;
                 K[q][p] += v;
             }

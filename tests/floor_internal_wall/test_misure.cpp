@@ -30,8 +30,8 @@ private slots:
         for (QSize s : {QSize(1600, 1000), QSize(1280, 800), QSize(1366, 768)})
             for (auto [k, v] : {std::pair{int(categoria::IF), 5}, std::pair{int(categoria::IW), 6}})
                 for (bool r : {false, true})
-                    QTest::addRow("%s%d %s %dx%d", k == categoria::IF ? "IF" : "IW", v, r ? "results" : "input",
-                                  s.width(), s.height())
+                    QTest::addRow("%s%d %s %dx%d", k == categoria::IF ? "IF" : "IW", v,
+                                  r ? "results" : "input", s.width(), s.height())
                         << s << k << v << r;
     }
     void everyControlInView() {
@@ -42,7 +42,8 @@ private slots:
         p.scegli(categoria, variante);
         dati(categoria)->cmdCalc->click();
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
-        QWidget* f = risultati ? static_cast<QWidget*>(ris(categoria)) : static_cast<QWidget*>(dati(categoria));
+        QWidget* f = risultati ? static_cast<QWidget*>(ris(categoria))
+                               : static_cast<QWidget*>(dati(categoria));
         const QStringList fuori = vista::nonInVista(p.finestra(), f, schermo);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         if (!risultati)

@@ -103,23 +103,40 @@ TEST(MezzoModello, slabBandAcrossTheWall) {
     };
     const Caso casi[] = {
         // IF 1: the external insulation runs on over the slab edge
-        {{categoria::IF, 1}, 25, 1, 0.04}, {{categoria::IF, 1}, 25, 3, 0.04}, {{categoria::IF, 1}, 25, 4, 1.4},
+        {{categoria::IF, 1}, 25, 1, 0.04},
+        {{categoria::IF, 1}, 25, 3, 0.04},
+        {{categoria::IF, 1}, 25, 4, 1.4},
         // IF 3: the slab to the outer face
         {{categoria::IF, 3}, 21, 1, 1.4},
         // IF 5: the slab-edge insulation in front of the slab, outer leaf in the wall band
-        {{categoria::IF, 5}, 21, 1, 0.04}, {{categoria::IF, 5}, 30, 2, 0.04}, {{categoria::IF, 5}, 30, 3, 1.4},
-        {{categoria::IF, 5}, 20, 1, 0.8}, {{categoria::IF, 5}, 20, 4, 0.8}, {{categoria::IF, 5}, 20, 5, 0.04},
+        {{categoria::IF, 5}, 21, 1, 0.04},
+        {{categoria::IF, 5}, 30, 2, 0.04},
+        {{categoria::IF, 5}, 30, 3, 1.4},
+        {{categoria::IF, 5}, 20, 1, 0.8},
+        {{categoria::IF, 5}, 20, 4, 0.8},
+        {{categoria::IF, 5}, 20, 5, 0.04},
         // IF 6: three insulation rows, wall layers across the wall, insulation beyond
-        {{categoria::IF, 6}, 21, 1, 0.8}, {{categoria::IF, 6}, 23, 5, 0.04}, {{categoria::IF, 6}, 23, 11, 0.04},
-        {{categoria::IF, 6}, 23, 30, 0.04}, {{categoria::IF, 6}, 24, 5, 1.4}, {{categoria::IF, 6}, 24, 11, 1.4},
+        {{categoria::IF, 6}, 21, 1, 0.8},
+        {{categoria::IF, 6}, 23, 5, 0.04},
+        {{categoria::IF, 6}, 23, 11, 0.04},
+        {{categoria::IF, 6}, 23, 30, 0.04},
+        {{categoria::IF, 6}, 24, 5, 1.4},
+        {{categoria::IF, 6}, 24, 11, 1.4},
         // IW 1: insulation in front of the internal wall, which replaces the masonry
-        {{categoria::IW, 1}, 21, 3, 0.04}, {{categoria::IW, 1}, 21, 4, 0.8}, {{categoria::IW, 1}, 30, 30, 0.8},
-        // IW 2: the internal wall to the outer face (same conductivity as the leaves: check the insulation's place)
+        {{categoria::IW, 1}, 21, 3, 0.04},
+        {{categoria::IW, 1}, 21, 4, 0.8},
+        {{categoria::IW, 1}, 30, 30, 0.8},
+        // IW 2: the internal wall to the outer face (same conductivity as the leaves: check the
+        // insulation's place)
         {{categoria::IW, 2}, 21, 5, 0.8},
         // IW 5: the external wall runs on, the internal wall stops at its inner face
-        {{categoria::IW, 5}, 21, 5, 0.04}, {{categoria::IW, 5}, 30, 5, 0.04}, {{categoria::IW, 5}, 30, 11, 0.8},
+        {{categoria::IW, 5}, 21, 5, 0.04},
+        {{categoria::IW, 5}, 30, 5, 0.04},
+        {{categoria::IW, 5}, 30, 11, 0.8},
         // IW 6: the slab and its insulation run on
-        {{categoria::IW, 6}, 21, 1, 0.04}, {{categoria::IW, 6}, 25, 4, 1.4}, {{categoria::IW, 6}, 25, 11, 0.8},
+        {{categoria::IW, 6}, 21, 1, 0.04},
+        {{categoria::IW, 6}, 25, 4, 1.4},
+        {{categoria::IW, 6}, 25, 11, 0.8},
     };
     for (const Caso& c : casi) {
         auto m = modello(c.v.categoria, c.v.variante);
@@ -160,9 +177,14 @@ TEST(MezzoModello, internalWallAlwaysTenRows) {
 
 TEST(MezzoModello, roundingHalvesToEven) {
     // 10·s/spessParete = 2.5 gives 2 cells, 3.5 gives 4; the insulation the rest.
-    struct Caso { double est, iso, inter; int nEst, nIso, nInt; };
-    const Caso casi[] = {{0.25, 0.4, 0.35, 2, 4, 4}, {0.35, 0.4, 0.25, 4, 4, 2},
-                         {0.45, 0.1, 0.45, 4, 2, 4}, {0.5, 0.01, 0.49, 5, 1, 5}};
+    struct Caso {
+        double est, iso, inter;
+        int nEst, nIso, nInt;
+    };
+    const Caso casi[] = {{0.25, 0.4, 0.35, 2, 4, 4},
+                         {0.35, 0.4, 0.25, 4, 4, 2},
+                         {0.45, 0.1, 0.45, 4, 2, 4},
+                         {0.5, 0.01, 0.49, 5, 1, 5}};
     for (const Caso& c : casi) {
         clsIW m(2);
         riempi(m.muroEst, 0.8, c.est);

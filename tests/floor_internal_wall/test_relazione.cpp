@@ -41,8 +41,7 @@ class TestRelazioneSolaio : public QObject {
     QList<frmHTMReport*> relazioni() const {
         QList<frmHTMReport*> r;
         for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()))
-                r << f;
+            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget())) r << f;
         return r;
     }
     // The document of the report that "Visualizza relazione" opens.
@@ -52,7 +51,8 @@ class TestRelazioneSolaio : public QObject {
         for (frmHTMReport* f : relazioni())
             if (!prima.contains(f)) {
                 QFile file(QDir(f->cartella()).filePath(relazione::documento));
-                return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+                return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                                      : QString();
             }
         return {};
     }
@@ -90,22 +90,32 @@ private slots:
                              << QStringList{"1 - Solaio|0|1,4|0,2", "2 - Muratura|1|0,8|0,2",
                                             "3 - Isolante parete |2|0,04|0,1"};
         QTest::newRow("IF2") << IF << 2
-                             << QStringList{"1 - Solaio|0|1,4|0,2", "2 - Muratura interna|1|0,8|0,1",
-                                            "3 - Isolante parete |2|0,04|0,1", "4 - Muratura esterna|3|0,8|0,1"};
+                             << QStringList{"1 - Solaio|0|1,4|0,2",
+                                            "2 - Muratura interna|1|0,8|0,1",
+                                            "3 - Isolante parete |2|0,04|0,1",
+                                            "4 - Muratura esterna|3|0,8|0,1"};
         QTest::newRow("IF5") << IF << 5
-                             << QStringList{"1 - Solaio|0|1,4|0,2", "2 - Muratura interna|1|0,8|0,1",
-                                            "3 - Isolante parete |2|0,04|0,1", "4 - Muratura esterna|3|0,8|0,1",
+                             << QStringList{"1 - Solaio|0|1,4|0,2",
+                                            "2 - Muratura interna|1|0,8|0,1",
+                                            "3 - Isolante parete |2|0,04|0,1",
+                                            "4 - Muratura esterna|3|0,8|0,1",
                                             "5 - Isolante solaio |4|0,04|0,05"};
         QTest::newRow("IF7") << IF << 7
                              << QStringList{"1 - Solaio|0|1,4|0,2", "2 - Muratura|1|0,8|0,2",
-                                            "3 - Isolante parete |2|0,04|0,1", "4 - Isolante solaio |4|0,04|0,05"};
-        QTest::newRow("IF4") << IF << 4 << QStringList{"1 - Solaio|0|1,4|0,2", "2 - Struttura leggera|1|0,12|0,3"};
+                                            "3 - Isolante parete |2|0,04|0,1",
+                                            "4 - Isolante solaio |4|0,04|0,05"};
+        QTest::newRow("IF4") << IF << 4
+                             << QStringList{"1 - Solaio|0|1,4|0,2",
+                                            "2 - Struttura leggera|1|0,12|0,3"};
         QTest::newRow("IW3") << IW << 3
-                             << QStringList{"1 - Parete interna|0|0,8|0,2", "2 - Muratura|1|0,8|0,2",
+                             << QStringList{"1 - Parete interna|0|0,8|0,2",
+                                            "2 - Muratura|1|0,8|0,2",
                                             "3 - Isolante parete |2|0,04|0,1"};
         QTest::newRow("IW5") << IW << 5
-                             << QStringList{"1 - Parete interna|0|0,8|0,2", "2 - Muratura interna|1|0,8|0,1",
-                                            "3 - Isolante parete |2|0,04|0,1", "4 - Muratura esterna|3|0,8|0,1"};
+                             << QStringList{"1 - Parete interna|0|0,8|0,2",
+                                            "2 - Muratura interna|1|0,8|0,1",
+                                            "3 - Isolante parete |2|0,04|0,1",
+                                            "4 - Muratura esterna|3|0,8|0,1"};
         QTest::newRow("IW6") << IW << 6
                              << QStringList{"1 - Parete interna|0|0,8|0,2", "2 - Solaio|1|1,4|0,2",
                                             "3 - Isolante solaio |2|0,04|0,1"};
@@ -117,10 +127,12 @@ private slots:
         calcola(categoria, variante);
         const QString h = relazione(categoria);
         QVERIFY(!h.isEmpty());
-        QVERIFY(h.contains(categoria == categoria::IF ? "Solaip interpiano</h2>" : "Parete interna</h2>"));
+        QVERIFY(h.contains(categoria == categoria::IF ? "Solaip interpiano</h2>"
+                                                      : "Parete interna</h2>"));
         for (const QString& r : righe) {
             const QStringList c = r.split('|');
-            QVERIFY2(riga(h, c[0]).contains(strato("Materiale " + c[1], c[2], c[3])), qPrintable(r));
+            QVERIFY2(riga(h, c[0]).contains(strato("Materiale " + c[1], c[2], c[3])),
+                     qPrintable(r));
         }
         // No other layer row: the box 3 hidden in IF 7 is not listed.
         QCOMPARE(h.count("Materiale "), righe.size());
@@ -133,7 +145,8 @@ private slots:
         QTest::addColumn<QString>("sezione"); // section U, three decimals
         QTest::newRow("IF2") << int(categoria::IF) << 2 << "0,342";
         QTest::newRow("IF8") << int(categoria::IF) << 8 << "0,342";
-        QTest::newRow("IW6") << int(categoria::IW) << 6 << "0,356"; // the slab's U, judged against the walls
+        QTest::newRow("IW6") << int(categoria::IW) << 6
+                             << "0,356"; // the slab's U, judged against the walls
     }
     void numbersAreTheResultsForms() {
         QFETCH(int, categoria);

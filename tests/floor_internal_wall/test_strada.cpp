@@ -5,9 +5,9 @@
 #include "app/griglia.h"
 #include "app/ingressi.h"
 #include "app/mappa.h"
-#include "tests/floor_internal_wall/forme.h"
 #include "core/esiti.h"
 #include "core/modveltrane.h"
+#include "tests/floor_internal_wall/forme.h"
 #include "tests/strada.h"
 
 #include <QApplication>
@@ -63,51 +63,68 @@ private slots:
     void variantsShowTheirLayers_data() {
         QTest::addColumn<int>("categoria");
         QTest::addColumn<int>("variante");
-        QTest::addColumn<QString>("cornici");    // frames shown, by index
+        QTest::addColumn<QString>("cornici"); // frames shown, by index
         QTest::addColumn<QStringList>("didascalie");
         QTest::addColumn<QString>("strati");     // model layers they fill
         QTest::addColumn<QStringList>("valori"); // λ and s of each shown box, as written
         QTest::addColumn<QString>("U");
         const int IF = categoria::IF, IW = categoria::IW;
         const QStringList solaio{"1,4", "0,2"}, parete{"0,8", "0,2"};
-        const QStringList mur{"0,8", "0,2"}, leaf{"0,8", "0,1"}, iso{"0,04", "0,1"}, isoSol{"0,04", "0,05"};
-        QTest::newRow("IF1") << IF << 1 << "0 1 2" << QStringList{"1 - Solaio", "2 - Muratura", "3 - Isolante"}
+        const QStringList mur{"0,8", "0,2"}, leaf{"0,8", "0,1"}, iso{"0,04", "0,1"},
+            isoSol{"0,04", "0,05"};
+        QTest::newRow("IF1") << IF << 1 << "0 1 2"
+                             << QStringList{"1 - Solaio", "2 - Muratura", "3 - Isolante"}
                              << "solaio muroInt isolante" << solaio + mur + iso << "0,3425";
         QTest::newRow("IF2") << IF << 2 << "0 1 2 3"
-                             << QStringList{"1 - Solaio", "2 - Muratura interna", "3 - Isolante", "4 - Muratura esterna"}
-                             << "solaio muroInt isolante muroEst" << solaio + leaf + iso + leaf << "0,3425";
-        QTest::newRow("IF3") << IF << 3 << "0 1 2" << QStringList{"1 - Solaio", "2 - Muratura", "3 - Isolante"}
+                             << QStringList{"1 - Solaio", "2 - Muratura interna", "3 - Isolante",
+                                            "4 - Muratura esterna"}
+                             << "solaio muroInt isolante muroEst" << solaio + leaf + iso + leaf
+                             << "0,3425";
+        QTest::newRow("IF3") << IF << 3 << "0 1 2"
+                             << QStringList{"1 - Solaio", "2 - Muratura", "3 - Isolante"}
                              << "solaio muroEst isolante" << solaio + mur + iso << "0,3425";
-        QTest::newRow("IF4") << IF << 4 << "0 1" << QStringList{"1 - Solaio", "2 - Struttura leggera"}
-                             << "solaio isolante" << solaio + QStringList{"0,12", "0,3"} << "0,3745";
+        QTest::newRow("IF4") << IF << 4 << "0 1"
+                             << QStringList{"1 - Solaio", "2 - Struttura leggera"}
+                             << "solaio isolante" << solaio + QStringList{"0,12", "0,3"}
+                             << "0,3745";
         for (int v : {5, 6})
-            QTest::addRow("IF%d", v) << IF << v << "0 1 2 3 4"
-                                     << QStringList{"1 - Solaio", "2 - Muratura interna", "3 - Isolante parete",
-                                                    "4 - Muratura esterna", "5 - Isolante solaio"}
-                                     << "solaio muroInt isolante muroEst isoSol" << solaio + leaf + iso + leaf + isoSol
-                                     << "0,3425";
+            QTest::addRow("IF%d", v)
+                << IF << v << "0 1 2 3 4"
+                << QStringList{"1 - Solaio", "2 - Muratura interna", "3 - Isolante parete",
+                               "4 - Muratura esterna", "5 - Isolante solaio"}
+                << "solaio muroInt isolante muroEst isoSol" << solaio + leaf + iso + leaf + isoSol
+                << "0,3425";
         for (int v : {7, 8})
-            QTest::addRow("IF%d", v) << IF << v << "0 1 2 4"
-                                     << QStringList{"1 - Solaio", "2 - Muratura", "3 - Isolante parete",
-                                                    "4 - Isolante solaio"}
-                                     << "solaio muroEst isolante isoSol" << solaio + mur + iso + isoSol << "0,3425";
-        QTest::newRow("IW1") << IW << 1 << "0 1 2" << QStringList{"1 - Parete interna", "2 - Muratura", "3 - Isolante"}
+            QTest::addRow("IF%d", v)
+                << IF << v << "0 1 2 4"
+                << QStringList{"1 - Solaio", "2 - Muratura", "3 - Isolante parete",
+                               "4 - Isolante solaio"}
+                << "solaio muroEst isolante isoSol" << solaio + mur + iso + isoSol << "0,3425";
+        QTest::newRow("IW1") << IW << 1 << "0 1 2"
+                             << QStringList{"1 - Parete interna", "2 - Muratura", "3 - Isolante"}
                              << "solaio muroInt isolante" << parete + mur + iso << "0,3425";
         QTest::newRow("IW2") << IW << 2 << "0 1 2 3"
-                             << QStringList{"1 - Parete interna", "2 - Muratura interna", "3 - Isolante",
-                                            "4 - Muratura esterna"}
-                             << "solaio muroInt isolante muroEst" << parete + leaf + iso + leaf << "0,3425";
-        QTest::newRow("IW3") << IW << 3 << "0 1 2" << QStringList{"1 - Parete interna", "2 - Muratura", "3 - Isolante"}
+                             << QStringList{"1 - Parete interna", "2 - Muratura interna",
+                                            "3 - Isolante", "4 - Muratura esterna"}
+                             << "solaio muroInt isolante muroEst" << parete + leaf + iso + leaf
+                             << "0,3425";
+        QTest::newRow("IW3") << IW << 3 << "0 1 2"
+                             << QStringList{"1 - Parete interna", "2 - Muratura", "3 - Isolante"}
                              << "solaio muroEst isolante" << parete + mur + iso << "0,3425";
-        QTest::newRow("IW4") << IW << 4 << "0 1" << QStringList{"1 - Parete interna", "2 - Struttura leggera"}
-                             << "solaio isolante" << parete + QStringList{"0,12", "0,3"} << "0,3745";
+        QTest::newRow("IW4") << IW << 4 << "0 1"
+                             << QStringList{"1 - Parete interna", "2 - Struttura leggera"}
+                             << "solaio isolante" << parete + QStringList{"0,12", "0,3"}
+                             << "0,3745";
         QTest::newRow("IW5") << IW << 5 << "0 1 2 3"
-                             << QStringList{"1 - Parete interna", "2 - Muratura interna", "3 - Isolante parete",
-                                            "4 - Muratura esterna"}
-                             << "solaio muroInt isolante muroEst" << parete + leaf + iso + leaf << "0,3425";
+                             << QStringList{"1 - Parete interna", "2 - Muratura interna",
+                                            "3 - Isolante parete", "4 - Muratura esterna"}
+                             << "solaio muroInt isolante muroEst" << parete + leaf + iso + leaf
+                             << "0,3425";
         QTest::newRow("IW6") << IW << 6 << "0 1 2"
-                             << QStringList{"1 - Parete interna", "2 - Solaio", "3 - Isolante solaio"}
-                             << "solaio muroInt isolante" << parete + QStringList{"1,4", "0,2"} + iso << "0,3555";
+                             << QStringList{"1 - Parete interna", "2 - Solaio",
+                                            "3 - Isolante solaio"}
+                             << "solaio muroInt isolante"
+                             << parete + QStringList{"1,4", "0,2"} + iso << "0,3555";
     }
     void variantsShowTheirLayers() {
         QFETCH(int, categoria);
@@ -130,16 +147,14 @@ private slots:
                                              {"muroEst", &m->muroEst},
                                              {"isolante", &m->isolante},
                                              {"muroInt", &m->muroInt}};
-        if (categoria == categoria::IF)
-            per["isoSol"] = &static_cast<const clsF&>(*m).isoSol;
+        if (categoria == categoria::IF) per["isoSol"] = &static_cast<const clsF&>(*m).isoSol;
         const QStringList indici = cornici.split(' '), nomi = strati.split(' ');
         for (std::size_t i = 0; i < f->strati.size(); ++i) {
             const auto& s = f->strati[i];
             const int k = int(indici.indexOf(QString::number(i)));
             QCOMPARE(s.fraMat->isVisibleTo(f), k >= 0);
             QCOMPARE(s.txtMat->text(), QString());
-            if (k < 0)
-                continue;
+            if (k < 0) continue;
             QCOMPARE(s.fraMat->title(), didascalie[k]);
             QCOMPARE(s.txtLambda->text(), valori[2 * k]);
             QCOMPARE(s.txtSpess->text(), valori[2 * k + 1]);
@@ -149,8 +164,7 @@ private slots:
             QCOMPARE(l->spess(), leggiNumero(s.txtSpess->text()) * (i == 0 ? 0.5 : 1.0));
         }
         for (const auto& [nome, l] : per)
-            if (!nomi.contains(nome))
-                QCOMPARE(l->spess(), 0.0);
+            if (!nomi.contains(nome)) QCOMPARE(l->spess(), 0.0);
         QCOMPARE(f->lblU[0]->text(), U);
         // Zone E: walls 0.37 / 0.34; IW 6's slab against the roofs, 0.32 / 0.30.
         const bool tetto = categoria == categoria::IW && variante == 6;
@@ -180,14 +194,22 @@ private slots:
         QTest::addColumn<int>("variante");
         QTest::addColumn<QStringList>("attesi"); // PsiI, PsiE, Qi, QiPar, QePar, TsiProg
         const int IF = categoria::IF, IW = categoria::IW;
-        QTest::newRow("IF1") << IF << 1 << QStringList{"0,0724", "0,0039", "18,9340", "16,7572", "17,1787", "18,89"};
-        QTest::newRow("IF2") << IF << 2 << QStringList{"0,7247", "0,6562", "35,2401", "24,3046", "23,2246", "15,00"};
-        QTest::newRow("IF5") << IF << 5 << QStringList{"0,5036", "0,4351", "29,7141", "21,6918", "27,6671", "16,32"};
-        QTest::newRow("IF6") << IF << 6 << QStringList{"0,6032", "0,5004", "32,2030", "25,2909", "19,3414", "13,78"};
-        QTest::newRow("IF8") << IF << 8 << QStringList{"0,4030", "0,3002", "27,1973", "17,3833", "19,6729", "17,06"};
-        QTest::newRow("IW2") << IW << 2 << QStringList{"0,4810", "0,4125", "29,1472", "22,6851", "21,5114", "16,11"};
-        QTest::newRow("IW4") << IW << 4 << QStringList{"0,0745", "-0,0004", "20,5890", "18,7184", "18,7211", "18,78"};
-        QTest::newRow("IW6") << IW << 6 << QStringList{"0,0708", "-0,0003", "19,5458", "17,8263", "17,7706", "18,83"};
+        QTest::newRow("IF1") << IF << 1 << QStringList{"0,0724",  "0,0039",  "18,9340",
+                                                       "16,7572", "17,1787", "18,89"};
+        QTest::newRow("IF2") << IF << 2 << QStringList{"0,7247",  "0,6562",  "35,2401",
+                                                       "24,3046", "23,2246", "15,00"};
+        QTest::newRow("IF5") << IF << 5 << QStringList{"0,5036",  "0,4351",  "29,7141",
+                                                       "21,6918", "27,6671", "16,32"};
+        QTest::newRow("IF6") << IF << 6 << QStringList{"0,6032",  "0,5004",  "32,2030",
+                                                       "25,2909", "19,3414", "13,78"};
+        QTest::newRow("IF8") << IF << 8 << QStringList{"0,4030",  "0,3002",  "27,1973",
+                                                       "17,3833", "19,6729", "17,06"};
+        QTest::newRow("IW2") << IW << 2 << QStringList{"0,4810",  "0,4125",  "29,1472",
+                                                       "22,6851", "21,5114", "16,11"};
+        QTest::newRow("IW4") << IW << 4 << QStringList{"0,0745",  "-0,0004", "20,5890",
+                                                       "18,7184", "18,7211", "18,78"};
+        QTest::newRow("IW6") << IW << 6 << QStringList{"0,0708",  "-0,0003", "19,5458",
+                                                       "17,8263", "17,7706", "18,83"};
     }
     void referenceResults() {
         QFETCH(int, categoria);
@@ -261,8 +283,10 @@ private slots:
         QVERIFY(!r->picQ->toolTip().isEmpty());
         r->letturaFlusso(1001, alto - 1);
         QCOMPARE(r->picQ->toolTip(), QString());
-        QCOMPARE(r->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
-        QCOMPARE(r->grdLeg->textMatrix(25, 1), esiti::formatoNumero(0, esiti::decimaliFlussoLegenda(qMax)));
+        QCOMPARE(r->grdLeg->textMatrix(1, 1),
+                 esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
+        QCOMPARE(r->grdLeg->textMatrix(25, 1),
+                 esiti::formatoNumero(0, esiti::decimaliFlussoLegenda(qMax)));
     }
 
     // Mean U on the length of wall between two floors (internal walls), from
@@ -305,7 +329,8 @@ private slots:
         const QColor c = r->grdUm->cellBackColor(2, 1);
         QCOMPARE(c, esiti::coloreU(r->UmParEst, 0.37, 0.34));
         QCOMPARE(r->grdUm->cellBackColor(1, 1), esiti::coloreU(r->UmParInt, 0.37, 0.34));
-        QVERIFY(r->UmParInt > 0.34 && r->UmParInt <= 0.37); // yellow against the walls, red against the roofs
+        QVERIFY(r->UmParInt > 0.34 &&
+                r->UmParInt <= 0.37); // yellow against the walls, red against the roofs
         QCOMPARE(c.isValid(), true);
         r->txtLpar->setText("2");
     }
@@ -314,31 +339,50 @@ private slots:
     void refusals_data() {
         QTest::addColumn<int>("categoria");
         QTest::addColumn<int>("variante");
-        QTest::addColumn<QStringList>("caselle"); // boxes set to the value: "S<k>" thickness, "L<k>" conductivity
+        QTest::addColumn<QStringList>(
+            "caselle"); // boxes set to the value: "S<k>" thickness, "L<k>" conductivity
         QTest::addColumn<QString>("valore");
         QTest::addColumn<QString>("fuoco");
         QTest::addColumn<QString>("parola"); // in the message
         const int IF = categoria::IF, IW = categoria::IW;
-        QTest::newRow("IF2 wall without thickness") << IF << 2 << QStringList{"S1", "S2", "S3"} << "0" << "S1"
+        QTest::newRow("IF2 wall without thickness")
+            << IF << 2 << QStringList{"S1", "S2", "S3"} << "0"
+            << "S1"
+            << "totale della parete";
+        QTest::newRow("IF4 wall without thickness") << IF << 4 << QStringList{"S1"} << ""
+                                                    << "S1"
                                                     << "totale della parete";
-        QTest::newRow("IF4 wall without thickness") << IF << 4 << QStringList{"S1"} << "" << "S1"
-                                                    << "totale della parete";
-        QTest::newRow("IF3 slab without thickness") << IF << 3 << QStringList{"S0"} << "0" << "S0"
+        QTest::newRow("IF3 slab without thickness") << IF << 3 << QStringList{"S0"} << "0"
+                                                    << "S0"
                                                     << "spessore del solaio";
-        QTest::newRow("IW2 internal wall without thickness") << IW << 2 << QStringList{"S0"} << "0" << "S0"
+        QTest::newRow("IW2 internal wall without thickness") << IW << 2 << QStringList{"S0"} << "0"
+                                                             << "S0"
                                                              << "spessore della parete interna";
-        QTest::newRow("IW5 wall without thickness") << IW << 5 << QStringList{"S1", "S2", "S3"} << "0" << "S1"
-                                                    << "totale della parete esterna";
-        QTest::newRow("IW6 slab without thickness") << IW << 6 << QStringList{"S1", "S2"} << "0" << "S1"
+        QTest::newRow("IW5 wall without thickness")
+            << IW << 5 << QStringList{"S1", "S2", "S3"} << "0"
+            << "S1"
+            << "totale della parete esterna";
+        QTest::newRow("IW6 slab without thickness") << IW << 6 << QStringList{"S1", "S2"} << "0"
+                                                    << "S1"
                                                     << "totale del solaio";
         QTest::newRow("IF5 outer leaf as thick as the edge insulation")
-            << IF << 5 << QStringList{"S3"} << "0,05" << "S3" << "4 - Muratura esterna";
+            << IF << 5 << QStringList{"S3"} << "0,05"
+            << "S3"
+            << "4 - Muratura esterna";
         QTest::newRow("IF5 neither outer leaf nor edge insulation")
-            << IF << 5 << QStringList{"S3", "S4"} << "0" << "S3" << "5 - Isolante solaio";
+            << IF << 5 << QStringList{"S3", "S4"} << "0"
+            << "S3"
+            << "5 - Isolante solaio";
         QTest::newRow("IF7 outer leaf thinner than the edge insulation")
-            << IF << 7 << QStringList{"S1"} << "0,04" << "S1" << "2 - Muratura";
-        QTest::newRow("IF2 negative slab") << IF << 2 << QStringList{"S0"} << "-0,2" << "S0" << "negativo";
-        QTest::newRow("IW3 no conductivity") << IW << 3 << QStringList{"L2"} << "0" << "L2" << "conduttività";
+            << IF << 7 << QStringList{"S1"} << "0,04"
+            << "S1"
+            << "2 - Muratura";
+        QTest::newRow("IF2 negative slab") << IF << 2 << QStringList{"S0"} << "-0,2"
+                                           << "S0"
+                                           << "negativo";
+        QTest::newRow("IW3 no conductivity") << IW << 3 << QStringList{"L2"} << "0"
+                                             << "L2"
+                                             << "conduttività";
     }
     void refusals() {
         QFETCH(int, categoria);

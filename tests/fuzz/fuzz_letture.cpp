@@ -7,7 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     const QString testo = QString::fromUtf8(reinterpret_cast<const char*>(dati), qsizetype(n));
-    if (lettura::violazione(testo))
-        std::abort();
+    if (lettura::violazione(testo)) std::abort();
     return 0;
 }

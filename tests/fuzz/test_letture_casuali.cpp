@@ -38,7 +38,8 @@ TEST(LettureCasuali, everyTextReadsAsAFiniteNumber) {
         for (long k = 0; k < n; ++k) {
             const QString t = testoCasuale(g);
             const char* errore = lettura::violazione(t);
-            ASSERT_EQ(errore, nullptr) << errore << " for \"" << t.toStdString() << "\" (text " << k << ")";
+            ASSERT_EQ(errore, nullptr)
+                << errore << " for \"" << t.toStdString() << "\" (text " << k << ")";
         }
     }
     QLocale::setDefault(QLocale::c());

@@ -16,12 +16,18 @@ inline std::vector<StratoProva> stratiPredefiniti(int tipo) {
     const StratoProva interna{&clsP::muroInt, 0.8, 0.1}, esterna{&clsP::muroEst, 0.8, 0.1},
         intercapedine{&clsP::isolante, 0.04, 0.1}, pilastro{&clsP::pilastro, 2, 0.3};
     switch (tipo) {
-    case 1: return {pilastro, {&clsP::muroInt, 0.8, 0.2}, intercapedine};
-    case 2: return {pilastro, interna, intercapedine, esterna};
-    case 3: return {pilastro, intercapedine, {&clsP::muroEst, 0.8, 0.2}};
-    case 4: return {pilastro, {&clsP::isolante, 0.12, 0.3}};
-    case 5: return {pilastro, interna, intercapedine, esterna, {&clsP::isoPil, 0.04, 0.1}};
-    default: return {pilastro, interna, intercapedine, esterna, {&clsP::isoPil, 0.04, 0.05}};
+    case 1:
+        return {pilastro, {&clsP::muroInt, 0.8, 0.2}, intercapedine};
+    case 2:
+        return {pilastro, interna, intercapedine, esterna};
+    case 3:
+        return {pilastro, intercapedine, {&clsP::muroEst, 0.8, 0.2}};
+    case 4:
+        return {pilastro, {&clsP::isolante, 0.12, 0.3}};
+    case 5:
+        return {pilastro, interna, intercapedine, esterna, {&clsP::isoPil, 0.04, 0.1}};
+    default:
+        return {pilastro, interna, intercapedine, esterna, {&clsP::isoPil, 0.04, 0.05}};
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 struct Predefiniti {
     int tipo;
-    int righe[4]; // muroInt, isolante, muroEst, isoPil
+    int righe[4];   // muroInt, isolante, muroEst, isoPil
     int colonne[3]; // pillar, side insulation, wall
     double spessParete, U, Upil, Umedia;
 };
@@ -88,15 +88,19 @@ TEST(clsP, meanUAndCorrectedBridge) {
 }
 
 TEST(clsP, rowsAreTheLayersShareRoundedToEven) {
-    struct Caso { double interna, isolante, esterna; int righe[3]; };
+    struct Caso {
+        double interna, isolante, esterna;
+        int righe[3];
+    };
     const Caso casi[] = {
-        {0.05, 0.30, 0.05, {2, 15, 2}},  // 2.5 rounds to 2
-        {0.07, 0.26, 0.07, {4, 13, 4}},  // 3.5 rounds to 4
-        {0.01, 0.38, 0.01, {1, 19, 1}},  // 0.5 rounds to 0: one row all the same
+        {0.05, 0.30, 0.05, {2, 15, 2}}, // 2.5 rounds to 2
+        {0.07, 0.26, 0.07, {4, 13, 4}}, // 3.5 rounds to 4
+        {0.01, 0.38, 0.01, {1, 19, 1}}, // 0.5 rounds to 0: one row all the same
         {0.001, 0.298, 0.001, {1, 20, 1}},
     };
     for (const Caso& c : casi) {
-        const clsP p0 = pilastroCon(2, {{&clsP::muroInt, 0.8, c.interna}, {&clsP::isolante, 0.04, c.isolante},
+        const clsP p0 = pilastroCon(2, {{&clsP::muroInt, 0.8, c.interna},
+                                        {&clsP::isolante, 0.04, c.isolante},
                                         {&clsP::muroEst, 0.8, c.esterna}});
         clsP p = p0;
         p.calcDelta();
@@ -111,7 +115,11 @@ TEST(clsP, rowsAreTheLayersShareRoundedToEven) {
 
 // Variants 6 and 7: the outer leaf's rows cover what the pillar insulation leaves of it.
 TEST(clsP, outerLeafBesideThePillarInsulation) {
-    struct Caso { double esterna, isoPil; int righeEst, righeIsoPil; double altezzaEst; };
+    struct Caso {
+        double esterna, isoPil;
+        int righeEst, righeIsoPil;
+        double altezzaEst;
+    };
     const Caso casi[] = {
         {0.1, 0.05, 3, 3, 0.05 / 3},
         {0.1, 0.095, 1, 6, 0.005}, // 0.33 of a row: still one, as U counts the leaf
@@ -143,8 +151,10 @@ TEST(clsP, gridColumnsRunFromTheAxisToTheCut) {
         ASSERT_EQ(ef.N(), 30);
         ASSERT_EQ(ef.M(), c.righe[0] + c.righe[1] + c.righe[2] + c.righe[3]);
         double larghezza = 0, spessore = 0;
-        for (int j = 1; j <= ef.N(); ++j) larghezza += ef.DeltaX(j);
-        for (int i = 1; i <= ef.M(); ++i) spessore += ef.DeltaY(i);
+        for (int j = 1; j <= ef.N(); ++j)
+            larghezza += ef.DeltaX(j);
+        for (int i = 1; i <= ef.M(); ++i)
+            spessore += ef.DeltaY(i);
         EXPECT_NEAR(larghezza, 1.15, 1e-12); // half the pillar and 1 m of wall
         EXPECT_NEAR(spessore, c.spessParete, 1e-12);
         EXPECT_DOUBLE_EQ(ef.DeltaX(1), 0.015);
@@ -161,17 +171,38 @@ TEST(clsP, gridColumnsRunFromTheAxisToTheCut) {
 }
 
 TEST(clsP, cellConductivitiesByRowAndColumnBand) {
-    struct Caso { int tipo, i, j; double lambda; };
+    struct Caso {
+        int tipo, i, j;
+        double lambda;
+    };
     const Caso casi[] = {
         // variant 1: 13 rows of masonry, 7 of insulation outside it
-        {1, 1, 10, 2}, {1, 13, 11, 0.8}, {1, 14, 30, 0.04}, {1, 20, 5, 2},
+        {1, 1, 10, 2},
+        {1, 13, 11, 0.8},
+        {1, 14, 30, 0.04},
+        {1, 20, 5, 2},
         // variant 5: 5 rows each; the external insulation over wall and pillar
-        {5, 5, 3, 2}, {5, 15, 10, 2}, {5, 15, 11, 0.8}, {5, 16, 1, 0.04}, {5, 20, 30, 0.04},
+        {5, 5, 3, 2},
+        {5, 15, 10, 2},
+        {5, 15, 11, 0.8},
+        {5, 16, 1, 0.04},
+        {5, 20, 30, 0.04},
         // variant 6: the insulation in front of the pillar, the outer leaf beside it
-        {6, 17, 10, 2}, {6, 17, 11, 0.8}, {6, 18, 10, 0.04}, {6, 20, 11, 0.8}, {6, 10, 20, 0.04},
+        {6, 17, 10, 2},
+        {6, 17, 11, 0.8},
+        {6, 18, 10, 0.04},
+        {6, 20, 11, 0.8},
+        {6, 10, 20, 0.04},
         // variant 7: the same insulation also beside the pillar over the outer leaf's depth
-        {7, 7, 11, 0.8}, {7, 15, 11, 0.04}, {7, 16, 11, 0.04}, {7, 18, 11, 0.04}, {7, 20, 11, 0.04},
-        {7, 18, 12, 0.8}, {7, 18, 10, 0.04}, {7, 17, 10, 2}, {7, 10, 11, 0.04},
+        {7, 7, 11, 0.8},
+        {7, 15, 11, 0.04},
+        {7, 16, 11, 0.04},
+        {7, 18, 11, 0.04},
+        {7, 20, 11, 0.04},
+        {7, 18, 12, 0.8},
+        {7, 18, 10, 0.04},
+        {7, 17, 10, 2},
+        {7, 10, 11, 0.04},
     };
     for (const Caso& c : casi) {
         clsP p = pilastroPredefinito(c.tipo);
@@ -216,8 +247,11 @@ TEST(clsP, guardsBehindTheRefusals) {
 
 // At most 20 rows by share and one more for each of three thin layers: 24 × 31 nodes.
 TEST(clsP, largestGrid) {
-    clsP p = pilastroCon(5, {{&clsP::pilastro, 2, 0.3}, {&clsP::muroInt, 0.8, 0.397}, {&clsP::isolante, 0.04, 0.001},
-                             {&clsP::muroEst, 0.8, 0.001}, {&clsP::isoPil, 0.04, 0.001}});
+    clsP p = pilastroCon(5, {{&clsP::pilastro, 2, 0.3},
+                             {&clsP::muroInt, 0.8, 0.397},
+                             {&clsP::isolante, 0.04, 0.001},
+                             {&clsP::muroEst, 0.8, 0.001},
+                             {&clsP::isoPil, 0.04, 0.001}});
     p.preparaGriglia();
     EXPECT_EQ(p.elFin.M(), 23);
     EXPECT_EQ(p.elFin.N(), 30);

@@ -4,9 +4,9 @@
 
 #include "tests/pillar/strati.h"
 
+#include "bridges/elencocategorie.h"
 #include "bridges/pillar/frmpris.h"
 #include "core/disegnoponti.h"
-#include "bridges/elencocategorie.h"
 
 #include <QTest>
 #include <cmath>
@@ -55,8 +55,10 @@ private slots:
         // Rows add up from the rounded previous edge: the last one ends within a pixel of the face.
         QVERIFY(std::abs(d.griglia.righe.bordi.back() - 913) < 15);
         QCOMPARE(d.griglia.colonne.bordi.front(), 5000); // column 1 on the axis
-        QCOMPARE(d.griglia.colonne.bordi[10], 5590); // ten pillar columns of 58.7 twips, each rounded
-        QCOMPARE(d.griglia.colonne.bordi.back(), 9503); // the cut, 1 m beyond it, within a pixel of 9500
+        QCOMPARE(d.griglia.colonne.bordi[10],
+                 5590); // ten pillar columns of 58.7 twips, each rounded
+        QCOMPARE(d.griglia.colonne.bordi.back(),
+                 9503); // the cut, 1 m beyond it, within a pixel of 9500
         QVERIFY(d.specchio && !d.specchio->orizzontale && d.specchio->asse == 5000);
         // Variant 5: the external insulation makes the wall 0.4 m thick.
         const frmPris::Cornice c5 = frmPris::cornice(calcolato(5), W, H);
@@ -72,16 +74,25 @@ private slots:
         const auto y = [s](double da, double m) { return int(std::lround(da + m * s)); };
         const double top = (H - 0.3 * s) / 2, bottom = (H + 0.3 * s) / 2;
         const int faccia = 9500 - int(std::lround(s)); // 5587
-        struct Caso { int tipo; std::vector<Linea> interfacce; };
+        struct Caso {
+            int tipo;
+            std::vector<Linea> interfacce;
+        };
         const std::vector<Caso> casi{
             {1, {{{9500, y(top, 0.1)}, {faccia, y(top, 0.1)}}}},
-            {2, {{{9500, y(top, 0.1)}, {faccia, y(top, 0.1)}}, {{9500, y(bottom, -0.1)}, {faccia, y(bottom, -0.1)}}}},
+            {2,
+             {{{9500, y(top, 0.1)}, {faccia, y(top, 0.1)}},
+              {{9500, y(bottom, -0.1)}, {faccia, y(bottom, -0.1)}}}},
             {3, {{{9500, y(bottom, -0.1)}, {faccia, y(bottom, -0.1)}}}},
             {4, {}},
-            {6, {{{9500, y(top, 0.1)}, {faccia, y(top, 0.1)}}, {{9500, y(bottom, -0.1)}, {faccia, y(bottom, -0.1)}},
-                 {{faccia, 913}, {faccia, y(top, 0.05)}}}},
-            {7, {{{9500, y(top, 0.1)}, {faccia, y(top, 0.1)}}, {{9500, y(bottom, -0.1)}, {faccia, y(bottom, -0.1)}},
-                 {{faccia + 196, 913}, {faccia + 196, y(top, 0.1)}}}},
+            {6,
+             {{{9500, y(top, 0.1)}, {faccia, y(top, 0.1)}},
+              {{9500, y(bottom, -0.1)}, {faccia, y(bottom, -0.1)}},
+              {{faccia, 913}, {faccia, y(top, 0.05)}}}},
+            {7,
+             {{{9500, y(top, 0.1)}, {faccia, y(top, 0.1)}},
+              {{9500, y(bottom, -0.1)}, {faccia, y(bottom, -0.1)}},
+              {{faccia + 196, 913}, {faccia + 196, y(top, 0.1)}}}},
         };
         for (const Caso& c : casi) {
             const clsP p = calcolato(c.tipo);
@@ -89,7 +100,8 @@ private slots:
             QCOMPARE(d.contorni.size(), 2 + c.interfacce.size());
             QCOMPARE(d.contorni[0], (Linea{{5000, 913}, {9500, 913}, {9500, 2087}, {5000, 2087}}));
             const int fronte = y(top, p.isoPil.spess());
-            QCOMPARE(d.contorni[1], (Linea{{5000, fronte}, {faccia, fronte}, {faccia, 2087}, {5000, 2087}}));
+            QCOMPARE(d.contorni[1],
+                     (Linea{{5000, fronte}, {faccia, fronte}, {faccia, 2087}, {5000, 2087}}));
             for (std::size_t k = 0; k < c.interfacce.size(); ++k)
                 QCOMPARE(d.contorni[2 + k], c.interfacce[k]);
         }
@@ -110,7 +122,8 @@ private slots:
         QCOMPARE(d.semi.size(), std::size_t(29));
         for (std::size_t k = 0; k < d.semi.size(); ++k) {
             const auto& t = d.semi[k];
-            QCOMPARE(t.punto, QPoint(int(std::lround(5000 + (0.02 + 0.04 * k) * 9000 / 2.3)), 2087));
+            QCOMPARE(t.punto,
+                     QPoint(int(std::lround(5000 + (0.02 + 0.04 * k) * 9000 / 2.3)), 2087));
             QCOMPARE(t.riga, 1);
             QCOMPARE(t.colonna, d.griglia.indiceColonna(t.punto.x()));
             QCOMPARE(t.segnoY, -1); // rows are laid upward
@@ -133,11 +146,17 @@ private slots:
                     const int basso = int(d.griglia.riquadro.bottom());
                     for (const QPoint& q : l) {
                         QVERIFY2(q.x() >= 5000 && q.x() <= 9500 && q.y() >= 500 && q.y() <= basso,
-                                 qPrintable(QString("P%1 Ti %2: %3,%4").arg(tipo).arg(Ti).arg(q.x()).arg(q.y())));
+                                 qPrintable(QString("P%1 Ti %2: %3,%4")
+                                                .arg(tipo)
+                                                .arg(Ti)
+                                                .arg(q.x())
+                                                .arg(q.y())));
                     }
                     arrivate += l.back().y() == int(d.griglia.riquadro.top());
                 }
-                QVERIFY2(arrivate == 29, qPrintable(QString("P%1 Ti %2: %3 of 29").arg(tipo).arg(Ti).arg(arrivate)));
+                QVERIFY2(
+                    arrivate == 29,
+                    qPrintable(QString("P%1 Ti %2: %3 of 29").arg(tipo).arg(Ti).arg(arrivate)));
             }
     }
 

@@ -18,7 +18,8 @@ protected:
     clsP p = pilastroPredefinito(GetParam());
     double L() const { // m, half the pillar and 1 m of wall
         double l = 0;
-        for (int j = 1; j <= p.elFin.N(); ++j) l += p.elFin.DeltaX(j);
+        for (int j = 1; j <= p.elFin.N(); ++j)
+            l += p.elFin.DeltaX(j);
         return l;
     }
 };
@@ -76,12 +77,17 @@ TEST_P(Varianti, symmetricSystemWithBalancedRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pilastro, Varianti, testing::Range(1, 8),
-                         [](const testing::TestParamInfo<int>& i) { return "P" + std::to_string(i.param); });
+                         [](const testing::TestParamInfo<int>& i) {
+                             return "P" + std::to_string(i.param);
+                         });
 
 // The program's own results for every variant's defaults, Ti 20 °C, Te −5 °C.
 // When the model changes on purpose, update these from the test's output.
 TEST(PilastroRisultati, referenceValues) {
-    struct Caso { int tipo; double psi, q, tsi; };
+    struct Caso {
+        int tipo;
+        double psi, q, tsi;
+    };
     const Caso casi[] = {
         {1, 1.1352, 48.0719, 12.1285}, {2, 1.0796, 46.6816, 11.1141}, {3, 0.9490, 43.4157, 8.9313},
         {4, 0.8740, 43.3847, 10.3676}, {5, 0.1257, 13.7504, 18.0298}, {6, 0.5694, 33.9256, 14.6922},

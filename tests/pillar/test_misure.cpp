@@ -5,10 +5,10 @@
 #include "tests/app/vista.h"
 #include "tests/programma.h"
 
+#include "bridges/elencocategorie.h"
 #include "bridges/pillar/frmp.h"
 #include "bridges/pillar/frmpris.h"
 #include "bridges/pillar/registrazione.h"
-#include "bridges/elencocategorie.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -47,7 +47,8 @@ private slots:
         QVERIFY(dati->lblPcorr->isVisibleTo(dati));
         dati->cmdCalc->click();
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
-        QWidget* f = risultati ? static_cast<QWidget*>(pilastro::formRisultati()) : static_cast<QWidget*>(dati);
+        QWidget* f = risultati ? static_cast<QWidget*>(pilastro::formRisultati())
+                               : static_cast<QWidget*>(dati);
         const QStringList fuori = vista::nonInVista(p.finestra(), f, schermo);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         dati->strati[0].txtLambda->setText("2");

@@ -8,12 +8,12 @@
 #include "tests/report/relazioneprova.h"
 
 #include "app/frmrisultati.h"
+#include "bridges/elencocategorie.h"
 #include "bridges/pillar/clsp.h"
 #include "bridges/pillar/frmp.h"
 #include "bridges/pillar/frmpris.h"
 #include "bridges/pillar/registrazione.h"
 #include "core/esiti.h"
-#include "bridges/elencocategorie.h"
 #include "report/frmhtmreport.h"
 #include "report/relazione.h"
 
@@ -73,7 +73,8 @@ private slots:
         const QString h = relazione();
         QVERIFY(h.contains("<br /> Pilastro</h2>"));
         const char* etichette[] = {"1 - Pilastro", "2 - Muratura", "3 - Isolante parete "};
-        const char* celle[] = {"<td>Calcestruzzo</td><td>2</td><td>0,3</td>", "<td>Mattone</td><td>0,8</td><td>0,2</td>",
+        const char* celle[] = {"<td>Calcestruzzo</td><td>2</td><td>0,3</td>",
+                               "<td>Mattone</td><td>0,8</td><td>0,2</td>",
                                "<td>EPS</td><td>0,04</td><td>0,1</td>"};
         qsizetype prima = -1;
         for (int k = 0; k < 3; ++k) {
@@ -84,8 +85,9 @@ private slots:
             prima = dove;
         }
         // Limit, section, pillar (no verdict), mean: before the conditions.
-        const QStringList ordine{"Trasmittanza limite", "Trasmittanza sezione corrente", "Trasmittanza pilastro ",
-                                 "Trasmittanza media", "Temperatura esterna ", "Flusso totale ",
+        const QStringList ordine{"Trasmittanza limite",           "Trasmittanza sezione corrente",
+                                 "Trasmittanza pilastro ",        "Trasmittanza media",
+                                 "Temperatura esterna ",          "Flusso totale ",
                                  "Trasmittanza lineare interna ", "Trasmittanza lineare esterna "};
         prima = -1;
         for (const QString& e : ordine) {
@@ -101,7 +103,8 @@ private slots:
         QVERIFY(riga(h, "Flusso totale ").contains(valore(testoFisso(ef.Qe(), 2))));
         QVERIFY(riga(h, "Trasmittanza lineare interna ").contains(valore(ris->lblPsiI->text())));
         QVERIFY(riga(h, "Trasmittanza lineare esterna ").contains(valore(ris->lblPsiE->text())));
-        QVERIFY(riga(h, "Temperatura minima della <br />superficie interna ").contains(valore(ris->lblTsiProg->text())));
+        QVERIFY(riga(h, "Temperatura minima della <br />superficie interna ")
+                    .contains(valore(ris->lblTsiProg->text())));
         dati->txtL->setText("2");
         dati->strati[0].txtSpess->setText("0,3");
         for (int i = 0; i < 3; ++i)
@@ -112,8 +115,10 @@ private slots:
     void layerRowsOfEveryVariant_data() {
         QTest::addColumn<int>("variante");
         QTest::addColumn<QStringList>("etichette");
-        const QStringList cavita{"1 - Pilastro", "2 - Muratura interna", "3 - Isolante parete ", "4 - Muratura esterna"};
-        QTest::newRow("P1") << 1 << QStringList{"1 - Pilastro", "2 - Muratura", "3 - Isolante parete "};
+        const QStringList cavita{"1 - Pilastro", "2 - Muratura interna", "3 - Isolante parete ",
+                                 "4 - Muratura esterna"};
+        QTest::newRow("P1") << 1
+                            << QStringList{"1 - Pilastro", "2 - Muratura", "3 - Isolante parete "};
         QTest::newRow("P2") << 2 << cavita;
         QTest::newRow("P4") << 4 << QStringList{"1 - Pilastro", "2 - Struttura leggera"};
         QTest::newRow("P5") << 5 << (cavita + QStringList{"5 - Isolante esterno"});

@@ -4,12 +4,12 @@
 
 #include "app/griglia.h"
 #include "app/mappa.h"
+#include "bridges/elencocategorie.h"
 #include "bridges/pillar/clsp.h"
 #include "bridges/pillar/frmp.h"
 #include "bridges/pillar/frmpris.h"
 #include "bridges/pillar/registrazione.h"
 #include "core/esiti.h"
-#include "bridges/elencocategorie.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -57,7 +57,8 @@ class TestStradaPilastro : public QObject {
 private slots:
     void initTestCase() {
         QString errore;
-        QVERIFY2(strada::preparaSito(avvisi, &errore), qPrintable(errore)); // zone E: walls 0.37 / 0.34
+        QVERIFY2(strada::preparaSito(avvisi, &errore),
+                 qPrintable(errore)); // zone E: walls 0.37 / 0.34
         pilastro::registraPilastro();
         dati = pilastro::formDati();
         ris = pilastro::formRisultati();
@@ -77,7 +78,8 @@ private slots:
         QCOMPARE(dati->windowTitle(), QString("P"));
         QCOMPARE(ris->windowTitle(), QString("P"));
         QCOMPARE(dati->fraTrasmittanza->title(), QString("Trasmittanze"));
-        QCOMPARE(dati->txtL->accessibleName(), QString("Lunghezza della parete (escluso il pilastro)"));
+        QCOMPARE(dati->txtL->accessibleName(),
+                 QString("Lunghezza della parete (escluso il pilastro)"));
         QCOMPARE(dati->lblPcorr->text(), QString("PONTE TERMICO CORRETTO"));
         QCOMPARE(dati->lblU.size(), std::size_t(3));
         // The pillar's thickness is its width, ℓ.
@@ -99,21 +101,31 @@ private slots:
         QTest::addColumn<QStringList>("valori");     // λ and s of each shown box
         QTest::addColumn<QStringList>("U");          // U pilastro, U sezione corrente, U media
         const QStringList cavita{"0,8", "0,1", "0,04", "0,1", "0,8", "0,1"};
-        QTest::newRow("P1") << 1 << QStringList{"2 - Muratura", "3 - Isolante"} << "muroInt isolante"
-                            << QStringList{"0,8", "0,2", "0,04", "0,1"} << QStringList{"3,1250", "0,3425", "0,7054"};
-        QTest::newRow("P2") << 2 << QStringList{"2 - Muratura interna", "3 - Isolante", "4 - Muratura esterna"}
-                            << "muroInt isolante muroEst" << cavita << QStringList{"3,1250", "0,3425", "0,7054"};
-        QTest::newRow("P3") << 3 << QStringList{"2 - Isolante", "3 - Muratura"} << "isolante muroEst"
-                            << QStringList{"0,04", "0,1", "0,8", "0,2"} << QStringList{"3,1250", "0,3425", "0,7054"};
-        QTest::newRow("P4") << 4 << QStringList{"2 - Struttura leggera"} << "isolante" << QStringList{"0,12", "0,3"}
+        QTest::newRow("P1") << 1 << QStringList{"2 - Muratura", "3 - Isolante"}
+                            << "muroInt isolante" << QStringList{"0,8", "0,2", "0,04", "0,1"}
+                            << QStringList{"3,1250", "0,3425", "0,7054"};
+        QTest::newRow("P2") << 2
+                            << QStringList{"2 - Muratura interna", "3 - Isolante",
+                                           "4 - Muratura esterna"}
+                            << "muroInt isolante muroEst" << cavita
+                            << QStringList{"3,1250", "0,3425", "0,7054"};
+        QTest::newRow("P3") << 3 << QStringList{"2 - Isolante", "3 - Muratura"}
+                            << "isolante muroEst" << QStringList{"0,04", "0,1", "0,8", "0,2"}
+                            << QStringList{"3,1250", "0,3425", "0,7054"};
+        QTest::newRow("P4") << 4 << QStringList{"2 - Struttura leggera"} << "isolante"
+                            << QStringList{"0,12", "0,3"}
                             << QStringList{"3,1250", "0,3745", "0,7333"};
-        const QStringList quattro{"2 - Muratura interna", "3 - Isolante in intercapedine", "4 - Muratura esterna"};
-        QTest::newRow("P5") << 5 << (quattro + QStringList{"5 - Isolante esterno"}) << "muroInt isolante muroEst isoPil"
-                            << (cavita + QStringList{"0,04", "0,1"}) << QStringList{"0,3546", "0,1845", "0,2067"};
+        const QStringList quattro{"2 - Muratura interna", "3 - Isolante in intercapedine",
+                                  "4 - Muratura esterna"};
+        QTest::newRow("P5") << 5 << (quattro + QStringList{"5 - Isolante esterno"})
+                            << "muroInt isolante muroEst isoPil"
+                            << (cavita + QStringList{"0,04", "0,1"})
+                            << QStringList{"0,3546", "0,1845", "0,2067"};
         for (int v : {6, 7})
-            QTest::addRow("P%d", v) << v << (quattro + QStringList{"5 - Isolante pilastro"})
-                                    << "muroInt isolante muroEst isoPil" << (cavita + QStringList{"0,04", "0,05"})
-                                    << QStringList{"0,6472", "0,3425", "0,3822"};
+            QTest::addRow("P%d", v)
+                << v << (quattro + QStringList{"5 - Isolante pilastro"})
+                << "muroInt isolante muroEst isoPil" << (cavita + QStringList{"0,04", "0,05"})
+                << QStringList{"0,6472", "0,3425", "0,3822"};
     }
     void variantsShowTheirLayers() {
         QFETCH(int, variante);
@@ -133,15 +145,16 @@ private slots:
         QCOMPARE(spess(0)->text(), QString("0,3"));
         QCOMPARE(ponteP->pilastro.nome, QString("Calcestruzzo"));
         QCOMPARE(ponteP->pilastro.spess(), 0.3);
-        const std::map<QString, const clsMat*> per{{"muroInt", &ponteP->muroInt}, {"isolante", &ponteP->isolante},
-                                                   {"muroEst", &ponteP->muroEst}, {"isoPil", &ponteP->isoPil}};
+        const std::map<QString, const clsMat*> per{{"muroInt", &ponteP->muroInt},
+                                                   {"isolante", &ponteP->isolante},
+                                                   {"muroEst", &ponteP->muroEst},
+                                                   {"isoPil", &ponteP->isoPil}};
         const QStringList nomi = strati.split(' ');
         for (int i = 1; i < 5; ++i) {
             const auto& s = dati->strati[std::size_t(i)];
             QCOMPARE(s.fraMat->isVisibleTo(dati), i <= didascalie.size());
             QCOMPARE(s.txtMat->text(), QString());
-            if (i > didascalie.size())
-                continue;
+            if (i > didascalie.size()) continue;
             QCOMPARE(s.fraMat->title(), didascalie[i - 1]);
             QCOMPARE(s.txtLambda->text(), valori[2 * (i - 1)]);
             QCOMPARE(s.txtSpess->text(), valori[2 * (i - 1) + 1]);
@@ -151,8 +164,7 @@ private slots:
         }
         // Layers the variant does not use stay empty.
         for (const auto& [nome, m] : per)
-            if (!nomi.contains(nome))
-                QCOMPARE(m->spess(), 0.0);
+            if (!nomi.contains(nome)) QCOMPARE(m->spess(), 0.0);
         for (int k = 0; k < 3; ++k)
             QCOMPARE(dati->lblU[std::size_t(k)]->text(), U[k]);
         QCOMPARE(dati->Umedia(), ponteP->mediaU(2));
@@ -192,7 +204,7 @@ private slots:
     // mean, and the pillar's and the wall's U stay.
     void wallLengthFromTheModelsWallUpToTheLimit_data() {
         QTest::addColumn<QString>("testo");
-        QTest::addColumn<double>("L");      // m; NaN: refused
+        QTest::addColumn<double>("L");       // m; NaN: refused
         QTest::addColumn<QString>("parola"); // in the message of a refused length
         const double no = std::nan("");
         QTest::newRow("the model's wall") << "2" << 2.0 << "";
@@ -223,7 +235,8 @@ private slots:
             QCOMPARE(dati->lblU[2]->text(), esiti::nonDisponibile);
             QCOMPARE(sfondo(dati->lblU[2]), QColor(Qt::white));
             QVERIFY(dati->lblAvvisoL->isVisibleTo(dati));
-            QVERIFY2(dati->lblAvvisoL->text().contains(parola), qPrintable(dati->lblAvvisoL->text()));
+            QVERIFY2(dati->lblAvvisoL->text().contains(parola),
+                     qPrintable(dati->lblAvvisoL->text()));
         } else {
             QCOMPARE(dati->Umedia(), ponteP->mediaU(L));
             QCOMPARE(dati->Umedia(), (ponteP->U() * L + ponteP->Upil() * 0.3) / (L + 0.3));
@@ -246,17 +259,28 @@ private slots:
         QTest::addColumn<QStringList>("testi"); // box=text: L<i>, S<i>, Te, Ti, len
         QTest::addColumn<QString>("parola");    // in the message
         QTest::addColumn<QString>("focus");
-        QTest::newRow("equal temperatures") << 2 << QStringList{"Te=20"} << "diversa" << "Ti";
-        QTest::newRow("wall without thickness") << 2 << QStringList{"S1=0", "S2=0", "S3=0"} << "parete" << "S1";
-        QTest::newRow("light structure without thickness") << 4 << QStringList{"S1=0"} << "parete" << "S1";
-        QTest::newRow("P6 insulation thicker than the leaf") << 6 << QStringList{"S4=0,12"}
-                                                             << "Misure non compatibili" << "S4";
-        QTest::newRow("P7 insulation thicker than the leaf") << 7 << QStringList{"S3=0,04"}
-                                                             << "Misure non compatibili" << "S4";
-        QTest::newRow("P7 side insulation too thick") << 7 << QStringList{"S3=1", "S4=0,925"} << "0,925" << "S4";
-        QTest::newRow("negative wall length") << 2 << QStringList{"len=-1"} << "negativo" << "len";
-        QTest::newRow("wall length not a number") << 2 << QStringList{"len=2 m"} << "numero" << "len";
-        QTest::newRow("pillar without conductivity") << 1 << QStringList{"L0=0"} << "conduttività" << "L0";
+        QTest::newRow("equal temperatures") << 2 << QStringList{"Te=20"} << "diversa"
+                                            << "Ti";
+        QTest::newRow("wall without thickness")
+            << 2 << QStringList{"S1=0", "S2=0", "S3=0"} << "parete"
+            << "S1";
+        QTest::newRow("light structure without thickness") << 4 << QStringList{"S1=0"} << "parete"
+                                                           << "S1";
+        QTest::newRow("P6 insulation thicker than the leaf")
+            << 6 << QStringList{"S4=0,12"} << "Misure non compatibili"
+            << "S4";
+        QTest::newRow("P7 insulation thicker than the leaf")
+            << 7 << QStringList{"S3=0,04"} << "Misure non compatibili"
+            << "S4";
+        QTest::newRow("P7 side insulation too thick")
+            << 7 << QStringList{"S3=1", "S4=0,925"} << "0,925"
+            << "S4";
+        QTest::newRow("negative wall length") << 2 << QStringList{"len=-1"} << "negativo"
+                                              << "len";
+        QTest::newRow("wall length not a number") << 2 << QStringList{"len=2 m"} << "numero"
+                                                  << "len";
+        QTest::newRow("pillar without conductivity") << 1 << QStringList{"L0=0"} << "conduttività"
+                                                     << "L0";
     }
     void refusals() {
         QFETCH(int, variante);
@@ -286,7 +310,8 @@ private slots:
 
     // Just inside the limits the calculation runs.
     void limitsThatPass() {
-        for (auto [v, testi] : {std::pair{6, QStringList{"0,1", "0,1"}}, std::pair{7, QStringList{"1", "0,92"}}}) {
+        for (auto [v, testi] :
+             {std::pair{6, QStringList{"0,1", "0,1"}}, std::pair{7, QStringList{"1", "0,92"}}}) {
             avanti(v);
             spess(3)->setText(testi[0]);
             spess(4)->setText(testi[1]);
@@ -311,9 +336,11 @@ private slots:
         QTest::keyClick(spess(3), Qt::Key_Tab);
         QTRY_COMPARE(avvisi.size(), 1);
         // The message names the two measures and what they must satisfy.
-        QCOMPARE(avvisi[0], QString("Misure non compatibili: lo spessore dello strato \"5 - Isolante pilastro\" "
-                                    "(0,12 m) non può superare quello dello strato \"4 - Muratura esterna\" "
-                                    "(0,1 m), nel quale l'isolante del pilastro è inserito."));
+        QCOMPARE(
+            avvisi[0],
+            QString("Misure non compatibili: lo spessore dello strato \"5 - Isolante pilastro\" "
+                    "(0,12 m) non può superare quello dello strato \"4 - Muratura esterna\" "
+                    "(0,1 m), nel quale l'isolante del pilastro è inserito."));
         QTRY_COMPARE(QApplication::focusWidget(), spess(3));
         // A click from box 3 into box 4: back to box 3, once.
         QTest::mouseClick(spess(4), Qt::LeftButton);
@@ -351,13 +378,27 @@ private slots:
         QTest::addColumn<QString>("psi");
         QTest::addColumn<QString>("flusso");
         QTest::addColumn<QString>("tsi");
-        QTest::newRow("P1") << 1 << "1,1352" << "48,0719" << "12,13";
-        QTest::newRow("P2") << 2 << "1,0796" << "46,6816" << "11,11";
-        QTest::newRow("P3") << 3 << "0,9490" << "43,4157" << "8,93";
-        QTest::newRow("P4") << 4 << "0,8740" << "43,3847" << "10,37";
-        QTest::newRow("P5") << 5 << "0,1257" << "13,7504" << "18,03";
-        QTest::newRow("P6") << 6 << "0,5694" << "33,9256" << "14,69";
-        QTest::newRow("P7") << 7 << "0,1691" << "23,9198" << "17,52";
+        QTest::newRow("P1") << 1 << "1,1352"
+                            << "48,0719"
+                            << "12,13";
+        QTest::newRow("P2") << 2 << "1,0796"
+                            << "46,6816"
+                            << "11,11";
+        QTest::newRow("P3") << 3 << "0,9490"
+                            << "43,4157"
+                            << "8,93";
+        QTest::newRow("P4") << 4 << "0,8740"
+                            << "43,3847"
+                            << "10,37";
+        QTest::newRow("P5") << 5 << "0,1257"
+                            << "13,7504"
+                            << "18,03";
+        QTest::newRow("P6") << 6 << "0,5694"
+                            << "33,9256"
+                            << "14,69";
+        QTest::newRow("P7") << 7 << "0,1691"
+                            << "23,9198"
+                            << "17,52";
     }
     void roadToTheResults() {
         QFETCH(int, variante);

@@ -17,15 +17,13 @@
 class LimiteFile {
 public:
     explicit LimiteFile(rlim_t byte) {
-        if (::getrlimit(RLIMIT_FSIZE, &prima) != 0)
-            return;
+        if (::getrlimit(RLIMIT_FSIZE, &prima) != 0) return;
         segnale = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
         const rlimit limite{byte, prima.rlim_max};
         attivo = ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
     }
     ~LimiteFile() {
-        if (!attivo)
-            return;
+        if (!attivo) return;
         ::setrlimit(RLIMIT_FSIZE, &prima);
         std::signal(SIGXFSZ, segnale);
     }
@@ -48,7 +46,8 @@ inline std::map<QString, QByteArray> contenuto(const QString& cartella) {
         const QString p = it.next();
         QFile f(p);
         voci[QDir(cartella).relativeFilePath(p)] =
-            it.fileInfo().isDir() ? QByteArray("<cartella>") : (f.open(QIODevice::ReadOnly) ? f.readAll() : "?");
+            it.fileInfo().isDir() ? QByteArray("<cartella>")
+                                  : (f.open(QIODevice::ReadOnly) ? f.readAll() : "?");
     }
     return voci;
 }
@@ -56,6 +55,5 @@ inline std::map<QString, QByteArray> contenuto(const QString& cartella) {
 inline void scriviFileProva(const QString& percorso, const QByteArray& dati) {
     QDir().mkpath(QFileInfo(percorso).absolutePath());
     QFile f(percorso);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(dati);
+    if (f.open(QIODevice::WriteOnly)) f.write(dati);
 }

@@ -19,8 +19,7 @@ namespace relazioneProva {
 inline QString documento(const Programma& p, FrmRisultati* ris) {
     QList<frmHTMReport*> prima;
     for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-        if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()))
-            prima << f;
+        if (auto* f = qobject_cast<frmHTMReport*>(sw->widget())) prima << f;
     ris->cmdRel->click();
     for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
         if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && !prima.contains(f)) {

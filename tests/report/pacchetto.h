@@ -14,21 +14,20 @@ namespace pacchetto {
 inline std::map<QString, QByteArray> voci(const QString& percorso) {
     std::map<QString, QByteArray> r;
     int errore = 0;
-    zip_t* za = zip_open(QFile::encodeName(percorso).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &errore);
-    if (!za)
-        return r;
+    zip_t* za =
+        zip_open(QFile::encodeName(percorso).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &errore);
+    if (!za) return r;
     const zip_int64_t n = zip_get_num_entries(za, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
-        zip_file_t* f = zip_stat_index(za, zip_uint64_t(i), 0, &st) == 0 ? zip_fopen_index(za, zip_uint64_t(i), 0)
-                                                                        : nullptr;
-        if (!f)
-            return {};
+        zip_file_t* f = zip_stat_index(za, zip_uint64_t(i), 0, &st) == 0
+                            ? zip_fopen_index(za, zip_uint64_t(i), 0)
+                            : nullptr;
+        if (!f) return {};
         QByteArray dati(qsizetype(st.size), '\0');
         const zip_int64_t letti = zip_fread(f, dati.data(), st.size);
         zip_fclose(f);
-        if (letti != zip_int64_t(st.size))
-            return {};
+        if (letti != zip_int64_t(st.size)) return {};
         r[QString::fromUtf8(st.name)] = dati;
     }
     zip_close(za);

@@ -7,7 +7,8 @@ namespace relazioneProva {
 
 // The document's row that starts with a label, up to its end.
 inline QString riga(const QString& html, const QString& etichetta) {
-    const qsizetype k = html.indexOf(QStringLiteral("<strong>") + etichetta + QStringLiteral("</strong>"));
+    const qsizetype k =
+        html.indexOf(QStringLiteral("<strong>") + etichetta + QStringLiteral("</strong>"));
     return k < 0 ? QString() : html.mid(k, html.indexOf(QStringLiteral("</tr>"), k) - k);
 }
 

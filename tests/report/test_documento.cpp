@@ -43,31 +43,38 @@ Descrizione descrizione() {
 
 // The row of the document that starts with a label, from the label on.
 QString riga(const QString& html, const QString& etichetta) {
-    const qsizetype k = html.indexOf(QStringLiteral("<strong>") + etichetta + QStringLiteral("</strong>"));
-    if (k < 0)
-        return {};
+    const qsizetype k =
+        html.indexOf(QStringLiteral("<strong>") + etichetta + QStringLiteral("</strong>"));
+    if (k < 0) return {};
     return html.mid(k, html.indexOf(QStringLiteral("</tr>"), k) - k);
 }
 
-QString verdettoVerde(const QString& t) { return QStringLiteral("<font color='#008000'>%1</font>").arg(t); }
-QString verdettoRosso(const QString& t) { return QStringLiteral("<font color='#FF0000'>%1</font>").arg(t); }
+QString verdettoVerde(const QString& t) {
+    return QStringLiteral("<font color='#008000'>%1</font>").arg(t);
+}
+QString verdettoRosso(const QString& t) {
+    return QStringLiteral("<font color='#FF0000'>%1</font>").arg(t);
+}
 
 } // namespace
 
 using Formati = Italiano;
 
 TEST_F(Formati, generalFormHasFifteenDigitsAndNoExponent) {
-    struct Caso { double valore; const char* testo; };
+    struct Caso {
+        double valore;
+        const char* testo;
+    };
     const Caso casi[] = {
-        {0.57 * 100, "57"},          // a humidity of 57 % read back from the fraction
+        {0.57 * 100, "57"}, // a humidity of 57 % read back from the fraction
         {-5, "-5"},
         {0.04, "0,04"},
         {-2.5, "-2,5"},
         {0.1 + 0.2, "0,3"},
-        {2404, "2404"},               // no thousands separator
+        {2404, "2404"}, // no thousands separator
         {12345.678, "12345,678"},
         {1.0 / 3, "0,333333333333333"},
-        {0.00005, "0,00005"},         // a thin film stays in plain digits
+        {0.00005, "0,00005"}, // a thin film stays in plain digits
         {1e-7, "0,0000001"},
         {-0.0, "0"},
         {0, "0"},
@@ -79,10 +86,14 @@ TEST_F(Formati, generalFormHasFifteenDigitsAndNoExponent) {
 }
 
 TEST_F(Formati, fixedFormRoundsToItsDecimals) {
-    struct Caso { double valore; int decimali; const char* testo; };
+    struct Caso {
+        double valore;
+        int decimali;
+        const char* testo;
+    };
     const Caso casi[] = {
-        {8.1, 2, "8,10"},    {20.2111, 2, "20,21"}, {0.37, 3, "0,370"},
-        {-0.082, 3, "-0,082"}, {0.12345, 4, "0,1235"}, {1234.5, 2, "1234,50"},
+        {8.1, 2, "8,10"},          {20.2111, 2, "20,21"},  {0.37, 3, "0,370"},
+        {-0.082, 3, "-0,082"},     {0.12345, 4, "0,1235"}, {1234.5, 2, "1234,50"},
         {std::nan(""), 3, "n.d."},
     };
     for (const Caso& c : casi)
@@ -92,15 +103,19 @@ TEST_F(Formati, fixedFormRoundsToItsDecimals) {
 using Documento = Italiano;
 
 TEST_F(Documento, transmittanceVerdictsAtTheirBoundaries) {
-    struct Caso { double U, limite; QString valore, verdetto; };
-    const QString si = verdettoVerde("Limite verificato"), no = verdettoRosso("Limite non verificato");
+    struct Caso {
+        double U, limite;
+        QString valore, verdetto;
+    };
+    const QString si = verdettoVerde("Limite verificato"),
+                  no = verdettoRosso("Limite non verificato");
     const Caso casi[] = {
         {0.369, 0.37, "0,369", si},
-        {0.37, 0.37, "0,370", no},            // equal to the limit does not pass
+        {0.37, 0.37, "0,370", no}, // equal to the limit does not pass
         {0.3700001, 0.37, "0,370", no},
         {0.0, 0.37, "0,000", si},
-        {std::nan(""), 0.37, "n.d.", ""},     // not computed: no verdict
-        {0.3, std::nan(""), "0,300", ""},     // no limit: no verdict
+        {std::nan(""), 0.37, "n.d.", ""}, // not computed: no verdict
+        {0.3, std::nan(""), "0,300", ""}, // no limit: no verdict
     };
     for (const Caso& c : casi) {
         Descrizione d = descrizione();
@@ -115,14 +130,18 @@ TEST_F(Documento, transmittanceVerdictsAtTheirBoundaries) {
 }
 
 TEST_F(Documento, surfaceVerdictAtItsBoundaryAndWithoutHumidity) {
-    struct Caso { double UR, TsiMin, TsiProg; QString min, prog, verdetto; };
-    const QString si = verdettoVerde("Struttura regolamentare"), no = verdettoRosso("Struttura non regolamentare");
+    struct Caso {
+        double UR, TsiMin, TsiProg;
+        QString min, prog, verdetto;
+    };
+    const QString si = verdettoVerde("Struttura regolamentare"),
+                  no = verdettoRosso("Struttura non regolamentare");
     const Caso casi[] = {
         {0.65, 16.69, 17.49, "16,69", "17,49", si},
         {0.65, 16.69, 16.69, "16,69", "16,69", no}, // equal is not enough
         {0.65, 16.69, 16.60, "16,69", "16,60", no},
         // Without a humidity: no minimum, no verdict, the surface as computed.
-        {0, 16.69, 17.49, "n.d.", "17,49", ""},     // a humidity that reads 0
+        {0, 16.69, 17.49, "n.d.", "17,49", ""}, // a humidity that reads 0
         {std::nan(""), 16.69, 9.86, "n.d.", "9,86", ""},
         {0.65, 16.69, std::nan(""), "n.d.", "n.d.", ""}, // no surface computed
     };
@@ -192,8 +211,10 @@ TEST_F(Documento, skeletonIsWholeWithThreePicturesInOrder) {
     EXPECT_EQ(html.count("<body>"), 1);
     EXPECT_TRUE(html.trimmed().endsWith("</body></html>"));
     // Common order: conditions, maps, then the transmittances with flow and Psi.
-    const qsizetype condizioni = html.indexOf("Temperatura esterna "), mappe = html.indexOf("temper.png"),
-                    limite = html.indexOf("Trasmittanza limite"), flusso = html.indexOf("Flusso totale ");
+    const qsizetype condizioni = html.indexOf("Temperatura esterna "),
+                    mappe = html.indexOf("temper.png"),
+                    limite = html.indexOf("Trasmittanza limite"),
+                    flusso = html.indexOf("Flusso totale ");
     EXPECT_LT(condizioni, mappe);
     EXPECT_LT(mappe, limite);
     EXPECT_LT(limite, flusso);
@@ -219,7 +240,8 @@ TEST_F(Documento, commonSectionOfAnEngine) {
     ef.setU(0.3425);
     const Sezione s = sezioneComune(ef, 0.37, 0.311);
     ASSERT_EQ(s.trasmittanze.size(), 3u);
-    const QString etichette[] = {"Trasmittanza limite", "Trasmittanza sezione corrente", "Trasmittanza media"};
+    const QString etichette[] = {"Trasmittanza limite", "Trasmittanza sezione corrente",
+                                 "Trasmittanza media"};
     const double valori[] = {0.37, 0.3425, 0.311};
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(s.trasmittanze[k].etichetta, etichette[k]);
@@ -234,13 +256,19 @@ TEST_F(Documento, commonSectionOfAnEngine) {
 
 TEST(Descrizione, titleFromTheModelsOwnCategoryAndVariant) {
     modVeltrane::caricaTabelle();
-    struct Caso { int categoria, variante; const char* titolo; };
-    const Caso casi[] = {{2, 1, "Angolo"}, {7, 8, "Solaio su terreno"},
-                         {7, 12, "Solaio su ambiente non riscaldato"}, {0, 3, "Giunto parete-copertura"}};
+    struct Caso {
+        int categoria, variante;
+        const char* titolo;
+    };
+    const Caso casi[] = {{2, 1, "Angolo"},
+                         {7, 8, "Solaio su terreno"},
+                         {7, 12, "Solaio su ambiente non riscaldato"},
+                         {0, 3, "Giunto parete-copertura"}};
     for (const Caso& c : casi) {
         modVeltrane::categoriaPonte = 5; // the catalogue's globals are not read
         modVeltrane::variantePonte = 1;
-        EXPECT_EQ(descrivi(PonteProva(c.categoria, c.variante), {}).titolo, QString::fromUtf8(c.titolo));
+        EXPECT_EQ(descrivi(PonteProva(c.categoria, c.variante), {}).titolo,
+                  QString::fromUtf8(c.titolo));
     }
 }
 
@@ -260,15 +288,27 @@ TEST(Descrizione, conditionsAndPsiFromTheEngine) {
 // Each corner variant lists its layers under its labels, from the layer the
 // input form fills from each box.
 TEST(Angolo, layerRowsOfEveryVariant) {
-    struct Attesa { const char* etichetta; const char* strato; };
-    struct Caso { int variante; std::vector<Attesa> righe; };
+    struct Attesa {
+        const char* etichetta;
+        const char* strato;
+    };
+    struct Caso {
+        int variante;
+        std::vector<Attesa> righe;
+    };
     const Caso casi[] = {
         {1, {{"1 - Muratura", "int"}, {"2 - Isolante ", "iso"}}},
-        {2, {{"1 - Muratura interna", "int"}, {"2 - Isolante ", "iso"}, {"3 - Muratura esterna", "est"}}},
+        {2,
+         {{"1 - Muratura interna", "int"},
+          {"2 - Isolante ", "iso"},
+          {"3 - Muratura esterna", "est"}}},
         {3, {{"1 - Muratura", "est"}, {"2 - Isolante parete ", "iso"}}},
         {4, {{"1 - Struttura leggera", "iso"}}},
         {5, {{"1 - Muratura", "est"}, {"2 - Isolante ", "iso"}}},
-        {6, {{"1 - Muratura interna", "int"}, {"2 - Isolante ", "iso"}, {"3 - Muratura esterna", "est"}}},
+        {6,
+         {{"1 - Muratura interna", "int"},
+          {"2 - Isolante ", "iso"},
+          {"3 - Muratura esterna", "est"}}},
         {7, {{"1 - Muratura", "int"}, {"2 - Isolante parete ", "iso"}}},
         {8, {{"1 - Struttura leggera", "iso"}}},
         {9, {}},
@@ -289,7 +329,9 @@ TEST(Angolo, layerRowsOfEveryVariant) {
         for (std::size_t k = 0; k < righe.size(); ++k) {
             EXPECT_EQ(righe[k].etichetta, QString::fromUtf8(c.righe[k].etichetta)) << c.variante;
             EXPECT_EQ(righe[k].materiale, QString::fromUtf8(c.righe[k].strato)) << c.variante;
-            const clsMat& s = righe[k].materiale == "int" ? m.muroInt : righe[k].materiale == "iso" ? m.isolante : m.muroEst;
+            const clsMat& s = righe[k].materiale == "int"   ? m.muroInt
+                              : righe[k].materiale == "iso" ? m.isolante
+                                                            : m.muroEst;
             EXPECT_EQ(righe[k].lambda, s.lambda()) << c.variante;
             EXPECT_EQ(righe[k].spess, s.spess()) << c.variante;
         }

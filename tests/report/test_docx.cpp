@@ -19,8 +19,7 @@ namespace {
 QByteArray corpo(const QTextDocument& doc, const QTemporaryDir& cartella) {
     const QString nome = cartella.filePath(QStringLiteral("prova.docx"));
     QString errore;
-    if (!relazione::scriviDocx(doc, nome, &errore))
-        return {};
+    if (!relazione::scriviDocx(doc, nome, &errore)) return {};
     const auto voci = pacchetto::voci(nome);
     const auto it = voci.find(QStringLiteral("word/document.xml"));
     return it == voci.end() ? QByteArray() : it->second;
@@ -44,8 +43,8 @@ private slots:
         const QByteArray xml = corpo(doc, cartella);
         QVERIFY(!xml.isEmpty());
         QXmlStreamReader r(xml);
-        QList<int> griglie;       // gridCol count of each open table
-        QList<int> riempite;      // columns filled in the open row of each table
+        QList<int> griglie;  // gridCol count of each open table
+        QList<int> riempite; // columns filled in the open row of each table
         int righe = 0, celle = 0, riprese = 0, continuazioni = 0, nidificate = 0;
         QList<QString> ultimoFiglio;
         while (!r.atEnd()) {
@@ -75,8 +74,7 @@ private slots:
                 } else if (n == "w:tbl") {
                     griglie.removeLast();
                     riempite.removeLast();
-                    if (!ultimoFiglio.isEmpty())
-                        ultimoFiglio.last() = n;
+                    if (!ultimoFiglio.isEmpty()) ultimoFiglio.last() = n;
                 } else if (n == "w:tc") {
                     ++celle;
                     QCOMPARE(ultimoFiglio.takeLast(), QString("w:p"));
@@ -117,12 +115,10 @@ private slots:
             const auto n = r.qualifiedName();
             if (r.isStartElement()) {
                 if (n == u"w:tbl") {
-                    if (profondita++ == 0)
-                        tabelle.append(QList<QList<bool>>());
+                    if (profondita++ == 0) tabelle.append(QList<QList<bool>>());
                 } else if (n == u"w:tr") {
                     ++righe;
-                    if (profondita == 1)
-                        tabelle.last().append(QList<bool>());
+                    if (profondita == 1) tabelle.last().append(QList<bool>());
                 } else if (n == u"w:cantSplit")
                     ++indivisibili;
                 else if (n == u"w:p")
@@ -158,7 +154,8 @@ private slots:
         QTest::addColumn<QString>("html");
         QTest::addColumn<QStringList>("coda"); // texts of the paragraphs after the last table
         QTest::addRow("blank after a table")
-            << "<table><tr><td>a</td></tr></table><p></p><p style='margin:12px'>  </p>" << QStringList{""};
+            << "<table><tr><td>a</td></tr></table><p></p><p style='margin:12px'>  </p>"
+            << QStringList{""};
         QTest::addRow("text after a table")
             << "<table><tr><td>a</td></tr></table><p></p><p>commento</p><p> </p>"
             << QStringList{"", "commento"};
@@ -186,16 +183,17 @@ private slots:
             } else if (r.isStartElement() && n == u"w:t" && profondita == 0)
                 testi.last() += r.readElementText();
             else if (r.isStartElement() && n == u"w:spacing" && profondita == 0)
-                altezza = r.attributes().value("w:lineRule") == u"exact" ? r.attributes().value("w:line").toString()
-                                                                         : QString();
+                altezza = r.attributes().value("w:lineRule") == u"exact"
+                              ? r.attributes().value("w:line").toString()
+                              : QString();
         }
         QVERIFY(!r.hasError());
         QCOMPARE(testi, coda);
-        if (coda.last().isEmpty())
-            QCOMPARE(altezza, QStringLiteral("20"));
+        if (coda.last().isEmpty()) QCOMPARE(altezza, QStringLiteral("20"));
     }
 
-    // Markup characters, accents and line breaks survive; characters XML cannot hold do not break it.
+    // Markup characters, accents and line breaks survive; characters XML cannot hold do not break
+    // it.
     void textAsTyped() {
         QTextDocument doc;
         QTextCursor c(&doc);
@@ -228,7 +226,8 @@ private slots:
         QXmlStreamReader r(xml);
         qint64 cx = 0, cy = 0;
         while (!r.atEnd())
-            if (r.readNext() == QXmlStreamReader::StartElement && r.qualifiedName() == u"wp:extent") {
+            if (r.readNext() == QXmlStreamReader::StartElement &&
+                r.qualifiedName() == u"wp:extent") {
                 cx = r.attributes().value("cx").toLongLong();
                 cy = r.attributes().value("cy").toLongLong();
             }

@@ -3,22 +3,22 @@
 
 #include "tests/programma.h"
 #include "tests/report/discopieno.h"
-#include "tests/report/relazioneprova.h"
 #include "tests/report/pacchetto.h"
+#include "tests/report/relazioneprova.h"
 
 #include "app/frmrisultati.h"
+#include "app/griglia.h"
 #include "app/mappa.h"
 #include "bridges/corner/clsc.h"
 #include "bridges/corner/frmc.h"
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
-#include "app/griglia.h"
+#include "bridges/window/frmw.h"
+#include "bridges/window/frmwris.h"
+#include "bridges/window/registrazione.h"
 #include "core/disegnoponti.h"
 #include "core/esiti.h"
 #include "report/frmhtmreport.h"
-#include "bridges/window/registrazione.h"
-#include "bridges/window/frmw.h"
-#include "bridges/window/frmwris.h"
 #include "report/relazione.h"
 
 #include <QComboBox>
@@ -26,9 +26,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMessageBox>
-#include <QTimer>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -36,6 +35,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextTable>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -69,8 +69,7 @@ QStringList immagini(const QTextDocument& doc) {
 QList<qint64> misure(const QString& cartella) {
     QList<qint64> m;
     for (const auto& [nome, dati] : contenuto(cartella))
-        if (dati != "<cartella>")
-            m << dati.size();
+        if (dati != "<cartella>") m << dati.size();
     std::sort(m.rbegin(), m.rend());
     return m;
 }
@@ -111,12 +110,12 @@ CorpoWord leggiCorpo(const QByteArray& xml) {
             else if (n == u"a:blip")
                 c.immagini << r.attributes().value(QStringLiteral("r:embed")).toString();
             else if (n == u"wp:extent")
-                c.estensioni << r.attributes().value(QStringLiteral("cx")).toString() + u' ' + r.attributes().value(QStringLiteral("cy")).toString();
+                c.estensioni << r.attributes().value(QStringLiteral("cx")).toString() + u' ' +
+                                    r.attributes().value(QStringLiteral("cy")).toString();
         } else if (r.isEndElement()) {
             if (n == u"w:r") {
                 paragrafo += corsa;
-                if (!corsa.isEmpty())
-                    c.colori.append({corsa, colore});
+                if (!corsa.isEmpty()) c.colori.append({corsa, colore});
             } else if (n == u"w:p") {
                 c.paragrafi << paragrafo;
             }
@@ -172,8 +171,7 @@ QList<std::pair<QString, QString>> sfondiWord(const QByteArray& xml) {
 // Whether the paragraphs hold these texts one after the other.
 bool inSequenza(const QStringList& tutti, const QStringList& cercati) {
     for (qsizetype i = 0; i + cercati.size() <= tutti.size(); ++i)
-        if (tutti.mid(i, cercati.size()) == cercati)
-            return true;
+        if (tutti.mid(i, cercati.size()) == cercati) return true;
     return false;
 }
 
@@ -184,8 +182,7 @@ QString partiMalformate(const std::map<QString, QByteArray>& voci) {
             QXmlStreamReader r(dati);
             while (!r.atEnd())
                 r.readNext();
-            if (r.hasError())
-                return nome + ": " + r.errorString();
+            if (r.hasError()) return nome + ": " + r.errorString();
         }
     return voci.empty() ? QStringLiteral("no package") : QString();
 }
@@ -196,8 +193,7 @@ QStringList paragrafiConTesto(const QStringList& paragrafi) {
     for (QString t : paragrafi) {
         t.remove(QChar::ObjectReplacementCharacter);
         t.replace(QChar::LineSeparator, u'\n');
-        if (!t.trimmed().isEmpty())
-            out << t;
+        if (!t.trimmed().isEmpty()) out << t;
     }
     return out;
 }
@@ -230,11 +226,9 @@ class TestRelazione : public QObject {
     }
     QList<frmHTMReport*> relazioni() const {
         QList<frmHTMReport*> r;
-        if (!p.finestra())
-            return r;
+        if (!p.finestra()) return r;
         for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()))
-                r << f;
+            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget())) r << f;
         return r;
     }
     // "Visualizza relazione" on the results form: the window it opened.
@@ -243,8 +237,7 @@ class TestRelazione : public QObject {
         ris->cmdRel->click();
         const auto dopo = relazioni();
         for (frmHTMReport* f : dopo)
-            if (!prima.contains(f))
-                return f;
+            if (!prima.contains(f)) return f;
         return nullptr;
     }
     // Two reports of one C1 calculation, the second asked from the results form again.
@@ -254,7 +247,9 @@ class TestRelazione : public QObject {
         tornaAiRisultati();
         b = apri();
     }
-    static QString html(const frmHTMReport* f) { return leggiFile(QDir(f->cartella()).filePath("rep.htm")); }
+    static QString html(const frmHTMReport* f) {
+        return leggiFile(QDir(f->cartella()).filePath("rep.htm"));
+    }
     void chiudiRelazioni() {
         for (frmHTMReport* f : relazioni())
             f->parentWidget()->close();
@@ -282,8 +277,7 @@ class TestRelazione : public QObject {
         Riletti r;
         calcola(1);
         frmHTMReport* f = apri();
-        if (!f)
-            return {{}, {}, {}, {"no report"}};
+        if (!f) return {{}, {}, {}, {"no report"}};
         f->HTMrep->moveCursor(QTextCursor::End);
         f->HTMrep->insertPlainText(commento);
         const auto word = pacchetto::voci(esporta(f, "commento", TipoEsportazione::docx) + ".docx");
@@ -291,8 +285,7 @@ class TestRelazione : public QObject {
         const QString pagina = esporta(f, "commento", TipoEsportazione::html) + ".htm";
         r.errori << p.avvisi;
         for (const auto& voci : {word, odt})
-            if (const QString e = partiMalformate(voci); !e.isEmpty())
-                r.errori << e;
+            if (const QString e = partiMalformate(voci); !e.isEmpty()) r.errori << e;
         if (r.errori.isEmpty()) {
             r.word = paragrafiConTesto(leggiCorpo(word.at("word/document.xml")).paragrafi);
             r.odt = paragrafiConTesto(paragrafiOdt(odt.at("content.xml")));
@@ -301,11 +294,11 @@ class TestRelazione : public QObject {
         const QByteArray byte = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString testo = utf8.decode(byte);
-        if (byte.isEmpty() || utf8.hasError())
-            r.errori << "the page is not UTF-8 text";
+        if (byte.isEmpty() || utf8.hasError()) r.errori << "the page is not UTF-8 text";
         for (QChar c : testo)
             if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
-                r.errori << QStringLiteral("the page holds U+%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+                r.errori
+                    << QStringLiteral("the page holds U+%1").arg(c.unicode(), 4, 16, QChar(u'0'));
         QTextDocument letto;
         letto.setHtml(testo);
         r.html = paragrafiConTesto(paragrafi(letto));
@@ -316,9 +309,8 @@ private slots:
     void initTestCase() {
         QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
         frmHTMReport::cartellaBase = base.path();
-        frmHTMReport::dialogoSalva = [this](QWidget*, const QString&, const QStringList&, TipoEsportazione) {
-            return scelta;
-        };
+        frmHTMReport::dialogoSalva = [this](QWidget*, const QString&, const QStringList&,
+                                            TipoEsportazione) { return scelta; };
         impostaGestoreDomande([this](const QString& testo, const QString&) {
             ++domande;
             [&] { QCOMPARE(testo, relazione::domandaTuttiIFile); }();
@@ -345,7 +337,8 @@ private slots:
         QVERIFY(!ris->isVisible());
         // Shown at its own size, with no empty frame of a hidden form behind it.
         for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-            QVERIFY2(!sw->isVisible() || !sw->widget()->isHidden(), sw->widget()->metaObject()->className());
+            QVERIFY2(!sw->isVisible() || !sw->widget()->isHidden(),
+                     sw->widget()->metaObject()->className());
         const QString h = html(f);
         QVERIFY(h.contains("<h2>Tipo di ponte: <br /> Angolo</h2>"));
         QVERIFY(riga(h, "1 - Muratura").contains("<td></td><td>0,8</td><td>0,2</td>"));
@@ -353,7 +346,8 @@ private slots:
         QVERIFY(riga(h, "Temperatura esterna ").contains(valore("-5")));
         QVERIFY(riga(h, "Temperatura interna ").contains(valore("20")));
         QVERIFY(riga(h, "Umidit&agrave; relativa interna ").contains(valore("65")));
-        QVERIFY(riga(h, "Temperatura minima superficiale<br />per non avere condensa ").contains(valore("16,69")));
+        QVERIFY(riga(h, "Temperatura minima superficiale<br />per non avere condensa ")
+                    .contains(valore("16,69")));
         const QString tsi = riga(h, "Temperatura minima della <br />superficie interna ");
         QVERIFY(tsi.contains(valore("17,49")));
         QVERIFY(tsi.contains(verde("Struttura regolamentare")));
@@ -372,12 +366,14 @@ private slots:
         QVERIFY(doc->toPlainText().contains("Struttura regolamentare"));
         QCOMPARE(immagini(*doc), (QStringList{"ponte.png", "temper.png", "flusso.png"}));
         const QSize misure[] = {{disegnoPonti::latoImmagine, disegnoPonti::latoImmagine},
-                                ris->picRis->immagine().size(), ris->picQ->immagine().size()};
+                                ris->picRis->immagine().size(),
+                                ris->picQ->immagine().size()};
         // Printing lays out a copy of the document: the copy has the pictures too.
         const std::unique_ptr<QTextDocument> copia(doc->clone());
         for (QTextDocument* d : {doc, copia.get()})
             for (int k = 0; k < 3; ++k) {
-                const QImage i = d->resource(QTextDocument::ImageResource, QUrl(immagini(*d)[k])).value<QImage>();
+                const QImage i = d->resource(QTextDocument::ImageResource, QUrl(immagini(*d)[k]))
+                                     .value<QImage>();
                 QCOMPARE(i.size(), misure[k]);
             }
         QVERIFY(!f->HTMrep->isReadOnly());
@@ -456,9 +452,11 @@ private slots:
         QTextBlock b = doc->findBlockByNumber(int(mostrati.indexOf(temperature.first())));
         for (int i = 1; i <= esiti::righeLegenda; ++i) {
             b = b.next();
-            const QTextTableCell cella = qobject_cast<QTextTable*>(doc->frameAt(b.position()))->cellAt(b.position());
+            const QTextTableCell cella =
+                qobject_cast<QTextTable*>(doc->frameAt(b.position()))->cellAt(b.position());
             QCOMPARE(cella.format().background().color(), esiti::coloreLegenda(i));
-            QCOMPARE(b.begin().fragment().charFormat().foreground().color(), esiti::coloreTestoLegenda(i));
+            QCOMPARE(b.begin().fragment().charFormat().foreground().color(),
+                     esiti::coloreTestoLegenda(i));
         }
 
         // The Word document: the same steps, each paragraph shaded in its colour.
@@ -470,7 +468,8 @@ private slots:
         const auto sfondi = sfondiWord(corpo);
         for (int i = 1; i <= esiti::righeLegenda; ++i)
             for (const QStringList* colonna : {&temperature, &flussi})
-                QVERIFY(sfondi.contains(std::pair{colonna->at(i), esiti::coloreLegenda(i).name().mid(1).toUpper()}));
+                QVERIFY(sfondi.contains(
+                    std::pair{colonna->at(i), esiti::coloreLegenda(i).name().mid(1).toUpper()}));
 
         // The OpenDocument text and the HTML page.
         const QString odt = esporta(f, "legenda", TipoEsportazione::odt) + ".odt";
@@ -495,14 +494,14 @@ private slots:
         QString commento = QStringLiteral("Incollato:"), resto = commento;
         QList<char16_t> esclusi{0xB, 0xC, 0xD800, 0xDFFF};
         for (char16_t c = 0x1; c <= 0x1F; ++c)
-            if (c != 0x9 && c != 0xA && c != 0xB && c != 0xC && c != 0xD)
-                esclusi << c;
+            if (c != 0x9 && c != 0xA && c != 0xB && c != 0xC && c != 0xD) esclusi << c;
         for (char16_t c : esclusi) {
             commento += QChar(c) + QStringLiteral("%1;").arg(int(c), 0, 16);
             resto += QStringLiteral("%1;").arg(int(c), 0, 16);
         }
         QTest::newRow("characters XML cannot carry") << commento << resto;
-        const QString oltre = QString::fromUcs4(U"Ideogrammi \U0002000A e \U00022029, un sorriso \U0001F600, fine");
+        const QString oltre =
+            QString::fromUcs4(U"Ideogrammi \U0002000A e \U00022029, un sorriso \U0001F600, fine");
         QTest::newRow("characters beyond the first plane") << oltre << oltre;
     }
     void commentInEveryExport() {
@@ -537,9 +536,12 @@ private slots:
         QTest::addColumn<QString>("umidita");
         QTest::addColumn<QString>("testo");
         QTest::addColumn<bool>("verifica");
-        QTest::newRow("57") << "57" << "57" << true;
-        QTest::newRow("zero") << "0" << "n.d." << false;
-        QTest::newRow("empty") << "" << "n.d." << false;
+        QTest::newRow("57") << "57"
+                            << "57" << true;
+        QTest::newRow("zero") << "0"
+                              << "n.d." << false;
+        QTest::newRow("empty") << ""
+                               << "n.d." << false;
     }
     void humidityAsTheFormHoldsIt() {
         QFETCH(QString, umidita);
@@ -556,7 +558,8 @@ private slots:
         // The lowest surface temperature whenever it was computed.
         QVERIFY(tsi.contains(valore(relazione::testoFisso(ris->mostrato()->elFin.TsiProg(), 2))));
         if (!verifica) {
-            QVERIFY(riga(h, "Temperatura minima superficiale<br />per non avere condensa ").contains(valore("n.d.")));
+            QVERIFY(riga(h, "Temperatura minima superficiale<br />per non avere condensa ")
+                        .contains(valore("n.d.")));
         }
         ris->txtUR->setText("65");
     }
@@ -682,8 +685,7 @@ private slots:
         const QStringList nomi{"ponte.png", "temper.png", "flusso.png", "rep.htm"};
         frmHTMReport* prova = apri();
         QVERIFY(prova);
-        if (limite < 0)
-            limite = misure(prova->cartella()).constFirst() - 1;
+        if (limite < 0) limite = misure(prova->cartella()).constFirst() - 1;
         QString fallito;
         for (const QString& n : nomi)
             if (fallito.isEmpty() && QFileInfo(QDir(prova->cartella()).filePath(n)).size() > limite)
@@ -698,8 +700,9 @@ private slots:
             QVERIFY(!apri());
         }
         QCOMPARE(p.avvisi.size(), 1);
-        QVERIFY2(p.avvisi[0].contains(u'/' + fallito + "\" della relazione: il file supera la dimensione massima "
-                                                      "consentita. La relazione non è stata aperta."),
+        QVERIFY2(p.avvisi[0].contains(u'/' + fallito +
+                                      "\" della relazione: il file supera la dimensione massima "
+                                      "consentita. La relazione non è stata aperta."),
                  qPrintable(p.avvisi[0]));
         QCOMPARE(nReport, numero);
         QCOMPARE(contenuto(base.path()), prima);
@@ -716,14 +719,16 @@ private slots:
         QTest::addColumn<TipoEsportazione>("tipo");
         QTest::addColumn<bool>("precedente");
         QTest::addColumn<qint64>("limite"); // bytes a file may hold; -1: one less than the largest
-        const std::pair<const char*, TipoEsportazione> tipi[] = {{"docx", TipoEsportazione::docx},
-                                                                 {"odt", TipoEsportazione::odt},
-                                                                 {"html", TipoEsportazione::html},
-                                                                 {"any name", TipoEsportazione::qualsiasi}};
+        const std::pair<const char*, TipoEsportazione> tipi[] = {
+            {"docx", TipoEsportazione::docx},
+            {"odt", TipoEsportazione::odt},
+            {"html", TipoEsportazione::html},
+            {"any name", TipoEsportazione::qualsiasi}};
         for (const auto& [nome, tipo] : tipi)
             for (const bool precedente : {false, true})
                 for (const qint64 limite : {qint64(0), qint64(16), qint64(-1)})
-                    QTest::addRow("%s, %s, %lld", nome, precedente ? "over old files" : "new", limite)
+                    QTest::addRow("%s, %s, %lld", nome, precedente ? "over old files" : "new",
+                                  limite)
                         << tipo << precedente << limite;
     }
     void exportOnAFullDiskKeepsWhatWasThere() {
@@ -745,8 +750,9 @@ private slots:
             f->setWindowTitle(QStringLiteral("Relazione %1").arg(f->numRelazione()));
         }
         if (precedente)
-            for (const char* nome : {"relazione", "relazione.docx", "relazione.odt", "relazione.htm",
-                                     "relazione.htm_IMG/ponte.png", "relazione.htm_IMG/nota.txt"})
+            for (const char* nome :
+                 {"relazione", "relazione.docx", "relazione.odt", "relazione.htm",
+                  "relazione.htm_IMG/ponte.png", "relazione.htm_IMG/nota.txt"})
                 scriviFileProva(QDir(cartella).filePath(nome), QByteArray("precedente: ") + nome);
         const auto prima = contenuto(cartella);
         p.avvisi.clear();
@@ -756,8 +762,9 @@ private slots:
             esporta(f, QString(QTest::currentDataTag()) + "/relazione", tipo);
         }
         QCOMPARE(p.avvisi.size(), 1);
-        QVERIFY2(p.avvisi[0].contains("il file supera la dimensione massima consentita. L'esportazione non è stata "
-                                      "eseguita e nessun file esistente è stato modificato."),
+        QVERIFY2(p.avvisi[0].contains(
+                     "il file supera la dimensione massima consentita. L'esportazione non è stata "
+                     "eseguita e nessun file esistente è stato modificato."),
                  qPrintable(p.avvisi[0]));
         QVERIFY(p.avvisi[0].contains(QDir::toNativeSeparators(cartella + "/relazione")));
         QCOMPARE(contenuto(cartella), prima);
@@ -810,18 +817,19 @@ private slots:
         calcola(1);
         frmHTMReport* f = apri();
         QVERIFY(f);
-        const QString commento = QStringLiteral("Verifica: U < 0,37 & Ψ già controllata — perché sì");
+        const QString commento =
+            QStringLiteral("Verifica: U < 0,37 & Ψ già controllata — perché sì");
         f->HTMrep->moveCursor(QTextCursor::End);
         f->HTMrep->insertPlainText(commento);
         QStringList filtri;
-        frmHTMReport::dialogoSalva = [&](QWidget*, const QString&, const QStringList& l, TipoEsportazione) {
+        frmHTMReport::dialogoSalva = [&](QWidget*, const QString&, const QStringList& l,
+                                         TipoEsportazione) {
             filtri = l;
             return scelta;
         };
         const QString scelto = esporta(f, "angolo", TipoEsportazione::docx);
-        frmHTMReport::dialogoSalva = [this](QWidget*, const QString&, const QStringList&, TipoEsportazione) {
-            return scelta;
-        };
+        frmHTMReport::dialogoSalva = [this](QWidget*, const QString&, const QStringList&,
+                                            TipoEsportazione) { return scelta; };
         QCOMPARE(filtri, (QStringList{"File di Word (*.docx)", "Documento OpenDocument (*.odt)",
                                       "File HTML (*.htm, *.html)", "Tutti i file (*.*)"}));
         for (int k = 0; k < filtri.size(); ++k)
@@ -838,13 +846,13 @@ private slots:
         // Three pictures in word/media, each named by the document's relationships.
         const QString relazioni = QString::fromUtf8(voci.at("word/_rels/document.xml.rels"));
         std::map<QString, QString> perId;
-        const QRegularExpression rel(QStringLiteral("Id=\"([^\"]+)\" Type=\"[^\"]+/image\" Target=\"([^\"]+)\""));
+        const QRegularExpression rel(
+            QStringLiteral("Id=\"([^\"]+)\" Type=\"[^\"]+/image\" Target=\"([^\"]+)\""));
         for (const auto& m : rel.globalMatch(relazioni))
             perId[m.captured(1)] = "word/" + m.captured(2);
         QStringList media;
         for (const auto& [nome, dati] : voci)
-            if (nome.startsWith("word/media/") && !QImage::fromData(dati).isNull())
-                media << nome;
+            if (nome.startsWith("word/media/") && !QImage::fromData(dati).isNull()) media << nome;
         QCOMPARE(media.size(), 3);
 
         const CorpoWord corpo = leggiCorpo(voci.at("word/document.xml"));
@@ -856,8 +864,9 @@ private slots:
             QVERIFY(media.contains(perId.at(corpo.immagini[k])));
             // The catalogue picture 200 pt square, the maps at their own size.
             const QString attesa = k == 0 ? QStringLiteral("2540000 2540000")
-                                          : QStringLiteral("%1 %2").arg(misure[k - 1].width() * 9525).arg(
-                                                misure[k - 1].height() * 9525);
+                                          : QStringLiteral("%1 %2")
+                                                .arg(misure[k - 1].width() * 9525)
+                                                .arg(misure[k - 1].height() * 9525);
             QCOMPARE(corpo.estensioni[k], attesa);
         }
         // Every paragraph that the window shows, in order, the comment last.
@@ -868,21 +877,25 @@ private slots:
         QCOMPARE(scritti, paragrafiConTesto(mostrati));
         QVERIFY(scritti.last().endsWith(commento));
         QVERIFY(scritti.filter("Tipo di ponte:").value(0).endsWith("Angolo"));
-        for (const QString& t : {QStringLiteral("1 - Muratura"),
-                                 QStringLiteral("2 - Isolante "), QStringLiteral("0,124"), QStringLiteral("-0,082"),
-                                 QStringLiteral("Trasmittanza lineare interna "), QStringLiteral("17,49")})
+        for (const QString& t :
+             {QStringLiteral("1 - Muratura"), QStringLiteral("2 - Isolante "),
+              QStringLiteral("0,124"), QStringLiteral("-0,082"),
+              QStringLiteral("Trasmittanza lineare interna "), QStringLiteral("17,49")})
             QVERIFY2(scritti.contains(t), qPrintable(t));
         // The verdicts in their colour, the layer labels on grey.
-        QCOMPARE(std::count(corpo.colori.begin(), corpo.colori.end(),
-                            std::pair{QStringLiteral("Limite verificato"), QStringLiteral("008000")}),
-                 2);
-        QVERIFY(corpo.colori.contains(std::pair{QStringLiteral("Struttura regolamentare"), QStringLiteral("008000")}));
+        QCOMPARE(
+            std::count(corpo.colori.begin(), corpo.colori.end(),
+                       std::pair{QStringLiteral("Limite verificato"), QStringLiteral("008000")}),
+            2);
+        QVERIFY(corpo.colori.contains(
+            std::pair{QStringLiteral("Struttura regolamentare"), QStringLiteral("008000")}));
         const QString xml = QString::fromUtf8(voci.at("word/document.xml"));
         QVERIFY(xml.contains("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"CCCCCC\"/>"));
         QVERIFY(xml.contains("<w:top w:val=\"single\""));
         QVERIFY(xml.contains("<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"));
         QCOMPARE(relazione::nomeEsportazione("a.docx", TipoEsportazione::docx), QString("a.docx"));
-        QCOMPARE(relazione::nomeEsportazione("a.DOCX", TipoEsportazione::docx), QString("a.DOCX.docx"));
+        QCOMPARE(relazione::nomeEsportazione("a.DOCX", TipoEsportazione::docx),
+                 QString("a.DOCX.docx"));
         // Light structure: the verdicts that fail, in red.
         chiudiRelazioni();
         calcola(4);
@@ -890,8 +903,10 @@ private slots:
         QVERIFY(g);
         const QString rosso = esporta(g, "struttura leggera", TipoEsportazione::docx);
         const CorpoWord c4 = leggiCorpo(pacchetto::voci(rosso + ".docx").at("word/document.xml"));
-        QVERIFY(c4.colori.contains(std::pair{QStringLiteral("Struttura non regolamentare"), QStringLiteral("FF0000")}));
-        QVERIFY(c4.colori.contains(std::pair{QStringLiteral("Limite non verificato"), QStringLiteral("FF0000")}));
+        QVERIFY(c4.colori.contains(
+            std::pair{QStringLiteral("Struttura non regolamentare"), QStringLiteral("FF0000")}));
+        QVERIFY(c4.colori.contains(
+            std::pair{QStringLiteral("Limite non verificato"), QStringLiteral("FF0000")}));
         // A name the system cannot write: a message, the caption stays, nothing left behind.
         esporta(g, "manca/angolo", TipoEsportazione::docx);
         QCOMPARE(p.avvisi.size(), 1);
@@ -921,12 +936,10 @@ private slots:
         QString proposto;
         QTimer::singleShot(0, this, [&] {
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!d)
-                return;
+            if (!d) return;
             auto* nome = d->findChild<QLineEdit*>("fileNameEdit");
             auto* tipi = d->findChild<QComboBox*>("fileTypeCombo");
-            if (!nome || !tipi)
-                return d->reject();
+            if (!nome || !tipi) return d->reject();
             proposto = tipi->currentText();
             nome->setText(QDir(uscita.path()).filePath("dialogo.docx"));
             // Through Word first: the name then carries the extension the type puts there.
@@ -940,7 +953,8 @@ private slots:
         frmHTMReport::dialogoSalva = sostituto;
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
         QVERIFY(!proposto.isEmpty());
-        QVERIFY2(QFileInfo(QDir(uscita.path()).filePath(scritto)).isFile(), qPrintable(f->windowTitle()));
+        QVERIFY2(QFileInfo(QDir(uscita.path()).filePath(scritto)).isFile(),
+                 qPrintable(f->windowTitle()));
         QVERIFY(!QFileInfo::exists(QDir(uscita.path()).filePath("dialogo.htm,")));
         QVERIFY(!QFileInfo::exists(QDir(uscita.path()).filePath("dialogo.*")));
         for (const QString& n : QDir(uscita.path()).entryList({"dialogo*"}, QDir::Files))
@@ -956,7 +970,8 @@ private slots:
         QStringList nomi;
         QString pdf;
         frmHTMReport::dialogoStampa = [&](QPrinter& stampante, QWidget*) {
-            // As the print dialog does: the document's name as a PDF file's, in the folder it shows.
+            // As the print dialog does: the document's name as a PDF file's, in the folder it
+            // shows.
             nomi << stampante.docName();
             pdf = uscita.path() + u'/' + stampante.docName() + QStringLiteral(".pdf");
             stampante.setOutputFormat(QPrinter::PdfFormat);
@@ -968,7 +983,8 @@ private slots:
         QCOMPARE(f->windowTitle(), scelto);
         f->cmdStampa->click();
         frmHTMReport::dialogoStampa = nullptr;
-        QCOMPARE(nomi, (QStringList{QStringLiteral("Relazione %1").arg(f->numRelazione()), "stampa dopo"}));
+        QCOMPARE(nomi, (QStringList{QStringLiteral("Relazione %1").arg(f->numRelazione()),
+                                    "stampa dopo"}));
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
         QCOMPARE(pdf, QDir(uscita.path()).filePath("stampa dopo.pdf"));
         QVERIFY(QFileInfo(pdf).size() > 50000);
@@ -989,8 +1005,8 @@ private slots:
         const QString contenuto = QString::fromUtf8(voci.at("content.xml"));
         QVERIFY(contenuto.contains("Nodo verificato dal progettista."));
         QVERIFY(contenuto.contains("Struttura regolamentare"));
-        const QRegularExpression cornice(
-            QStringLiteral("<draw:frame draw:name=\"([^\"]*)\" svg:width=\"([^\"]*)\" svg:height=\"([^\"]*)\""));
+        const QRegularExpression cornice(QStringLiteral(
+            "<draw:frame draw:name=\"([^\"]*)\" svg:width=\"([^\"]*)\" svg:height=\"([^\"]*)\""));
         QStringList nomi, misure;
         for (const auto& m : cornice.globalMatch(contenuto)) {
             nomi << m.captured(1);
@@ -1003,8 +1019,7 @@ private slots:
         QStringList tabelle, intere;
         QString stile;
         while (!r.atEnd()) {
-            if (r.readNext() != QXmlStreamReader::StartElement)
-                continue;
+            if (r.readNext() != QXmlStreamReader::StartElement) continue;
             if (r.qualifiedName() == u"table:table")
                 tabelle << r.attributes().value("table:style-name").toString();
             else if (r.qualifiedName() == u"style:style")
@@ -1019,8 +1034,7 @@ private slots:
             QVERIFY2(intere.contains(t), qPrintable(t));
         int figure = 0;
         for (const auto& [nome, dati] : voci)
-            if (nome.startsWith("Pictures/") && !QImage::fromData(dati).isNull())
-                ++figure;
+            if (nome.startsWith("Pictures/") && !QImage::fromData(dati).isNull()) ++figure;
         QCOMPARE(figure, 3);
         // The extension is added unless the name ends in it exactly.
         QCOMPARE(relazione::nomeEsportazione("a.odt", TipoEsportazione::odt), QString("a.odt"));
@@ -1057,9 +1071,11 @@ private slots:
         const QStringList nomi = immagini(letto);
         QCOMPARE(nomi.size(), 3);
         for (const QString& n : nomi)
-            QVERIFY(!letto.resource(QTextDocument::ImageResource, QUrl(n)).value<QImage>().isNull());
+            QVERIFY(
+                !letto.resource(QTextDocument::ImageResource, QUrl(n)).value<QImage>().isNull());
         QCOMPARE(relazione::nomeEsportazione("a.html", TipoEsportazione::html), QString("a.html"));
-        QCOMPARE(relazione::nomeEsportazione("a.HTM", TipoEsportazione::html), QString("a.HTM.htm"));
+        QCOMPARE(relazione::nomeEsportazione("a.HTM", TipoEsportazione::html),
+                 QString("a.HTM.htm"));
     }
 
     // A file where the picture folder should go: a message, nothing written.
@@ -1111,7 +1127,8 @@ private slots:
                 box->accept();
             }
         });
-        avviso(nullptr, "Impossibile salvare il file \"<b>relazione</b>.odt\".", TipoAvviso::Errore);
+        avviso(nullptr, "Impossibile salvare il file \"<b>relazione</b>.odt\".",
+               TipoAvviso::Errore);
         impostaGestoreAvvisi([this](const QString& t, TipoAvviso) { p.avvisi << t; });
         QCOMPARE(formato, Qt::PlainText);
         QVERIFY(mostrato.contains("<b>relazione</b>"));

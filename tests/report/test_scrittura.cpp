@@ -84,8 +84,9 @@ TEST_F(Scrittura, allFilesTakeTheirNames) {
     const auto file = esportazione();
     ASSERT_FALSE(scriviInsieme(file));
     const auto dopo = contenuto(cartella.path());
-    std::map<QString, QByteArray> attesi{
-        {"pagina.htm_IMG", "<cartella>"}, {"pagina.htm_IMG/nota.txt", "dell'utente"}, {"nuova", "<cartella>"}};
+    std::map<QString, QByteArray> attesi{{"pagina.htm_IMG", "<cartella>"},
+                                         {"pagina.htm_IMG/nota.txt", "dell'utente"},
+                                         {"nuova", "<cartella>"}};
     for (const FileDaScrivere& f : file)
         attesi[QDir(cartella.path()).relativeFilePath(f.nome)] = f.dati;
     EXPECT_EQ(dopo, attesi); // no hidden file left beside them
@@ -116,7 +117,8 @@ TEST_F(Scrittura, whatStandsInTheWayIsNamed) {
     };
     const Caso casi[] = {
         {"cartella.htm", false, "cartella.htm", QStringLiteral("al suo posto c'è una cartella")},
-        {"file/sotto/pagina.htm", true, "file", QStringLiteral("una parte del percorso non è una cartella")},
+        {"file/sotto/pagina.htm", true, "file",
+         QStringLiteral("una parte del percorso non è una cartella")},
         {"manca/pagina.htm", false, "manca", QStringLiteral("la cartella non esiste")}};
     const auto prima = contenuto(cartella.path());
     for (const Caso& c : casi) {
@@ -136,13 +138,15 @@ TEST_F(Scrittura, whatStandsInTheWayIsNamed) {
 TEST_F(Scrittura, aFullDiskIsSaid) {
     const QString disco = in("disco");
     ASSERT_TRUE(QDir().mkpath(disco));
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("tmpfs", QFile::encodeName(disco).constData(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "no right to mount a memory disk here";
     scriviFileProva(QDir(disco).filePath("r.htm"), "precedente");
     const auto prima = contenuto(disco);
-    const auto e = scriviInsieme({{QDir(disco).filePath("r.htm_IMG/a.png"), QByteArray(20000, 'a'), true},
-                                  {QDir(disco).filePath("r.htm"), QByteArray(200000, 'h')}});
+    const auto e =
+        scriviInsieme({{QDir(disco).filePath("r.htm_IMG/a.png"), QByteArray(20000, 'a'), true},
+                       {QDir(disco).filePath("r.htm"), QByteArray(200000, 'h')}});
     ASSERT_TRUE(e);
     EXPECT_EQ(e->file, QDir::toNativeSeparators(QDir(disco).filePath("r.htm")));
     EXPECT_EQ(e->motivo, QStringLiteral("il disco è pieno"));

@@ -45,8 +45,8 @@ TEST(clsR, sectionUValues) {
 }
 
 TEST(clsR, parapetHeightIsHeldByTheVariantsLayer) {
-    const std::map<int, clsMat clsR::*> strato{{5, &clsR::muroInt}, {6, &clsR::muroInt},
-                                               {7, &clsR::muroEst}, {8, &clsR::matLegg},
+    const std::map<int, clsMat clsR::*> strato{{5, &clsR::muroInt},  {6, &clsR::muroInt},
+                                               {7, &clsR::muroEst},  {8, &clsR::matLegg},
                                                {11, &clsR::matLegg}, {12, &clsR::matLegg}};
     for (int v = 1; v <= 12; ++v) {
         clsR r = predefinito(v, 0.3);
@@ -65,10 +65,9 @@ TEST(clsR, cellsOfTheLayers) {
         int nEst, nIso, nInt;
     };
     const Caso casi[] = {
-        {2, 0.1, 0.1, 0.1, 3, 4, 3},
-        {1, 0, 0.1, 0.2, 0, 3, 7},
-        {2, 0.46, 0.08, 0.46, 5, 1, 5},   // 4.6 each: the insulation is raised to one, 11 in all
-        {2, 0.25, 0.4, 0.35, 2, 4, 4},    // halves to the even count: 2.5 gives 2, 3.5 gives 4
+        {2, 0.1, 0.1, 0.1, 3, 4, 3},    {1, 0, 0.1, 0.2, 0, 3, 7},
+        {2, 0.46, 0.08, 0.46, 5, 1, 5}, // 4.6 each: the insulation is raised to one, 11 in all
+        {2, 0.25, 0.4, 0.35, 2, 4, 4},  // halves to the even count: 2.5 gives 2, 3.5 gives 4
         {3, 0.2, 0.1, 0, 7, 3, 0},
     };
     for (const Caso& c : casi) {
@@ -153,9 +152,9 @@ TEST(clsR, gridSizesAndCriticalNode) {
         int nodi, celle, N2;
     };
     const Caso casi[] = {
-        {2, 561, 500, 10},  // no parapet
-        {6, 671, 600, 10},  // a full-width parapet of 10 rows
-        {7, 641, 570, 7},   // the parapet on the outer leaf alone
+        {2, 561, 500, 10}, // no parapet
+        {6, 671, 600, 10}, // a full-width parapet of 10 rows
+        {7, 641, 570, 7},  // the parapet on the outer leaf alone
         {12, 671, 600, 10},
     };
     for (const Caso& c : casi) {
@@ -222,8 +221,7 @@ char stratoAtteso(const char* fasce, int i, const std::map<std::string, int>& li
     std::string f;
     while (s >> f) {
         const auto due = f.find(':');
-        if (i <= limiti.at(f.substr(0, due)))
-            return f[due + 1];
+        if (i <= limiti.at(f.substr(0, due))) return f[due + 1];
     }
     return '?';
 }
@@ -232,8 +230,9 @@ TEST(clsR, layerOfEveryCell) {
     for (int v = 1; v <= 12; ++v) {
         clsR r = predefinito(v);
         // Distinct conductivities name the layers.
-        const std::map<char, clsMat*> strati{{'s', &r.solaio}, {'o', &r.isoSol}, {'e', &r.muroEst},
-                                             {'i', &r.muroInt}, {'p', &r.isoPar}, {'l', &r.matLegg}};
+        const std::map<char, clsMat*> strati{{'s', &r.solaio},  {'o', &r.isoSol},
+                                             {'e', &r.muroEst}, {'i', &r.muroInt},
+                                             {'p', &r.isoPar},  {'l', &r.matLegg}};
         std::map<double, char> perLambda;
         double l = 0.5;
         for (auto [c, m] : strati) {
@@ -246,11 +245,12 @@ TEST(clsR, layerOfEveryCell) {
         const clsEF& ef = r.elFin;
         const int N = ef.N(), N1 = ef.N1(), M = ef.M(), M1 = ef.M1(), M2 = ef.M2();
         const int E = r.muroEst.nX, I = r.isoPar.nX;
-        const std::map<std::string, int> limiti{{"E", E}, {"EI", E + I}, {"I", I}, {"N", N}, {"T", N + N1}};
+        const std::map<std::string, int> limiti{
+            {"E", E}, {"EI", E + I}, {"I", I}, {"N", N}, {"T", N + N1}};
         const Fasce& f = tabella(v);
         EXPECT_EQ(M2, *f.parapetto ? 10 : 0) << v;
         for (int j = 1; j <= M + M1 + M2; ++j) {
-            const char* fasce = j <= M ? f.parete
+            const char* fasce = j <= M                 ? f.parete
                                 : j <= M + r.solaio.nY ? f.soletta
                                 : j <= M + M1          ? f.isolante
                                                        : f.parapetto;
@@ -258,8 +258,7 @@ TEST(clsR, layerOfEveryCell) {
             for (int i = 1; i <= N + N1; ++i) {
                 const int cella = ef.griglia().cella(j, i);
                 EXPECT_EQ(cella > 0, i <= colonne) << "R" << v << " " << j << "," << i;
-                if (cella == 0)
-                    continue;
+                if (cella == 0) continue;
                 EXPECT_EQ(perLambda.at(ef.lambda(cella)), stratoAtteso(fasce, i, limiti))
                     << "R" << v << " " << j << "," << i;
             }

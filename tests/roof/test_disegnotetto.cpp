@@ -77,8 +77,13 @@ private slots:
         const auto& X = d.griglia.colonne.bordi;
         const auto& Y = d.griglia.righe.bordi;
         QCOMPARE(d.contorni.size(), std::size_t(5));
-        QCOMPARE(d.contorni[0], (Linea{{500, 4770}, {500, 1110}, {X[30], 1110}, {X[30], Y[20]},
-                                       {1416, Y[20]}, {1416, 4770}, {500, 4770}}));
+        QCOMPARE(d.contorni[0], (Linea{{500, 4770},
+                                       {500, 1110},
+                                       {X[30], 1110},
+                                       {X[30], Y[20]},
+                                       {1416, Y[20]},
+                                       {1416, 4770},
+                                       {500, 4770}}));
         QCOMPARE(d.contorni[1], (Linea{{500, Y[25]}, {X[30], Y[25]}})); // slab | roof insulation
         QCOMPARE(d.contorni[2], (Linea{{500, Y[20]}, {X[30], Y[20]}})); // underside of the slab
         QCOMPARE(d.contorni[3], (Linea{{806, Y[20]}, {806, 4770}}));    // outer leaf | insulation
@@ -89,9 +94,15 @@ private slots:
         const auto d7 = vista.disegno(r7, W, H);
         const auto& X7 = d7.griglia.colonne.bordi;
         const auto& Y7 = d7.griglia.righe.bordi;
-        QCOMPARE(d7.contorni[0], (Linea{{500, Y7[0]}, {500, Y7[40]}, {X7[7], Y7[40]}, {X7[7], Y7[30]},
-                                        {X7[30], Y7[30]}, {X7[30], Y7[20]}, {X7[10], Y7[20]},
-                                        {X7[10], Y7[0]}, {500, Y7[0]}}));
+        QCOMPARE(d7.contorni[0], (Linea{{500, Y7[0]},
+                                        {500, Y7[40]},
+                                        {X7[7], Y7[40]},
+                                        {X7[7], Y7[30]},
+                                        {X7[30], Y7[30]},
+                                        {X7[30], Y7[20]},
+                                        {X7[10], Y7[20]},
+                                        {X7[10], Y7[0]},
+                                        {500, Y7[0]}}));
         QCOMPARE(d7.contorni.back(), (Linea{{X7[7], Y7[30]}, {X7[7], Y7[25]}}));
         QCOMPARE(Y7[40], 849); // 0,17 m of parapet: the drawing 1,37 m high
     }

@@ -122,17 +122,26 @@ TEST(Tetto, unsoundInputEndsWithoutAResult) {
         void (*guasta)(clsR&);
     };
     const Caso casi[] = {
-        {5, [](clsR& r) { r.muroInt.alt = 0; }},                         // parapet without height
-        {10, [](clsR& r) { provaTetto::imposta(r.isoPar, {0.3, 0.04}); }},    // strip as thick as the wall
-        {10, [](clsR& r) { provaTetto::imposta(r.isoPar, {0.4, 0.04}); }},    // and thicker
-        {2, [](clsR& r) {
-             for (clsMat* m : {&r.muroEst, &r.isoPar, &r.muroInt}) m->setSpess(0);
+        {5, [](clsR& r) { r.muroInt.alt = 0; }}, // parapet without height
+        {10,
+         [](clsR& r) {
+             provaTetto::imposta(r.isoPar, {0.3, 0.04});
+         }}, // strip as thick as the wall
+        {10,
+         [](clsR& r) {
+             provaTetto::imposta(r.isoPar, {0.4, 0.04});
+         }}, // and thicker
+        {2,
+         [](clsR& r) {
+             for (clsMat* m : {&r.muroEst, &r.isoPar, &r.muroInt})
+                 m->setSpess(0);
          }},
-        {1, [](clsR& r) {
+        {1,
+         [](clsR& r) {
              r.solaio.setSpess(0);
              r.isoSol.setSpess(0);
          }},
-        {7, [](clsR& r) { r.muroEst.setSpess(0); }},                      // no leaf for the parapet
+        {7, [](clsR& r) { r.muroEst.setSpess(0); }}, // no leaf for the parapet
     };
     for (const Caso& c : casi) {
         clsR r(c.tipo);

@@ -3,12 +3,12 @@
 
 #include "tests/programma.h"
 
+#include "bridges/elencocategorie.h"
 #include "bridges/roof/clsr.h"
 #include "bridges/roof/frmr.h"
 #include "bridges/roof/frmrris.h"
 #include "bridges/roof/registrazione.h"
 #include "core/clsponte.h"
-#include "bridges/elencocategorie.h"
 
 #include <QLabel>
 #include <QLineEdit>

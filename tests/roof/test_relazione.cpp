@@ -11,13 +11,13 @@
 #include "archive/archivio.h"
 #include "archive/frmapri.h"
 #include "archive/frmsalva.h"
+#include "bridges/elencocategorie.h"
 #include "bridges/roof/clsr.h"
 #include "bridges/roof/frmr.h"
 #include "bridges/roof/frmrris.h"
 #include "bridges/roof/registrazione.h"
 #include "core/clsclima.h"
 #include "core/esiti.h"
-#include "bridges/elencocategorie.h"
 #include "report/frmhtmreport.h"
 #include "report/relazione.h"
 
@@ -52,21 +52,20 @@ class TestRelazioneTetto : public QObject {
     QString relazione() {
         QList<frmHTMReport*> prima;
         for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()))
-                prima << f;
+            if (auto* f = qobject_cast<frmHTMReport*>(sw->widget())) prima << f;
         ris->cmdRel->click();
         for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
             if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && !prima.contains(f)) {
                 QFile file(QDir(f->cartella()).filePath(relazione::documento));
-                return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+                return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                                      : QString();
             }
         return {};
     }
     bool salvaCome(const QString& descr) { return !dialoghi::salvaCome(p, descr); }
     bool apri(int id) {
         frmApri* f = dialoghi::scegli(p, id);
-        if (!f || !f->cmdApri->isEnabled())
-            return false;
+        if (!f || !f->cmdApri->isEnabled()) return false;
         f->cmdApri->click();
         return !f->isVisible();
     }
@@ -89,8 +88,7 @@ private slots:
         for (QDialog* d : p.finestra()->findChildren<QDialog*>())
             d->reject();
         for (QMdiSubWindow* sw : p.finestra()->area()->subWindowList())
-            if (qobject_cast<frmHTMReport*>(sw->widget()))
-                sw->close();
+            if (qobject_cast<frmHTMReport*>(sw->widget())) sw->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -135,8 +133,10 @@ private slots:
             prima = k;
         }
         QVERIFY(riga(h, "Flusso totale ").contains(valore(esiti::formatoNumero(ef.Qe(), 2))));
-        QVERIFY(riga(h, "Trasmittanza lineare interna ").contains(valore(esiti::formatoNumero(ef.PsiI(), 3))));
-        QVERIFY(riga(h, "Trasmittanza lineare esterna ").contains(valore("0,189"))); // the roof U at Rsi 0,13 deducted
+        QVERIFY(riga(h, "Trasmittanza lineare interna ")
+                    .contains(valore(esiti::formatoNumero(ef.PsiI(), 3))));
+        QVERIFY(riga(h, "Trasmittanza lineare esterna ")
+                    .contains(valore("0,189"))); // the roof U at Rsi 0,13 deducted
         ris->txtLpar->setText("1");
         ris->txtLsol->setText("1");
     }
@@ -149,7 +149,8 @@ private slots:
         const QString solaio = riga(h, "Trasmittanza media solaio ");
         QVERIFY(solaio.contains(valore("n.d.")));
         QVERIFY(!solaio.contains("Limite"));
-        QVERIFY(riga(h, "Trasmittanza media parete ").contains(valore(esiti::formatoNumero(ris->UmParEst, 3))));
+        QVERIFY(riga(h, "Trasmittanza media parete ")
+                    .contains(valore(esiti::formatoNumero(ris->UmParEst, 3))));
         // R10: slab, roof insulation and the light structure; no row for the strip.
         QVERIFY(riga(h, "3 - Struttura leggera").contains("<td>0,12</td><td>0,3</td>"));
         QVERIFY(riga(h, "4 - Isolante parete ").isEmpty());
@@ -164,7 +165,8 @@ private slots:
         p.scegli(categoria::R, 1);
         QVERIFY(salvaCome("Copertura senza parapetto"));
         archivio::PonteSalvato letto; // its own column holds 0
-        QCOMPARE(archivio::leggi(cnUtente, idDi("Copertura senza parapetto"), &letto, nullptr), archivio::Lettura::Letto);
+        QCOMPARE(archivio::leggi(cnUtente, idDi("Copertura senza parapetto"), &letto, nullptr),
+                 archivio::Lettura::Letto);
         QCOMPARE(letto.extra.at(archivio::colonna::alt), archivio::Numero(0.0));
         QVERIFY(apri(idDi("Copertura senza parapetto")));
         p.scegli(categoria::R, 5);

@@ -8,6 +8,7 @@
 #include "app/griglia.h"
 #include "app/ingressi.h"
 #include "app/mappa.h"
+#include "bridges/elencocategorie.h"
 #include "bridges/roof/clsr.h"
 #include "bridges/roof/frmr.h"
 #include "bridges/roof/frmrris.h"
@@ -16,7 +17,6 @@
 #include "core/database.h"
 #include "core/esiti.h"
 #include "core/modveltrane.h"
-#include "bridges/elencocategorie.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -54,8 +54,7 @@ class TestStradaTetto : public QObject {
         const QRect px(Mappa::pixel(cella.topLeft()), Mappa::pixel(cella.bottomRight()));
         for (int y = px.top() + 1; y < px.bottom(); ++y)
             for (int x = px.left() + 1; x < px.right(); ++x)
-                if (m->immagine().pixelColor(x, y) == colore)
-                    return true;
+                if (m->immagine().pixelColor(x, y) == colore) return true;
         return false;
     }
 
@@ -91,7 +90,8 @@ private slots:
         QCOMPARE(sfondo(dati->lblU[1]), QColor(255, 0, 0));
         // Thicker roof insulation: the roof's U turns green against the roof limits.
         spess(1)->setText("0,2");
-        QCOMPARE(dati->lblU[1]->text(), esiti::formatoNumero(1 / (0.04 + 0.1 + 0.1 / 1.4 + 0.2 / 0.04), 4));
+        QCOMPARE(dati->lblU[1]->text(),
+                 esiti::formatoNumero(1 / (0.04 + 0.1 + 0.1 / 1.4 + 0.2 / 0.04), 4));
         QCOMPARE(sfondo(dati->lblU[1]), QColor(0, 255, 0));
         // The limit table: a row for the walls, one for the roofs.
         QCOMPARE(dati->grdUlim->textMatrix(1, 0), QString("Pareti"));
@@ -127,25 +127,33 @@ private slots:
         const QStringList iso{"0,04", "0,1"};
         for (int v : {1, 9, 5})
             QTest::addRow("R%d", v) << v << QStringList{"3 - Muratura", "4 - Isolante parete"}
-                                << (QStringList{"0,8", "0,2"} + iso) << "muroInt isoPar" << (v == 5 ? 0 : -1)
-                                << "0,3425";
+                                    << (QStringList{"0,8", "0,2"} + iso) << "muroInt isoPar"
+                                    << (v == 5 ? 0 : -1) << "0,3425";
         for (int v : {2, 6})
-            QTest::addRow("R%d", v)
-                << v << QStringList{"3 - Muratura interna", "4 - Isolante parete", "5 - Muratura esterna"}
-                << (QStringList{"0,8", "0,1"} + iso + QStringList{"0,8", "0,1"}) << "muroInt isoPar muroEst"
-                << (v == 6 ? 0 : -1) << "0,3425";
+            QTest::addRow("R%d", v) << v
+                                    << QStringList{"3 - Muratura interna", "4 - Isolante parete",
+                                                   "5 - Muratura esterna"}
+                                    << (QStringList{"0,8", "0,1"} + iso + QStringList{"0,8", "0,1"})
+                                    << "muroInt isoPar muroEst" << (v == 6 ? 0 : -1) << "0,3425";
         for (int v : {3, 7})
             QTest::addRow("R%d", v) << v << QStringList{"3 - Muratura", "4 - Isolante parete"}
-                                << (QStringList{"0,8", "0,2"} + iso) << "muroEst isoPar" << (v == 7 ? 0 : -1)
-                                << "0,3425";
+                                    << (QStringList{"0,8", "0,2"} + iso) << "muroEst isoPar"
+                                    << (v == 7 ? 0 : -1) << "0,3425";
         for (int v : {4, 8, 10})
-            QTest::addRow("R%d", v) << v << QStringList{"3 - Struttura leggera"} << QStringList{"0,12", "0,3"}
-                                << "matLegg" << (v == 8 ? 0 : v == 10 ? 2 : -1) << "0,3745";
-        QTest::addRow("R11") << 11 << QStringList{"3 - Muratura", "4 - Isolante parete", "5 - Struttura leggera"}
+            QTest::addRow("R%d", v) << v << QStringList{"3 - Struttura leggera"}
+                                    << QStringList{"0,12", "0,3"} << "matLegg"
+                                    << (v == 8    ? 0
+                                        : v == 10 ? 2
+                                                  : -1)
+                                    << "0,3745";
+        QTest::addRow("R11") << 11
+                             << QStringList{"3 - Muratura", "4 - Isolante parete",
+                                            "5 - Struttura leggera"}
                              << (QStringList{"0,8", "0,2"} + iso + QStringList{"0,12", "0,1"})
                              << "muroInt isoPar matLegg" << 1 << "0,3425";
         QTest::addRow("R12") << 12 << QStringList{"3 - Struttura leggera", "4 - Isolante parete"}
-                             << (QStringList{"0,12", "0,3"} + iso) << "matLegg isoPar" << 0 << "0,3745";
+                             << (QStringList{"0,12", "0,3"} + iso) << "matLegg isoPar" << 0
+                             << "0,3745";
     }
     void variantsShowTheirBoxes() {
         QFETCH(int, variante);
@@ -162,17 +170,19 @@ private slots:
         QCOMPARE(dati->strati[0].fraMat->title(), QString("1 - Solaio"));
         QCOMPARE(dati->strati[1].fraMat->title(), QString("2 - Isolante solaio"));
         QCOMPARE(dati->strati[0].txtMat->text(), QString("nome")); // box 0 keeps its name
-        const std::map<QString, const clsMat*> per{{"muroEst", &ponteR->muroEst}, {"muroInt", &ponteR->muroInt},
-                                                   {"isoPar", &ponteR->isoPar}, {"matLegg", &ponteR->matLegg}};
+        const std::map<QString, const clsMat*> per{{"muroEst", &ponteR->muroEst},
+                                                   {"muroInt", &ponteR->muroInt},
+                                                   {"isoPar", &ponteR->isoPar},
+                                                   {"matLegg", &ponteR->matLegg}};
         const QStringList nomi = strati.split(' ');
         for (int i = 2; i < 5; ++i) {
             const auto& s = dati->strati[std::size_t(i)];
             const int k = i - 2;
             QCOMPARE(s.fraMat->isVisibleTo(dati), k < didascalie.size());
             // The names of boxes 1-3 are emptied, box 4's when it is given values again.
-            QCOMPARE(s.txtMat->text(), i < 4 || k < didascalie.size() ? QString() : QString("nome"));
-            if (k >= didascalie.size())
-                continue;
+            QCOMPARE(s.txtMat->text(),
+                     i < 4 || k < didascalie.size() ? QString() : QString("nome"));
+            if (k >= didascalie.size()) continue;
             QCOMPARE(s.fraMat->title(), didascalie[k]);
             QCOMPARE(s.txtLambda->text(), valori[2 * k]);
             QCOMPARE(s.txtSpess->text(), valori[2 * k + 1]);
@@ -216,25 +226,58 @@ private slots:
 
     void refusals_data() {
         QTest::addColumn<int>("variante");
-        QTest::addColumn<QString>("casella"); // "L0".."L2", "l<i>" λ of box i, "s<i>" thickness of box i
+        QTest::addColumn<QString>(
+            "casella"); // "L0".."L2", "l<i>" λ of box i, "s<i>" thickness of box i
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("messaggio");
-        QTest::newRow("parapet of height 0") << 5 << "L0" << "0" << "altezza del parapetto";
-        QTest::newRow("negative parapet") << 8 << "L0" << "-0,2" << "altezza del parapetto";
-        QTest::newRow("empty parapet box") << 12 << "L0" << "" << "altezza del parapetto";
-        QTest::newRow("light parapet of height 0") << 11 << "L1" << "0" << "altezza del parapetto";
-        QTest::newRow("outer-leaf parapet of height 0") << 7 << "L0" << "0" << "altezza del parapetto";
-        QTest::newRow("negative strip") << 10 << "L2" << "-0,1" << "negativo";
-        QTest::newRow("strip as thick as the wall") << 10 << "L2" << "0,3" << "maggiore";
-        QTest::newRow("strip thicker than the wall") << 10 << "L2" << "0,35" << "maggiore";
-        QTest::newRow("strip of R12 as thick as the wall") << 12 << "s3" << "0,3" << "maggiore";
-        QTest::newRow("wall of zero thickness") << 2 << "s2" << "0" << "parete";
-        QTest::newRow("light wall of zero thickness") << 4 << "s2" << "0" << "parete";
-        QTest::newRow("roof of zero thickness") << 1 << "s0" << "0" << "copertura";
-        QTest::newRow("R7 without its outer leaf") << 7 << "s2" << "0" << "parapetto";
-        QTest::newRow("light parapet without conductivity") << 11 << "l4" << "0" << "conduttività";
-        QTest::newRow("light parapet of negative conductivity") << 11 << "l4" << "-1" << "conduttività";
-        QTest::newRow("equal temperatures") << 3 << "Ti" << "-5" << "diversa";
+        QTest::newRow("parapet of height 0") << 5 << "L0"
+                                             << "0"
+                                             << "altezza del parapetto";
+        QTest::newRow("negative parapet") << 8 << "L0"
+                                          << "-0,2"
+                                          << "altezza del parapetto";
+        QTest::newRow("empty parapet box") << 12 << "L0"
+                                           << ""
+                                           << "altezza del parapetto";
+        QTest::newRow("light parapet of height 0") << 11 << "L1"
+                                                   << "0"
+                                                   << "altezza del parapetto";
+        QTest::newRow("outer-leaf parapet of height 0") << 7 << "L0"
+                                                        << "0"
+                                                        << "altezza del parapetto";
+        QTest::newRow("negative strip") << 10 << "L2"
+                                        << "-0,1"
+                                        << "negativo";
+        QTest::newRow("strip as thick as the wall") << 10 << "L2"
+                                                    << "0,3"
+                                                    << "maggiore";
+        QTest::newRow("strip thicker than the wall") << 10 << "L2"
+                                                     << "0,35"
+                                                     << "maggiore";
+        QTest::newRow("strip of R12 as thick as the wall") << 12 << "s3"
+                                                           << "0,3"
+                                                           << "maggiore";
+        QTest::newRow("wall of zero thickness") << 2 << "s2"
+                                                << "0"
+                                                << "parete";
+        QTest::newRow("light wall of zero thickness") << 4 << "s2"
+                                                      << "0"
+                                                      << "parete";
+        QTest::newRow("roof of zero thickness") << 1 << "s0"
+                                                << "0"
+                                                << "copertura";
+        QTest::newRow("R7 without its outer leaf") << 7 << "s2"
+                                                   << "0"
+                                                   << "parapetto";
+        QTest::newRow("light parapet without conductivity") << 11 << "l4"
+                                                            << "0"
+                                                            << "conduttività";
+        QTest::newRow("light parapet of negative conductivity") << 11 << "l4"
+                                                                << "-1"
+                                                                << "conduttività";
+        QTest::newRow("equal temperatures") << 3 << "Ti"
+                                            << "-5"
+                                            << "diversa";
     }
     void refusals() {
         QFETCH(int, variante);
@@ -249,14 +292,14 @@ private slots:
         else if (casella.startsWith('L'))
             box = dati->txtL[std::size_t(casella.mid(1).toInt())];
         else
-            box = casella.startsWith('l') ? lambda(casella.mid(1).toInt()) : spess(casella.mid(1).toInt());
+            box = casella.startsWith('l') ? lambda(casella.mid(1).toInt())
+                                          : spess(casella.mid(1).toInt());
         box->setText(testo);
         // A wall of zero thickness: every wall box.
         if (messaggio == "parete")
             for (int i = 3; i < 5; ++i)
                 spess(i)->setText("0");
-        if (messaggio == "copertura")
-            spess(1)->setText("0");
+        if (messaggio == "copertura") spess(1)->setText("0");
         dati->cmdCalc->click();
         QCOMPARE(avvisi.size(), 1);
         QVERIFY2(avvisi[0].contains(messaggio), qPrintable(avvisi[0]));
@@ -293,8 +336,12 @@ private slots:
         QTest::addColumn<QString>("psiI");
         QTest::addColumn<QString>("psiE");
         QTest::addColumn<QString>("Qi");
-        QTest::newRow("R2") << 2 << "0,3671" << "0,1891" << "26,8574";
-        QTest::newRow("R6") << 6 << "0,3127" << "0,1348" << "25,4995";
+        QTest::newRow("R2") << 2 << "0,3671"
+                            << "0,1891"
+                            << "26,8574";
+        QTest::newRow("R6") << 6 << "0,3127"
+                            << "0,1348"
+                            << "25,4995";
     }
     void referenceResults() {
         QFETCH(int, variante);
@@ -308,10 +355,12 @@ private slots:
         QTEST(ris->lblPsiE->text(), "psiE");
         QTEST(ris->grdQ->textMatrix(1, 3), "Qi");
         const clsEF& ef = ris->mostrato()->elFin;
-        const double valori[2][3] = {{ef.QiPar(), ef.QiSol(), ef.Qi()}, {ef.QePar(), ef.QeSol(), ef.Qe()}};
+        const double valori[2][3] = {{ef.QiPar(), ef.QiSol(), ef.Qi()},
+                                     {ef.QePar(), ef.QeSol(), ef.Qe()}};
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 3; ++c)
-                QCOMPARE(ris->grdQ->textMatrix(r + 1, c + 1), esiti::formatoNumero(valori[r][c], 4));
+                QCOMPARE(ris->grdQ->textMatrix(r + 1, c + 1),
+                         esiti::formatoNumero(valori[r][c], 4));
         QCOMPARE(ris->grdQ->textMatrix(0, 2), QString("attraverso solaio"));
         QCOMPARE(ris->lblTsiProg->text(), esiti::formatoNumero(ef.tempNodi(230), 2));
     }
@@ -338,7 +387,8 @@ private slots:
         QCOMPARE(ris->grdUm->textMatrix(2, 2), esiti::formatoNumero(ris->UmSolEst, 4));
         // Colours: the wall column against the wall limits, the roof column against the roof's.
         for (int r = 1; r <= 2; ++r) {
-            const double um[2] = {r == 1 ? ris->UmParInt : ris->UmParEst, r == 1 ? ris->UmSolInt : ris->UmSolEst};
+            const double um[2] = {r == 1 ? ris->UmParInt : ris->UmParEst,
+                                  r == 1 ? ris->UmSolInt : ris->UmSolEst};
             for (int c = 1; c <= 2; ++c)
                 QCOMPARE(ris->grdUm->cellBackColor(r, c),
                          esiti::coloreU(um[c - 1], clima->Ulim(c - 1, 0), clima->Ulim(c - 1, 1)));
@@ -374,8 +424,10 @@ private slots:
             for (int i = 1; i <= righe; ++i)
                 for (int j = 1; j <= ef.N() + ef.N1(); ++j)
                     qMax = std::max(qMax, ef.Q(i, j));
-            // A cell of each band in its colours (somewhere beside the lines); the room stays blank.
-            for (auto [i, j] : {std::pair{5, ef.N() / 2 + 1}, {ef.M() + 1, ef.N() + 5}, {righe, 1}}) {
+            // A cell of each band in its colours (somewhere beside the lines); the room stays
+            // blank.
+            for (auto [i, j] :
+                 {std::pair{5, ef.N() / 2 + 1}, {ef.M() + 1, ef.N() + 5}, {righe, 1}}) {
                 QVERIFY(dipinta(ris->picRis, g.cella(i, j), scalaColori(ef.T(i, j), 25, -5)));
                 QVERIFY(dipinta(ris->picQ, g.cella(i, j), scalaColori(ef.Q(i, j), qMax, 0)));
             }
@@ -387,10 +439,13 @@ private slots:
             ris->letturaFlusso(muro.x(), muro.y());
             QCOMPARE(ris->picQ->toolTip(), esiti::letturaFlusso(ef.Q(5, 2)));
             // Flow lines over the flux map, the outlines over the temperatures.
-            QVERIFY2(neri(ris->picQ) > 400, qPrintable(QString("R%1: %2").arg(v).arg(neri(ris->picQ))));
+            QVERIFY2(neri(ris->picQ) > 400,
+                     qPrintable(QString("R%1: %2").arg(v).arg(neri(ris->picQ))));
             QVERIFY(neri(ris->picRis) > 200);
-            QCOMPARE(ris->grdLeg->textMatrix(1, 1), esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
-            QCOMPARE(ris->grdLeg->textMatrix(25, 1), esiti::formatoNumero(0, esiti::decimaliFlussoLegenda(qMax)));
+            QCOMPARE(ris->grdLeg->textMatrix(1, 1),
+                     esiti::formatoNumero(qMax, esiti::decimaliFlussoLegenda(qMax)));
+            QCOMPARE(ris->grdLeg->textMatrix(25, 1),
+                     esiti::formatoNumero(0, esiti::decimaliFlussoLegenda(qMax)));
         }
     }
 

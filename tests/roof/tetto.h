@@ -55,8 +55,7 @@ inline void stratiPredefiniti(clsR& r, double altezza = 0.17) {
         imposta(r.isoPar, {0.1, 0.04});
         break;
     }
-    if (clsMat* p = r.stratoParapetto())
-        p->alt = altezza;
+    if (clsMat* p = r.stratoParapetto()) p->alt = altezza;
     r.calcU();
 }
 

@@ -124,18 +124,21 @@ TEST(clsW, frameFacesOnLayerBoundaries) {
     for (int k = 1; k <= a.elFin.griglia().celle(); ++k)
         EXPECT_EQ(a.elFin.lambda(k), b.elFin.lambda(k)) << k;
     // Every other boundary, each a hair on either side.
-    struct Caso { int v; double telaio; };
+    struct Caso {
+        int v;
+        double telaio;
+    };
     const Caso casi[] = {
         {9, 0.1},   // centred, ending on the masonry's inner face
         {15, 0.06}, // flush with the masonry's inner face
         {4, 0.3},   // light structure: frame as thick as the wall
         {16, 0.1},  // flush inside, a 0,1 m frame
         {11, 0.1},  // centred in the cavity wall: faces on both leaves
-        {8, 0.1},
-        {17, 0.2},
+        {8, 0.1},   {17, 0.2},
     };
     for (const auto& c : casi) {
-        clsW x = modello(c.v, c.telaio), y = modello(c.v, c.telaio + 1e-12), z = modello(c.v, c.telaio - 1e-12);
+        clsW x = modello(c.v, c.telaio), y = modello(c.v, c.telaio + 1e-12),
+             z = modello(c.v, c.telaio - 1e-12);
         for (clsW* m : {&x, &y, &z})
             ASSERT_TRUE(m->preparaGriglia()) << c.v;
         EXPECT_EQ(x.elFin.bande(), y.elFin.bande()) << c.v;
@@ -223,8 +226,10 @@ TEST(clsW, reportRowsByVariant) {
         std::vector<std::pair<const char*, clsMat clsW::*>> righe;
     };
     const Caso casi[] = {
-        {{1, 7, 13, 18}, {{"2 - Muratura", &clsW::muroInt}, {"3 - Isolante parete ", &clsW::isolante}}},
-        {{3, 6, 9, 12, 15}, {{"2 - Muratura", &clsW::muroEst}, {"3 - Isolante parete ", &clsW::isolante}}},
+        {{1, 7, 13, 18},
+         {{"2 - Muratura", &clsW::muroInt}, {"3 - Isolante parete ", &clsW::isolante}}},
+        {{3, 6, 9, 12, 15},
+         {{"2 - Muratura", &clsW::muroEst}, {"3 - Isolante parete ", &clsW::isolante}}},
         {{2, 5, 8, 11, 14, 17},
          {{"2 - Muratura interna", &clsW::muroInt},
           {"3 - Isolante parete ", &clsW::isolante},

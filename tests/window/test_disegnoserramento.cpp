@@ -102,7 +102,8 @@ private slots:
         const double scala = 5765 / 1.08;
         const auto& righe = d.griglia.righe.bordi;
         for (int c = 7; c <= 10; ++c)
-            QVERIFY(std::abs(righe[std::size_t(c)] - righe[std::size_t(c - 1)] - 0.02 * scala) <= 1);
+            QVERIFY(std::abs(righe[std::size_t(c)] - righe[std::size_t(c - 1)] - 0.02 * scala) <=
+                    1);
         const Linea& telaio = d.contorni[1];
         QVERIFY(std::abs(righe[6] - telaio[0].y()) <= 2);
         QVERIFY(std::abs(righe[10] - telaio[2].y()) <= 2);
@@ -115,8 +116,8 @@ private slots:
     void seedsOfTheThreeFamilies_data() {
         QTest::addColumn<int>("variante");
         QTest::addColumn<int>("mazzetta");
-        QTest::newRow("W1") << 1 << 6;  // 0,24 m of reveal: 0,02 … 0,22
-        QTest::newRow("W7") << 7 << 3;  // 0,12 m: 0,02, 0,06, 0,10
+        QTest::newRow("W1") << 1 << 6;   // 0,24 m of reveal: 0,02 … 0,22
+        QTest::newRow("W7") << 7 << 3;   // 0,12 m: 0,02, 0,06, 0,10
         QTest::newRow("W13") << 13 << 0; // flush inside: no inner reveal
     }
     void seedsOfTheThreeFamilies() {
@@ -169,8 +170,11 @@ private slots:
                     // Far from the opening the heat crosses the wall straight out.
                     if (!invertito && k < 15)
                         QVERIFY2(linea.back().y() < top,
-                                 qPrintable(QString("W%1 seed %2 ends at %3,%4").arg(v).arg(k)
-                                                .arg(linea.back().x()).arg(linea.back().y())));
+                                 qPrintable(QString("W%1 seed %2 ends at %3,%4")
+                                                .arg(v)
+                                                .arg(k)
+                                                .arg(linea.back().x())
+                                                .arg(linea.back().y())));
                     if (invertito && k < 25)
                         QVERIFY(linea.size() <= 3); // out through the room face at once
                 }

@@ -23,10 +23,14 @@ clsW risolto(int v, double Ti, double Te, double telaio = 0.06) {
 std::pair<double, double> superfici(const clsEF& ef) {
     const int N = ef.N(), N1 = ef.N1(), NC = N + N1 + ef.N2(), M = ef.M(), NR = M + ef.M1();
     double muro = 0, telaio = 0, fuori = 0, dentro = 0;
-    for (int i = 1; i <= M; ++i) muro += ef.DeltaY(i);
-    for (int i = M + 1; i <= NR; ++i) telaio += ef.DeltaY(i);
-    for (int j = 1; j <= N; ++j) fuori += ef.DeltaX(j);
-    for (int j = N + N1 + 1; j <= NC; ++j) dentro += ef.DeltaX(j);
+    for (int i = 1; i <= M; ++i)
+        muro += ef.DeltaY(i);
+    for (int i = M + 1; i <= NR; ++i)
+        telaio += ef.DeltaY(i);
+    for (int j = 1; j <= N; ++j)
+        fuori += ef.DeltaX(j);
+    for (int j = N + N1 + 1; j <= NC; ++j)
+        dentro += ef.DeltaX(j);
     return {muro + fuori + telaio, muro + dentro + telaio};
 }
 } // namespace
@@ -48,9 +52,12 @@ TEST_P(Varianti, heatBalanceAndBothPsi) {
     const int N = ef.N(), N1 = ef.N1(), NC = N + N1 + ef.N2(), M = ef.M(), M1 = ef.M1();
     const auto theta = [&ef](int r, int c) { return ef.tempNodi(ef.griglia().nodo(r, c)); };
     double freddo = theta(M, N + N1);
-    for (int r = 0; r <= M; ++r) freddo = std::min(freddo, theta(r, NC));
-    for (int c = N + N1; c <= NC; ++c) freddo = std::min(freddo, theta(M, c));
-    for (int r = M; r <= M + M1; ++r) freddo = std::min(freddo, theta(r, N + N1));
+    for (int r = 0; r <= M; ++r)
+        freddo = std::min(freddo, theta(r, NC));
+    for (int c = N + N1; c <= NC; ++c)
+        freddo = std::min(freddo, theta(M, c));
+    for (int r = M; r <= M + M1; ++r)
+        freddo = std::min(freddo, theta(r, N + N1));
     clsEF copia = ef;
     copia.calcTsiMin();
     EXPECT_EQ(copia.TsiProg(), freddo);

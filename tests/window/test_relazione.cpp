@@ -7,11 +7,11 @@
 #include "tests/report/relazioneprova.h"
 
 #include "app/frmrisultati.h"
-#include "core/esiti.h"
 #include "bridges/window/clsw.h"
 #include "bridges/window/frmw.h"
 #include "bridges/window/frmwris.h"
 #include "bridges/window/registrazione.h"
+#include "core/esiti.h"
 #include "report/frmhtmreport.h"
 #include "report/relazione.h"
 
@@ -66,8 +66,9 @@ private slots:
         QVERIFY(h.contains("<br /> Serramento</h2>"));
         const char* etichette[] = {"1 - Telaio", "2 - Muratura interna", "3 - Isolante parete ",
                                    "4 - Muratura esterna"};
-        const char* celle[] = {"<td>Legno</td><td>0,1</td><td>0,06</td>", "<td>Mattone</td><td>0,8</td><td>0,12</td>",
-                               "<td></td><td>0,04</td><td>0,1</td>", "<td>Mattone</td><td>0,8</td><td>0,08</td>"};
+        const char* celle[] = {
+            "<td>Legno</td><td>0,1</td><td>0,06</td>", "<td>Mattone</td><td>0,8</td><td>0,12</td>",
+            "<td></td><td>0,04</td><td>0,1</td>", "<td>Mattone</td><td>0,8</td><td>0,08</td>"};
         qsizetype prima = -1;
         for (int k = 0; k < 4; ++k) {
             const QString r = riga(h, etichette[k]);
@@ -80,9 +81,12 @@ private slots:
         QVERIFY(riga(h, "Trasmittanza sezione corrente").contains(valore(testoFisso(ef.U(), 3))));
         QVERIFY(riga(h, "Trasmittanza media").contains(valore(testoFisso(ris->UmParEst, 3))));
         QVERIFY(riga(h, "Flusso totale ").contains(valore(testoFisso(ef.Qe(), 2))));
-        QVERIFY(riga(h, "Trasmittanza lineare interna ").contains(valore(testoFisso(ef.PsiI(), 3))));
-        QVERIFY(riga(h, "Trasmittanza lineare esterna ").contains(valore(testoFisso(ef.PsiE(), 3))));
-        QVERIFY(riga(h, "Temperatura minima della <br />superficie interna ").contains(valore(ris->lblTsiProg->text())));
+        QVERIFY(
+            riga(h, "Trasmittanza lineare interna ").contains(valore(testoFisso(ef.PsiI(), 3))));
+        QVERIFY(
+            riga(h, "Trasmittanza lineare esterna ").contains(valore(testoFisso(ef.PsiE(), 3))));
+        QVERIFY(riga(h, "Temperatura minima della <br />superficie interna ")
+                    .contains(valore(ris->lblTsiProg->text())));
         QCOMPARE(ris->lblPsiI->text(), esiti::formatoNumero(ef.PsiI(), 4));
         // The frame's U and the reveal lengths are not printed.
         QVERIFY(!h.contains(testoFisso(ef.Usol(), 3)));

@@ -7,6 +7,7 @@
 #include "app/griglia.h"
 #include "app/ingressi.h"
 #include "app/mappa.h"
+#include "bridges/elencocategorie.h"
 #include "bridges/window/clsw.h"
 #include "bridges/window/frmw.h"
 #include "bridges/window/frmwris.h"
@@ -15,7 +16,6 @@
 #include "core/database.h"
 #include "core/esiti.h"
 #include "core/modveltrane.h"
-#include "bridges/elencocategorie.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -51,14 +51,13 @@ class TestStrada : public QObject {
         return avvisi.isEmpty() && ris->isVisible();
     }
     // Centre of the picture cell over engine cell (i, j), twips.
-    QPointF centro(int i, int j) {
-        return QRectF(ris->grigliaPubblica().cella(j, i)).center();
-    }
+    QPointF centro(int i, int j) { return QRectF(ris->grigliaPubblica().cella(j, i)).center(); }
 
 private slots:
     void initTestCase() {
         QString errore;
-        QVERIFY2(strada::preparaSito(avvisi, &errore), qPrintable(errore)); // zone E: walls 0.37 / 0.34
+        QVERIFY2(strada::preparaSito(avvisi, &errore),
+                 qPrintable(errore)); // zone E: walls 0.37 / 0.34
         serramento::registraSerramento();
         dati = serramento::formDati();
         ris = serramento::formRisultati();
@@ -77,21 +76,24 @@ private slots:
         const QStringList tre{"1 - Telaio", "2 - Muratura", "3 - Isolante"};
         const QStringList valori{"0,1", "0,06", "0,8", "0,2", "0,04", "0,1"};
         for (int v : {1, 7, 13, 18})
-            QTest::addRow("W%d", v) << v << tre << valori << "muroInt isolante" << false << "0,3425";
+            QTest::addRow("W%d", v)
+                << v << tre << valori << "muroInt isolante" << false << "0,3425";
         for (int v : {2, 8, 14})
             QTest::addRow("W%d", v) << v << tre << valori << "muroInt isolante" << true << "0,3425";
         for (int v : {3, 6, 9, 12, 15})
-            QTest::addRow("W%d", v) << v << tre << valori << "muroEst isolante" << false << "0,3425";
+            QTest::addRow("W%d", v)
+                << v << tre << valori << "muroEst isolante" << false << "0,3425";
         for (int v : {4, 10, 16})
-            QTest::addRow("W%d", v) << v << QStringList{"1 - Telaio", "2 - Struttura leggera"}
-                                    << QStringList{"0,1", "0,06", "0,12", "0,3"} << "isolante" << false
-                                    << "0,3745";
+            QTest::addRow("W%d", v)
+                << v << QStringList{"1 - Telaio", "2 - Struttura leggera"}
+                << QStringList{"0,1", "0,06", "0,12", "0,3"} << "isolante" << false << "0,3745";
         for (int v : {5, 11, 17})
-            QTest::addRow("W%d", v) << v
-                                    << QStringList{"1 - Telaio", "2 - Muratura interna", "3 - Isolante",
-                                                   "4 - Muratura esterna"}
-                                    << QStringList{"0,1", "0,06", "0,8", "0,1", "0,04", "0,1", "0,8", "0,1"}
-                                    << "muroInt isolante muroEst" << false << "0,3425";
+            QTest::addRow("W%d", v)
+                << v
+                << QStringList{"1 - Telaio", "2 - Muratura interna", "3 - Isolante",
+                               "4 - Muratura esterna"}
+                << QStringList{"0,1", "0,06", "0,8", "0,1", "0,04", "0,1", "0,8", "0,1"}
+                << "muroInt isolante muroEst" << false << "0,3425";
     }
     void variantsShowTheirBoxes() {
         QFETCH(int, variante);
@@ -111,15 +113,13 @@ private slots:
             const auto& s = dati->strati[i];
             QCOMPARE(s.fraMat->isVisibleTo(dati), int(i) < didascalie.size());
             QCOMPARE(s.txtMat->text(), QString());
-            if (int(i) >= didascalie.size())
-                continue;
+            if (int(i) >= didascalie.size()) continue;
             QCOMPARE(s.fraMat->title(), didascalie[int(i)]);
             QCOMPARE(s.txtLambda->text(), valori[2 * int(i)]);
             QCOMPARE(s.txtSpess->text(), valori[2 * int(i) + 1]);
             const clsMat* m = i == 0 ? &ponteW->telaio : per.at(nomi[int(i) - 1]);
             QCOMPARE(m->lambda(), leggiNumero(s.txtLambda->text()));
-            if (!(risvolti && i == 1))
-                QCOMPARE(m->spess(), leggiNumero(s.txtSpess->text()));
+            if (!(risvolti && i == 1)) QCOMPARE(m->spess(), leggiNumero(s.txtSpess->text()));
         }
         // The reveal boxes: in place of the masonry's thickness, and ℓ with the insulation.
         QCOMPARE(spess(1)->isVisibleTo(dati), !risvolti);
@@ -169,24 +169,55 @@ private slots:
     // "Calcola" refuses what the window-frame grid cannot take, with the focus on the box.
     void refusals_data() {
         QTest::addColumn<int>("variante");
-        QTest::addColumn<QString>("casella"); // "Ti", "S<k>", "L<k>" (conductivity), "R<k>" (reveal box)
+        QTest::addColumn<QString>(
+            "casella"); // "Ti", "S<k>", "L<k>" (conductivity), "R<k>" (reveal box)
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("parola"); // in the message
-        QTest::newRow("equal temperatures") << 1 << "Ti" << "-5" << "diversa";
-        QTest::newRow("no frame") << 1 << "S0" << "0" << "Telaio";
-        QTest::newRow("frame negative") << 1 << "S0" << "-0,06" << "negativo";
-        QTest::newRow("frame without conductivity") << 7 << "L0" << "0" << "conduttività";
-        QTest::newRow("frame thicker than the wall") << 1 << "S0" << "0,31" << "parete";
-        QTest::newRow("frame thicker than the masonry") << 15 << "S0" << "0,21" << "muratura";
-        QTest::newRow("no wall") << 4 << "S1" << "0" << "parete";
-        QTest::newRow("wall layer without conductivity") << 3 << "L2" << "0" << "conduttività";
-        QTest::newRow("si negative") << 8 << "R1" << "-0,1" << "negativo";
-        QTest::newRow("se negative") << 14 << "R2" << "-0,05" << "negativo";
-        QTest::newRow("l negative") << 2 << "R0" << "-0,1" << "almeno 0";
-        QTest::newRow("l of 1 m") << 2 << "R0" << "1" << "minore di 1";
-        QTest::newRow("l beyond 1 m") << 14 << "R0" << "1,5" << "minore di 1";
-        QTest::newRow("l not a number") << 8 << "R0" << "0..2" << "numero";
-        QTest::newRow("insulation returned over 1 m") << 6 << "S2" << "1,2" << "minore di 1";
+        QTest::newRow("equal temperatures") << 1 << "Ti"
+                                            << "-5"
+                                            << "diversa";
+        QTest::newRow("no frame") << 1 << "S0"
+                                  << "0"
+                                  << "Telaio";
+        QTest::newRow("frame negative") << 1 << "S0"
+                                        << "-0,06"
+                                        << "negativo";
+        QTest::newRow("frame without conductivity") << 7 << "L0"
+                                                    << "0"
+                                                    << "conduttività";
+        QTest::newRow("frame thicker than the wall") << 1 << "S0"
+                                                     << "0,31"
+                                                     << "parete";
+        QTest::newRow("frame thicker than the masonry") << 15 << "S0"
+                                                        << "0,21"
+                                                        << "muratura";
+        QTest::newRow("no wall") << 4 << "S1"
+                                 << "0"
+                                 << "parete";
+        QTest::newRow("wall layer without conductivity") << 3 << "L2"
+                                                         << "0"
+                                                         << "conduttività";
+        QTest::newRow("si negative") << 8 << "R1"
+                                     << "-0,1"
+                                     << "negativo";
+        QTest::newRow("se negative") << 14 << "R2"
+                                     << "-0,05"
+                                     << "negativo";
+        QTest::newRow("l negative") << 2 << "R0"
+                                    << "-0,1"
+                                    << "almeno 0";
+        QTest::newRow("l of 1 m") << 2 << "R0"
+                                  << "1"
+                                  << "minore di 1";
+        QTest::newRow("l beyond 1 m") << 14 << "R0"
+                                      << "1,5"
+                                      << "minore di 1";
+        QTest::newRow("l not a number") << 8 << "R0"
+                                        << "0..2"
+                                        << "numero";
+        QTest::newRow("insulation returned over 1 m") << 6 << "S2"
+                                                      << "1,2"
+                                                      << "minore di 1";
     }
     void refusals() {
         QFETCH(int, variante);
@@ -198,7 +229,7 @@ private slots:
         dati->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dati));
         const int k = casella.mid(1).toInt();
-        QLineEdit* box = casella == "Ti"    ? dati->txtTi
+        QLineEdit* box = casella == "Ti"     ? dati->txtTi
                          : casella[0] == 'S' ? spess(k)
                          : casella[0] == 'L' ? lambda(k)
                                              : dati->txtL[std::size_t(k)];
@@ -218,12 +249,18 @@ private slots:
         QTest::addColumn<int>("variante");
         QTest::addColumn<QString>("casella");
         QTest::addColumn<QString>("testo");
-        QTest::newRow("frame as thick as the wall") << 1 << "S0" << "0,3";
-        QTest::newRow("frame as thick as the masonry") << 15 << "S0" << "0,2";
-        QTest::newRow("l of 0") << 2 << "R0" << "0";
-        QTest::newRow("l just below 1 m") << 8 << "R0" << "0,99";
-        QTest::newRow("hidden thickness box") << 14 << "S1" << "-1";
-        QTest::newRow("si of 0: one part") << 2 << "R1" << "0";
+        QTest::newRow("frame as thick as the wall") << 1 << "S0"
+                                                    << "0,3";
+        QTest::newRow("frame as thick as the masonry") << 15 << "S0"
+                                                       << "0,2";
+        QTest::newRow("l of 0") << 2 << "R0"
+                                << "0";
+        QTest::newRow("l just below 1 m") << 8 << "R0"
+                                          << "0,99";
+        QTest::newRow("hidden thickness box") << 14 << "S1"
+                                              << "-1";
+        QTest::newRow("si of 0: one part") << 2 << "R1"
+                                           << "0";
     }
     void acceptedAtTheLimits() {
         QFETCH(int, variante);
