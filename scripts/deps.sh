@@ -7,6 +7,7 @@ packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-pdf-dev
     libgtest-dev libgmock-dev libbenchmark-dev libzip-dev
+    clang-format git
     fonts-dejavu-core
 )
 if [ "${1:-}" = "--gui" ]; then
