@@ -387,8 +387,9 @@ void FrmInput::aggiornaLimiti() {
 
 void FrmInput::mostraU(int k, double U, int elemento) {
     QLabel* lbl = lblU.at(std::size_t(k));
-    // A box read leniently would give the U of a wall without that layer.
-    if (!caselleStratiLeggibili()) U = std::numeric_limits<double>::quiet_NaN();
+    // A layer box "Calcola" refuses gives the U of no wall it would compute
+    // (read leniently, of a wall without that layer).
+    if (!stratiAccettati()) U = std::numeric_limits<double>::quiet_NaN();
     lbl->setText(esiti::formatoNumero(U, 4));
     const QColor colore = modVeltrane::clima && std::isfinite(U)
                               ? esiti::coloreU(U, modVeltrane::clima->Ulim(elemento, 0),
@@ -472,15 +473,15 @@ QLineEdit* FrmInput::casellaNonNumero(const QWidget* dove) const {
     return nullptr;
 }
 
-bool FrmInput::caselleStratiLeggibili() const {
-    return std::none_of(strati.begin(), strati.end(),
-                        [this](const Strato& s) { return casellaNonNumero(s.fraMat) != nullptr; });
+bool FrmInput::stratiAccettati() const {
+    QWidget* focus = nullptr; // no message, no focus: only whether "Calcola" would go on
+    return verificaStrati(&focus).isEmpty();
 }
 
-QString FrmInput::verificaNumeri(QWidget** focus) const {
+QString FrmInput::verificaNumeri(const QWidget* dove, QWidget** focus) const {
     // Every numeric box in view must hold a number: a typo read as 0 would
     // silently take a layer away.
-    QLineEdit* box = casellaNonNumero(this);
+    QLineEdit* box = casellaNonNumero(dove);
     if (!box) return {};
     *focus = box;
     return controlli::numero(box->text(), nomeCasella(box));
@@ -517,7 +518,7 @@ QString FrmInput::verificaTotale(const std::vector<int>& indici, const QString& 
 }
 
 QString FrmInput::verificaDati(QWidget** focus) const {
-    QString rifiuto = verificaNumeri(focus);
+    QString rifiuto = verificaNumeri(this, focus);
     if (!rifiuto.isEmpty()) return rifiuto;
     const double Ti = leggi(txtTi), Te = leggi(txtTe);
     for (auto [box, T, nome] : {std::tuple{txtTe, Te, "temperatura esterna"},
@@ -536,6 +537,15 @@ QString FrmInput::verificaDati(QWidget** focus) const {
         *focus = txtTi;
         return rifiuto;
     }
+    return verificaStrati(focus);
+}
+
+QString FrmInput::verificaStrati(QWidget** focus) const {
+    for (const Strato& s : strati) {
+        const QString rifiuto = verificaNumeri(s.fraMat, focus);
+        if (!rifiuto.isEmpty()) return rifiuto;
+    }
+    QString rifiuto;
     std::vector<int> mostrati;
     for (std::size_t i = 0; i < strati.size(); ++i) {
         if (strati[i].fraMat->isHidden() || strati[i].txtSpess->isHidden()) continue;

@@ -139,13 +139,19 @@ protected:
     virtual std::shared_ptr<clsPonte> modello() const = 0;
     // Input that cannot be solved: an Italian message and the box to focus,
     // or an empty message. The default checks that every numeric box in view
-    // holds a number, the temperatures, every shown layer frame and their
-    // total; a category adds its own checks (calling this one first). A frame
-    // whose thickness box is hidden takes its thickness from boxes of the
-    // category's own: the category checks it (verificaStrato with that box).
+    // holds a number, the temperatures, then verificaStrati; a category adds
+    // its checks of boxes outside the layer frames (calling this one first).
     virtual QString verificaDati(QWidget** focus) const;
+    // The part of verificaDati that concerns the layer frames in view and every
+    // box in them: each box a number, every shown layer frame and their total;
+    // a category adds the checks of its elements and of its own boxes in the
+    // frames (calling this one first). A frame whose thickness box is hidden
+    // takes its thickness from boxes of the category's own: the category
+    // checks it (verificaStrato with that box). The live U asks it too.
+    virtual QString verificaStrati(QWidget** focus) const;
     // Parts of the default, for a category's own checks.
-    QString verificaNumeri(QWidget** focus) const;
+    // The refusal of the first number box in view within dove that is not a number.
+    QString verificaNumeri(const QWidget* dove, QWidget** focus) const;
     // The first number box in view within dove that is not a number (what
     // "Calcola" and "Salva" refuse), or nullptr.
     QLineEdit* casellaNonNumero(const QWidget* dove) const;
@@ -179,12 +185,11 @@ protected:
     void scriviPredefiniti(const std::vector<Predefinito>& predefiniti, std::size_t primo = 0);
     // Writes U into lblU(k) with four decimals, coloured against the zone's
     // limits of the element (0 walls, 1 roofs); "n.d." without a verdict while
-    // U is not a number or a layer box is not (caselleStratiLeggibili).
+    // U is not a number or the layer boxes are refused (stratiAccettati).
     void mostraU(int k, double U, int elemento = 0);
-    // Whether every number box in view in the layer frames in view holds a
-    // number by the rule "Calcola" refuses by: while one does not, the U
-    // values read from those boxes would be another wall's.
-    bool caselleStratiLeggibili() const;
+    // Whether "Calcola" accepts the layer boxes (verificaStrati): while it
+    // does not, the U values read from them belong to no wall it would compute.
+    bool stratiAccettati() const;
     // Shows only the first n layer frames, with their captions.
     void mostraStrati(const QStringList& didascalie);
     // A frame of the category's own below the material browser (and below

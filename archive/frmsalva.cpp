@@ -24,6 +24,8 @@ frmSalva::frmSalva(QWidget* parent) : QDialog(parent) {
     lay->addWidget(new QLabel(QStringLiteral("Descrizione"), this));
     txtDescr = new QLineEdit(modVeltrane::descrCorrente, this);
     txtDescr->setMinimumWidth(twipPx(4335));
+    // Typing replaces the proposed description; an arrow key keeps it.
+    txtDescr->selectAll();
     lay->addWidget(txtDescr);
     lay->addSpacing(twipPx(180));
     cmdSalva = new QPushButton(QStringLiteral("Salva"), this);

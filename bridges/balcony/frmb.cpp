@@ -85,22 +85,26 @@ void frmB::leggiDati() {
 }
 
 QString frmB::verificaDati(QWidget** focus) const {
-    // The depth is asked for first, whatever else the form holds.
+    // A missing depth is asked for first, whatever else the form holds.
+    if (leggi(txtL[0]) == 0) return verificaProfondita(focus);
+    return FrmInput::verificaDati(focus);
+}
+
+QString frmB::verificaProfondita(QWidget** focus) const {
     const double profondita = leggi(txtL[0]); // m
-    if (profondita == 0) {
-        *focus = txtL[0];
-        return QStringLiteral("Inserire la profondità del balcone");
-    }
-    QString rifiuto = FrmInput::verificaDati(focus);
-    if (!rifiuto.isEmpty()) return rifiuto;
-    // A negative depth computes without a projection; a positive one must be a real balcony.
-    if (profondita > 0) {
+    QString rifiuto;
+    if (profondita == 0)
+        rifiuto = QStringLiteral("Inserire la profondità del balcone");
+    else if (profondita > 0) // a negative depth computes without a projection
         rifiuto = controlli::positivo(profondita, nomeProfondita);
-        if (!rifiuto.isEmpty()) {
-            *focus = txtL[0];
-            return rifiuto;
-        }
-    }
+    if (!rifiuto.isEmpty()) *focus = txtL[0];
+    return rifiuto;
+}
+
+QString frmB::verificaStrati(QWidget** focus) const {
+    QString rifiuto = FrmInput::verificaStrati(focus);
+    if (rifiuto.isEmpty()) rifiuto = verificaProfondita(focus);
+    if (!rifiuto.isEmpty()) return rifiuto;
     rifiuto = verificaTotale({0}, QStringLiteral("del solaio"), focus);
     if (!rifiuto.isEmpty() || !modVeltrane::ponteB) return rifiuto;
     std::vector<int> parete(caselle(modVeltrane::ponteB->tipo()).size());

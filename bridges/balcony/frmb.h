@@ -27,7 +27,11 @@ protected:
     void leggiDati() override;
     std::shared_ptr<clsPonte> modello() const override;
     QString verificaDati(QWidget** focus) const override;
+    QString verificaStrati(QWidget** focus) const override;
 
 private:
+    // The depth box, in the slab's frame: given, and a real balcony when positive.
+    QString verificaProfondita(QWidget** focus) const;
+
     frmBris* frmRis;
 };

@@ -167,14 +167,7 @@ QString frmGF::verificaDati(QWidget** focus) const {
     if (!rifiuto.isEmpty()) return rifiuto;
     const std::shared_ptr<clsPavimento> m = modVeltrane::ponteGF;
     if (!m) return {};
-    // Neither has a thickness box, so the template checks neither conductivity.
-    const Strato& muroTerra = strati[casellaMuroTerra];
-    rifiuto =
-        controlli::conduttivita(leggi(muroTerra.txtLambda), muroTerra.fraMat->title().trimmed());
-    if (!rifiuto.isEmpty()) {
-        *focus = muroTerra.txtLambda;
-        return rifiuto;
-    }
+    // The soil has no thickness box, so the template does not check its conductivity.
     if (m->suTerreno()) {
         rifiuto = controlli::conduttivita(leggi(txtLambdaTerra), fraTerra->title());
         if (!rifiuto.isEmpty()) {
@@ -189,6 +182,22 @@ QString frmGF::verificaDati(QWidget** focus) const {
             *focus = txtTa;
             return rifiuto;
         }
+    }
+    return {};
+}
+
+QString frmGF::verificaStrati(QWidget** focus) const {
+    QString rifiuto = FrmInput::verificaStrati(focus);
+    const std::shared_ptr<clsPavimento> m = modVeltrane::ponteGF;
+    if (!rifiuto.isEmpty() || !m) return rifiuto;
+    // The wall below the floor has no thickness box, so the template does not
+    // check its conductivity.
+    const Strato& muroTerra = strati[casellaMuroTerra];
+    rifiuto =
+        controlli::conduttivita(leggi(muroTerra.txtLambda), muroTerra.fraMat->title().trimmed());
+    if (!rifiuto.isEmpty()) {
+        *focus = muroTerra.txtLambda;
+        return rifiuto;
     }
     std::vector<int> parete, continuata;
     const std::vector<clsMat*> muro = m->stratiParete();

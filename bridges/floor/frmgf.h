@@ -50,6 +50,7 @@ protected:
     void leggiDati() override;
     std::shared_ptr<clsPonte> modello() const override;
     QString verificaDati(QWidget** focus) const override;
+    QString verificaStrati(QWidget** focus) const override;
 
 private:
     QGroupBox* creaTerra();

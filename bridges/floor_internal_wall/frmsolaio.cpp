@@ -68,8 +68,8 @@ const FrmInput::Strato* FrmSolaio::casella(clsMat MezzoModello::*strato) const {
     return nullptr;
 }
 
-QString FrmSolaio::verificaDati(QWidget** focus) const {
-    QString rifiuto = FrmInput::verificaDati(focus);
+QString FrmSolaio::verificaStrati(QWidget** focus) const {
+    QString rifiuto = FrmInput::verificaStrati(focus);
     if (!rifiuto.isEmpty()) return rifiuto;
     // The slab (internal wall) and the external wall each need a thickness:
     // the total above counts them together.

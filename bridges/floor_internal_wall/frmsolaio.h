@@ -43,7 +43,7 @@ public:
 protected:
     void leggiDati() override;
     std::shared_ptr<clsPonte> modello() const override;
-    QString verificaDati(QWidget** focus) const override;
+    QString verificaStrati(QWidget** focus) const override;
     int elementoLimiti() const override;
 
 private:

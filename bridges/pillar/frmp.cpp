@@ -130,7 +130,7 @@ void frmP::leggiDati() {
     m->calcU();
     mostraU(0, m->Upil());
     mostraU(1, m->U());
-    Umedia_ = caselleStratiLeggibili() ? m->Umedia() : std::numeric_limits<double>::quiet_NaN();
+    Umedia_ = stratiAccettati() ? m->Umedia() : std::numeric_limits<double>::quiet_NaN();
     mostraU(2, Umedia_);
     lblPcorr->setVisible(m->ponteCorretto());
 }
@@ -164,8 +164,8 @@ QString frmP::messaggioIncompatibili() const {
                     muro.fraMat->title().trimmed(), modVeltrane::testoNumero(leggi(muro.txtSpess)));
 }
 
-QString frmP::verificaDati(QWidget** focus) const {
-    QString rifiuto = FrmInput::verificaDati(focus);
+QString frmP::verificaStrati(QWidget** focus) const {
+    QString rifiuto = FrmInput::verificaStrati(focus);
     const std::shared_ptr<clsP> m = modVeltrane::ponteP;
     if (!rifiuto.isEmpty() || !m) return rifiuto;
     const int tipo = m->tipo();
@@ -187,6 +187,12 @@ QString frmP::verificaDati(QWidget** focus) const {
             .arg(strati[boxIsoPil].fraMat->title().trimmed(),
                  modVeltrane::testoNumero(clsP::isoPilFiancoMax));
     }
+    return {};
+}
+
+QString frmP::verificaDati(QWidget** focus) const {
+    QString rifiuto = FrmInput::verificaDati(focus);
+    if (!rifiuto.isEmpty()) return rifiuto;
     rifiuto = controlli::nonNegativo(lunghezzaParete(), txtL->accessibleName());
     if (!rifiuto.isEmpty()) *focus = txtL;
     return rifiuto;

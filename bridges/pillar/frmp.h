@@ -18,8 +18,8 @@ public:
     FrmRisultati* risultati() override;
 
     // W/m²K, mean U of the wall with the pillar over the wall length as
-    // shown; NaN ("n.d.") while a box it reads is not a number or the length
-    // is refused.
+    // shown; NaN ("n.d.") while "Calcola" refuses a layer box (verificaStrati)
+    // or the length.
     double Umedia() const { return Umedia_; }
     double lunghezzaParete() const; // m, the wall length of txtL
 
@@ -33,6 +33,7 @@ protected:
     void leggiDati() override;
     std::shared_ptr<clsPonte> modello() const override;
     QString verificaDati(QWidget** focus) const override;
+    QString verificaStrati(QWidget** focus) const override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void raccogliArchivio(archivio::PonteSalvato& p) override;
     void ripristinaArchivio(const archivio::PonteSalvato& p) override;

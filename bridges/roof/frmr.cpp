@@ -139,8 +139,8 @@ void frmR::leggiDati() {
     mostraU(1, m->Usol(), 1);
 }
 
-QString frmR::verificaDati(QWidget** focus) const {
-    QString rifiuto = FrmInput::verificaDati(focus);
+QString frmR::verificaStrati(QWidget** focus) const {
+    QString rifiuto = FrmInput::verificaStrati(focus);
     const std::shared_ptr<clsR> m = modVeltrane::ponteR;
     if (!rifiuto.isEmpty() || !m) return rifiuto;
     const Variante& v = variante(m->tipo());

@@ -29,7 +29,7 @@ public:
 protected:
     void leggiDati() override;
     std::shared_ptr<clsPonte> modello() const override;
-    QString verificaDati(QWidget** focus) const override;
+    QString verificaStrati(QWidget** focus) const override;
     // The archive keeps the variant's parapet height or strip thickness (0
     // without) as the bridge's dimension; opening writes it into all three boxes.
     void raccogliArchivio(archivio::PonteSalvato& p) override;

@@ -153,9 +153,9 @@ double frmW::spessoreParete() const {
     return t;
 }
 
-QString frmW::verificaDati(QWidget** focus) const {
-    if (!modVeltrane::ponteW) return {};
-    QString rifiuto = FrmInput::verificaDati(focus);
+QString frmW::verificaStrati(QWidget** focus) const {
+    QString rifiuto = FrmInput::verificaStrati(focus);
+    if (!modVeltrane::ponteW) return rifiuto;
     if (rifiuto.isEmpty()) rifiuto = verificaParete(focus);
     if (rifiuto.isEmpty()) rifiuto = verificaTelaio(focus);
     if (rifiuto.isEmpty()) rifiuto = verificaRisvolto(focus);

@@ -29,7 +29,7 @@ public:
 protected:
     void leggiDati() override;
     std::shared_ptr<clsPonte> modello() const override;
-    QString verificaDati(QWidget** focus) const override;
+    QString verificaStrati(QWidget** focus) const override;
 
 private:
     QString verificaParete(QWidget** focus) const;

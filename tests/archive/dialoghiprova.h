@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace dialoghi {
 
@@ -26,6 +27,19 @@ inline frmSalva* salvaCome(const Programma& p, const QString& descr) {
     frmSalva* f = apri<frmSalva>(p, "mnuSalva");
     if (!f) return nullptr;
     f->txtDescr->setText(descr);
+    f->cmdSalva->click();
+    return f->isVisible() ? f : nullptr;
+}
+
+// Saves the bridge on the strip as the user does: keys typed into the
+// description box as the dialog opens (an arrow key first, if given), then
+// "Salva". The dialog if it stays open.
+inline frmSalva* salvaDigitando(const Programma& p, const QString& testo,
+                                Qt::Key freccia = Qt::Key_unknown) {
+    frmSalva* f = apri<frmSalva>(p, "mnuSalva");
+    if (!f) return nullptr;
+    if (freccia != Qt::Key_unknown) QTest::keyClick(f->txtDescr, freccia);
+    QTest::keyClicks(f->txtDescr, testo);
     f->cmdSalva->click();
     return f->isVisible() ? f : nullptr;
 }

@@ -155,6 +155,21 @@ private slots:
         QCOMPARE(letto.strati[0].mat, QString("Legno"));
     }
 
+    // The dialog proposes the current description selected: a name typed
+    // replaces it, an arrow key first keeps it and the typing goes after it.
+    void typedDescriptionReplacesTheProposedOne() {
+        p.scegli(categoria::C, 3);
+        QVERIFY(!salvaCome("X"));
+        QVERIFY(!dialoghi::salvaDigitando(p, "Y"));
+        QCOMPARE(descrCorrente, QString("Y"));
+        QVERIFY(!dialoghi::salvaDigitando(p, " bis", Qt::Key_Right));
+        QCOMPARE(descrCorrente, QString("Y bis"));
+        for (const char* d : {"X", "Y", "Y bis"})
+            QVERIFY2(idDi(d) > 0, d);
+        QCOMPARE(idDi("XY"), 0);
+        QVERIFY(domande.isEmpty());
+    }
+
     void failingWriteChangesNothingAndSays() {
         p.scegli(categoria::C, 3);
         QVERIFY(!salvaCome("Da tenere"));

@@ -266,47 +266,85 @@ private slots:
         }
     }
 
-    // While a box of a layer frame holds what "Calcola" refuses as not a
-    // number, every U the input form shows from the layers is "n.d." without
-    // a verdict; mended, the same numbers and colours as before. A blank box
-    // is a layer taken away, for "Calcola" and for the U alike.
+    // While a box of a layer frame holds what "Calcola" refuses (not a
+    // number, a thickness or conductivity out of range, a blank where a value
+    // is needed, a rule of the element the frames make), every U the input
+    // form shows from the layers is "n.d." without a verdict, and "Calcola"
+    // refuses it; mended, the same numbers and colours as before. A blank
+    // thickness is a layer taken away, for "Calcola" and for the U alike.
     void liveUOfAnUnreadableBox_data() {
         QTest::addColumn<int>("k");
         QTest::addColumn<int>("v");
-        QTest::addColumn<int>("cornice"); // the layer frame; -1: the first in view
-        QTest::addColumn<bool>("lambda"); // its conductivity box, else its thickness
+        QTest::addColumn<int>("cornice");     // the layer frame; -1: the first in view
+        QTest::addColumn<QString>("casella"); // "λ", "s" or a further box's name
         QTest::addColumn<QString>("testo");
-        QTest::addColumn<bool>("nd");
-        QTest::newRow("B1 masonry 0..1") << int(categoria::B) << 1 << 1 << false << "0..1" << true;
-        QTest::newRow("B1 masonry minus") << int(categoria::B) << 1 << 1 << false << "-" << true;
-        QTest::newRow("B1 masonry blank") << int(categoria::B) << 1 << 1 << false << "" << false;
-        QTest::newRow("B1 slab 1e") << int(categoria::B) << 1 << 0 << false << "1e" << true;
-        QTest::newRow("C1 masonry 1e") << int(categoria::C) << 1 << 0 << false << "1e" << true;
-        QTest::newRow("C1 conductivity 0..1")
-            << int(categoria::C) << 1 << 0 << true << "0..1" << true;
-        QTest::newRow("C1 masonry blank") << int(categoria::C) << 1 << 0 << false << "" << false;
-        QTest::newRow("R1 slab minus") << int(categoria::R) << 1 << -1 << false << "-" << true;
-        QTest::newRow("P2 pillar conductivity 0..1")
-            << int(categoria::P) << 2 << 0 << true << "0..1" << true;
-        QTest::newRow("P2 outer leaf minus") << int(categoria::P) << 2 << 3 << false << "-" << true;
-        QTest::newRow("IF1 first layer 0..1")
-            << int(categoria::IF) << 1 << -1 << false << "0..1" << true;
-        QTest::newRow("IW1 first layer minus")
-            << int(categoria::IW) << 1 << -1 << false << "-" << true;
-        QTest::newRow("W1 first layer 1e") << int(categoria::W) << 1 << -1 << false << "1e" << true;
-        QTest::newRow("GF1 first layer 0..1")
-            << int(categoria::GF) << 1 << -1 << false << "0..1" << true;
-        QTest::newRow("GF9 first layer conductivity minus")
-            << int(categoria::GF) << categoria::primaVarianteNonRiscaldato << -1 << true << "-"
-            << true;
+        QTest::addColumn<QString>("rifiuto"); // what "Calcola" says; empty: it calculates
+        const QString numero = "non è un numero", grande = "troppo grande",
+                      piccolo = "troppo piccolo", fuori = "deve essere compresa fra",
+                      nulla = "maggiore di zero";
+        const auto riga = [](const char* nome, int k, int v, int cornice, const char* casella,
+                             const QString& testo, const QString& rifiuto) {
+            QTest::newRow(nome) << k << v << cornice << QString::fromUtf8(casella) << testo
+                                << rifiuto;
+        };
+        using namespace categoria;
+        riga("B1 masonry 0..1", B, 1, 1, "s", "0..1", numero);
+        riga("B1 masonry minus", B, 1, 1, "s", "-", numero);
+        riga("B1 masonry blank", B, 1, 1, "s", "", "");
+        riga("B1 slab 1e", B, 1, 0, "s", "1e", numero);
+        riga("B1 slab 20 m", B, 1, 0, "s", "20", grande);
+        riga("B1 insulation conductivity blank", B, 1, 2, "λ", "", nulla);
+        riga("B1 depth 0", B, 1, 0, "profondità del balcone", "0", "Inserire la profondità");
+        riga("B1 depth 11 m", B, 1, 0, "profondità del balcone", "11", "supera 10 m");
+        riga("B1 depth negative", B, 1, 0, "profondità del balcone", "-0,5", "");
+        riga("C1 masonry 1e", C, 1, 0, "s", "1e", numero);
+        riga("C1 conductivity 0..1", C, 1, 0, "λ", "0..1", numero);
+        riga("C1 masonry blank", C, 1, 0, "s", "", "");
+        riga("C1 masonry 20 m", C, 1, 0, "s", "20", grande);
+        riga("C1 masonry 0,05 mm", C, 1, 0, "s", "0,00005", piccolo);
+        riga("C1 masonry negative", C, 1, 0, "s", "-0,1", "negativo");
+        riga("C1 wall over 10 m", C, 1, 0, "s", "9,95", "supera 10 m");
+        riga("C1 conductivity 0,0005", C, 1, 0, "λ", "0,0005", fuori);
+        riga("C1 conductivity 20000", C, 1, 1, "λ", "20000", fuori);
+        riga("C1 conductivity blank", C, 1, 1, "λ", "", nulla);
+        riga("C4 light structure blank", C, 4, 0, "s", "", "è nullo");
+        riga("R1 slab minus", R, 1, -1, "s", "-", numero);
+        riga("R1 slab 11 m", R, 1, 0, "s", "11", grande);
+        riga("R1 wall conductivity 0,0001", R, 1, 2, "λ", "0,0001", fuori);
+        riga("R5 parapet without height", R, 5, 2, "altezza del parapetto", "0", nulla);
+        riga("R10 strip as thick as the structure", R, 10, 1, "striscia isolante", "0,3",
+             "deve essere maggiore di quello");
+        riga("P2 pillar conductivity 0..1", P, 2, 0, "λ", "0..1", numero);
+        riga("P2 outer leaf minus", P, 2, 3, "s", "-", numero);
+        riga("P2 pillar conductivity 20000", P, 2, 0, "λ", "20000", fuori);
+        riga("P2 outer leaf 0,01 mm", P, 2, 3, "s", "0,00001", piccolo);
+        riga("P6 pillar insulation over the outer leaf", P, 6, 4, "s", "0,2",
+             "Misure non compatibili");
+        riga("IF1 first layer 0..1", IF, 1, -1, "s", "0..1", numero);
+        riga("IF1 slab blank", IF, 1, 0, "s", "", "Inserire lo spessore del solaio");
+        riga("IF1 insulation conductivity 0", IF, 1, 2, "λ", "0", nulla);
+        riga("IW1 first layer minus", IW, 1, -1, "s", "-", numero);
+        riga("IW1 masonry conductivity 20000", IW, 1, 1, "λ", "20000", fuori);
+        riga("IW1 masonry 10,5 m", IW, 1, 1, "s", "10,5", grande);
+        riga("W1 first layer 1e", W, 1, -1, "s", "1e", numero);
+        riga("W1 frame thicker than the wall", W, 1, 0, "s", "0,5", "supera quello della parete");
+        riga("W1 frame conductivity 0,0001", W, 1, 0, "λ", "0,0001", fuori);
+        riga("W2 inner part 12 m", W, 2, 1, "2 - Muratura, spessore interno si", "12", grande);
+        riga("GF1 first layer 0..1", GF, 1, -1, "s", "0..1", numero);
+        riga("GF1 slab 12 m", GF, 1, 0, "s", "12", grande);
+        riga("GF1 wall below the floor conductivity blank", GF, 1, 5, "λ", "", nulla);
+        riga("GF9 first layer conductivity minus", GF, primaVarianteNonRiscaldato, -1, "λ", "-",
+             numero);
+        riga("GF9 first layer conductivity 0,0001", GF, primaVarianteNonRiscaldato, -1, "λ",
+             "0,0001", fuori);
     }
     void liveUOfAnUnreadableBox() {
         QFETCH(int, k);
         QFETCH(int, v);
         QFETCH(int, cornice);
-        QFETCH(bool, lambda);
+        QFETCH(QString, casella);
         QFETCH(QString, testo);
-        QFETCH(bool, nd);
+        QFETCH(QString, rifiuto);
         if (!formDati(k)) QSKIP("category not built");
         p.scegli(k, v);
         FrmInput* dati = formDati(k);
@@ -317,8 +355,10 @@ private slots:
                            ? dati->strati.begin() + cornice
                            : std::find_if(dati->strati.begin(), dati->strati.end(), inVista);
         QVERIFY(s != dati->strati.end() && inVista(*s));
-        QLineEdit* box = lambda ? s->txtLambda : s->txtSpess;
-        QVERIFY(box->isVisibleTo(dati));
+        QLineEdit* box = casella == "λ" ? s->txtLambda : casella == "s" ? s->txtSpess : nullptr;
+        for (QLineEdit* b : s->fraMat->findChildren<QLineEdit*>())
+            if (!box && b->accessibleName() == casella) box = b;
+        QVERIFY2(box && box->isVisibleTo(dati), qPrintable(casella));
         const QString prima = box->text();
         QStringList testi, stili;
         for (const QLabel* l : dati->lblU) {
@@ -327,6 +367,7 @@ private slots:
             stili << l->styleSheet();
         }
         box->setText(testo);
+        const bool nd = !rifiuto.isEmpty();
         for (const QLabel* l : dati->lblU) {
             if (nd) {
                 QCOMPARE(l->text(), esiti::nonDisponibile);
@@ -338,10 +379,16 @@ private slots:
                          qPrintable(l->styleSheet()));
             }
         }
-        // "Calcola" refuses the box as not a number exactly when the U is "n.d.".
+        // "Calcola" refuses the box exactly when the U is "n.d.".
         dati->cmdCalc->click();
-        const bool rifiutata = !p.avvisi.isEmpty() && p.avvisi.first().contains("non è un numero");
-        QCOMPARE(rifiutata, nd);
+        if (nd) {
+            QCOMPARE(p.avvisi.size(), 1);
+            QVERIFY2(p.avvisi.first().contains(rifiuto), qPrintable(p.avvisi.first()));
+            QVERIFY(dati->isVisible());
+        } else {
+            QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+            QVERIFY(!dati->isVisible());
+        }
         p.avvisi.clear();
         if (!dati->isVisible()) dati->risultati()->cmdDati->click();
         box->setText(prima);
