@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace relazione {
@@ -109,16 +110,27 @@ TipoEsportazione tipoDaFiltro(const QString& filtro) {
     return TipoEsportazione(filtriEsportazione().indexOf(filtro) + 1);
 }
 
+TipoEsportazione tipoEsportazione(const QString& scelto, TipoEsportazione tipo) {
+    const std::pair<const char*, TipoEsportazione> estensioni[] = {
+        {".docx", TipoEsportazione::docx},
+        {".odt", TipoEsportazione::odt},
+        {".htm", TipoEsportazione::html},
+        {".html", TipoEsportazione::html}};
+    for (const auto& [estensione, suo] : estensioni)
+        if (scelto.endsWith(QLatin1StringView(estensione), Qt::CaseInsensitive)) return suo;
+    return tipo;
+}
+
 QString nomeEsportazione(const QString& scelto, TipoEsportazione tipo) {
+    if (tipoEsportazione(scelto, TipoEsportazione::nessuno) != TipoEsportazione::nessuno)
+        return scelto;
     switch (tipo) {
     case TipoEsportazione::docx:
-        return scelto.endsWith(QStringLiteral(".docx")) ? scelto : scelto + QStringLiteral(".docx");
+        return scelto + QStringLiteral(".docx");
     case TipoEsportazione::odt:
-        return scelto.endsWith(QStringLiteral(".odt")) ? scelto : scelto + QStringLiteral(".odt");
+        return scelto + QStringLiteral(".odt");
     case TipoEsportazione::html:
-        return scelto.endsWith(QStringLiteral(".htm")) || scelto.endsWith(QStringLiteral(".html"))
-                   ? scelto
-                   : scelto + QStringLiteral(".htm");
+        return scelto + QStringLiteral(".htm");
     default:
         return scelto;
     }

@@ -29,8 +29,13 @@ enum class TipoEsportazione {
 QStringList filtriEsportazione();
 TipoEsportazione tipoDaFiltro(const QString& filtro);
 
-// The name written for a chosen name: ".docx" or ".odt" added unless it ends so,
-// ".htm" unless it ends in ".htm" or ".html" (both compared exactly).
+// The type written for a chosen name and type: the one its extension names
+// (".docx", ".odt", ".htm" or ".html", in any case), whatever type was chosen;
+// for any other name the chosen type.
+TipoEsportazione tipoEsportazione(const QString& scelto, TipoEsportazione tipo);
+// The name written for a chosen name and the type written: the name as it is
+// when it ends in an export type's extension (any case), otherwise with the
+// type's extension (".docx", ".odt", ".htm"; nothing for any file) added.
 QString nomeEsportazione(const QString& scelto, TipoEsportazione tipo);
 // The picture folder of an HTML page: its name followed by "_IMG".
 QString cartellaImmagini(const QString& pagina);

@@ -167,12 +167,14 @@ bool frmHTMReport::chiedi(const QString& testo) {
 void frmHTMReport::cmdSalva_Click() {
     const SceltaFile scelta = scegliFile();
     if (scelta.nome.isEmpty() || scelta.tipo == TipoEsportazione::nessuno) return;
-    ultimoTipo = scelta.tipo;
+    // The name's own extension decides the type, whatever filter the dialog shows.
+    const TipoEsportazione tipo = relazione::tipoEsportazione(scelta.nome, scelta.tipo);
+    ultimoTipo = tipo;
     ultimaCartella = QFileInfo(scelta.nome).absolutePath();
-    const QString nome = relazione::nomeEsportazione(scelta.nome, scelta.tipo);
+    const QString nome = relazione::nomeEsportazione(scelta.nome, tipo);
     const QTextDocument& doc = *HTMrep->document();
     QString errore;
-    switch (scelta.tipo) {
+    switch (tipo) {
     case TipoEsportazione::docx:
         errore = relazione::esportaDocx(doc, nome);
         break;
@@ -193,7 +195,7 @@ void frmHTMReport::cmdSalva_Click() {
         modVeltrane::avviso(this, errore, modVeltrane::TipoAvviso::Errore);
         return;
     }
-    setWindowTitle(scelta.nome); // the next export proposes this name
+    setWindowTitle(nome); // the file written; the next export proposes it
     nomeDocumento_ = QFileInfo(nome).completeBaseName();
 }
 
