@@ -13,6 +13,7 @@
 #include "core/database.h"
 #include "core/modveltrane.h"
 #include "core/twips.h"
+#include "report/esporta.h"
 #include "report/frmhtmreport.h"
 
 #include <QApplication>
@@ -636,6 +637,21 @@ void frmMainVeltrane::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // One question for every report whose text would be lost; a yes closes them all.
+    QList<frmHTMReport*> modificate;
+    QList<int> numeri;
+    for (QMdiSubWindow* sw : mdi->subWindowList())
+        if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && f->testoNonEsportato()) {
+            modificate << f;
+            numeri << f->numRelazione();
+        }
+    if (!numeri.isEmpty() &&
+        !domanda(this, relazione::domandaUscita(numeri), QStringLiteral("VELTRANE"))) {
+        e->ignore();
+        return;
+    }
+    for (frmHTMReport* f : modificate)
+        f->chiudiSenzaChiedere();
     // Children first, so that each report window can tidy up as it closes.
     mdi->closeAllSubWindows();
     clima.reset();

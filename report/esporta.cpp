@@ -195,6 +195,23 @@ QString esportaTesto(const QTextDocument& doc, const QString& nome) {
     return salvaEsportazione({{nome, copia(doc)->toHtml().toUtf8()}});
 }
 
+QString domandaChiusura(int numero) {
+    return QStringLiteral("La relazione %1 contiene testo non esportato. Chiuderla comunque?")
+        .arg(numero);
+}
+
+QString domandaUscita(const QList<int>& numeri) {
+    if (numeri.size() == 1)
+        return QStringLiteral("La relazione %1 contiene testo non esportato. Uscire comunque?")
+            .arg(numeri.front());
+    QStringList elenco;
+    for (int n : numeri)
+        elenco << QString::number(n);
+    const QString ultimo = elenco.takeLast();
+    return QStringLiteral("Le relazioni %1 e %2 contengono testo non esportato. Uscire comunque?")
+        .arg(elenco.join(QStringLiteral(", ")), ultimo);
+}
+
 QString salvaEsportazione(const std::vector<FileDaScrivere>& file) {
     const auto e = scriviInsieme(file);
     if (!e) return {};

@@ -9,6 +9,7 @@
 
 #include "report/scrittura.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -59,5 +60,11 @@ QString salvaEsportazione(const std::vector<FileDaScrivere>& file);
 // Italian question before an export that loses the pictures and the formatting.
 inline const QString domandaTuttiIFile =
     QStringLiteral("Le immagini e la formattazione andranno persi. Continuare?");
+
+// Italian questions before closing report windows whose text has changed
+// since their last export or print: one window (by its number), and the
+// program's end (the numbers of every such window, in order).
+QString domandaChiusura(int numero);
+QString domandaUscita(const QList<int>& numeri);
 
 } // namespace relazione

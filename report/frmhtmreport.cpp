@@ -121,6 +121,11 @@ void frmHTMReport::carica() {
     for (const QString& nome :
          {relazione::immaginePonte, relazione::immagineTemperatura, relazione::immagineFlusso})
         doc->addResource(QTextDocument::ImageResource, QUrl(nome), QImage(cartella_->file(nome)));
+    doc->setModified(false); // the program's text, not the user's
+}
+
+bool frmHTMReport::testoNonEsportato() const {
+    return HTMrep->document()->isModified();
 }
 
 QString frmHTMReport::cartella() const {
@@ -128,6 +133,14 @@ QString frmHTMReport::cartella() const {
 }
 
 void frmHTMReport::closeEvent(QCloseEvent* e) {
+    // Every way of closing a report window ends here, the main window's too.
+    if (!senzaDomanda_ && testoNonEsportato() && !chiedi(relazione::domandaChiusura(numero))) {
+        e->ignore();
+        frmMainVeltrane* main = frmMainVeltrane::istanza();
+        if (main && main->area()->currentSubWindow() != parentWidget())
+            main->mostraForm(this, false);
+        return;
+    }
     if (cartella_) cartella_->libera();
     QWidget::closeEvent(e);
 }
@@ -138,9 +151,12 @@ void frmHTMReport::cmdStampa_Click() {
     stampante.setDocName(nomeDocumento_);
     if (!(dialogoStampa ? dialogoStampa(stampante, this) : stampaStandard(stampante, this))) return;
     HTMrep->print(&stampante);
-    if (stampante.printerState() == QPrinter::Error)
+    if (stampante.printerState() == QPrinter::Error) {
         modVeltrane::avviso(this, QStringLiteral("La stampa della relazione non è riuscita."),
                             modVeltrane::TipoAvviso::Errore);
+        return;
+    }
+    HTMrep->document()->setModified(false);
 }
 
 QString frmHTMReport::nomeProposto() const {
@@ -195,6 +211,7 @@ void frmHTMReport::cmdSalva_Click() {
         modVeltrane::avviso(this, errore, modVeltrane::TipoAvviso::Errore);
         return;
     }
+    HTMrep->document()->setModified(false);
     setWindowTitle(nome); // the file written; the next export proposes it
     nomeDocumento_ = QFileInfo(nome).completeBaseName();
 }
