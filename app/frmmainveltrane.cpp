@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
@@ -371,6 +372,19 @@ void frmMainVeltrane::attivaPrimoPiano() {
             mostraForm((*it)->widget(), !(*it)->property(proprietaRelazione).toBool());
             return;
         }
+    // Nothing left in view: the bridge on the strip, never the forms another
+    // bridge's report came from.
+    if (QWidget* form = formPonteCorrente()) mostraForm(form);
+}
+
+QWidget* frmMainVeltrane::formPonteCorrente() const {
+    const auto it = ponteCorrente ? formInput.find(ponteCorrente->categoria()) : formInput.end();
+    auto* dati = it != formInput.end() ? qobject_cast<FrmInput*>(it->second) : nullptr;
+    if (!dati) return nullptr;
+    // Its results while "Avanti" offers them: they are the calculation of
+    // the bridge as the input form holds it.
+    FrmRisultati* ris = dati->risultati();
+    return ris && !dati->cmdAvanti->isHidden() ? static_cast<QWidget*>(ris) : dati;
 }
 
 void frmMainVeltrane::guidaContestuale() {

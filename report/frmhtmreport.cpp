@@ -21,13 +21,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextEdit>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -232,17 +230,6 @@ void frmHTMReport::collega(frmMainVeltrane* main) {
                         std::min(larghezzaMassima, area.width() - scalino - scarto),
                         area.height() - scalino - scarto);
         main->mostraForm(f, false);
-        // Closing the report brings back the results it came from, when
-        // nothing else is left in view.
-        QObject::connect(f, &QObject::destroyed, main,
-                         [main, origine = QPointer<FrmRisultati>(&r)] {
-                             QTimer::singleShot(0, main, [main, origine] {
-                                 if (!origine || !main->isVisible()) return;
-                                 for (QMdiSubWindow* sw : main->area()->subWindowList())
-                                     if (sw->isVisible()) return;
-                                 main->mostraForm(origine);
-                             });
-                         });
         return true;
     };
     // A report window in front is shown at its own size, never maximised.

@@ -4,7 +4,8 @@
 // Ctrl+F6 and the "Finestra" menu bring each report to the front again; Esc
 // and Ctrl+F4 close the report in front as its close box does, asking first
 // when its text has changed since it opened or was last exported or printed
-// ("Esci" asks once for them all).
+// ("Esci" asks once for them all); what comes to the front then is another
+// report or the form of the bridge on the strip.
 
 #include "tests/archive/dialoghiprova.h"
 #include "tests/programma.h"
@@ -14,6 +15,9 @@
 #include "bridges/corner/frmc.h"
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
+#include "bridges/roof/frmr.h"
+#include "bridges/roof/frmrris.h"
+#include "bridges/roof/registrazione.h"
 #include "core/categorie.h"
 #include "report/esporta.h"
 #include "report/frmhtmreport.h"
@@ -56,10 +60,11 @@ class TestFinestre : public QObject {
             if (auto* f = qobject_cast<frmHTMReport*>(sw->widget())) r << f;
         return r;
     }
-    // "Visualizza relazione" on the results form, and a comment typed at the end of the report.
-    frmHTMReport* apri(const QString& commento) {
+    // "Visualizza relazione" on the results form (the corner's unless named),
+    // and a comment typed at the end of the report.
+    frmHTMReport* apri(const QString& commento, FrmRisultati* da = nullptr) {
         const auto prima = relazioni();
-        ris->cmdRel->click();
+        (da ? da : ris)->cmdRel->click();
         for (frmHTMReport* f : relazioni())
             if (!prima.contains(f)) {
                 f->HTMrep->moveCursor(QTextCursor::End);
@@ -342,6 +347,54 @@ private slots:
             QCOMPARE(domande.size(), 2);
         }
         QVERIFY(!f);
+    }
+
+    // C1 and its report, then "Categorie" on the strip, R1 from the
+    // catalogue, its calculation and report: closing the reports, one way or
+    // another and in either order, brings the other report to the front and
+    // then R1's results, never C1's.
+    void closingReportsBringsBackTheBridgeOnTheStrip_data() {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<bool>("secondaPrima");
+        for (const QString& via : vie())
+            for (const bool secondaPrima : {true, false})
+                QTest::addRow("%s, Relazione %d first", qPrintable(via), secondaPrima ? 2 : 1)
+                    << via << secondaPrima;
+    }
+    void closingReportsBringsBackTheBridgeOnTheStrip() {
+        QFETCH(QString, via);
+        QFETCH(bool, secondaPrima);
+        p.scegli(categoria::C, 1);
+        dati->cmdCalc->click();
+        QPointer<frmHTMReport> a = apri({});
+        p.finestra()->lblCat_Click();
+        p.scegli(categoria::R, 1);
+        tetto::formDati()->cmdCalc->click();
+        frmRris* tetto = tetto::formRisultati();
+        QVERIFY(tetto->isVisible());
+        QPointer<frmHTMReport> b = apri({}, tetto);
+        QVERIFY2(a && b && p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(p.finestra()->lblCalcolo()->text(), QStringLiteral("R1"));
+        attiva();
+        QCOMPARE(davanti(), b.data());
+        if (!secondaPrima) {
+            premi(Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(davanti(), a.data());
+        }
+        chiudi(via);
+        QVERIFY(secondaPrima ? !b : !a);
+        const QPointer<frmHTMReport> resta = secondaPrima ? a : b;
+        QTRY_COMPARE(davanti(), resta.data());
+        QVERIFY(!ris->isVisible() && !tetto->isVisible());
+        QVERIFY(resta->isAncestorOf(QApplication::focusWidget()));
+        chiudi(via);
+        QVERIFY(!resta);
+        QTRY_COMPARE(davanti(), static_cast<QWidget*>(tetto));
+        QVERIFY(tetto->isVisible());
+        QVERIFY(!ris->isVisible());
+        QVERIFY(tetto->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(p.finestra()->lblCalcolo()->text(), QStringLiteral("R1"));
+        QVERIFY(domande.isEmpty());
     }
 
     // "Esci", or the main window's own close box, asks once for every report
