@@ -13,6 +13,7 @@
 #include "core/database.h"
 #include "core/modveltrane.h"
 #include "core/twips.h"
+#include "report/esporta.h"
 #include "report/frmhtmreport.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
@@ -370,6 +372,19 @@ void frmMainVeltrane::attivaPrimoPiano() {
             mostraForm((*it)->widget(), !(*it)->property(proprietaRelazione).toBool());
             return;
         }
+    // Nothing left in view: the bridge on the strip, never the forms another
+    // bridge's report came from.
+    if (QWidget* form = formPonteCorrente()) mostraForm(form);
+}
+
+QWidget* frmMainVeltrane::formPonteCorrente() const {
+    const auto it = ponteCorrente ? formInput.find(ponteCorrente->categoria()) : formInput.end();
+    auto* dati = it != formInput.end() ? qobject_cast<FrmInput*>(it->second) : nullptr;
+    if (!dati) return nullptr;
+    // Its results while "Avanti" offers them: they are the calculation of
+    // the bridge as the input form holds it.
+    FrmRisultati* ris = dati->risultati();
+    return ris && !dati->cmdAvanti->isHidden() ? static_cast<QWidget*>(ris) : dati;
 }
 
 void frmMainVeltrane::guidaContestuale() {
@@ -636,6 +651,21 @@ void frmMainVeltrane::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // One question for every report whose text would be lost; a yes closes them all.
+    QList<frmHTMReport*> modificate;
+    QList<int> numeri;
+    for (QMdiSubWindow* sw : mdi->subWindowList())
+        if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && f->testoNonEsportato()) {
+            modificate << f;
+            numeri << f->numRelazione();
+        }
+    if (!numeri.isEmpty() &&
+        !domanda(this, relazione::domandaUscita(numeri), QStringLiteral("VELTRANE"))) {
+        e->ignore();
+        return;
+    }
+    for (frmHTMReport* f : modificate)
+        f->chiudiSenzaChiedere();
     // Children first, so that each report window can tidy up as it closes.
     mdi->closeAllSubWindows();
     clima.reset();

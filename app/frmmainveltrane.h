@@ -136,8 +136,12 @@ private:
     // was maximised (the forms behind stay maximised).
     void ripristinaRelazioni(QMdiSubWindow* davanti);
     // When no window in view is in front (the report in front has closed):
-    // the one on top comes to the front, with the keyboard focus.
+    // the one on top comes to the front, with the keyboard focus; with none
+    // left in view, the form of the bridge on the strip.
     void attivaPrimoPiano();
+    // The form of the bridge on the strip: its results while they are its
+    // calculation, otherwise its input form; nullptr without one.
+    QWidget* formPonteCorrente() const;
     void Timer1_Timer();
 
     QMdiArea* mdi = nullptr;

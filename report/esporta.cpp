@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace relazione {
@@ -109,16 +110,27 @@ TipoEsportazione tipoDaFiltro(const QString& filtro) {
     return TipoEsportazione(filtriEsportazione().indexOf(filtro) + 1);
 }
 
+TipoEsportazione tipoEsportazione(const QString& scelto, TipoEsportazione tipo) {
+    const std::pair<const char*, TipoEsportazione> estensioni[] = {
+        {".docx", TipoEsportazione::docx},
+        {".odt", TipoEsportazione::odt},
+        {".htm", TipoEsportazione::html},
+        {".html", TipoEsportazione::html}};
+    for (const auto& [estensione, suo] : estensioni)
+        if (scelto.endsWith(QLatin1StringView(estensione), Qt::CaseInsensitive)) return suo;
+    return tipo;
+}
+
 QString nomeEsportazione(const QString& scelto, TipoEsportazione tipo) {
+    if (tipoEsportazione(scelto, TipoEsportazione::nessuno) != TipoEsportazione::nessuno)
+        return scelto;
     switch (tipo) {
     case TipoEsportazione::docx:
-        return scelto.endsWith(QStringLiteral(".docx")) ? scelto : scelto + QStringLiteral(".docx");
+        return scelto + QStringLiteral(".docx");
     case TipoEsportazione::odt:
-        return scelto.endsWith(QStringLiteral(".odt")) ? scelto : scelto + QStringLiteral(".odt");
+        return scelto + QStringLiteral(".odt");
     case TipoEsportazione::html:
-        return scelto.endsWith(QStringLiteral(".htm")) || scelto.endsWith(QStringLiteral(".html"))
-                   ? scelto
-                   : scelto + QStringLiteral(".htm");
+        return scelto + QStringLiteral(".htm");
     default:
         return scelto;
     }
@@ -181,6 +193,23 @@ QString esportaHtml(const QTextDocument& doc, const QString& nome,
 
 QString esportaTesto(const QTextDocument& doc, const QString& nome) {
     return salvaEsportazione({{nome, copia(doc)->toHtml().toUtf8()}});
+}
+
+QString domandaChiusura(int numero) {
+    return QStringLiteral("La relazione %1 contiene testo non esportato. Chiuderla comunque?")
+        .arg(numero);
+}
+
+QString domandaUscita(const QList<int>& numeri) {
+    if (numeri.size() == 1)
+        return QStringLiteral("La relazione %1 contiene testo non esportato. Uscire comunque?")
+            .arg(numeri.front());
+    QStringList elenco;
+    for (int n : numeri)
+        elenco << QString::number(n);
+    const QString ultimo = elenco.takeLast();
+    return QStringLiteral("Le relazioni %1 e %2 contengono testo non esportato. Uscire comunque?")
+        .arg(elenco.join(QStringLiteral(", ")), ultimo);
 }
 
 QString salvaEsportazione(const std::vector<FileDaScrivere>& file) {

@@ -9,6 +9,7 @@
 
 #include "report/scrittura.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -29,8 +30,13 @@ enum class TipoEsportazione {
 QStringList filtriEsportazione();
 TipoEsportazione tipoDaFiltro(const QString& filtro);
 
-// The name written for a chosen name: ".docx" or ".odt" added unless it ends so,
-// ".htm" unless it ends in ".htm" or ".html" (both compared exactly).
+// The type written for a chosen name and type: the one its extension names
+// (".docx", ".odt", ".htm" or ".html", in any case), whatever type was chosen;
+// for any other name the chosen type.
+TipoEsportazione tipoEsportazione(const QString& scelto, TipoEsportazione tipo);
+// The name written for a chosen name and the type written: the name as it is
+// when it ends in an export type's extension (any case), otherwise with the
+// type's extension (".docx", ".odt", ".htm"; nothing for any file) added.
 QString nomeEsportazione(const QString& scelto, TipoEsportazione tipo);
 // The picture folder of an HTML page: its name followed by "_IMG".
 QString cartellaImmagini(const QString& pagina);
@@ -54,5 +60,11 @@ QString salvaEsportazione(const std::vector<FileDaScrivere>& file);
 // Italian question before an export that loses the pictures and the formatting.
 inline const QString domandaTuttiIFile =
     QStringLiteral("Le immagini e la formattazione andranno persi. Continuare?");
+
+// Italian questions before closing report windows whose text has changed
+// since their last export or print: one window (by its number), and the
+// program's end (the numbers of every such window, in order).
+QString domandaChiusura(int numero);
+QString domandaUscita(const QList<int>& numeri);
 
 } // namespace relazione

@@ -21,13 +21,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextEdit>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -121,6 +119,11 @@ void frmHTMReport::carica() {
     for (const QString& nome :
          {relazione::immaginePonte, relazione::immagineTemperatura, relazione::immagineFlusso})
         doc->addResource(QTextDocument::ImageResource, QUrl(nome), QImage(cartella_->file(nome)));
+    doc->setModified(false); // the program's text, not the user's
+}
+
+bool frmHTMReport::testoNonEsportato() const {
+    return HTMrep->document()->isModified();
 }
 
 QString frmHTMReport::cartella() const {
@@ -128,6 +131,14 @@ QString frmHTMReport::cartella() const {
 }
 
 void frmHTMReport::closeEvent(QCloseEvent* e) {
+    // Every way of closing a report window ends here, the main window's too.
+    if (!senzaDomanda_ && testoNonEsportato() && !chiedi(relazione::domandaChiusura(numero))) {
+        e->ignore();
+        frmMainVeltrane* main = frmMainVeltrane::istanza();
+        if (main && main->area()->currentSubWindow() != parentWidget())
+            main->mostraForm(this, false);
+        return;
+    }
     if (cartella_) cartella_->libera();
     QWidget::closeEvent(e);
 }
@@ -138,9 +149,12 @@ void frmHTMReport::cmdStampa_Click() {
     stampante.setDocName(nomeDocumento_);
     if (!(dialogoStampa ? dialogoStampa(stampante, this) : stampaStandard(stampante, this))) return;
     HTMrep->print(&stampante);
-    if (stampante.printerState() == QPrinter::Error)
+    if (stampante.printerState() == QPrinter::Error) {
         modVeltrane::avviso(this, QStringLiteral("La stampa della relazione non è riuscita."),
                             modVeltrane::TipoAvviso::Errore);
+        return;
+    }
+    HTMrep->document()->setModified(false);
 }
 
 QString frmHTMReport::nomeProposto() const {
@@ -167,12 +181,14 @@ bool frmHTMReport::chiedi(const QString& testo) {
 void frmHTMReport::cmdSalva_Click() {
     const SceltaFile scelta = scegliFile();
     if (scelta.nome.isEmpty() || scelta.tipo == TipoEsportazione::nessuno) return;
-    ultimoTipo = scelta.tipo;
+    // The name's own extension decides the type, whatever filter the dialog shows.
+    const TipoEsportazione tipo = relazione::tipoEsportazione(scelta.nome, scelta.tipo);
+    ultimoTipo = tipo;
     ultimaCartella = QFileInfo(scelta.nome).absolutePath();
-    const QString nome = relazione::nomeEsportazione(scelta.nome, scelta.tipo);
+    const QString nome = relazione::nomeEsportazione(scelta.nome, tipo);
     const QTextDocument& doc = *HTMrep->document();
     QString errore;
-    switch (scelta.tipo) {
+    switch (tipo) {
     case TipoEsportazione::docx:
         errore = relazione::esportaDocx(doc, nome);
         break;
@@ -193,7 +209,8 @@ void frmHTMReport::cmdSalva_Click() {
         modVeltrane::avviso(this, errore, modVeltrane::TipoAvviso::Errore);
         return;
     }
-    setWindowTitle(scelta.nome); // the next export proposes this name
+    HTMrep->document()->setModified(false);
+    setWindowTitle(nome); // the file written; the next export proposes it
     nomeDocumento_ = QFileInfo(nome).completeBaseName();
 }
 
@@ -213,17 +230,6 @@ void frmHTMReport::collega(frmMainVeltrane* main) {
                         std::min(larghezzaMassima, area.width() - scalino - scarto),
                         area.height() - scalino - scarto);
         main->mostraForm(f, false);
-        // Closing the report brings back the results it came from, when
-        // nothing else is left in view.
-        QObject::connect(f, &QObject::destroyed, main,
-                         [main, origine = QPointer<FrmRisultati>(&r)] {
-                             QTimer::singleShot(0, main, [main, origine] {
-                                 if (!origine || !main->isVisible()) return;
-                                 for (QMdiSubWindow* sw : main->area()->subWindowList())
-                                     if (sw->isVisible()) return;
-                                 main->mostraForm(origine);
-                             });
-                         });
         return true;
     };
     // A report window in front is shown at its own size, never maximised.

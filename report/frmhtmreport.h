@@ -1,10 +1,11 @@
 #pragma once
 // The report window: one per press of "Visualizza relazione", numbered,
 // showing the report of the calculation that results form shows. The user
-// can add text to it, print it ("Stampa") and export it ("Salva"). The
-// window writes its pictures and document into a fresh folder of its own
-// and removes what it wrote there when it closes. A report is a snapshot:
-// it is never rewritten, whatever is computed afterwards.
+// can add text to it, print it ("Stampa") and export it ("Salva"); text
+// changed since the window opened or since its last export or print is not
+// closed away without a question. The window writes its pictures and document into a fresh folder
+// of its own and removes what it wrote there when it closes. A report is a snapshot: it is never
+// rewritten, whatever is computed afterwards.
 
 #include "report/esporta.h"
 
@@ -44,6 +45,12 @@ public:
     void cmdStampa_Click();
     void cmdSalva_Click();
 
+    // Whether the user changed the text since the window opened or since its
+    // last export or print that succeeded.
+    bool testoNonEsportato() const;
+    // The user has agreed to lose the text: the window closes without asking.
+    void chiudiSenzaChiedere() { senzaDomanda_ = true; }
+
     // --- Dialogs, replaced by tests (unset: the standard ones) ---------
     // Print dialog on the printer: true to print.
     static inline std::function<bool(QPrinter& stampante, QWidget* parent)> dialogoStampa;
@@ -79,4 +86,5 @@ private:
     // exported file's name without folder and extension.
     QString nomeDocumento_;
     std::unique_ptr<relazione::CartellaRelazione> cartella_;
+    bool senzaDomanda_ = false;
 };

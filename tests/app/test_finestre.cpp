@@ -2,7 +2,10 @@
 // text the user added, whatever bridge starts next ("Nuovo", the catalogue's
 // "Avanti", "Apri"); the new bridge's form comes to the front; Ctrl+Tab /
 // Ctrl+F6 and the "Finestra" menu bring each report to the front again; Esc
-// and Ctrl+F4 close the report in front as its close box does.
+// and Ctrl+F4 close the report in front as its close box does, asking first
+// when its text has changed since it opened or was last exported or printed
+// ("Esci" asks once for them all); what comes to the front then is another
+// report or the form of the bridge on the strip.
 
 #include "tests/archive/dialoghiprova.h"
 #include "tests/programma.h"
@@ -12,13 +15,21 @@
 #include "bridges/corner/frmc.h"
 #include "bridges/corner/frmcris.h"
 #include "bridges/corner/registrazione.h"
+#include "bridges/roof/frmr.h"
+#include "bridges/roof/frmrris.h"
+#include "bridges/roof/registrazione.h"
 #include "core/categorie.h"
+#include "report/esporta.h"
 #include "report/frmhtmreport.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QPrinter>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTextEdit>
 
 using namespace modVeltrane;
@@ -26,9 +37,13 @@ using namespace modVeltrane;
 class TestFinestre : public QObject {
     Q_OBJECT
     Programma p;
-    QTemporaryDir base; // the report windows' folders
+    QTemporaryDir base;   // the report windows' folders
+    QTemporaryDir uscita; // the exports and prints
     frmC* dati = nullptr;
     frmCris* ris = nullptr;
+    QStringList domande; // the questions asked, in order
+    bool risposta = true;
+    QString nomeEsportato = QStringLiteral("relazione"); // the name the save dialog gives
 
     QMdiArea* area() const { return p.finestra()->area(); }
     static QMdiSubWindow* finestraDi(const QWidget* w) {
@@ -45,14 +60,19 @@ class TestFinestre : public QObject {
             if (auto* f = qobject_cast<frmHTMReport*>(sw->widget())) r << f;
         return r;
     }
-    // "Visualizza relazione" on the results form, and a comment typed at the end of the report.
-    frmHTMReport* apri(const QString& commento) {
+    // "Visualizza relazione" on the results form (the corner's unless named),
+    // and a comment typed at the end of the report.
+    frmHTMReport* apri(const QString& commento, FrmRisultati* da = nullptr) {
         const auto prima = relazioni();
-        ris->cmdRel->click();
+        (da ? da : ris)->cmdRel->click();
         for (frmHTMReport* f : relazioni())
             if (!prima.contains(f)) {
                 f->HTMrep->moveCursor(QTextCursor::End);
-                QTest::keyClicks(f->HTMrep, commento);
+                const QStringList righe = commento.split(u'\n');
+                for (qsizetype i = 0; i < righe.size(); ++i) {
+                    if (i > 0) QTest::keyClick(f->HTMrep, Qt::Key_Return);
+                    QTest::keyClicks(f->HTMrep, righe[i]);
+                }
                 return f;
             }
         return nullptr;
@@ -79,22 +99,78 @@ class TestFinestre : public QObject {
             f->parentWidget()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The keys go to the main window, as after the user's own click on it.
+    void attiva() {
+        p.finestra()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.finestra()));
+    }
+    // Closes the report in front as the user does: "Esc", "Ctrl+F4" or a
+    // click on its title bar's close box.
+    void chiudi(const QString& via) {
+        QMdiSubWindow* sw = area()->currentSubWindow();
+        QVERIFY(sw && qobject_cast<frmHTMReport*>(sw->widget()));
+        if (via == "Esc") {
+            premi(Qt::Key_Escape);
+        } else if (via == "Ctrl+F4") {
+            premi(Qt::Key_F4, Qt::ControlModifier);
+        } else {
+            QStyleOptionTitleBar o;
+            o.initFrom(sw);
+            o.subControls = QStyle::SC_All;
+            o.titleBarFlags = sw->windowFlags();
+            o.titleBarState = int(sw->windowState());
+            o.rect = QRect(0, 0, sw->width(),
+                           sw->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sw));
+            const QPoint casella =
+                sw->style()
+                    ->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, sw)
+                    .center();
+            // The pointer over the box first: the window takes the click as on what it hovers.
+            QMouseEvent sopra(QEvent::MouseMove, casella, sw->mapToGlobal(casella), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(sw, &sopra);
+            QTest::mouseClick(sw, Qt::LeftButton, {}, casella);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    static QStringList vie() { return {"Esc", "Ctrl+F4", "close box"}; }
 
 private slots:
     void initTestCase() {
         QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
         frmHTMReport::cartellaBase = base.path();
-        impostaGestoreDomande(
-            [](const QString&, const QString&) { return true; }); // overwrite the saved bridge
+        // Yes unless a test says otherwise: overwrite the saved bridge, close the report.
+        impostaGestoreDomande([this](const QString& testo, const QString&) {
+            domande << testo;
+            return risposta;
+        });
+        frmHTMReport::dialogoSalva = [this](QWidget*, const QString&, const QStringList&,
+                                            relazione::TipoEsportazione) {
+            return frmHTMReport::SceltaFile{QDir(uscita.path()).filePath(nomeEsportato),
+                                            relazione::TipoEsportazione::docx};
+        };
+        frmHTMReport::dialogoStampa = [this](QPrinter& stampante, QWidget*) {
+            stampante.setOutputFormat(QPrinter::PdfFormat);
+            stampante.setOutputFileName(QDir(uscita.path()).filePath("stampa.pdf"));
+            return true;
+        };
         dati = angolo::formDati();
         ris = angolo::formRisultati();
     }
     void cleanupTestCase() {
         impostaGestoreDomande(nullptr);
+        frmHTMReport::dialogoSalva = nullptr;
+        frmHTMReport::dialogoStampa = nullptr;
         p.chiudi();
     }
-    void init() { p.avvisi.clear(); }
+    void init() {
+        p.avvisi.clear();
+        domande.clear();
+        risposta = true;
+    }
     void cleanup() {
+        if (!p.finestra()) return; // "Esci" has closed the program
+        risposta = true;
         dialoghi::chiudiDialoghi(p);
         chiudiRelazioni();
     }
@@ -213,6 +289,176 @@ private slots:
         emit menu->aboutToShow();
         QVERIFY(menu->actions().constLast()->isChecked());
         QVERIFY(b->HTMrep->toPlainText().contains("Seconda"));
+    }
+
+    // A report whose text the user changed since it opened, or since its
+    // last export or print, asks before it closes, whichever way; "No" keeps
+    // it open, in front, with its text. A failed export is no export.
+    void changedTextAsksBeforeClosing_data() {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QString>("stato");
+        QTest::addColumn<bool>("chiede");
+        QTest::addColumn<bool>("si"); // the answer
+        const struct {
+            const char* stato;
+            bool chiede, si;
+        } casi[] = {{"not changed", false, true},
+                    {"changed, no", true, false},
+                    {"changed, yes", true, true},
+                    {"exported", false, true},
+                    {"printed", false, true},
+                    {"export failed", true, false},
+                    {"changed after an export", true, true}};
+        for (const QString& via : vie())
+            for (const auto& c : casi)
+                QTest::addRow("%s, %s", qPrintable(via), c.stato)
+                    << via << c.stato << c.chiede << c.si;
+    }
+    void changedTextAsksBeforeClosing() {
+        QFETCH(QString, via);
+        QFETCH(QString, stato);
+        QFETCH(bool, chiede);
+        QFETCH(bool, si);
+        p.scegli(categoria::C, 1);
+        dati->cmdCalc->click();
+        const QString commento = "Nodo verificato.\nSeconda riga del commento.";
+        QPointer<frmHTMReport> f = apri(stato == "not changed" ? QString() : commento);
+        QVERIFY(f);
+        nomeEsportato = stato == "export failed" ? "manca/relazione" : "relazione";
+        if (stato.contains("export")) f->cmdSalva->click();
+        if (stato == "printed") f->cmdStampa->click();
+        if (stato == "changed after an export") QTest::keyClicks(f->HTMrep, " Altro.");
+        QCOMPARE(p.avvisi.size(), stato == "export failed" ? 1 : 0);
+        attiva();
+        QCOMPARE(davanti(), f.data());
+        const int numero = f->numRelazione();
+        risposta = si;
+        chiudi(via);
+        QCOMPARE(domande, chiede ? QStringList{relazione::domandaChiusura(numero)} : QStringList());
+        if (chiede && !si) {
+            QVERIFY(f);
+            QCOMPARE(davanti(), f.data());
+            QVERIFY(f->isVisible());
+            QVERIFY(f->HTMrep->toPlainText().contains(commento.section('\n', 1)));
+            QVERIFY(QDir(f->cartella()).exists());
+            // Asked again on the next try.
+            risposta = true;
+            chiudi(via);
+            QCOMPARE(domande.size(), 2);
+        }
+        QVERIFY(!f);
+    }
+
+    // C1 and its report, then "Categorie" on the strip, R1 from the
+    // catalogue, its calculation and report: closing the reports, one way or
+    // another and in either order, brings the other report to the front and
+    // then R1's results, never C1's.
+    void closingReportsBringsBackTheBridgeOnTheStrip_data() {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<bool>("secondaPrima");
+        for (const QString& via : vie())
+            for (const bool secondaPrima : {true, false})
+                QTest::addRow("%s, Relazione %d first", qPrintable(via), secondaPrima ? 2 : 1)
+                    << via << secondaPrima;
+    }
+    void closingReportsBringsBackTheBridgeOnTheStrip() {
+        QFETCH(QString, via);
+        QFETCH(bool, secondaPrima);
+        p.scegli(categoria::C, 1);
+        dati->cmdCalc->click();
+        QPointer<frmHTMReport> a = apri({});
+        p.finestra()->lblCat_Click();
+        p.scegli(categoria::R, 1);
+        tetto::formDati()->cmdCalc->click();
+        frmRris* tetto = tetto::formRisultati();
+        QVERIFY(tetto->isVisible());
+        QPointer<frmHTMReport> b = apri({}, tetto);
+        QVERIFY2(a && b && p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(p.finestra()->lblCalcolo()->text(), QStringLiteral("R1"));
+        attiva();
+        QCOMPARE(davanti(), b.data());
+        if (!secondaPrima) {
+            premi(Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(davanti(), a.data());
+        }
+        chiudi(via);
+        QVERIFY(secondaPrima ? !b : !a);
+        const QPointer<frmHTMReport> resta = secondaPrima ? a : b;
+        QTRY_COMPARE(davanti(), resta.data());
+        QVERIFY(!ris->isVisible() && !tetto->isVisible());
+        QVERIFY(resta->isAncestorOf(QApplication::focusWidget()));
+        chiudi(via);
+        QVERIFY(!resta);
+        QTRY_COMPARE(davanti(), static_cast<QWidget*>(tetto));
+        QVERIFY(tetto->isVisible());
+        QVERIFY(!ris->isVisible());
+        QVERIFY(tetto->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(p.finestra()->lblCalcolo()->text(), QStringLiteral("R1"));
+        QVERIFY(domande.isEmpty());
+    }
+
+    // "Esci", or the main window's own close box, asks once for every report
+    // whose text would be lost, naming them; "No" keeps everything open, yes
+    // closes them all without another question. With none it asks nothing.
+    // The program ends here: the last test, each row starting it again.
+    void exitAsksOnceForChangedReports_data() {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QList<int>>("modificate"); // which of the three reports, from 0
+        QTest::addColumn<bool>("si");
+        for (const char* via : {"Esci", "main window"}) {
+            QTest::addRow("%s, two changed, no", via) << via << QList<int>{0, 2} << false;
+            QTest::addRow("%s, one changed, no", via) << via << QList<int>{1} << false;
+            QTest::addRow("%s, one changed, yes", via) << via << QList<int>{1} << true;
+            QTest::addRow("%s, none changed", via) << via << QList<int>{} << true;
+            QTest::addRow("%s, two changed, yes", via) << via << QList<int>{0, 2} << true;
+        }
+    }
+    void exitAsksOnceForChangedReports() {
+        QFETCH(QString, via);
+        QFETCH(QList<int>, modificate);
+        QFETCH(bool, si);
+        if (!p.finestra()) {
+            QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
+            dati = angolo::formDati();
+            ris = angolo::formRisultati();
+        }
+        p.scegli(categoria::C, 1);
+        dati->cmdCalc->click();
+        QList<QPointer<frmHTMReport>> aperte;
+        QList<int> numeri;
+        QStringList cartelle;
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0) {
+                p.finestra()->lblCalcolo_Click();
+                dati->cmdAvanti->click();
+            }
+            aperte << apri(modificate.contains(i) ? QStringLiteral("Commento %1").arg(i) : "");
+            QVERIFY(aperte.last());
+            cartelle << aperte.last()->cartella();
+            if (modificate.contains(i)) numeri << aperte.last()->numRelazione();
+        }
+        risposta = si;
+        if (via == "Esci")
+            p.finestra()->findChild<QAction*>("mnuEsci")->trigger();
+        else
+            p.finestra()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(domande,
+                 numeri.isEmpty() ? QStringList() : QStringList{relazione::domandaUscita(numeri)});
+        if (si) {
+            QVERIFY(!p.finestra());
+            for (const QString& c : cartelle)
+                QVERIFY(!QDir(c).exists());
+            return;
+        }
+        QVERIFY(p.finestra() && p.finestra()->isVisible());
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(aperte[i] && aperte[i]->isVisible());
+            QCOMPARE(aperte[i]->testoNonEsportato(), modificate.contains(i));
+            if (modificate.contains(i))
+                QVERIFY(aperte[i]->HTMrep->toPlainText().contains(
+                    QStringLiteral("Commento %1").arg(i)));
+        }
     }
 };
 

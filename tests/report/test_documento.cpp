@@ -1,8 +1,10 @@
 // The report document from a plain description: number forms, verdicts,
-// escaping, its skeleton, and the corner's layer rows by variant.
+// escaping, its skeleton, the corner's layer rows by variant, and the
+// questions before a report window's text is lost.
 
 #include "bridges/corner/clsc.h"
 #include "core/modveltrane.h"
+#include "report/esporta.h"
 #include "report/relazione.h"
 #include "tests/app/qtstampa.h"
 #include "tests/ponteprova.h"
@@ -336,4 +338,17 @@ TEST(Angolo, layerRowsOfEveryVariant) {
             EXPECT_EQ(righe[k].spess, s.spess()) << c.variante;
         }
     }
+}
+
+// The questions before text typed into report windows is lost: one window,
+// and the program's end naming every window concerned.
+TEST(Domande, closingQuestionsNameTheReports) {
+    EXPECT_EQ(domandaChiusura(4),
+              QStringLiteral("La relazione 4 contiene testo non esportato. Chiuderla comunque?"));
+    const std::pair<QList<int>, const char*> casi[] = {
+        {{2}, "La relazione 2 contiene testo non esportato. Uscire comunque?"},
+        {{1, 3}, "Le relazioni 1 e 3 contengono testo non esportato. Uscire comunque?"},
+        {{1, 2, 12}, "Le relazioni 1, 2 e 12 contengono testo non esportato. Uscire comunque?"}};
+    for (const auto& [numeri, testo] : casi)
+        EXPECT_EQ(domandaUscita(numeri), QString::fromUtf8(testo));
 }

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -835,7 +836,7 @@ private slots:
         for (int k = 0; k < filtri.size(); ++k)
             QCOMPARE(int(relazione::tipoDaFiltro(filtri[k])), k + 1);
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
-        QCOMPARE(f->windowTitle(), scelto);
+        QCOMPARE(f->windowTitle(), scelto + ".docx");
 
         const auto voci = pacchetto::voci(scelto + ".docx");
         for (const char* parte : {"[Content_Types].xml", "_rels/.rels", "word/document.xml",
@@ -894,8 +895,7 @@ private slots:
         QVERIFY(xml.contains("<w:top w:val=\"single\""));
         QVERIFY(xml.contains("<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"));
         QCOMPARE(relazione::nomeEsportazione("a.docx", TipoEsportazione::docx), QString("a.docx"));
-        QCOMPARE(relazione::nomeEsportazione("a.DOCX", TipoEsportazione::docx),
-                 QString("a.DOCX.docx"));
+        QCOMPARE(relazione::nomeEsportazione("a.DOCX", TipoEsportazione::docx), QString("a.DOCX"));
         // Light structure: the verdicts that fail, in red.
         chiudiRelazioni();
         calcola(4);
@@ -911,7 +911,7 @@ private slots:
         esporta(g, "manca/angolo", TipoEsportazione::docx);
         QCOMPARE(p.avvisi.size(), 1);
         QVERIFY(p.avvisi[0].contains("manca"));
-        QCOMPARE(g->windowTitle(), rosso);
+        QCOMPARE(g->windowTitle(), rosso + ".docx");
         QVERIFY(!QFileInfo::exists(QDir(uscita.path()).filePath("manca")));
     }
 
@@ -961,6 +961,130 @@ private slots:
             QFile::remove(QDir(uscita.path()).filePath(n));
     }
 
+    // A typed name that ends in an export type's extension, in any case, is
+    // written in that type whatever the dialog shows; any other name gets
+    // the extension of the type chosen. The caption and the "Finestra" menu
+    // name the file written, and only that file (with an HTML page's
+    // picture folder) is there.
+    void exportWritesTheTypeItsNameSays_data() {
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<TipoEsportazione>("scelto");
+        QTest::addColumn<QString>("scritto");
+        QTest::addColumn<TipoEsportazione>("tipo"); // what the file holds
+        const struct {
+            const char* sigla;
+            TipoEsportazione tipo;
+            const char* estensione;
+        } tipi[] = {{"Word", TipoEsportazione::docx, ".docx"},
+                    {"ODT", TipoEsportazione::odt, ".odt"},
+                    {"HTML", TipoEsportazione::html, ".htm"},
+                    {"any file", TipoEsportazione::qualsiasi, ""}};
+        const std::pair<const char*, TipoEsportazione> nomi[] = {
+            {"R6.docx", TipoEsportazione::docx}, {"R6.DOCX", TipoEsportazione::docx},
+            {"R6.odt", TipoEsportazione::odt},   {"R6.Odt", TipoEsportazione::odt},
+            {"R6.htm", TipoEsportazione::html},  {"R6.HTML", TipoEsportazione::html},
+            {"R6", TipoEsportazione::nessuno},   {"R6.docx.txt", TipoEsportazione::nessuno}};
+        for (const auto& [nome, suo] : nomi)
+            for (const auto& t : tipi) {
+                const bool proprio = suo != TipoEsportazione::nessuno;
+                QTest::addRow("%s under %s", nome, t.sigla)
+                    << QString(nome) << t.tipo << QString(nome) + (proprio ? "" : t.estensione)
+                    << (proprio ? suo : t.tipo);
+            }
+    }
+    void exportWritesTheTypeItsNameSays() {
+        QFETCH(QString, digitato);
+        QFETCH(TipoEsportazione, scelto);
+        QFETCH(QString, scritto);
+        QFETCH(TipoEsportazione, tipo);
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        risposta = true;
+        domande = 0;
+        const QString cartella = QDir(uscita.path()).filePath(QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(cartella));
+        esporta(f, QString(QTest::currentDataTag()) + u'/' + digitato, scelto);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(domande, tipo == TipoEsportazione::qualsiasi ? 1 : 0);
+        const QString file = QDir(cartella).filePath(scritto);
+        QStringList attesi{scritto};
+        if (tipo == TipoEsportazione::html) attesi << relazione::cartellaImmagini(scritto);
+        QCOMPARE(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                 attesi);
+        const auto voci = pacchetto::voci(file);
+        switch (tipo) {
+        case TipoEsportazione::docx:
+            QVERIFY(voci.count("word/document.xml"));
+            QVERIFY(voci.at("[Content_Types].xml").contains("wordprocessingml.document"));
+            break;
+        case TipoEsportazione::odt:
+            QCOMPARE(voci.at("mimetype"), QByteArray("application/vnd.oasis.opendocument.text"));
+            QVERIFY(voci.at("content.xml").contains("Struttura regolamentare"));
+            break;
+        default: {
+            QVERIFY(voci.empty());
+            const QString pagina = leggiFile(file);
+            QVERIFY(pagina.startsWith("<!DOCTYPE HTML"));
+            QVERIFY(pagina.contains("Struttura regolamentare"));
+            if (tipo == TipoEsportazione::html)
+                QVERIFY(pagina.contains(
+                    QString::fromLatin1(QUrl::toPercentEncoding(scritto + "_IMG/ponte.png", "/"))));
+        }
+        }
+        QCOMPARE(f->windowTitle(), file);
+        auto* menu = p.finestra()->findChild<QMenu*>("mnuFinestra");
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+        QStringList voceMenu;
+        for (QAction* a : menu->actions())
+            if (a->isCheckable() && a->isChecked()) voceMenu << a->text();
+        QCOMPARE(voceMenu, QStringList{QStringLiteral("&1 ") + file});
+    }
+
+    // The save dialog itself, on the OpenDocument choice an earlier export
+    // left: a name typed as ".docx" is a Word document of that name; a
+    // failure names that name too.
+    void typedWordNameUnderTheOpenDocumentChoice() {
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        esporta(f, "prima", TipoEsportazione::odt);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        const auto sostituto = frmHTMReport::dialogoSalva;
+        frmHTMReport::dialogoSalva = nullptr;
+        const auto digita = [this](const QString& nome, QString* filtro) {
+            QTimer::singleShot(0, this, [nome, filtro] {
+                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!d) return;
+                auto* casella = d->findChild<QLineEdit*>("fileNameEdit");
+                if (!casella) return d->reject();
+                *filtro = d->selectedNameFilter();
+                casella->setText(nome);
+                QMetaObject::invokeMethod(d, "accept");
+            });
+        };
+        QString filtro;
+        const QString word = QDir(uscita.path()).filePath("R6.docx");
+        digita(word, &filtro);
+        f->cmdSalva->click();
+        QCOMPARE(filtro, QStringLiteral("Documento OpenDocument (*.odt)"));
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(pacchetto::voci(word).count("word/document.xml"));
+        QVERIFY(!QFileInfo::exists(word + ".odt"));
+        QCOMPARE(f->windowTitle(), word);
+        frmHTMReport::dialogoSalva = sostituto;
+        // A folder in the way of the name typed, the OpenDocument choice shown.
+        QVERIFY(QDir(uscita.path()).mkpath("occupato/R6.docx"));
+        esporta(f, "occupato/R6.docx", TipoEsportazione::odt);
+        QCOMPARE(p.avvisi.size(), 1);
+        const QString occupato = QDir(uscita.path()).filePath("occupato/R6.docx");
+        QVERIFY2(p.avvisi[0].contains(u'"' + QDir::toNativeSeparators(occupato) + u'"'),
+                 qPrintable(p.avvisi[0]));
+        QCOMPARE(f->windowTitle(), word);
+        QVERIFY(QFile::remove(word));
+    }
+
     // Printing right after an export: the printer is given the report's
     // name, never the exported file's path, and a PDF file is written.
     void printsAfterAnExport() {
@@ -980,7 +1104,7 @@ private slots:
         };
         f->cmdStampa->click();
         const QString scelto = esporta(f, "stampa dopo", TipoEsportazione::docx);
-        QCOMPARE(f->windowTitle(), scelto);
+        QCOMPARE(f->windowTitle(), scelto + ".docx");
         f->cmdStampa->click();
         frmHTMReport::dialogoStampa = nullptr;
         QCOMPARE(nomi, (QStringList{QStringLiteral("Relazione %1").arg(f->numRelazione()),
@@ -999,7 +1123,7 @@ private slots:
         f->HTMrep->insertPlainText("Nodo verificato dal progettista.");
         const QString scelto = esporta(f, "angolo", TipoEsportazione::odt);
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
-        QCOMPARE(f->windowTitle(), scelto);
+        QCOMPARE(f->windowTitle(), scelto + ".odt");
         const auto voci = pacchetto::voci(scelto + ".odt");
         QVERIFY(voci.count("content.xml"));
         const QString contenuto = QString::fromUtf8(voci.at("content.xml"));
@@ -1036,14 +1160,14 @@ private slots:
         for (const auto& [nome, dati] : voci)
             if (nome.startsWith("Pictures/") && !QImage::fromData(dati).isNull()) ++figure;
         QCOMPARE(figure, 3);
-        // The extension is added unless the name ends in it exactly.
+        // The extension is added unless the name ends in it, in any case.
         QCOMPARE(relazione::nomeEsportazione("a.odt", TipoEsportazione::odt), QString("a.odt"));
-        QCOMPARE(relazione::nomeEsportazione("a.ODT", TipoEsportazione::odt), QString("a.ODT.odt"));
+        QCOMPARE(relazione::nomeEsportazione("a.ODT", TipoEsportazione::odt), QString("a.ODT"));
         // A name the system cannot write: a message, and the caption stays.
         esporta(f, "manca/angolo", TipoEsportazione::odt);
         QCOMPARE(p.avvisi.size(), 1);
         QVERIFY(p.avvisi[0].contains("manca"));
-        QCOMPARE(f->windowTitle(), scelto);
+        QCOMPARE(f->windowTitle(), scelto + ".odt");
     }
 
     // The HTML page: pictures in its _IMG folder, linked relatively, still
@@ -1074,8 +1198,7 @@ private slots:
             QVERIFY(
                 !letto.resource(QTextDocument::ImageResource, QUrl(n)).value<QImage>().isNull());
         QCOMPARE(relazione::nomeEsportazione("a.html", TipoEsportazione::html), QString("a.html"));
-        QCOMPARE(relazione::nomeEsportazione("a.HTM", TipoEsportazione::html),
-                 QString("a.HTM.htm"));
+        QCOMPARE(relazione::nomeEsportazione("a.HTM", TipoEsportazione::html), QString("a.HTM"));
     }
 
     // A file where the picture folder should go: a message, nothing written.
