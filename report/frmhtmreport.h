@@ -3,9 +3,10 @@
 // showing the report of the calculation that results form shows. The user
 // can add text to it, print it ("Stampa") and export it ("Salva"); text
 // changed since the window opened or since its last export or print is not
-// closed away without a question. The window writes its pictures and document into a fresh folder
-// of its own and removes what it wrote there when it closes. A report is a snapshot: it is never
-// rewritten, whatever is computed afterwards.
+// closed away without a question. The window writes its pictures and
+// document into a fresh folder of its own and removes what it wrote there
+// when it closes. A report is a snapshot: it is never rewritten, whatever is
+// computed afterwards.
 
 #include "report/esporta.h"
 
