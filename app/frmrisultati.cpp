@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -82,7 +83,8 @@ void colora(QLabel* l, const QColor& c) {
 }
 } // namespace
 
-FrmRisultati::FrmRisultati(const Opzioni& o, QWidget* parent) : QWidget(parent) {
+FrmRisultati::FrmRisultati(const Opzioni& o, QWidget* parent)
+    : QWidget(parent), testoProgetto(o.testoLpar) {
     setWindowTitle(o.caption);
     creaControlli(o);
     modVeltrane::applicaColori(this);
@@ -203,6 +205,9 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
         (*avviso)->hide();
         g->addWidget(*avviso, r + 1, 0, 1, 3);
         connect(box, &QLineEdit::textChanged, this, &FrmRisultati::aggiornaMedie);
+        connect(box, &QLineEdit::textEdited, this, [this, box] {
+            if (!lunghezzeScelte.contains(box)) lunghezzeScelte.append(box);
+        });
         return box;
     };
     txtLpar = lunghezza(o.didascaliaLpar, 0, &lblAvvisoLpar);
@@ -398,7 +403,17 @@ void FrmRisultati::aggiorna(std::shared_ptr<clsPonte> m) {
     disegnaTemp();
     disegnaFlusso();
     verificaTsi();
+    for (QLineEdit* box : {txtLpar, txtLsol})
+        if (box && !lunghezzeScelte.contains(box)) {
+            const QSignalBlocker blocco(box); // aggiornaMedie follows
+            box->setText(lunghezzaProposta());
+        }
     aggiornaMedie();
+}
+
+void FrmRisultati::impostaLunghezza(QLineEdit* box, const QString& testo) {
+    if (!lunghezzeScelte.contains(box)) lunghezzeScelte.append(box);
+    box->setText(testo);
 }
 
 void FrmRisultati::dimenticaCalcolo() {
