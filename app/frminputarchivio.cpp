@@ -50,9 +50,9 @@ void FrmInput::ripristinaArchivio(const archivio::PonteSalvato& p) {
     }
     FrmRisultati* r = risultati();
     r->txtUR->setText(testo(p.UR));
-    r->txtLpar->setText(testo(p.Lpar));
+    r->impostaLunghezza(r->txtLpar, testo(p.Lpar));
     const auto Lsol = p.extra.find(archivio::colonna::Lsol);
-    if (r->txtLsol && Lsol != p.extra.end()) r->txtLsol->setText(testo(Lsol->second));
+    if (r->txtLsol && Lsol != p.extra.end()) r->impostaLunghezza(r->txtLsol, testo(Lsol->second));
 }
 
 QString FrmInput::verificaSalvataggio(QWidget** focus) {

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -32,7 +33,9 @@ constexpr int margine = 12;          // px, round the form
 constexpr int spazio = 10;           // px, between the parts of the form
 constexpr int altezzaValore = 20;    // px, the bordered value labels
 constexpr int larghezzaDestra = 280; // px, the column of the check and the buttons
-constexpr int minimoMappa = 280;     // px, the smallest width of a map (a 1366 x 768 screen)
+// px, the smallest width of a map: a 1280 x 800 or 1366 x 768 screen holds the
+// form with the room its length messages keep.
+constexpr int minimoMappa = 220;
 
 QLabel* etichetta(QWidget* parent, const QString& testo) {
     return new QLabel(testo, parent);
@@ -77,12 +80,36 @@ QLabel* didascaliaLunga(QWidget* parent, const QString& testo, int larghezza) {
     return l;
 }
 
+// A message keeps its room in the layout while hidden: nothing moves as it comes and goes.
+void riservaPosto(QWidget* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
+// px, the height a length message needs at its width for its usual texts (a
+// length typed in the box as long as it shows, a wall of centimetres); only a
+// rarer, longer one takes more.
+int altezzaMessaggi(QLabel* avviso) {
+    avviso->ensurePolished(); // its padding and border count
+    int h = 0;
+    for (const QString& t : {controlli::lunghezzaMedia(QString(), 0),
+                             controlli::lunghezzaMedia(QStringLiteral("0"), 2.55),
+                             controlli::lunghezzaMedia(QStringLiteral("0,000-0,00"), 0)}) {
+        avviso->setText(t);
+        h = std::max(h, avviso->heightForWidth(avviso->width()));
+    }
+    avviso->clear();
+    return h;
+}
+
 void colora(QLabel* l, const QColor& c) {
     l->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(c.name()));
 }
 } // namespace
 
-FrmRisultati::FrmRisultati(const Opzioni& o, QWidget* parent) : QWidget(parent) {
+FrmRisultati::FrmRisultati(const Opzioni& o, QWidget* parent)
+    : QWidget(parent), testoProgetto(o.testoLpar) {
     setWindowTitle(o.caption);
     creaControlli(o);
     modVeltrane::applicaColori(this);
@@ -200,9 +227,15 @@ QWidget* FrmRisultati::creaMedie(const Opzioni& o) {
              QStringLiteral("m"));
         *avviso = didascaliaLunga(blocco, QString(), larghezzaDidascalia + box->width());
         modVeltrane::stileAvviso(*avviso);
+        riservaPosto(*avviso);
+        altezzaAvvisi = std::max(altezzaAvvisi, altezzaMessaggi(*avviso));
+        (*avviso)->setMinimumHeight(altezzaAvvisi);
         (*avviso)->hide();
         g->addWidget(*avviso, r + 1, 0, 1, 3);
         connect(box, &QLineEdit::textChanged, this, &FrmRisultati::aggiornaMedie);
+        connect(box, &QLineEdit::textEdited, this, [this, box] {
+            if (!lunghezzeScelte.contains(box)) lunghezzeScelte.append(box);
+        });
         return box;
     };
     txtLpar = lunghezza(o.didascaliaLpar, 0, &lblAvvisoLpar);
@@ -263,6 +296,7 @@ QWidget* FrmRisultati::creaVerifica() {
     // A light box of its own: legible on the form's dark background.
     lblAvvisoUR->setStyleSheet(QStringLiteral("background-color: #fff4d6; color: #a00000; "
                                               "border: 1px solid #a00000; padding: 3px;"));
+    riservaPosto(lblAvvisoUR);
     lblAvvisoUR->hide();
     g->addWidget(lblAvvisoUR, 1, 0, 1, 3);
     lblTsiMin = valore(verifica, 735);
@@ -353,7 +387,7 @@ void FrmRisultati::adattaMappe() {
     const double rapporto = double(picRis->larghezza()) / picRis->altezza(); // width / height
     const double lato = std::max<double>(
         minimoMappa, std::min(double(width() - fisso.width()) / nLarghe,
-                              double(height() - fisso.height()) / nAlte * rapporto));
+                              std::floor(double(height() - fisso.height()) / nAlte) * rapporto));
     const QSize misura(int(lato), int(std::lround(lato / rapporto)));
     picRis->setFixedSize(misura);
     picQ->setFixedSize(misura);
@@ -398,7 +432,17 @@ void FrmRisultati::aggiorna(std::shared_ptr<clsPonte> m) {
     disegnaTemp();
     disegnaFlusso();
     verificaTsi();
+    for (QLineEdit* box : {txtLpar, txtLsol})
+        if (box && !lunghezzeScelte.contains(box)) {
+            const QSignalBlocker blocco(box); // aggiornaMedie follows
+            box->setText(lunghezzaProposta());
+        }
     aggiornaMedie();
+}
+
+void FrmRisultati::impostaLunghezza(QLineEdit* box, const QString& testo) {
+    if (!lunghezzeScelte.contains(box)) lunghezzeScelte.append(box);
+    box->setText(testo);
 }
 
 void FrmRisultati::dimenticaCalcolo() {
@@ -430,11 +474,13 @@ void FrmRisultati::aggiornaMedie() {
         if (!box) continue;
         const QString rifiuto = controlli::lunghezzaMedia(box->text(), lunghezzaModellata());
         avviso->setText(rifiuto);
-        // The block's size hint does not ask a wrapped label for its height at its width.
-        avviso->setMinimumHeight(rifiuto.isEmpty() ? 0 : avviso->heightForWidth(avviso->width()));
+        // The block's size hint does not ask a wrapped label for its height at
+        // its width. The room kept for the message; more only for a text
+        // longer than the box shows.
+        avviso->setMinimumHeight(std::max(altezzaAvvisi, avviso->heightForWidth(avviso->width())));
         avviso->setVisible(!rifiuto.isEmpty());
     }
-    adattaMappe(); // a message takes room under the maps
+    adattaMappe(); // a message longer than its room takes more under the maps
     azzeraUm();
     aggiornaUm();
 }

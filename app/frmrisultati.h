@@ -9,6 +9,7 @@
 #include "core/esiti.h"
 #include "report/relazione.h"
 
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -79,6 +80,13 @@ public:
     // m of wall (and of roof) on the room's side that the model shown holds
     // and that a mean U takes away: the shortest length a length box accepts.
     virtual double lunghezzaModellata() const = 0;
+    // The length a box proposes: the designer's value, or where the shortest
+    // length depends on the calculation, that length. Each new calculation
+    // writes it into the boxes that still hold the form's proposal.
+    virtual QString lunghezzaProposta() const { return testoProgetto; }
+    // Writes a length that is not the form's proposal (an opened bridge's):
+    // like a typed one, it stays over new calculations.
+    void impostaLunghezza(QLineEdit* box, const QString& testo);
 
     // Shows no calculation any more (maps, flows, check and mean U emptied),
     // its boxes as they stand, until the next aggiorna: for a box the user
@@ -208,6 +216,9 @@ private:
     QWidget* pulsanti = nullptr;      // "Modifica dati", "Visualizza relazione", beside the tables
     QGridLayout* griglia = nullptr;
 
+    int altezzaAvvisi = 0;                   // px, kept for a length message, shown or not
+    QString testoProgetto;                   // the length boxes' designer value
+    QList<const QLineEdit*> lunghezzeScelte; // typed into, or set by an opened bridge
     FrmInput* formDati = nullptr;
     std::shared_ptr<clsPonte> modelloMostrato;
     std::array<double, 3> limitiMostrati{}; // W/m²K, "dal 2008" by element, at aggiorna

@@ -121,4 +121,9 @@ QString lunghezzaMedia(const QString& t, double modellata) {
         .arg(testo(comeScritta(modellata)), testo(lunghezzaMax));
 }
 
+double lunghezzaMinima(double modellata) {
+    constexpr double centimetri = 100; // per metre
+    return std::ceil((modellata - tolleranzaSpessori) * centimetri) / centimetri;
+}
+
 } // namespace controlli

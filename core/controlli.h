@@ -54,5 +54,8 @@ QString nonNegativo(double valore, const QString& nome);
 // testo is the box as typed (blank or not a number is refused too). The
 // message is for under the box, so it does not name it.
 QString lunghezzaMedia(const QString& testo, double modellata);
+// The shortest length lunghezzaMedia accepts for that wall, rounded up to the
+// centimetre: a wall added up from thicknesses (2,6000000000000001) gives 2,6.
+double lunghezzaMinima(double modellata);
 
 } // namespace controlli

@@ -1,6 +1,7 @@
 #include "bridges/corner/frmcris.h"
 
 #include "bridges/corner/clsc.h"
+#include "core/controlli.h"
 #include "core/modveltrane.h"
 #include "core/numeri.h"
 
@@ -87,6 +88,11 @@ void frmCris::azzeraUm() {
 double frmCris::lunghezzaModellata() const {
     const std::shared_ptr<clsPonte>& m = mostrato();
     return m ? static_cast<const clsC&>(*m).lunghezzaStanza() : clsC::lunghezzaMuro;
+}
+
+QString frmCris::lunghezzaProposta() const {
+    // 2 m with the room inside the L; outside it, the room-side wall 2 + 2s.
+    return modVeltrane::testoNumero(controlli::lunghezzaMinima(lunghezzaModellata()));
 }
 
 void frmCris::aggiornaUm() {

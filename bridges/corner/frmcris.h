@@ -20,6 +20,7 @@ public:
 protected:
     void azzeraUm() override;
     double lunghezzaModellata() const override;
+    QString lunghezzaProposta() const override;
     std::shared_ptr<clsPonte> modello() const override;
     Disegno disegno(const clsPonte& m, int larghezza, int altezza) const override;
     relazione::Sezione sezioneRelazione() const override;

@@ -55,6 +55,10 @@ public:
     }
     void aggiornaUm() override {}
     double lunghezzaModellata() const override { return 1; }
+    QString lunghezzaProposta() const override {
+        return proposta.isEmpty() ? FrmRisultati::lunghezzaProposta() : proposta;
+    }
+    QString proposta; // the length proposed, "" the designer's
 
 protected:
     void azzeraUm() override {}

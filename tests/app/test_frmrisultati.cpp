@@ -4,6 +4,7 @@
 #include "app/avvisi.h"
 #include "app/griglia.h"
 #include "app/mappa.h"
+#include "archive/archivio.h"
 #include "core/esiti.h"
 #include "core/numeri.h"
 #include "formprova.h"
@@ -172,6 +173,45 @@ private slots:
             QVERIFY2(testo.height() <= h->height(), qPrintable(titolo));
         }
         QVERIFY(h->defaultAlignment() & Qt::TextWordWrap);
+    }
+
+    // While a length box holds the form's proposal, each new calculation
+    // writes its own; a length typed, or brought by an opened bridge, stays
+    // over every new calculation.
+    void lengthBoxesFollowTheProposalUntilChosen() {
+        FrmRisultati::Opzioni o = RisProva::opzioni();
+        o.didascaliaLsol = QStringLiteral("Lunghezza solaio (misura interna)");
+        RisProva ris(o);
+        FrmProva f(&ris);
+        const auto caselle = [&] { return QStringList{ris.txtLpar->text(), ris.txtLsol->text()}; };
+        QCOMPARE(caselle(), QStringList({"2", "2"}));
+        const struct {
+            const char* proposta;
+            const char* attesa;
+        } calcoli[] = {{"2,6", "2,6"}, {"3", "3"}, {"", "2"}, {"2,6", "2,6"}};
+        for (const auto& c : calcoli) {
+            ris.proposta = QString::fromUtf8(c.proposta);
+            f.cmdCalc->click();
+            QCOMPARE(caselle(), QStringList({c.attesa, c.attesa}));
+        }
+        // Typed: the box keeps it, the other still follows.
+        ris.txtLpar->selectAll();
+        QTest::keyClicks(ris.txtLpar, "4");
+        ris.proposta = QStringLiteral("3");
+        f.cmdCalc->click();
+        QCOMPARE(caselle(), QStringList({"4", "3"}));
+        // An opened bridge's length is kept as well.
+        archivio::PonteSalvato p;
+        f.raccogliArchivio(p);
+        p.extra[archivio::colonna::Lsol] = 3.5;
+        f.apriArchivio(p);
+        const QString aperta = archivio::testo(3.5);
+        QCOMPARE(caselle(), QStringList({"4", aperta}));
+        for (const char* proposta : {"2,6", ""}) {
+            ris.proposta = QString::fromUtf8(proposta);
+            f.cmdCalc->click();
+            QCOMPARE(caselle(), QStringList({"4", aperta}));
+        }
     }
 };
 

@@ -133,8 +133,12 @@ private slots:
                 l->setText(
                     QString::number(leggiNumero(l->text()) * (i < nStrati ? 1.05 : 0.95), 'g', 6));
         ris->txtUR->setText("58");
-        if (ris->txtLpar->isVisibleTo(ris)) ris->txtLpar->setText("2,7");
-        if (ris->txtLsol && ris->txtLsol->isVisibleTo(ris)) ris->txtLsol->setText("4,5");
+        // Typed, as the user chooses a length.
+        for (auto [box, testo] : {std::pair{ris->txtLpar, "2,7"}, std::pair{ris->txtLsol, "4,5"}})
+            if (box && box->isVisibleTo(ris)) {
+                box->selectAll();
+                QTest::keyClicks(box, testo);
+            }
         dati->txtTe->setText("-5");
         QStringList visti = testi(caselle);
         // A number comes back as its value in the user's format ("0.12" as "0,12").

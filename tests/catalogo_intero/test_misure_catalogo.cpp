@@ -6,10 +6,13 @@
 
 #include "app/frminput.h"
 #include "app/frmrisultati.h"
+#include "app/griglia.h"
 #include "app/ingressi.h"
+#include "app/mappa.h"
 #include "core/categorie.h"
 #include "core/clsponte.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -59,7 +62,45 @@ private slots:
                                                          .arg(schermo.width())
                                                          .arg(schermo.height()) +
                                                      fuori.join('\n')));
+                if (f == ris) messaggiAlPostoLoro(ris, schermo);
             }
+    }
+
+private:
+    // Where the maps, the legend, the tables and the boxes stand on the results form.
+    static QList<QRect> posti(FrmRisultati* ris) {
+        QList<QRect> posti;
+        for (QWidget* w : {static_cast<QWidget*>(ris->picRis), static_cast<QWidget*>(ris->picQ),
+                           static_cast<QWidget*>(ris->grdLeg), static_cast<QWidget*>(ris->grdUm),
+                           static_cast<QWidget*>(ris->txtLpar), static_cast<QWidget*>(ris->txtLsol),
+                           static_cast<QWidget*>(ris->txtUR), static_cast<QWidget*>(ris->lblTsiMin),
+                           static_cast<QWidget*>(ris->cmdRel)})
+            if (w) posti << QRect(w->mapTo(ris, QPoint(0, 0)), w->size());
+        return posti;
+    }
+
+    // A refused length or humidity shows its message in the room kept for it:
+    // nothing moves as it comes and goes, and the form still fits.
+    void messaggiAlPostoLoro(FrmRisultati* ris, QSize schermo) {
+        const QList<QRect> prima = posti(ris);
+        const std::pair<QLineEdit*, QLabel*> coppie[] = {{ris->txtLpar, ris->lblAvvisoLpar},
+                                                         {ris->txtLsol, ris->lblAvvisoLsol},
+                                                         {ris->txtUR, ris->lblAvvisoUR}};
+        QStringList testi;
+        for (auto [box, avviso] : coppie) {
+            testi << (box ? box->text() : QString());
+            if (!box || !box->isVisibleTo(ris)) continue;
+            QVERIFY(!avviso->isVisibleTo(ris));
+            box->setText(box == ris->txtUR ? "0" : "-1");
+            QVERIFY(avviso->isVisibleTo(ris));
+        }
+        const QStringList fuori = vista::nonInVista(p.finestra(), ris, schermo);
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
+        QCOMPARE(posti(ris), prima);
+        for (std::size_t k = 0; k < std::size(coppie); ++k)
+            if (coppie[k].first) coppie[k].first->setText(testi[qsizetype(k)]);
+        QCoreApplication::processEvents();
+        QCOMPARE(posti(ris), prima);
     }
 };
 

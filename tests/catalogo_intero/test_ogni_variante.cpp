@@ -450,10 +450,11 @@ private slots:
         QVERIFY(!ris->lblTsiMin->styleSheet().isEmpty());
         // The mean U values (where the form has them) are computed. A corner
         // with the room outside the L takes no less than its own room-side
-        // wall, 2,6 m at the defaults: its message says so, and that length
-        // computes.
+        // wall, 2,6 m at the defaults: a shorter length shows the message
+        // that says so, and that length computes.
         const QString lunghezza = ris->txtLpar->text();
         if (k == categoria::C && v >= 5) {
+            ris->txtLpar->setText("2");
             QVERIFY(ris->lblAvvisoLpar->isVisibleTo(ris));
             QVERIFY2(ris->lblAvvisoLpar->text().contains("fra 2,6 m"),
                      qPrintable(ris->lblAvvisoLpar->text()));

@@ -372,8 +372,8 @@ private slots:
     // With the room outside the L (5-8) the room's faces hold the corner
     // square's sides too: the shortest length is 2 m plus twice the wall,
     // which the message names as typed (2,506, though the layers add up to
-    // a hair more); the box's "2" computes nothing. At that length the mean
-    // U is the model's whole flow over its own faces.
+    // a hair more); the box proposes it rounded up to the centimetre. At
+    // that length the mean U is the model's whole flow over its own faces.
     void shortestLengthWithTheRoomOutside_data() {
         QTest::addColumn<int>("variante");
         QTest::addColumn<int>("casella");    // a box edited, -1 none
@@ -381,22 +381,27 @@ private slots:
         QTest::addColumn<QString>("spess");
         QTest::addColumn<QString>("minimo");
         QTest::addColumn<QString>("sotto");
+        QTest::addColumn<QString>("proposta");
         QTest::newRow("C5") << 5 << -1 << ""
                             << ""
                             << "2,6"
-                            << "2,599";
+                            << "2,599"
+                            << "2,6";
         QTest::newRow("C5 thin insulation") << 5 << 1 << ""
                                             << "0,053"
                                             << "2,506"
-                                            << "2,5059";
+                                            << "2,5059"
+                                            << "2,51";
         QTest::newRow("C8 light") << 8 << 0 << "0,348"
                                   << "0,232"
                                   << "2,464"
-                                  << "2,4639";
+                                  << "2,4639"
+                                  << "2,47";
         QTest::newRow("C1") << 1 << -1 << ""
                             << ""
                             << "2"
-                            << "1,999";
+                            << "1,999"
+                            << "2";
     }
     void shortestLengthWithTheRoomOutside() {
         QFETCH(int, variante);
@@ -405,19 +410,21 @@ private slots:
         QFETCH(QString, spess);
         QFETCH(QString, minimo);
         QFETCH(QString, sotto);
+        QFETCH(QString, proposta);
         avanti(variante);
         if (casella >= 0) {
             if (!lambda.isEmpty()) dati->strati[std::size_t(casella)].txtLambda->setText(lambda);
             dati->strati[std::size_t(casella)].txtSpess->setText(spess);
         }
-        ris->txtLpar->setText("2");
         dati->cmdCalc->click();
         QVERIFY2(avvisi.isEmpty(), qPrintable(avvisi.join('\n')));
         const clsEF& ef = ponteC->elFin;
         const double dT = 25;
         const QString messaggio =
             QStringLiteral("fra %1 m, la parete del modello, e 10 m").arg(minimo);
-        QCOMPARE(ris->lblAvvisoLpar->isVisibleTo(ris), variante >= 5);
+        QCOMPARE(ris->txtLpar->text(), proposta);
+        QVERIFY(!ris->lblAvvisoLpar->isVisibleTo(ris));
+        QVERIFY(std::isfinite(ris->UmInt) && std::isfinite(ris->UmEst));
         ris->txtLpar->setText(sotto);
         QVERIFY(ris->lblAvvisoLpar->isVisibleTo(ris));
         QVERIFY2(ris->lblAvvisoLpar->text().contains(messaggio),
@@ -646,6 +653,72 @@ private slots:
         QVERIFY(!ponteC->elFin.dimensionato());         // nothing ran
         dati->txtTe->setText("-5");
         dati->txtTi->setText("20");
+    }
+
+    // The first "Calcola" of every variant at its defaults shows both mean U
+    // with their verdicts and no message: the box proposes the shortest
+    // length the form takes, 2 + 2s with the room outside the L, and follows
+    // each new calculation (2,6, then 3 for a 0,5 m wall, then 2 again).
+    void firstResultsShowTheMeanU_data() {
+        QTest::addColumn<int>("variante");
+        QTest::addColumn<QString>("spess"); // masonry of the first frame, "" as the form has it
+        QTest::addColumn<QString>("proposta");
+        for (int v = 1; v <= 8; ++v)
+            QTest::addRow("C%d", v) << v << "" << (v >= 5 ? "2,6" : "2");
+        QTest::newRow("C5 wall 0,5 m") << 5 << "0,4"
+                                       << "3";
+        QTest::newRow("C1 after it") << 1 << ""
+                                     << "2";
+    }
+    void firstResultsShowTheMeanU() {
+        QFETCH(int, variante);
+        QFETCH(QString, spess);
+        QFETCH(QString, proposta);
+        avanti(variante);
+        if (!spess.isEmpty()) dati->strati[0].txtSpess->setText(spess);
+        dati->cmdCalc->click();
+        QVERIFY2(avvisi.isEmpty(), qPrintable(avvisi.join('\n')));
+        QCOMPARE(ris->txtLpar->text(), proposta);
+        QVERIFY(!ris->lblAvvisoLpar->isVisibleTo(ris));
+        const double U[2] = {ris->UmInt, ris->UmEst};
+        for (int r = 1; r <= 2; ++r) {
+            QVERIFY(std::isfinite(U[r - 1]));
+            QCOMPARE(ris->grdUm->textMatrix(r, 1), esiti::formatoNumero(U[r - 1], 4));
+            QCOMPARE(ris->grdUm->cellBackColor(r, 1),
+                     esiti::coloreU(U[r - 1], clima->Ulim(0, 0), clima->Ulim(0, 1)));
+        }
+    }
+
+    // A length the user typed stays over every new calculation, of this
+    // variant or another; one below the wall shows "n.d." and its message.
+    // Last: from here on the box holds a typed length.
+    void typedLengthStays() {
+        avanti(5);
+        dati->cmdCalc->click();
+        QCOMPARE(ris->txtLpar->text(), QString("2,6"));
+        ris->txtLpar->selectAll();
+        QTest::keyClicks(ris->txtLpar, "4");
+        QCOMPARE(ris->txtLpar->text(), QString("4"));
+        for (int v : {5, 1, 8}) {
+            avanti(v);
+            dati->cmdCalc->click();
+            QCOMPARE(ris->txtLpar->text(), QString("4"));
+            QVERIFY(!ris->lblAvvisoLpar->isVisibleTo(ris));
+            const MediaU u = static_cast<const clsC&>(*ris->mostrato()).mediaU(4);
+            QCOMPARE(ris->UmInt, u.interna);
+            QCOMPARE(ris->UmEst, u.esterna);
+        }
+        ris->txtLpar->selectAll();
+        QTest::keyClicks(ris->txtLpar, "2,1");
+        for (int v : {5, 6}) {
+            avanti(v);
+            dati->cmdCalc->click();
+            QCOMPARE(leggiNumero(ris->txtLpar->text()), 2.1);
+            QVERIFY(ris->lblAvvisoLpar->isVisibleTo(ris));
+            QVERIFY(std::isnan(ris->UmInt) && std::isnan(ris->UmEst));
+            for (int r = 1; r <= 2; ++r)
+                QCOMPARE(ris->grdUm->textMatrix(r, 1), esiti::nonDisponibile);
+        }
     }
 };
 

@@ -228,7 +228,8 @@ private slots:
     void staleMeanUCleared() {
         calcola(9);
         QVERIFY(!std::isnan(ris->UmParEst));
-        ris->txtLpar->setText("0"); // no wall has it: nothing computed at once
+        ris->txtLpar->selectAll();
+        QTest::keyClicks(ris->txtLpar, "0"); // typed, no wall has it: nothing computed at once
         QVERIFY(std::isnan(ris->UmParEst));
         calcola(13);
         QVERIFY(std::isnan(ris->UmParEst));

@@ -492,7 +492,8 @@ private slots:
     // A new calculation shows only its own mean values.
     void meanUOfTheCalculationShown() {
         calcola(1);
-        ris->txtLpar->setText("0");
+        ris->txtLpar->selectAll();
+        QTest::keyClicks(ris->txtLpar, "0"); // typed: it stays over the next calculation
         calcola(5);
         QVERIFY(std::isnan(ris->UmParEst));
         QCOMPARE(ris->grdUm->textMatrix(2, 1), esiti::nonDisponibile);
