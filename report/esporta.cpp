@@ -103,7 +103,7 @@ std::unique_ptr<QTextDocument> copiaConPonte(const QTextDocument& doc) {
 QStringList filtriEsportazione() {
     return {QStringLiteral("File di Word (*.docx)"),
             QStringLiteral("Documento OpenDocument (*.odt)"),
-            QStringLiteral("File HTML (*.htm, *.html)"), QStringLiteral("Tutti i file (*.*)")};
+            QStringLiteral("File HTML (*.htm *.html)"), QStringLiteral("Tutti i file (*.*)")};
 }
 
 TipoEsportazione tipoDaFiltro(const QString& filtro) {

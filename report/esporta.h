@@ -22,7 +22,7 @@ enum class TipoEsportazione {
     nessuno = 0,
     docx = 1,      // "File di Word (*.docx)"
     odt = 2,       // "Documento OpenDocument (*.odt)"
-    html = 3,      // "File HTML (*.htm, *.html)"
+    html = 3,      // "File HTML (*.htm *.html)"
     qualsiasi = 4, // "Tutti i file (*.*)"
 };
 
@@ -52,7 +52,7 @@ QString esportaHtml(const QTextDocument& doc, const QString& nome,
                     const QString& cartellaRelazione);
 QString esportaTesto(const QTextDocument& doc, const QString& nome);
 
-// Writes the files of one export, all or none (a file's folder is made when
+// Writes the files of one export, all or none (a picture folder is made when
 // it asks for it, and removed again on failure): empty, or the message
 // naming the file that failed and why. Every kind of export ends here.
 QString salvaEsportazione(const std::vector<FileDaScrivere>& file);

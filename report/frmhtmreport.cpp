@@ -52,14 +52,14 @@ frmHTMReport::SceltaFile salvaStandard(QWidget* parent, const QString& proposto,
     QFileDialog d(parent, QStringLiteral("Salva"), proposto, filtri.join(QStringLiteral(";;")));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.selectNameFilter(filtri.value(int(tipo) - 1, filtri.value(0)));
+    // Choosing the type rewrites the name's extension by the type's first
+    // pattern; the proposal is the file last written, as it was written.
+    d.selectFile(proposto);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    // Choosing a type rewrites the typed name's extension by the filter's
-    // first pattern, "*.htm," or "*.*": what that leaves is not the user's.
+    // A type chosen in the dialog turns the extension into its pattern's: "*.*"
+    // leaves ".*", which is not the user's.
     QString nome = d.selectedFiles().constFirst();
-    if (nome.endsWith(QStringLiteral(".htm,")))
-        nome.chop(1);
-    else if (nome.endsWith(QStringLiteral(".*")))
-        nome.chop(2);
+    if (nome.endsWith(QStringLiteral(".*"))) nome.chop(2);
     return {nome, relazione::tipoDaFiltro(d.selectedNameFilter())};
 }
 

@@ -92,18 +92,16 @@ private:
         bool sostituita = false;    // the new file has taken its name
     };
 
+    // Only the file's own folder is made, inside one that is there: an
+    // export into a folder that does not exist is refused, whatever its type.
     std::optional<ErroreScrittura> preparaCartella(const QString& cartella, bool crea) {
-        QStringList mancanti;
-        QString c = cartella;
-        while (crea && !QFileInfo(c).exists() && !QDir(c).isRoot()) {
-            mancanti.prepend(c);
-            c = QFileInfo(c).absolutePath();
-        }
+        const bool manca = crea && !QFileInfo(cartella).exists() && !QDir(cartella).isRoot();
+        const QString c = manca ? QFileInfo(cartella).absolutePath() : cartella;
         if (!QFileInfo(c).exists()) return errore(c, ENOENT);
         if (!QFileInfo(c).isDir()) return errore(c, ENOTDIR);
-        for (const QString& m : std::as_const(mancanti)) {
-            if (::mkdir(locale(m).constData(), 0777) != 0) return errore(m, errno);
-            create.push_back(m);
+        if (manca) {
+            if (::mkdir(locale(cartella).constData(), 0777) != 0) return errore(cartella, errno);
+            create.push_back(cartella);
         }
         return {};
     }

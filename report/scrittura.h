@@ -16,7 +16,8 @@ namespace relazione {
 struct FileDaScrivere {
     QString nome; // full path of the target
     QByteArray dati;
-    bool creaCartella = false; // its folder is made when missing (and removed again on failure)
+    bool creaCartella = false; // its own folder is made when missing, in one that is there
+                               // (and removed again on failure)
 };
 
 struct ErroreScrittura {

@@ -22,9 +22,11 @@
 #include "report/relazione.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -39,6 +41,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <functional>
 
 using namespace modVeltrane;
 using relazione::TipoEsportazione;
@@ -260,6 +263,11 @@ class TestRelazione : public QObject {
         scelta = {QDir(uscita.path()).filePath(nome), tipo};
         f->cmdSalva->click();
         return scelta.nome;
+    }
+    // The folder of the case running, under the exports.
+    QString cartellaDelCaso() const {
+        const QString c = QDir(uscita.path()).filePath(QTest::currentDataTag());
+        return QDir().mkpath(c) ? c : QString();
     }
     // A column of the results form's legend: its heading and its 25 steps.
     QStringList legenda(int colonna) const {
@@ -740,8 +748,8 @@ private slots:
         frmHTMReport* f = apri();
         QVERIFY(f);
         risposta = true;
-        const QString cartella = QDir(uscita.path()).filePath(QTest::currentDataTag());
-        QVERIFY(QDir().mkpath(cartella));
+        const QString cartella = cartellaDelCaso();
+        QVERIFY(!cartella.isEmpty());
         if (limite < 0) {
             QVERIFY(QDir().mkpath(QDir(cartella).filePath("misura")));
             esporta(f, QString(QTest::currentDataTag()) + "/misura/r", tipo);
@@ -832,7 +840,7 @@ private slots:
         frmHTMReport::dialogoSalva = [this](QWidget*, const QString&, const QStringList&,
                                             TipoEsportazione) { return scelta; };
         QCOMPARE(filtri, (QStringList{"File di Word (*.docx)", "Documento OpenDocument (*.odt)",
-                                      "File HTML (*.htm, *.html)", "Tutti i file (*.*)"}));
+                                      "File HTML (*.htm *.html)", "Tutti i file (*.*)"}));
         for (int k = 0; k < filtri.size(); ++k)
             QCOMPARE(int(relazione::tipoDaFiltro(filtri[k])), k + 1);
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
@@ -1002,8 +1010,8 @@ private slots:
         QVERIFY(f);
         risposta = true;
         domande = 0;
-        const QString cartella = QDir(uscita.path()).filePath(QTest::currentDataTag());
-        QVERIFY(QDir().mkpath(cartella));
+        const QString cartella = cartellaDelCaso();
+        QVERIFY(!cartella.isEmpty());
         esporta(f, QString(QTest::currentDataTag()) + u'/' + digitato, scelto);
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
         QCOMPARE(domande, tipo == TipoEsportazione::qualsiasi ? 1 : 0);
@@ -1083,6 +1091,187 @@ private slots:
                  qPrintable(p.avvisi[0]));
         QCOMPARE(f->windowTitle(), word);
         QVERIFY(QFile::remove(word));
+    }
+
+    // The real save dialog once it shows: passo works its name box and type
+    // box, then the dialog is accepted; its own question before it replaces a
+    // file is answered Yes and counted in *sostituzioni.
+    void nelDialogoSalva(std::function<void(QFileDialog&, QLineEdit&, QComboBox&)> passo,
+                         int* sostituzioni) {
+        QTimer::singleShot(0, this, [passo, sostituzioni] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            auto* nome = d->findChild<QLineEdit*>("fileNameEdit");
+            auto* tipi = d->findChild<QComboBox*>("fileTypeCombo");
+            if (!nome || !tipi) return d->reject();
+            passo(*d, *nome, *tipi);
+            QTimer::singleShot(0, d, [sostituzioni] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    ++*sostituzioni;
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            QMetaObject::invokeMethod(d, "accept");
+        });
+    }
+    static void scegliTipo(QComboBox& tipi, TipoEsportazione tipo) {
+        tipi.setCurrentIndex(int(tipo) - 1);
+        emit tipi.activated(int(tipo) - 1);
+    }
+
+    // After an export "Salva" proposes the file just written, under the type
+    // written: accepting the proposal writes that file again, and nothing
+    // appears beside it.
+    void acceptedProposalRewritesTheFile_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<TipoEsportazione>("tipo");
+        QTest::newRow("Word, upper case") << "R.DOCX" << TipoEsportazione::docx;
+        QTest::newRow("OpenDocument") << "R" << TipoEsportazione::odt;
+        QTest::newRow("HTML, .html") << "R.html" << TipoEsportazione::html;
+        QTest::newRow("HTML, upper case") << "UP.HTML" << TipoEsportazione::html;
+        QTest::newRow("HTML, .htm") << "R.htm" << TipoEsportazione::html;
+        QTest::newRow("any file, .txt") << "R.txt" << TipoEsportazione::qualsiasi;
+        QTest::newRow("any file, dotted") << "rel 3.finale v2" << TipoEsportazione::qualsiasi;
+    }
+    void acceptedProposalRewritesTheFile() {
+        QFETCH(QString, nome);
+        QFETCH(TipoEsportazione, tipo);
+        const QString cartella = cartellaDelCaso();
+        QVERIFY(!cartella.isEmpty());
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        risposta = true;
+        const auto sostituto = frmHTMReport::dialogoSalva;
+        frmHTMReport::dialogoSalva = nullptr;
+        int sostituzioni = 0;
+        // The user picks the type, then types the name.
+        nelDialogoSalva(
+            [&](QFileDialog&, QLineEdit& casella, QComboBox& tipi) {
+                scegliTipo(tipi, tipo);
+                casella.setText(QDir(cartella).filePath(nome));
+            },
+            &sostituzioni);
+        f->cmdSalva->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        const QString scritto = relazione::nomeEsportazione(QDir(cartella).filePath(nome), tipo);
+        QCOMPARE(f->windowTitle(), scritto);
+        QFile primo(scritto);
+        QVERIFY(primo.open(QIODevice::ReadOnly));
+        const QByteArray prima = primo.readAll();
+        primo.close();
+        f->HTMrep->moveCursor(QTextCursor::End);
+        f->HTMrep->insertPlainText("Seconda stesura.");
+        // The proposal, accepted as it stands.
+        QString proposto, filtro, mostrata;
+        nelDialogoSalva(
+            [&](QFileDialog& d, QLineEdit& casella, QComboBox& tipi) {
+                proposto = casella.text();
+                filtro = tipi.currentText();
+                mostrata = d.directory().absolutePath();
+            },
+            &sostituzioni);
+        f->cmdSalva->click();
+        frmHTMReport::dialogoSalva = sostituto;
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(proposto, QFileInfo(scritto).fileName());
+        QCOMPARE(filtro, relazione::filtriEsportazione().at(int(tipo) - 1));
+        QCOMPARE(mostrata, QDir(cartella).absolutePath());
+        QCOMPARE(sostituzioni, 1);
+        QStringList attesi{QFileInfo(scritto).fileName()};
+        if (tipo == TipoEsportazione::html) attesi << relazione::cartellaImmagini(attesi[0]);
+        std::sort(attesi.begin(), attesi.end());
+        QCOMPARE(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                 attesi);
+        QFile secondo(scritto);
+        QVERIFY(secondo.open(QIODevice::ReadOnly));
+        const QByteArray dopo = secondo.readAll();
+        QVERIFY(dopo != prima);
+        if (tipo == TipoEsportazione::docx || tipo == TipoEsportazione::odt) {
+            const auto voci = pacchetto::voci(scritto);
+            const QByteArray testo = voci.count("content.xml") ? voci.at("content.xml")
+                                     : voci.count("word/document.xml")
+                                         ? voci.at("word/document.xml")
+                                         : QByteArray();
+            QVERIFY(testo.contains("Seconda stesura."));
+        } else {
+            QVERIFY(dopo.contains("Seconda stesura."));
+        }
+        QCOMPARE(f->windowTitle(), scritto);
+    }
+
+    // The HTML type lists the pages of both extensions, and only pages.
+    void htmlTypeListsBothExtensions() {
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        const QString cartella = QDir(uscita.path()).filePath("elenco");
+        QVERIFY(QDir().mkpath(cartella));
+        for (const char* n : {"a.htm", "b.html", "c.docx", "d.odt", "e.txt"}) {
+            QFile file(QDir(cartella).filePath(n));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const auto sostituto = frmHTMReport::dialogoSalva;
+        frmHTMReport::dialogoSalva = nullptr;
+        QStringList elencati;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            auto* tipi = d->findChild<QComboBox*>("fileTypeCombo");
+            auto* vista = d->findChild<QListView*>("listView");
+            if (tipi && vista) {
+                // The files the list shows, usable.
+                const auto elenco = [vista] {
+                    QStringList nomi;
+                    const QModelIndex radice = vista->rootIndex();
+                    const QAbstractItemModel* m = vista->model();
+                    for (int r = 0; r < m->rowCount(radice); ++r) {
+                        const QModelIndex i = m->index(r, 0, radice);
+                        if (!vista->isRowHidden(r) && (m->flags(i) & Qt::ItemIsEnabled))
+                            nomi << i.data().toString();
+                    }
+                    return nomi;
+                };
+                scegliTipo(*tipi, TipoEsportazione::html);
+                d->setDirectory(cartella);
+                // The folder is read in the background: wait for the pages.
+                QDeadlineTimer fine(5000);
+                while (!fine.hasExpired() &&
+                       !(elencati.contains("a.htm") && elencati.contains("b.html"))) {
+                    QTest::qWait(20);
+                    elencati = elenco();
+                }
+                QTest::qWait(100); // anything else the folder holds arrives with them
+                elencati = elenco();
+            }
+            d->reject();
+        });
+        f->cmdSalva->click();
+        frmHTMReport::dialogoSalva = sostituto;
+        elencati.sort();
+        QCOMPARE(elencati, (QStringList{"a.htm", "b.html"}));
+    }
+
+    // An export into a folder that is not there is refused alike for every
+    // type, and makes no folder.
+    void exportIntoAMissingFolderIsRefused() {
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        risposta = true;
+        const QString manca = QDir(uscita.path()).filePath("nuova");
+        const QString atteso =
+            QStringLiteral("Impossibile salvare il file \"%1\": la cartella non esiste.")
+                .arg(QDir::toNativeSeparators(QDir(manca).filePath("sotto")));
+        for (TipoEsportazione tipo : {TipoEsportazione::docx, TipoEsportazione::odt,
+                                      TipoEsportazione::html, TipoEsportazione::qualsiasi}) {
+            p.avvisi.clear();
+            esporta(f, "nuova/sotto/R", tipo);
+            QCOMPARE(p.avvisi.size(), 1);
+            QVERIFY2(p.avvisi[0].startsWith(atteso), qPrintable(p.avvisi[0]));
+            QVERIFY(!QFileInfo::exists(manca));
+            QCOMPARE(f->windowTitle(), QStringLiteral("Relazione %1").arg(f->numRelazione()));
+        }
     }
 
     // Printing right after an export: the printer is given the report's

@@ -119,7 +119,9 @@ TEST_F(Scrittura, whatStandsInTheWayIsNamed) {
         {"cartella.htm", false, "cartella.htm", QStringLiteral("al suo posto c'è una cartella")},
         {"file/sotto/pagina.htm", true, "file",
          QStringLiteral("una parte del percorso non è una cartella")},
-        {"manca/pagina.htm", false, "manca", QStringLiteral("la cartella non esiste")}};
+        {"manca/pagina.htm", false, "manca", QStringLiteral("la cartella non esiste")},
+        // Only a file's own folder is made: its parent must be there.
+        {"manca/sotto/pagina.htm", true, "manca", QStringLiteral("la cartella non esiste")}};
     const auto prima = contenuto(cartella.path());
     for (const Caso& c : casi) {
         const auto e = scriviInsieme({{in("altro.htm"), "a"}, {in(c.nome), "b", c.creaCartella}});
