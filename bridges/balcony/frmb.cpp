@@ -95,7 +95,7 @@ QString frmB::verificaProfondita(QWidget** focus) const {
     QString rifiuto;
     if (profondita == 0)
         rifiuto = QStringLiteral("Inserire la profondità del balcone");
-    else if (profondita > 0) // a negative depth computes without a projection
+    else
         rifiuto = controlli::positivo(profondita, nomeProfondita);
     if (!rifiuto.isEmpty()) *focus = txtL[0];
     return rifiuto;

@@ -41,14 +41,15 @@ private slots:
             d->reject();
     }
 
-    // The depth in its own column as typed (a negative one too), back in its
-    // box in the user's format, the model holding it and the half slab.
+    // The depth in its own column as typed (a negative one too, which
+    // "Calcola" refuses), back in its box in the user's format, the model
+    // holding it and the half slab.
     void everyVariantComesBackWithItsDepth_data() {
         QTest::addColumn<int>("variante");
         QTest::addColumn<QString>("profondita");
         QTest::newRow("B1") << 1 << "1,35";
         QTest::newRow("B2") << 2 << "0.9";
-        QTest::newRow("B3") << 3 << "-0,4"; // computes without a projection, and is kept as typed
+        QTest::newRow("B3") << 3 << "-0,4"; // kept as typed
         QTest::newRow("B4") << 4 << "2";
     }
     void everyVariantComesBackWithItsDepth() {
@@ -81,10 +82,16 @@ private slots:
         QCOMPARE(ponteB->solaio.spess(), 0.11);
         QCOMPARE(ponteB->solaio.alt, leggiNumero(profondita));
         QCOMPARE(ponteB->solaio.nome, QString("Calcestruzzo armato"));
-        // The opened balcony computes as it was typed.
+        // The opened balcony computes as it was typed; a negative depth is refused.
         dati->cmdCalc->click();
+        if (leggiNumero(profondita) < 0) {
+            QCOMPARE(p.avvisi.size(), 1);
+            QVERIFY2(p.avvisi[0].contains("profondità del balcone"), qPrintable(p.avvisi[0]));
+            QVERIFY(dati->isVisible());
+            return;
+        }
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
-        QCOMPARE(ris->mostrato()->elFin.N1(), leggiNumero(profondita) > 0 ? 20 : 0);
+        QCOMPARE(ris->mostrato()->elFin.N1(), 20);
     }
 
     // A row without a depth opens with the box blank, which "Calcola" asks to fill.

@@ -171,7 +171,7 @@ private slots:
         profondita()->setText("0,9");
         QCOMPARE(ponteB->solaio.alt, 0.9);
         QCOMPARE(ponteB->muroInt.spess(), 0.25);
-        profondita()->setText("-0,6"); // accepted: no projection
+        profondita()->setText("-0,6"); // held as typed; "Calcola" refuses it
         QCOMPARE(ponteB->solaio.alt, -0.6);
         ripristina();
     }
@@ -197,6 +197,15 @@ private slots:
         QTest::newRow("depth abc") << 3 << "L"
                                    << "abc"
                                    << "L" << depth;
+        QTest::newRow("negative depth")
+            << 1 << "L"
+            << "-0,5"
+            << "L"
+            << "\"profondità del balcone\" deve essere maggiore di zero";
+        QTest::newRow("depth just below zero") << 3 << "L"
+                                               << "-0,001"
+                                               << "L"
+                                               << "profondità del balcone";
         QTest::newRow("depth beyond any balcony") << 1 << "L"
                                                   << "12"
                                                   << "L"
@@ -347,8 +356,8 @@ private slots:
                  esiti::formatoNumero(0, esiti::decimaliFlussoLegenda(qMax)));
     }
 
-    // Flow lines are drawn in both halves, in every variant, with or without a
-    // projection, and also when the room is colder than outside.
+    // Flow lines are drawn in both halves, in every variant, with a long or a
+    // very short projection, and also when the room is colder than outside.
     void flowLinesInEveryCase_data() {
         QTest::addColumn<int>("variante");
         QTest::addColumn<QString>("profondita");
@@ -357,8 +366,8 @@ private slots:
         for (int v = 1; v <= 4; ++v) {
             QTest::addRow("B%d", v) << v << "0,6"
                                     << "-5" << 2000;
-            QTest::addRow("B%d without projection", v) << v << "-0,6"
-                                                       << "-5" << 2000;
+            QTest::addRow("B%d short projection", v) << v << "0,01"
+                                                     << "-5" << 2000;
             QTest::addRow("B%d room colder", v) << v << "0,6"
                                                 << "35" << 0;
         }

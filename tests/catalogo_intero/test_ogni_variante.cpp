@@ -296,7 +296,7 @@ private slots:
         riga("B1 insulation conductivity blank", B, 1, 2, "λ", "", nulla);
         riga("B1 depth 0", B, 1, 0, "profondità del balcone", "0", "Inserire la profondità");
         riga("B1 depth 11 m", B, 1, 0, "profondità del balcone", "11", "supera 10 m");
-        riga("B1 depth negative", B, 1, 0, "profondità del balcone", "-0,5", "");
+        riga("B1 depth negative", B, 1, 0, "profondità del balcone", "-0,5", nulla);
         riga("C1 masonry 1e", C, 1, 0, "s", "1e", numero);
         riga("C1 conductivity 0..1", C, 1, 0, "λ", "0..1", numero);
         riga("C1 masonry blank", C, 1, 0, "s", "", "");
