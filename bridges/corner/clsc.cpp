@@ -40,15 +40,19 @@ std::vector<relazione::RigaStrato> clsC::righeRelazione() const {
     using relazione::rigaStrato;
     // The masonry of box 0 is the leaf the input form fills from it: the
     // re-entrant one in variants 1, 2, 6 and 7, the outer one in 3 and 5.
+    // Each leaf is named by the air it faces: in variant 6 the room lies on
+    // the outer perimeter.
     switch (variante()) {
     case 1:
         return {rigaStrato("1 - Muratura", muroInt), rigaStrato("2 - Isolante ", isolante)};
     case 5:
         return {rigaStrato("1 - Muratura", muroEst), rigaStrato("2 - Isolante ", isolante)};
     case 2:
-    case 6:
         return {rigaStrato("1 - Muratura interna", muroInt), rigaStrato("2 - Isolante ", isolante),
                 rigaStrato("3 - Muratura esterna", muroEst)};
+    case 6:
+        return {rigaStrato("1 - Muratura esterna", muroInt), rigaStrato("2 - Isolante ", isolante),
+                rigaStrato("3 - Muratura interna", muroEst)};
     case 3:
         return {rigaStrato("1 - Muratura", muroEst), rigaStrato("2 - Isolante parete ", isolante)};
     case 7:

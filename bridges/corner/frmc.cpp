@@ -17,17 +17,22 @@ using Casella = CasellaStrato<clsC>;
 
 // Frames by variant (variants 5-8 as 1-4 with the room on the other side).
 const std::vector<Casella>& caselle(int tipo) {
-    static const std::array<std::vector<Casella>, 4> tabella{{
+    static const std::array<std::vector<Casella>, 5> tabella{{
         {{"1 - Muratura", 0.8, 0.2, &clsC::muroInt}, {"2 - Isolante", 0.04, 0.1, &clsC::isolante}},
         {{"1 - Muratura interna", 0.8, 0.1, &clsC::muroInt},
          {"2 - Isolante", 0.04, 0.1, &clsC::isolante},
          {"3 - Muratura esterna", 0.8, 0.1, &clsC::muroEst}},
         {{"1 - Muratura", 0.8, 0.2, &clsC::muroEst}, {"2 - Isolante", 0.04, 0.1, &clsC::isolante}},
         {{"1 - Struttura leggera", 0.12, 0.3, &clsC::isolante}},
+        // The cavity wall with the room on the outer perimeter: the leaf on the
+        // re-entrant side faces outdoors.
+        {{"1 - Muratura esterna", 0.8, 0.1, &clsC::muroInt},
+         {"2 - Isolante", 0.04, 0.1, &clsC::isolante},
+         {"3 - Muratura interna", 0.8, 0.1, &clsC::muroEst}},
     }};
     // Variant 5 maps as 3 and 7 as 1; with the room on the other side, the masonry
     // of box 0 faces the room in variants 1 and 5 and the outside in 3 and 7.
-    static const std::array<int, 8> riga{0, 1, 2, 3, 2, 1, 0, 3};
+    static const std::array<int, 8> riga{0, 1, 2, 3, 2, 4, 0, 3};
     return tabella[std::size_t(riga[std::size_t(std::clamp(tipo, 1, 8) - 1)])];
 }
 } // namespace

@@ -116,9 +116,11 @@ private slots:
         for (int v : {3, 5})
             QTest::addRow("C%d", v) << v << due << "muroEst isolante"
                                     << "0,3425" << QStringList{"0,8", "0,2", "0,04", "0,1"};
-        for (int v : {2, 6})
+        // With the room on the outer perimeter (C6) the leaf of box 0 faces outdoors.
+        const QStringList treFuori{"1 - Muratura esterna", "2 - Isolante", "3 - Muratura interna"};
+        for (const auto& [v, didascalie] : {std::pair{2, tre}, std::pair{6, treFuori}})
             QTest::addRow("C%d", v)
-                << v << tre << "muroInt isolante muroEst"
+                << v << didascalie << "muroInt isolante muroEst"
                 << "0,3425" << QStringList{"0,8", "0,1", "0,04", "0,1", "0,8", "0,1"};
         for (int v : {4, 8})
             QTest::addRow("C%d", v) << v << leggera << "isolante"

@@ -307,10 +307,10 @@ TEST(Angolo, layerRowsOfEveryVariant) {
         {3, {{"1 - Muratura", "est"}, {"2 - Isolante parete ", "iso"}}},
         {4, {{"1 - Struttura leggera", "iso"}}},
         {5, {{"1 - Muratura", "est"}, {"2 - Isolante ", "iso"}}},
-        {6,
-         {{"1 - Muratura interna", "int"},
+        {6, // the room on the outer perimeter: the re-entrant leaf faces outdoors
+         {{"1 - Muratura esterna", "int"},
           {"2 - Isolante ", "iso"},
-          {"3 - Muratura esterna", "est"}}},
+          {"3 - Muratura interna", "est"}}},
         {7, {{"1 - Muratura", "int"}, {"2 - Isolante parete ", "iso"}}},
         {8, {{"1 - Struttura leggera", "iso"}}},
         {9, {}},

@@ -1,8 +1,10 @@
 // The window-frame model: section U values, where the frame stands, the cells
 // across the wall and the grid it gives the engine.
 
+#include "tests/lati.h"
 #include "tests/window/serramento.h"
 
+#include "bridges/window/geometriaserramento.h"
 #include "report/relazione.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +259,28 @@ TEST(clsW, reportRowsByVariant) {
             ++viste;
         }
     EXPECT_EQ(viste, 18);
+}
+
+// The split masonry fills both of its parts from one box: each part's report
+// row names the air that part faces in the grid, one part marked at a time.
+TEST(clsW, splitMasonryRowsNameTheirSides) {
+    constexpr double segno = 0.4321; // W/mK, no other layer's
+    for (int v : {2, 8, 14})
+        for (clsMat clsW::*parte : {&clsW::muroInt, &clsW::muroEst}) {
+            clsW w = pronto(v);
+            (w.*parte).setLambda(segno);
+            ASSERT_EQ(w.calcTemp(), EsitoCalcolo::completato) << v;
+            const lati::Facce f =
+                lati::facce(w.elFin, geometriaSerramento(w.elFin).superfici, segno);
+            EXPECT_GT(f.celle, 0) << v;
+            int righe = 0;
+            for (const relazione::RigaStrato& r : w.righeRelazione())
+                if (r.lambda == segno) {
+                    ++righe;
+                    EXPECT_EQ(lati::contraddizione(r.etichetta, f), QString()) << v;
+                }
+            EXPECT_EQ(righe, 1) << v;
+        }
 }
 
 // Found by the random input: an insulated-inside wall whose masonry is left
