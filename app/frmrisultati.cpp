@@ -26,6 +26,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 constexpr double percento = 100.0;
@@ -469,10 +470,14 @@ double FrmRisultati::lunghezza(const QLineEdit* box) const {
 }
 
 void FrmRisultati::aggiornaMedie() {
-    for (auto [box, avviso] :
-         {std::pair{txtLpar, lblAvvisoLpar}, std::pair{txtLsol, lblAvvisoLsol}}) {
+    // Each message names what its box measures: the wall, or the roof's slab.
+    const std::tuple<QLineEdit*, QLabel*, QString> caselle[] = {
+        {txtLpar, lblAvvisoLpar, QStringLiteral("la parete")},
+        {txtLsol, lblAvvisoLsol, QStringLiteral("il solaio")}};
+    for (const auto& [box, avviso, elemento] : caselle) {
         if (!box) continue;
-        const QString rifiuto = controlli::lunghezzaMedia(box->text(), lunghezzaModellata());
+        const QString rifiuto =
+            controlli::lunghezzaMedia(box->text(), lunghezzaModellata(), elemento);
         avviso->setText(rifiuto);
         // The block's size hint does not ask a wrapped label for its height at
         // its width. The room kept for the message; more only for a text

@@ -108,7 +108,7 @@ QString nonNegativo(double v, const QString& nome) {
     return QStringLiteral("Il valore di \"%1\" non può essere negativo.").arg(nome);
 }
 
-QString lunghezzaMedia(const QString& t, double modellata) {
+QString lunghezzaMedia(const QString& t, double modellata, const QString& elemento) {
     // The message stands under its own box: the box's name would only make it too tall.
     if (t.trimmed().isEmpty()) return QStringLiteral("Inserire una lunghezza.");
     if (!modVeltrane::numeroCompleto(t))
@@ -117,8 +117,8 @@ QString lunghezzaMedia(const QString& t, double modellata) {
     // The wall a model holds may add up thicknesses: a length typed as the
     // message shows it is that wall.
     if (L >= modellata - tolleranzaSpessori && L <= lunghezzaMax) return {};
-    return QStringLiteral("Il valore deve essere compreso fra %1 m, la parete del modello, e %2 m.")
-        .arg(testo(comeScritta(modellata)), testo(lunghezzaMax));
+    return QStringLiteral("Il valore deve essere compreso fra %1 m, %2 del modello, e %3 m.")
+        .arg(testo(comeScritta(modellata)), elemento, testo(lunghezzaMax));
 }
 
 double lunghezzaMinima(double modellata) {

@@ -49,11 +49,13 @@ QString spessoreElemento(double spess, const QString& elemento);
 QString piuSpesso(double spess, double spessParte, const QString& nome, const QString& parte);
 // A length that may be 0 but not negative (a wall length for a mean U).
 QString nonNegativo(double valore, const QString& nome);
-// The length of a mean U: from the wall the model holds (modellata, m, to
-// within tolleranzaSpessori), which the mean takes away, up to lunghezzaMax;
-// testo is the box as typed (blank or not a number is refused too). The
-// message is for under the box, so it does not name it.
-QString lunghezzaMedia(const QString& testo, double modellata);
+// The length of a mean U: from the wall (or slab) the model holds
+// (modellata, m, to within tolleranzaSpessori), which the mean takes away, up
+// to lunghezzaMax; testo is the box as typed (blank or not a number is
+// refused too). The message is for under the box, so it does not name it; it
+// names what the model holds, elemento ("la parete", "il solaio").
+QString lunghezzaMedia(const QString& testo, double modellata,
+                       const QString& elemento = QStringLiteral("la parete"));
 // The shortest length lunghezzaMedia accepts for that wall, rounded up to the
 // centimetre: a wall added up from thicknesses (2,6000000000000001) gives 2,6.
 double lunghezzaMinima(double modellata);

@@ -556,6 +556,16 @@ private slots:
             for (const auto& c : caselle)
                 QVERIFY2(c.second->isVisibleTo(ris) && !c.second->text().isEmpty(), qPrintable(t));
         }
+        // A number out of range: the message names what the box measures, the
+        // wall or the roof's slab, and the length the model holds of it.
+        scrivi("0");
+        for (const auto& [box, avviso] : caselle) {
+            const QString misura = box == ris->txtLsol ? "il solaio" : "la parete";
+            QCOMPARE(avviso->text(),
+                     QStringLiteral("Il valore deve essere compreso fra %1 m, %2 "
+                                    "del modello, e 10 m.")
+                         .arg(testoNumero(controlli::lunghezzaMinima(minimo)), misura));
+        }
         // The report says the same: "n.d." without a verdict.
         scrivi("1e-300");
         const QString html = relazione(ris);
