@@ -183,8 +183,6 @@ void frmHTMReport::cmdSalva_Click() {
     if (scelta.nome.isEmpty() || scelta.tipo == TipoEsportazione::nessuno) return;
     // The name's own extension decides the type, whatever filter the dialog shows.
     const TipoEsportazione tipo = relazione::tipoEsportazione(scelta.nome, scelta.tipo);
-    ultimoTipo = tipo;
-    ultimaCartella = QFileInfo(scelta.nome).absolutePath();
     const QString nome = relazione::nomeEsportazione(scelta.nome, tipo);
     const QTextDocument& doc = *HTMrep->document();
     QString errore;
@@ -210,7 +208,11 @@ void frmHTMReport::cmdSalva_Click() {
         return;
     }
     HTMrep->document()->setModified(false);
-    setWindowTitle(nome); // the file written; the next export proposes it
+    // The file written, its folder and type: the next export proposes them.
+    // A refused or cancelled one changes none of them.
+    setWindowTitle(nome);
+    ultimoTipo = tipo;
+    ultimaCartella = QFileInfo(nome).absolutePath();
     nomeDocumento_ = QFileInfo(nome).completeBaseName();
 }
 

@@ -1162,6 +1162,19 @@ private slots:
         primo.close();
         f->HTMrep->moveCursor(QTextCursor::End);
         f->HTMrep->insertPlainText("Seconda stesura.");
+        // A refused export under another type, into a folder that is not
+        // there, changes nothing of the proposal.
+        const TipoEsportazione altro =
+            tipo == TipoEsportazione::docx ? TipoEsportazione::odt : TipoEsportazione::docx;
+        nelDialogoSalva(
+            [&](QFileDialog&, QLineEdit& casella, QComboBox& tipi) {
+                scegliTipo(tipi, altro);
+                casella.setText(QDir(cartella).filePath("manca/R"));
+            },
+            &sostituzioni);
+        f->cmdSalva->click();
+        QCOMPARE(p.avvisi.size(), 1);
+        p.avvisi.clear();
         // The proposal, accepted as it stands.
         QString proposto, filtro, mostrata;
         nelDialogoSalva(
