@@ -10,8 +10,11 @@
 #include "app/frminput.h"
 #include "app/frmrisultati.h"
 #include "app/ingressi.h"
+#include "app/sfogliamateriali.h"
+#include "app/tema.h"
 #include "bridges/elencocategorie.h"
 #include "core/categorie.h"
+#include "core/clsclima.h"
 #include "core/clsponte.h"
 #include "core/esiti.h"
 #include "core/numeri.h"
@@ -293,6 +296,93 @@ private slots:
         dati->txtTi->setText(ti + "1");
         dati->txtTi->setText(ti);
         QVERIFY(!dati->cmdAvanti->isVisible());
+    }
+
+    // A new bridge of a category keeps, by design, some boxes of the last one
+    // (the help lists them): the indoor temperature, the results form's
+    // humidity and lengths, and each category's own. Every other box in view
+    // starts from the variant's proposals, the outdoor temperature from the site.
+    void aNewBridgeKeepsWhatTheHelpSays_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("nuova");
+        QTest::addColumn<QStringList>("tenute"); // the input form's boxes in view kept
+        const QString Ti = "Temperatura interna";
+        const QStringList solaio{"1 nome", "1 λ", "1 s"};
+        const auto riga = [](int k, int v, int nuova, const QStringList& tenute) {
+            QTest::addRow("%s-%s", qPrintable(categoria::codice(k, v)),
+                          qPrintable(categoria::codice(k, nuova)))
+                << k << v << nuova << tenute;
+        };
+        using namespace categoria;
+        const QStringList tetto = solaio + QStringList{"2 λ", "2 s", Ti};
+        riga(R, 10, 6, tetto + QStringList{"altezza del parapetto"});
+        riga(R, 6, 10, tetto + QStringList{"striscia isolante"});
+        riga(R, 12, 11, tetto + QStringList{"altezza del parapetto"});
+        riga(B, 1, 2, solaio + QStringList{"profondità del balcone", Ti});
+        riga(C, 2, 6, {Ti});
+        riga(IF, 5, 1, {Ti});
+        riga(IW, 2, 6, {Ti});
+        riga(P, 6, 2, solaio + QStringList{"Lunghezza della parete (escluso il pilastro)", Ti});
+        riga(W, 5, 2,
+             {"3 - Isolante, lunghezza ℓ della muratura che chiude l'isolante",
+              "2 - Muratura, spessore interno si", "2 - Muratura, spessore esterno se", Ti});
+        riga(GF, 1, primaVarianteNonRiscaldato + 1,
+             {"Temperatura dell'ambiente non riscaldato", Ti});
+        riga(GF, primaVarianteNonRiscaldato + 1, 2, {Ti});
+    }
+    void aNewBridgeKeepsWhatTheHelpSays() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        QFETCH(int, nuova);
+        QFETCH(QStringList, tenute);
+        FrmInput* dati = registro::formDati(k);
+        p.scegli(k, v);
+        FrmRisultati* ris = dati->risultati();
+        // Frames by number, any other box by its name.
+        const auto chiave = [dati](const QLineEdit* box) {
+            for (std::size_t i = 0; i < dati->strati.size(); ++i) {
+                const FrmInput::Strato& s = dati->strati[i];
+                const QString n = QString::number(i + 1);
+                if (box == s.txtMat) return n + " nome";
+                if (box == s.txtLambda) return n + " λ";
+                if (box == s.txtSpess) return n + " s";
+            }
+            return box->accessibleName();
+        };
+        // Every box of both forms, shown or not, marked with a text of its own.
+        std::vector<std::pair<QLineEdit*, QString>> prima;
+        QList<QLineEdit*> caselle = dati->findChildren<QLineEdit*>();
+        caselle.removeIf([dati](QLineEdit* b) { return dati->sfoglia->isAncestorOf(b); });
+        const QList<QLineEdit*> risultati{ris->txtUR, ris->txtLpar, ris->txtLsol};
+        for (QLineEdit* b : caselle + risultati) {
+            if (!b) continue;
+            prima.emplace_back(b, b->text());
+            const bool numero = b->property(FiltroTasti::proprietaNumero).toBool();
+            b->setText(numero ? testoNumero(0.111 + 0.001 * double(prima.size()))
+                              : QStringLiteral("Segno %1").arg(prima.size()));
+        }
+        std::map<const QLineEdit*, QString> segnate;
+        for (const auto& [b, t] : prima)
+            segnate[b] = b->text();
+
+        p.scegli(k, nuova);
+        QVERIFY(dati->isVisible());
+        QStringList tenuteViste, ripartite;
+        for (QLineEdit* b : caselle)
+            if (b->isVisibleTo(dati))
+                (b->text() == segnate[b] ? tenuteViste : ripartite) << chiave(b);
+        tenuteViste.sort();
+        tenute.sort();
+        QCOMPARE(tenuteViste, tenute);
+        QVERIFY(ripartite.contains("Temperatura esterna"));
+        QCOMPARE(dati->txtTe->text(), testoNumero(clima->Tmin));
+        // The results form of the same kind keeps its humidity and lengths.
+        if (dati->risultati() == ris)
+            for (QLineEdit* b : risultati)
+                if (b) QCOMPARE(b->text(), segnate[b]);
+        for (const auto& [b, t] : prima)
+            b->setText(t);
     }
 
     // A main window closed and a second one opened: each category's forms are
