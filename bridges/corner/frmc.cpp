@@ -30,8 +30,9 @@ const std::vector<Casella>& caselle(int tipo) {
          {"2 - Isolante", 0.04, 0.1, &clsC::isolante},
          {"3 - Muratura interna", 0.8, 0.1, &clsC::muroEst}},
     }};
-    // Variant 5 maps as 3 and 7 as 1; with the room on the other side, the masonry
-    // of box 0 faces the room in variants 1 and 5 and the outside in 3 and 7.
+    // Variant 5 maps as 3, 6 as 2 under its own captions, 7 as 1; with the room
+    // on the other side, the masonry of box 0 faces the room in variants 1 and 5
+    // and the outside in 3 and 7.
     static const std::array<int, 8> riga{0, 1, 2, 3, 2, 4, 0, 3};
     return tabella[std::size_t(riga[std::size_t(std::clamp(tipo, 1, 8) - 1)])];
 }

@@ -115,8 +115,9 @@ private slots:
     }
 
     // A model without a projection (a negative depth, which "Calcola"
-    // refuses) is drawn so: the wall at the drawing's left. A drawing that narrow would be too tall
-    // at the width's scale: the height sets it, and the drawing is centred.
+    // refuses) is drawn so: the wall at the drawing's left. A drawing that
+    // narrow would be too tall at the width's scale: the height sets it, and
+    // the drawing is centred.
     void negativeDepthDrawsTheModelledSection() {
         Vista vista;
         const clsB b = balcone(-0.6);

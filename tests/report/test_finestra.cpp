@@ -314,6 +314,32 @@ class TestRelazione : public QObject {
         return r;
     }
 
+    // The real save dialog once it shows: passo works its name box and type
+    // box, then the dialog is accepted; its own question before it replaces a
+    // file is answered Yes and counted in *sostituzioni (when given).
+    void nelDialogoSalva(std::function<void(QFileDialog&, QLineEdit&, QComboBox&)> passo,
+                         int* sostituzioni = nullptr) {
+        QTimer::singleShot(0, this, [passo, sostituzioni] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            auto* nome = d->findChild<QLineEdit*>("fileNameEdit");
+            auto* tipi = d->findChild<QComboBox*>("fileTypeCombo");
+            if (!nome || !tipi) return d->reject();
+            passo(*d, *nome, *tipi);
+            QTimer::singleShot(0, d, [sostituzioni] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    if (sostituzioni) ++*sostituzioni;
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            QMetaObject::invokeMethod(d, "accept");
+        });
+    }
+    static void scegliTipo(QComboBox& tipi, TipoEsportazione tipo) {
+        tipi.setCurrentIndex(int(tipo) - 1);
+        emit tipi.activated(int(tipo) - 1);
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
@@ -942,20 +968,12 @@ private slots:
         frmHTMReport::dialogoSalva = nullptr;
         risposta = true;
         QString proposto;
-        QTimer::singleShot(0, this, [&] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!d) return;
-            auto* nome = d->findChild<QLineEdit*>("fileNameEdit");
-            auto* tipi = d->findChild<QComboBox*>("fileTypeCombo");
-            if (!nome || !tipi) return d->reject();
-            proposto = tipi->currentText();
-            nome->setText(QDir(uscita.path()).filePath("dialogo.docx"));
+        nelDialogoSalva([&](QFileDialog&, QLineEdit& nome, QComboBox& tipi) {
+            proposto = tipi.currentText();
+            nome.setText(QDir(uscita.path()).filePath("dialogo.docx"));
             // Through Word first: the name then carries the extension the type puts there.
-            for (int k : {0, filtro}) {
-                tipi->setCurrentIndex(k);
-                emit tipi->activated(k);
-            }
-            QMetaObject::invokeMethod(d, "accept");
+            for (int k : {0, filtro})
+                scegliTipo(tipi, TipoEsportazione(k + 1));
         });
         f->cmdSalva->click();
         frmHTMReport::dialogoSalva = sostituto;
@@ -1062,14 +1080,9 @@ private slots:
         const auto sostituto = frmHTMReport::dialogoSalva;
         frmHTMReport::dialogoSalva = nullptr;
         const auto digita = [this](const QString& nome, QString* filtro) {
-            QTimer::singleShot(0, this, [nome, filtro] {
-                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (!d) return;
-                auto* casella = d->findChild<QLineEdit*>("fileNameEdit");
-                if (!casella) return d->reject();
-                *filtro = d->selectedNameFilter();
-                casella->setText(nome);
-                QMetaObject::invokeMethod(d, "accept");
+            nelDialogoSalva([nome, filtro](QFileDialog& d, QLineEdit& casella, QComboBox&) {
+                *filtro = d.selectedNameFilter();
+                casella.setText(nome);
             });
         };
         QString filtro;
@@ -1091,32 +1104,6 @@ private slots:
                  qPrintable(p.avvisi[0]));
         QCOMPARE(f->windowTitle(), word);
         QVERIFY(QFile::remove(word));
-    }
-
-    // The real save dialog once it shows: passo works its name box and type
-    // box, then the dialog is accepted; its own question before it replaces a
-    // file is answered Yes and counted in *sostituzioni.
-    void nelDialogoSalva(std::function<void(QFileDialog&, QLineEdit&, QComboBox&)> passo,
-                         int* sostituzioni) {
-        QTimer::singleShot(0, this, [passo, sostituzioni] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!d) return;
-            auto* nome = d->findChild<QLineEdit*>("fileNameEdit");
-            auto* tipi = d->findChild<QComboBox*>("fileTypeCombo");
-            if (!nome || !tipi) return d->reject();
-            passo(*d, *nome, *tipi);
-            QTimer::singleShot(0, d, [sostituzioni] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    ++*sostituzioni;
-                    box->button(QMessageBox::Yes)->click();
-                }
-            });
-            QMetaObject::invokeMethod(d, "accept");
-        });
-    }
-    static void scegliTipo(QComboBox& tipi, TipoEsportazione tipo) {
-        tipi.setCurrentIndex(int(tipo) - 1);
-        emit tipi.activated(int(tipo) - 1);
     }
 
     // After an export "Salva" proposes the file just written, under the type
