@@ -19,7 +19,7 @@ const std::array<Voce, numero> voci{{
      &schemaTetto},
     {"B", "Balconi", "Balcone", "Balconi", "Balconi", 4, &schemaBalcone},
     {"C", "Angoli", "Angolo", "Angoli", "Angoli", 8, &schemaAngolo},
-    {"IF", "Solai interpiano", "Solaip interpiano", "Solai interpiano", "Solai interpiano", 8,
+    {"IF", "Solai interpiano", "Solaio interpiano", "Solai interpiano", "Solai interpiano", 8,
      &schemaSolaioInterpiano},
     {"IW", "Pareti interne", "Parete interna", "Pareti interne", "Pareti interne", 6,
      &schemaPareteInterna},

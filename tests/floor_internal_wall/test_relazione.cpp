@@ -127,7 +127,7 @@ private slots:
         calcola(categoria, variante);
         const QString h = relazione(categoria);
         QVERIFY(!h.isEmpty());
-        QVERIFY(h.contains(categoria == categoria::IF ? "Solaip interpiano</h2>"
+        QVERIFY(h.contains(categoria == categoria::IF ? "Solaio interpiano</h2>"
                                                       : "Parete interna</h2>"));
         for (const QString& r : righe) {
             const QStringList c = r.split('|');
