@@ -31,8 +31,16 @@ bool esiste(const QString& percorso) {
     return ::lstat(locale(percorso).constData(), &st) == 0;
 }
 
-ErroreScrittura errore(const QString& file, int codice) {
-    return {nativo(file), motivoErrore(codice)};
+// What keeps a file out of the folder it needs: the folder missing, or the
+// deepest part of its path that is there not being a folder. The reason names
+// that path, so the message's own path can stay the file's.
+QString motivoCartella(const QString& cartella) {
+    QString parte = QDir::cleanPath(QFileInfo(cartella).absoluteFilePath());
+    while (!esiste(parte) && !QDir(parte).isRoot())
+        parte = QFileInfo(parte).absolutePath();
+    if (esiste(parte) && !QFileInfo(parte).isDir())
+        return QStringLiteral("\"%1\" non è una cartella").arg(nativo(parte));
+    return QStringLiteral("la cartella \"%1\" non esiste").arg(nativo(cartella));
 }
 
 // A hidden name beside target that nothing holds yet (short enough for any target's name).
@@ -68,9 +76,10 @@ public:
     Insieme& operator=(const Insieme&) = delete;
 
     std::optional<ErroreScrittura> esegui() {
-        for (Voce& v : voci)
-            if (auto e = preparaCartella(QFileInfo(v.destinazione).absolutePath(), v.creaCartella))
-                return e;
+        // The file the others serve first: a folder missing for a page and
+        // its pictures is the page's.
+        for (auto v = voci.rbegin(); v != voci.rend(); ++v)
+            if (auto e = preparaCartella(*v)) return e;
         for (Voce& v : voci)
             if (auto e = scrivi(v)) return e;
         for (std::size_t k = 0; k < voci.size(); ++k)
@@ -92,15 +101,35 @@ private:
         bool sostituita = false;    // the new file has taken its name
     };
 
+    // Every failure is told of the file the call is for, the last (a page,
+    // not its pictures); the reason names any other file or folder it is about.
+    ErroreScrittura errore(const QString& motivo) const {
+        return {nativo(voci.back().destinazione), motivo};
+    }
+    ErroreScrittura errore(const Voce& v, int codice) const {
+        if (codice == ENOENT || codice == ENOTDIR)
+            return errore(motivoCartella(QFileInfo(v.destinazione).absolutePath()));
+        return errore(v, motivoErrore(codice));
+    }
+    // A reason said of v itself ("il disco è pieno").
+    ErroreScrittura errore(const Voce& v, const QString& motivo) const {
+        if (&v == &voci.back()) return errore(motivo);
+        return errore(motivo +
+                      QStringLiteral(" (nello scrivere \"%1\")").arg(nativo(v.destinazione)));
+    }
+
     // Only the file's own folder is made, inside one that is there: an
     // export into a folder that does not exist is refused, whatever its type.
-    std::optional<ErroreScrittura> preparaCartella(const QString& cartella, bool crea) {
-        const bool manca = crea && !QFileInfo(cartella).exists() && !QDir(cartella).isRoot();
+    std::optional<ErroreScrittura> preparaCartella(const Voce& v) {
+        const QString cartella = QFileInfo(v.destinazione).absolutePath();
+        const bool manca =
+            v.creaCartella && !QFileInfo(cartella).exists() && !QDir(cartella).isRoot();
         const QString c = manca ? QFileInfo(cartella).absolutePath() : cartella;
-        if (!QFileInfo(c).exists()) return errore(c, ENOENT);
-        if (!QFileInfo(c).isDir()) return errore(c, ENOTDIR);
+        if (!QFileInfo(c).isDir()) return errore(motivoCartella(c));
         if (manca) {
-            if (::mkdir(locale(cartella).constData(), 0777) != 0) return errore(cartella, errno);
+            if (::mkdir(locale(cartella).constData(), 0777) != 0)
+                return errore(QStringLiteral("impossibile creare la cartella \"%1\": %2")
+                                  .arg(nativo(cartella), motivoErrore(errno)));
             create.push_back(cartella);
         }
         return {};
@@ -111,10 +140,10 @@ private:
         struct stat st;
         const bool sostituisce = ::stat(dest.constData(), &st) == 0;
         if (sostituisce && S_ISDIR(st.st_mode))
-            return ErroreScrittura{nativo(v.destinazione),
-                                   QStringLiteral("al suo posto c'è una cartella")};
-        if (sostituisce && ::access(dest.constData(), W_OK) != 0)
-            return errore(v.destinazione, errno);
+            return errore(&v == &voci.back() ? QStringLiteral("al suo posto c'è una cartella")
+                                             : QStringLiteral("al posto di \"%1\" c'è una cartella")
+                                                   .arg(nativo(v.destinazione)));
+        if (sostituisce && ::access(dest.constData(), W_OK) != 0) return errore(v, errno);
         int fd = -1;
         for (int k = 0; k < tentativiNome && fd < 0; ++k) {
             v.provvisorio = nomeAccanto(v.destinazione, QStringLiteral("nuovo"));
@@ -125,7 +154,7 @@ private:
         if (fd < 0) {
             const int e = errno;
             v.provvisorio.clear();
-            return errore(v.destinazione, e);
+            return errore(v, e);
         }
         if (sostituisce)
             ::fchmod(fd, st.st_mode & 07777); // the replaced file's permissions, as far as allowed
@@ -133,12 +162,10 @@ private:
         // On some disks a full disk shows only when the data reach it.
         if (e == 0 && ::fsync(fd) != 0 && errno != EINVAL) e = errno;
         if (::close(fd) != 0 && e == 0 && errno != EINTR) e = errno;
-        if (e != 0) return errore(v.destinazione, e);
-        if (::stat(locale(v.provvisorio).constData(), &st) != 0)
-            return errore(v.destinazione, errno);
+        if (e != 0) return errore(v, e);
+        if (::stat(locale(v.provvisorio).constData(), &st) != 0) return errore(v, errno);
         if (st.st_size != v.dati->size())
-            return ErroreScrittura{nativo(v.destinazione),
-                                   QStringLiteral("il file scritto è incompleto")};
+            return errore(v, QStringLiteral("il file scritto è incompleto"));
         return {};
     }
 
@@ -166,13 +193,13 @@ private:
                 if (::rename(dest.constData(), copia.constData()) != 0) {
                     const int e = errno;
                     v.copia.clear();
-                    return errore(v.destinazione, e);
+                    return errore(v, e);
                 }
                 v.copiaSpostata = true;
             }
         }
         if (::rename(locale(v.provvisorio).constData(), dest.constData()) != 0)
-            return errore(v.destinazione, errno);
+            return errore(v, errno);
         v.provvisorio.clear();
         v.sostituita = true;
         return {};
@@ -209,7 +236,8 @@ std::optional<QString> creaCartellaNuova(const QString& base, const QString& pre
                                          ErroreScrittura* esito) {
     QByteArray modello = locale(QDir(base).filePath(prefisso + QStringLiteral("-XXXXXX")));
     if (!::mkdtemp(modello.data())) {
-        if (esito) *esito = errore(base, errno);
+        // The message names the base as a folder already.
+        if (esito) *esito = {nativo(base), motivoErrore(errno)};
         return std::nullopt;
     }
     return QFile::decodeName(modello);

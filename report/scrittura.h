@@ -21,8 +21,12 @@ struct FileDaScrivere {
 };
 
 struct ErroreScrittura {
-    QString file;   // the target (or folder) that could not be written, as the system shows paths
-    QString motivo; // why, in Italian, lower case: "il disco è pieno"
+    // The file the call is for, the last of the list (a page, after its
+    // pictures), as the system shows paths.
+    QString file;
+    // Why, in Italian, lower case; it names any other file or folder it is
+    // about: "il disco è pieno", "la cartella "/a/b" non esiste".
+    QString motivo;
 };
 
 // Nothing on success.

@@ -735,10 +735,14 @@ private slots:
             QVERIFY(!apri());
         }
         QCOMPARE(p.avvisi.size(), 1);
-        QVERIFY2(p.avvisi[0].contains(u'/' + fallito +
-                                      "\" della relazione: il file supera la dimensione massima "
-                                      "consentita. La relazione non è stata aperta."),
-                 qPrintable(p.avvisi[0]));
+        // Told of the document, a picture that failed named in the reason.
+        const QRegularExpression atteso(
+            QStringLiteral("/rep\\.htm\" della relazione: il file supera la dimensione massima "
+                           "consentita%1\\. La relazione non è stata aperta\\.")
+                .arg(fallito == nomi.back() ? QString()
+                                            : QStringLiteral(" \\(nello scrivere \"[^\"]*/%1\"\\)")
+                                                  .arg(QRegularExpression::escape(fallito))));
+        QVERIFY2(atteso.match(p.avvisi[0]).hasMatch(), qPrintable(p.avvisi[0]));
         QCOMPARE(nReport, numero);
         QCOMPARE(contenuto(base.path()), prima);
         QVERIFY(ris->isVisible());
@@ -797,11 +801,20 @@ private slots:
             esporta(f, QString(QTest::currentDataTag()) + "/relazione", tipo);
         }
         QCOMPARE(p.avvisi.size(), 1);
-        QVERIFY2(p.avvisi[0].contains(
-                     "il file supera la dimensione massima consentita. L'esportazione non è stata "
-                     "eseguita e nessun file esistente è stato modificato."),
+        // The file the user saves is named, whichever of its files failed.
+        const std::map<TipoEsportazione, QString> estensioni{{TipoEsportazione::docx, ".docx"},
+                                                             {TipoEsportazione::odt, ".odt"},
+                                                             {TipoEsportazione::html, ".htm"},
+                                                             {TipoEsportazione::qualsiasi, ""}};
+        QVERIFY2(
+            p.avvisi[0].startsWith(
+                QStringLiteral("Impossibile salvare il file \"%1\": il file supera la "
+                               "dimensione massima consentita")
+                    .arg(QDir::toNativeSeparators(cartella + "/relazione" + estensioni.at(tipo)))),
+            qPrintable(p.avvisi[0]));
+        QVERIFY2(p.avvisi[0].endsWith(". L'esportazione non è stata eseguita e nessun file "
+                                      "esistente è stato modificato."),
                  qPrintable(p.avvisi[0]));
-        QVERIFY(p.avvisi[0].contains(QDir::toNativeSeparators(cartella + "/relazione")));
         QCOMPARE(contenuto(cartella), prima);
         QCOMPARE(f->windowTitle(), QStringLiteral("Relazione %1").arg(f->numRelazione()));
         // With room again, the same export goes through.
@@ -1260,15 +1273,22 @@ private slots:
         QVERIFY(f);
         risposta = true;
         const QString manca = QDir(uscita.path()).filePath("nuova");
-        const QString atteso =
-            QStringLiteral("Impossibile salvare il file \"%1\": la cartella non esiste.")
-                .arg(QDir::toNativeSeparators(QDir(manca).filePath("sotto")));
-        for (TipoEsportazione tipo : {TipoEsportazione::docx, TipoEsportazione::odt,
-                                      TipoEsportazione::html, TipoEsportazione::qualsiasi}) {
+        const QString sotto = QDir::toNativeSeparators(QDir(manca).filePath("sotto"));
+        // The message names the file, and the folder as a folder.
+        const std::pair<TipoEsportazione, const char*> casi[] = {
+            {TipoEsportazione::docx, "R.docx"},
+            {TipoEsportazione::odt, "R.odt"},
+            {TipoEsportazione::html, "R.htm"},
+            {TipoEsportazione::qualsiasi, "R"}};
+        for (const auto& [tipo, file] : casi) {
             p.avvisi.clear();
             esporta(f, "nuova/sotto/R", tipo);
             QCOMPARE(p.avvisi.size(), 1);
-            QVERIFY2(p.avvisi[0].startsWith(atteso), qPrintable(p.avvisi[0]));
+            QCOMPARE(p.avvisi[0],
+                     QStringLiteral("Impossibile salvare il file \"%1\": la cartella \"%2\" non "
+                                    "esiste. L'esportazione non è stata eseguita e nessun file "
+                                    "esistente è stato modificato.")
+                         .arg(QDir::toNativeSeparators(QDir(sotto).filePath(file)), sotto));
             QVERIFY(!QFileInfo::exists(manca));
             QCOMPARE(f->windowTitle(), QStringLiteral("Relazione %1").arg(f->numRelazione()));
         }

@@ -62,8 +62,10 @@ TEST_F(Scrittura, aRefusedWriteChangesNothing) {
             e = scriviInsieme(esportazione());
         }
         ASSERT_TRUE(e);
-        EXPECT_EQ(e->file, QDir::toNativeSeparators(in(c.fallito)));
-        EXPECT_EQ(e->motivo, motivoLimite);
+        // Told of the page, the picture named in the reason.
+        EXPECT_EQ(e->file, QDir::toNativeSeparators(in("pagina.htm")));
+        EXPECT_EQ(e->motivo, motivoLimite + QStringLiteral(" (nello scrivere \"%1\")")
+                                                .arg(QDir::toNativeSeparators(in(c.fallito))));
         EXPECT_EQ(contenuto(cartella.path()), prima);
     }
     // The page alone too large: every picture was written, none took its name.
@@ -74,6 +76,7 @@ TEST_F(Scrittura, aRefusedWriteChangesNothing) {
         const auto e = scriviInsieme(file);
         ASSERT_TRUE(e);
         EXPECT_EQ(e->file, QDir::toNativeSeparators(in("pagina.htm")));
+        EXPECT_EQ(e->motivo, motivoLimite);
     }
     EXPECT_EQ(contenuto(cartella.path()), prima);
 }
@@ -106,28 +109,53 @@ TEST_F(Scrittura, aLinkKeepsPointingAtTheNewFile) {
     EXPECT_EQ(f.readAll(), "nuovo");
 }
 
+// The message's path is always the file the call is for, never a folder;
+// whatever else is in the way is named in the reason.
 TEST_F(Scrittura, whatStandsInTheWayIsNamed) {
     scriviFileProva(in("file"), "x");
     QDir().mkpath(in("cartella.htm"));
+    QDir().mkpath(in("immagini.htm_IMG/ponte.png"));
+    const auto non = [this](const char* p) {
+        return QStringLiteral("\"%1\" non è una cartella").arg(QDir::toNativeSeparators(in(p)));
+    };
+    const auto manca = [this](const char* p) {
+        return QStringLiteral("la cartella \"%1\" non esiste").arg(QDir::toNativeSeparators(in(p)));
+    };
     struct Caso {
-        const char* nome;
-        bool creaCartella;
+        std::vector<FileDaScrivere> file;
         const char* nominato;
         QString motivo;
     };
     const Caso casi[] = {
-        {"cartella.htm", false, "cartella.htm", QStringLiteral("al suo posto c'è una cartella")},
-        {"file/sotto/pagina.htm", true, "file",
-         QStringLiteral("una parte del percorso non è una cartella")},
-        {"manca/pagina.htm", false, "manca", QStringLiteral("la cartella non esiste")},
+        {{{in("cartella.htm"), "b"}},
+         "cartella.htm",
+         QStringLiteral("al suo posto c'è una cartella")},
+        {{{in("immagini.htm_IMG/ponte.png"), "p", true}, {in("immagini.htm"), "b"}},
+         "immagini.htm",
+         QStringLiteral("al posto di \"%1\" c'è una cartella")
+             .arg(QDir::toNativeSeparators(in("immagini.htm_IMG/ponte.png")))},
+        {{{in("file/sotto/pagina.htm"), "b", true}}, "file/sotto/pagina.htm", non("file")},
+        {{{in("file/a/b/pagina.htm"), "b"}}, "file/a/b/pagina.htm", non("file")},
+        {{{in("file/pagina.htm"), "b"}}, "file/pagina.htm", non("file")},
+        {{{in("manca/pagina.htm"), "b"}}, "manca/pagina.htm", manca("manca")},
         // Only a file's own folder is made: its parent must be there.
-        {"manca/sotto/pagina.htm", true, "manca", QStringLiteral("la cartella non esiste")}};
+        {{{in("manca/sotto/pagina.htm"), "b", true}}, "manca/sotto/pagina.htm", manca("manca")},
+        {{{in("nuova/sotto/R.htm_IMG/ponte.png"), "p", true}, {in("nuova/sotto/R.htm"), "b"}},
+         "nuova/sotto/R.htm",
+         manca("nuova/sotto")},
+        {{{in("file/R.htm_IMG/ponte.png"), "p", true}, {in("file/R.htm"), "b"}},
+         "file/R.htm",
+         non("file")},
+        // A picture's own folder missing where the page's is there.
+        {{{in("manca/ponte.png"), "p"}, {in("pagina.htm"), "b"}}, "pagina.htm", manca("manca")}};
     const auto prima = contenuto(cartella.path());
     for (const Caso& c : casi) {
-        const auto e = scriviInsieme({{in("altro.htm"), "a"}, {in(c.nome), "b", c.creaCartella}});
-        ASSERT_TRUE(e) << c.nome;
+        auto file = c.file;
+        file.insert(file.begin(), {in("altro.htm"), "a"});
+        const auto e = scriviInsieme(file);
+        ASSERT_TRUE(e) << c.nominato;
         EXPECT_EQ(e->file, QDir::toNativeSeparators(in(c.nominato)));
-        EXPECT_EQ(e->motivo, c.motivo);
+        EXPECT_EQ(e->motivo, c.motivo) << c.nominato;
         EXPECT_EQ(contenuto(cartella.path()), prima);
     }
     ErroreScrittura e;
