@@ -367,6 +367,11 @@ void FrmInput::limitiPerElementi(const QStringList& elementi) {
     aggiornaLimiti();
 }
 
+int FrmInput::elementoLimiti() const {
+    const std::shared_ptr<clsPonte> m = modello();
+    return m ? m->elementoLimiti() : 0;
+}
+
 void FrmInput::aggiornaLimiti() {
     if (!modVeltrane::clima) return;
     const clsClima& c = *modVeltrane::clima;
@@ -406,6 +411,7 @@ void FrmInput::preparaNuovo(int categoria, int variante,
     for (std::size_t i = primo; i < strati.size(); ++i)
         strati[i].txtMat->clear();
     picPonte->setPixmap(QPixmap::fromImage(disegnoPonti::imlPonti(categoria).immagine(variante)));
+    aggiornaLimiti(); // a variant may be judged against another element's limits
     scriviPredefiniti(predefiniti, primo);
     if (modVeltrane::clima) scriviNumero(txtTe, modVeltrane::clima->Tmin);
 }

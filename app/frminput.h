@@ -165,8 +165,8 @@ protected:
     // The name of a numeric box in a refusal: its frame and quantity, or its
     // accessible name.
     QString nomeCasella(const QLineEdit* box) const;
-    // Limit element of the table (0 walls, 1 roofs).
-    virtual int elementoLimiti() const { return 0; }
+    // Limit element of the table: the model's (0 walls, 1 roofs).
+    int elementoLimiti() const;
     // A category with two elements: the limit table gets one row per element
     // (elements 0, 1, … with these captions) and a column per period, in
     // place of the one column of elementoLimiti().
@@ -184,9 +184,11 @@ protected:
     // frames with their captions and numbers, the others hidden.
     void scriviPredefiniti(const std::vector<Predefinito>& predefiniti, std::size_t primo = 0);
     // Writes U into lblU(k) with four decimals, coloured against the zone's
-    // limits of the element (0 walls, 1 roofs); "n.d." without a verdict while
-    // U is not a number or the layer boxes are refused (stratiAccettati).
-    void mostraU(int k, double U, int elemento = 0);
+    // limits of the element (0 walls, 1 roofs; without one, the model's);
+    // "n.d." without a verdict while U is not a number or the layer boxes are
+    // refused (stratiAccettati).
+    void mostraU(int k, double U, int elemento);
+    void mostraU(int k, double U) { mostraU(k, U, elementoLimiti()); }
     // Whether "Calcola" accepts the layer boxes (verificaStrati): while it
     // does not, the U values read from them belong to no wall it would compute.
     bool stratiAccettati() const;

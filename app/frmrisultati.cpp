@@ -533,6 +533,10 @@ void FrmRisultati::scriviUm(int r, int c, double U, int elemento) {
                                                modVeltrane::clima->Ulim(elemento, 1)));
 }
 
+void FrmRisultati::scriviUm(int r, int c, double U) {
+    scriviUm(r, c, U, modelloMostrato ? modelloMostrato->elementoLimiti() : 0);
+}
+
 QPoint FrmRisultati::cellaMotore(int r, int c) const {
     return disegnoMostrato.trasposta ? QPoint(c, r) : QPoint(r, c); // (row, column) as (x, y)
 }
@@ -648,7 +652,8 @@ void FrmRisultati::cmdDati_Click() {
 }
 
 relazione::Sezione FrmRisultati::sezioneComune(double Umedia) const {
-    return relazione::sezioneComune(modelloMostrato->elFin, limiteRelazione(0), Umedia);
+    return relazione::sezioneComune(modelloMostrato->elFin,
+                                    limiteRelazione(modelloMostrato->elementoLimiti()), Umedia);
 }
 
 double FrmRisultati::limiteRelazione(int elemento) const {

@@ -157,8 +157,9 @@ protected:
     // frmCris::sezioneRelazione. Reads only mostrato() and the form's own
     // values; a mean U not computed for the shown calculation is NaN.
     virtual relazione::Sezione sezioneRelazione() const = 0;
-    // The common three rows of the shown calculation (wall limit, the engine's
-    // section U, this mean U), its external flow, Psi with three decimals.
+    // The common three rows of the shown calculation (the limit of its
+    // model's element, the engine's section U, this mean U), its external
+    // flow, Psi with three decimals.
     relazione::Sezione sezioneComune(double Umedia) const;
     // The "dal 2008" limit U of an element (0 walls, 1 roofs, 2 floors) as it
     // stood for the calculation shown; NaN without a climate.
@@ -168,8 +169,9 @@ protected:
 
     void verificaTsi();
     // Writes a mean U into grdUm(r, c), four decimals, coloured against the
-    // limits of the element (0 walls, 1 roofs).
-    void scriviUm(int r, int c, double U, int elemento = 0);
+    // limits of the element (0 walls, 1 roofs; without one, the shown model's).
+    void scriviUm(int r, int c, double U, int elemento);
+    void scriviUm(int r, int c, double U);
     static double leggi(const QLineEdit* box);
     // The length of a length box, m; NaN while the box holds none that a mean
     // U can take (controlli::lunghezzaMedia), so that nothing is computed.

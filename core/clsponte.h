@@ -35,6 +35,11 @@ public:
     // of a completed calculation, so later edits of the layers cannot reach it.
     virtual std::shared_ptr<clsPonte> copia() const = 0;
 
+    // The element of the zone's limit table (clsClima::Ulim: 0 walls, 1
+    // roofs) that its section U and its mean U are judged against, on the
+    // forms and in the report alike.
+    virtual int elementoLimiti() const { return 0; }
+
     // The layer rows of the report, in the category's order for the variant:
     // label, the layer's material name, conductivity and thickness as typed
     // on the input form (on a results form's frozen copy, as they were at

@@ -45,12 +45,11 @@ RigaTrasmittanza rigaValore(const QString& etichetta, double U) {
     return {RigaTrasmittanza::Forma::valore, etichetta, U, nonCalcolato};
 }
 
-Sezione sezioneComune(const clsEF& ef, double limiteParete, double Umedia) {
+Sezione sezioneComune(const clsEF& ef, double limite, double Umedia) {
     Sezione s;
-    s.trasmittanze = {
-        rigaLimite(QStringLiteral("Trasmittanza limite"), limiteParete),
-        rigaVerdetto(QStringLiteral("Trasmittanza sezione corrente"), ef.U(), limiteParete),
-        rigaVerdetto(QStringLiteral("Trasmittanza media"), Umedia, limiteParete)};
+    s.trasmittanze = {rigaLimite(QStringLiteral("Trasmittanza limite"), limite),
+                      rigaVerdetto(QStringLiteral("Trasmittanza sezione corrente"), ef.U(), limite),
+                      rigaVerdetto(QStringLiteral("Trasmittanza media"), Umedia, limite)};
     s.flusso = ef.Qe();
     return s;
 }

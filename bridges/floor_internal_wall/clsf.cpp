@@ -45,6 +45,11 @@ MezzoModello::Disposizione clsIW::disposizione() const {
     return perVariante(tabella, variante());
 }
 
+int clsIW::elementoLimiti() const {
+    constexpr int pareti = 0, coperture = 1;
+    return variante() == 6 ? coperture : pareti;
+}
+
 std::vector<relazione::RigaStrato> clsF::righeRelazione() const {
     using relazione::rigaStrato;
     std::vector<relazione::RigaStrato> r{relazione::rigaStratoDimezzato("1 - Solaio", solaio)};

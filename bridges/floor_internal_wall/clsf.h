@@ -27,6 +27,8 @@ public:
     explicit clsIW(int variante) : PonteDi(categoria::IW, variante) {}
 
     Disposizione disposizione() const override;
+    // Variant 6's external element is a slab: the roofs' limits.
+    int elementoLimiti() const override;
     // The internal wall's row prints the whole thickness, as typed.
     std::vector<relazione::RigaStrato> righeRelazione() const override;
 };

@@ -34,10 +34,6 @@ const FrmSolaio::Variante& FrmSolaio::variante() const {
     return dati.varianti.at(std::size_t(std::clamp(v, 1, int(dati.varianti.size())) - 1));
 }
 
-int FrmSolaio::elementoLimiti() const {
-    return variante().elementoLimiti;
-}
-
 std::vector<FrmSolaio::Casella> FrmSolaio::righe(const Variante& v) const {
     std::vector<Casella> r{dati.solaio};
     r.insert(r.end(), v.caselle.begin(), v.caselle.end());
@@ -48,7 +44,6 @@ void FrmSolaio::nuovo() {
     const std::shared_ptr<MezzoModello> m = dati.modello();
     if (!m) return;
     preparaNuovo(dati.categoria, m->tipo(), caselleStrato::predefiniti(righe(variante())));
-    aggiornaLimiti(); // IW 6 compares with the roofs' limits
     leggiDati();
 }
 
@@ -57,7 +52,7 @@ void FrmSolaio::leggiDati() {
     if (!m) return;
     caselleStrato::leggi(strati, 0, righe(variante()), *m);
     m->calcU();
-    mostraU(0, m->U(), elementoLimiti());
+    mostraU(0, m->U());
 }
 
 const FrmInput::Strato* FrmSolaio::casella(clsMat MezzoModello::*strato) const {
@@ -161,11 +156,10 @@ frmIW::frmIW(FrmSolaioRis* risultati, QWidget* parent)
                      {{muraturaEsterna, isolante}, "della parete esterna"},
                      {{leggera}, "della parete esterna"},
                      {{interna, isolanteParete, esterna}, "della parete esterna"},
-                     // The external element is a slab: its U is judged against the roofs' limits.
+                     // The external element is a slab.
                      {{{"2 - Solaio", 1.4, 0.2, &M::muroInt},
                        {"3 - Isolante solaio", 0.04, 0.1, &M::isolante}},
-                      "del solaio",
-                      1},
+                      "del solaio"},
                  },
                  [] { return std::shared_ptr<MezzoModello>(modVeltrane::ponteIW); }},
                 risultati, parent) {}

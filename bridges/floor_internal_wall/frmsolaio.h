@@ -23,7 +23,6 @@ public:
     struct Variante {
         std::vector<Casella> caselle; // boxes 1 onward (a frame skipped: the row's indice)
         const char* parete;           // the external element in a refusal ("della parete")
-        int elementoLimiti = 0;       // limits of the section U: 0 walls, 1 roofs
     };
     struct Dati {
         const char* caption; // "IF", "IW"
@@ -44,7 +43,6 @@ protected:
     void leggiDati() override;
     std::shared_ptr<clsPonte> modello() const override;
     QString verificaStrati(QWidget** focus) const override;
-    int elementoLimiti() const override;
 
 private:
     // The variant's row of the table (variant 1 for a form without a model).

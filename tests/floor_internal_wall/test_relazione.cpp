@@ -138,33 +138,38 @@ private slots:
         QCOMPARE(h.count("Materiale "), righe.size());
     }
 
-    // The section and the mean U against the walls' limit, as the results form shows them.
+    // The section and the mean U against the element's limit, as the results
+    // form shows them (zone E: walls 0,37, roofs 0,32).
     void numbersAreTheResultsForms_data() {
         QTest::addColumn<int>("categoria");
         QTest::addColumn<int>("variante");
         QTest::addColumn<QString>("sezione"); // section U, three decimals
-        QTest::newRow("IF2") << int(categoria::IF) << 2 << "0,342";
-        QTest::newRow("IF8") << int(categoria::IF) << 8 << "0,342";
-        QTest::newRow("IW6") << int(categoria::IW) << 6
-                             << "0,356"; // the slab's U, judged against the walls
+        QTest::addColumn<double>("limite");   // W/m²K
+        QTest::newRow("IF2") << int(categoria::IF) << 2 << "0,342" << 0.37;
+        QTest::newRow("IF8") << int(categoria::IF) << 8 << "0,342" << 0.37;
+        QTest::newRow("IW6") << int(categoria::IW) << 6 << "0,356"
+                             << 0.32; // the slab's U, judged against the roofs
     }
     void numbersAreTheResultsForms() {
         QFETCH(int, categoria);
         QFETCH(int, variante);
         QFETCH(QString, sezione);
+        QFETCH(double, limite);
         calcola(categoria, variante);
         FrmSolaioRis* r = ris(categoria);
         r->txtLpar->setText("3");
         const QString h = relazione(categoria);
-        QVERIFY(riga(h, "Trasmittanza limite").contains(valore("0,370")));
+        QVERIFY(riga(h, "Trasmittanza limite").contains(valore(relazione::testoFisso(limite, 3))));
         const QString s = riga(h, "Trasmittanza sezione corrente");
         QVERIFY2(s.contains(valore(sezione)), qPrintable(s));
-        QVERIFY(s.contains("Limite verificato"));
+        QVERIFY(s.contains(leggiNumero(sezione) < limite ? "Limite verificato"
+                                                         : "Limite non verificato"));
         // The mean U the form shows, at the report's decimals.
         QCOMPARE(r->grdUm->textMatrix(2, 1), esiti::formatoNumero(r->UmParEst, 4));
         const QString media = riga(h, "Trasmittanza media");
         QVERIFY(media.contains(valore(esiti::formatoNumero(r->UmParEst, 3))));
-        QVERIFY(media.contains(r->UmParEst < 0.37 ? "Limite verificato" : "Limite non verificato"));
+        QVERIFY(
+            media.contains(r->UmParEst < limite ? "Limite verificato" : "Limite non verificato"));
         r->txtLpar->setText("2");
     }
 };
