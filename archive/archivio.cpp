@@ -141,14 +141,27 @@ std::optional<int> idDescrizione(const QSqlDatabase& db, const QString& descr, G
     return std::nullopt;
 }
 
-// Another program may have saved the description since the caller looked it
-// up: a new bridge's description must still be free (false with *presente
-// the ID of the bridge that holds it now).
+// Another program may have saved, deleted or replaced bridges since the
+// caller looked the description up. A new bridge's description must still be
+// free (false with *presente the ID of the bridge that holds it now), and
+// the row an overwrite goes to must still hold it, or another bridge would be
+// written over.
 bool verificaDescrizione(const QSqlDatabase& db, const PonteSalvato& p, int* presente, Guasto* g) {
-    if (p.ID != 0) return true;
-    const std::optional<int> id = idDescrizione(db, p.descr, g);
-    if (id) *presente = *id;
-    return id == 0;
+    if (p.ID == 0) {
+        const std::optional<int> id = idDescrizione(db, p.descr, g);
+        if (id) *presente = *id;
+        return id == 0;
+    }
+    if (p.descr.isEmpty()) return true;
+    QSqlQuery q(db);
+    if (!esegui(q, QStringLiteral("SELECT descr FROM ponti WHERE ID = ?"), {p.ID}, g)) return false;
+    while (q.next())
+        if (stessaDescrizione(q.value(0).toString(), p.descr)) return true;
+    if (q.lastError().isValid())
+        g->da(q.lastError());
+    else
+        g->motivo = QStringLiteral("il ponte da sovrascrivere non è più nell'archivio");
+    return false;
 }
 
 bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, Guasto* g) {

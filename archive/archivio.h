@@ -108,7 +108,8 @@ int primoIdLibero(const std::vector<int>& idOrdinati);
 // up again in the transaction, since another program may share the archive:
 // when a new bridge's description is saved by then, nothing is written and
 // it returns false with an empty errore and p.ID that bridge's ID, to ask
-// whether to overwrite it.
+// whether to overwrite it; an overwrite whose row no longer holds p.descr
+// (when given) writes nothing either.
 bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore, QString* dettagli = nullptr);
 
 enum class Lettura { Letto, NonTrovato, Errore };

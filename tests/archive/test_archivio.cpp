@@ -185,6 +185,14 @@ TEST_F(Archivio, anotherProgramWritingBetweenLookUpAndWrite) {
          false, ""},
         {"deleted meanwhile", true, [&altro](int id) { ASSERT_TRUE(elimina(altro, id, nullptr)); },
          false, "il ponte da sovrascrivere non è più nell'archivio"},
+        {"its ID taken by another bridge", true,
+         [&altro](int id) {
+             ASSERT_TRUE(elimina(altro, id, nullptr));
+             PonteSalvato p = angoloProva("altro", 5);
+             ASSERT_TRUE(salva(altro, p, nullptr));
+             ASSERT_EQ(p.ID, id);
+         },
+         false, "il ponte da sovrascrivere non è più nell'archivio"},
         {"overwritten meanwhile", true,
          [&altro](int id) {
              PonteSalvato p = angoloProva("Condiviso", 5);

@@ -82,8 +82,10 @@ private slots:
         QTest::addColumn<QString>("motivo");  // the reason of the refusal, "" for none
         QTest::newRow("salvato intanto, Sì") << false << "salva" << true << "";
         QTest::newRow("salvato intanto, No") << false << "salva" << false << "";
-        QTest::newRow("eliminato intanto") << true << "elimina" << true
-                                           << "il ponte da sovrascrivere non è più nell'archivio";
+        QTest::newRow("eliminato intanto")
+            << true << "elimina" << true << "il ponte da sovrascrivere non è più nell'archivio";
+        QTest::newRow("ID ripreso da un altro ponte")
+            << true << "sostituisce" << true << "il ponte da sovrascrivere non è più nell'archivio";
         QTest::newRow("sovrascritto intanto") << true << "sovrascrive" << true << "";
     }
     void otherInstanceWritesBetweenLookUpAndWrite() {
