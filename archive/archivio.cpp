@@ -122,6 +122,48 @@ QString illeggibile(int id) {
     return QStringLiteral("il ponte con ID %1 contiene valori non leggibili").arg(id);
 }
 
+// The one rule by which two descriptions are the same bridge: trimmed, without
+// regard to case. Compared here rather than in SQL, so that accented letters
+// match in any case too.
+bool stessaDescrizione(const QString& salvata, const QString& cercata) {
+    return salvata.trimmed().compare(cercata.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// The ID of the first row by ID holding the description, 0 for none.
+std::optional<int> idDescrizione(const QSqlDatabase& db, const QString& descr, Guasto* g) {
+    QSqlQuery q(db);
+    if (!esegui(q, QStringLiteral("SELECT ID, descr FROM ponti ORDER BY ID"), {}, g))
+        return std::nullopt;
+    while (q.next())
+        if (stessaDescrizione(q.value(1).toString(), descr)) return q.value(0).toInt();
+    if (!q.lastError().isValid()) return 0;
+    g->da(q.lastError());
+    return std::nullopt;
+}
+
+// Another program may have saved, deleted or replaced bridges since the
+// caller looked the description up. A new bridge's description must still be
+// free (false with *presente the ID of the bridge that holds it now), and
+// the row an overwrite goes to must still hold it, or another bridge would be
+// written over.
+bool verificaDescrizione(const QSqlDatabase& db, const PonteSalvato& p, int* presente, Guasto* g) {
+    if (p.ID == 0) {
+        const std::optional<int> id = idDescrizione(db, p.descr, g);
+        if (id) *presente = *id;
+        return id == 0;
+    }
+    if (p.descr.isEmpty()) return true;
+    QSqlQuery q(db);
+    if (!esegui(q, QStringLiteral("SELECT descr FROM ponti WHERE ID = ?"), {p.ID}, g)) return false;
+    while (q.next())
+        if (stessaDescrizione(q.value(0).toString(), p.descr)) return true;
+    if (q.lastError().isValid())
+        g->da(q.lastError());
+    else
+        g->motivo = QStringLiteral("il ponte da sovrascrivere non è più nell'archivio");
+    return false;
+}
+
 bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, Guasto* g) {
     QStringList colonne{"IDprov", "prov", "indCat", "indPon", "UR", "Lpar"};
     QVariantList valori{p.IDprov, p.prov, p.indCat, p.indPon, valore(p.UR), valore(p.Lpar)};
@@ -262,19 +304,10 @@ std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, Q
 
 std::optional<int> cerca(const QSqlDatabase& db, const QString& descr, QString* errore,
                          QString* dettagli) {
-    // Compared here rather than in SQL, so that accented letters match in any case too.
-    const QString cercata = descr.trimmed();
     Guasto g;
-    QSqlQuery q(db);
-    if (esegui(q, QStringLiteral("SELECT ID, descr FROM ponti ORDER BY ID"), {}, &g)) {
-        while (q.next())
-            if (q.value(1).toString().trimmed().compare(cercata, Qt::CaseInsensitive) == 0)
-                return q.value(0).toInt();
-        if (!q.lastError().isValid()) return 0;
-        g.da(q.lastError());
-    }
-    g.consegna(errore, dettagli);
-    return std::nullopt;
+    const std::optional<int> id = idDescrizione(db, descr, &g);
+    if (!id) g.consegna(errore, dettagli);
+    return id;
 }
 
 bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore, QString* dettagli) {
@@ -288,12 +321,14 @@ bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore, QString* dettagli
                        .arg(lunghezzaMaxDescr);
         ok = false;
     }
+    int presente = 0;
     {
         Transazione t(db, &g);
-        ok = ok && t.aperta && scriviPonte(db, p, &g) && scriviStrati(db, p, &g) && t.conferma(&g);
+        ok = ok && t.aperta && verificaDescrizione(db, p, &presente, &g) &&
+             scriviPonte(db, p, &g) && scriviStrati(db, p, &g) && t.conferma(&g);
     }
     if (!ok) {
-        p.ID = idPrima;
+        p.ID = presente > 0 ? presente : idPrima;
         g.consegna(errore, dettagli);
     }
     return ok;

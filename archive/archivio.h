@@ -104,7 +104,12 @@ int primoIdLibero(const std::vector<int>& idOrdinati);
 
 // Saves p in one transaction: p.ID = 0 adds a row under the first free ID
 // (and sets p.ID), otherwise overwrites the row p.ID keeping its description.
-// The bridge's layer rows become exactly p.strati.
+// The bridge's layer rows become exactly p.strati. The description is looked
+// up again in the transaction, since another program may share the archive:
+// when a new bridge's description is saved by then, nothing is written and
+// it returns false with an empty errore and p.ID that bridge's ID, to ask
+// whether to overwrite it; an overwrite whose row no longer holds p.descr
+// (when given) writes nothing either.
 bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore, QString* dettagli = nullptr);
 
 enum class Lettura { Letto, NonTrovato, Errore };

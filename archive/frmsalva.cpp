@@ -82,21 +82,24 @@ void frmSalva::cmdSalva_Click() {
     QString dettagli;
     const std::optional<int> esistente =
         archivio::cerca(modVeltrane::cnUtente, d, &errore, &dettagli);
-    if (!esistente) {
-        avviso(this,
-               archivio::messaggioGuasto(
-                   modVeltrane::cnUtente,
-                   QStringLiteral("Il ponte \"%1\" non è stato salvato").arg(d), errore),
-               modVeltrane::TipoAvviso::Errore, dettagli);
-        return;
-    }
-    if (*esistente > 0) {
-        if (!modVeltrane::domanda(this, QStringLiteral("Descrizione già presente. Sovrascrivere?"),
-                                  QStringLiteral("Salva")))
-            return;
+    const auto sovrascrivere = [this] {
+        return modVeltrane::domanda(this,
+                                    QStringLiteral("Descrizione già presente. Sovrascrivere?"),
+                                    QStringLiteral("Salva"));
+    };
+    bool salvato = false;
+    if (esistente) {
         p.ID = *esistente;
+        if (p.ID > 0 && !sovrascrivere()) return;
+        if (primaDellaScrittura) primaDellaScrittura();
+        salvato = archivio::salva(modVeltrane::cnUtente, p, &errore, &dettagli);
+        // Saved meanwhile by another instance: asked as if it had been there.
+        if (!salvato && *esistente == 0 && p.ID > 0) {
+            if (!sovrascrivere()) return;
+            salvato = archivio::salva(modVeltrane::cnUtente, p, &errore, &dettagli);
+        }
     }
-    if (!archivio::salva(modVeltrane::cnUtente, p, &errore, &dettagli)) {
+    if (!salvato) {
         avviso(this,
                archivio::messaggioGuasto(
                    modVeltrane::cnUtente,

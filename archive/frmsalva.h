@@ -4,6 +4,7 @@
 // already saved under it.
 
 #include <QDialog>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -14,6 +15,10 @@ public:
     explicit frmSalva(QWidget* parent = nullptr);
 
     void cmdSalva_Click();
+
+    // Runs between the look-up of the description and the write, so that a
+    // test can write into the archive there as another instance would.
+    static inline std::function<void()> primaDellaScrittura;
 
     QLineEdit* txtDescr;
     QPushButton* cmdSalva;

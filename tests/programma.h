@@ -29,27 +29,31 @@ public:
     std::unique_ptr<QTemporaryDir> cartella;
 
     // Loads the main window; false (with the reason in avvisi) if it cannot.
-    bool avvia(const QString& provincia = QStringLiteral("Milano")) {
-        if (!prepara() || !frmMainVeltrane::carica() || !QTest::qWaitForWindowExposed(finestra()))
+    bool avvia(const QString& provincia = QStringLiteral("Milano"),
+               const QString& cartellaComune = QString()) {
+        if (!prepara(cartellaComune) || !frmMainVeltrane::carica() ||
+            !QTest::qWaitForWindowExposed(finestra()))
             return false;
         QComboBox* cbo = finestra()->formPonti()->cboProv();
         cbo->setCurrentIndex(cbo->findText(provincia));
         return cbo->currentIndex() >= 0;
     }
     // What the program needs before its main window: the messages collected,
-    // a copy of the reference database in a folder of its own.
-    bool prepara() {
+    // a copy of the reference database in a folder of its own, or in
+    // cartellaComune, whose archive another instance may share.
+    bool prepara(const QString& cartellaComune = QString()) {
         QApplication::setQuitOnLastWindowClosed(false);
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         modVeltrane::caricaTabelle();
         modVeltrane::impostaGestoreAvvisi(
             [this](const QString& t, modVeltrane::TipoAvviso) { avvisi << t; });
         cartella = std::make_unique<QTemporaryDir>();
+        const QString dove = cartellaComune.isEmpty() ? cartella->path() : cartellaComune;
         const QString rif =
             QDir(QStringLiteral(VELTRANE_BIN_DIR)).filePath(QStringLiteral("VL.db"));
-        if (!QFile::copy(rif, QDir(cartella->path()).filePath(QStringLiteral("VL.db"))))
-            return false;
-        modVeltrane::impostaCartellaProgramma(cartella->path());
+        const QString copia = QDir(dove).filePath(QStringLiteral("VL.db"));
+        if (!QFile::exists(copia) && !QFile::copy(rif, copia)) return false;
+        modVeltrane::impostaCartellaProgramma(dove);
         return true;
     }
     void chiudi() {

@@ -60,6 +60,16 @@ inline bool apriPonte(const Programma& p, int id) {
     return !f->isVisible();
 }
 
+// Every question the program asks goes into domande as "title: text" and
+// gets *risposta as its answer.
+inline void rispondiDomande(QStringList* domande, const bool* risposta) {
+    modVeltrane::impostaGestoreDomande(
+        [domande, risposta](const QString& testo, const QString& titolo) {
+            *domande << titolo + ": " + testo;
+            return *risposta;
+        });
+}
+
 // Closes every dialog a test left open.
 inline void chiudiDialoghi(const Programma& p) {
     for (QDialog* d : p.finestra()->findChildren<QDialog*>())

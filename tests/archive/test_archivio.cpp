@@ -162,6 +162,81 @@ TEST_F(Archivio, overwriteKeepsTheIdAndLeavesExactlyTheNewLayers) {
     EXPECT_EQ(righeMat(1), 3);
 }
 
+// Another program writes between the look-up of "Salva" and its write, on
+// its own connection: a new bridge whose description it saved meanwhile is
+// not stored twice but given back for the question, and an overwrite goes
+// only to a row that still holds the description.
+TEST_F(Archivio, anotherProgramWritingBetweenLookUpAndWrite) {
+    auto altro = QSqlDatabase::addDatabase("QSQLITE", "altroProgramma");
+    altro.setDatabaseName(percorso());
+    ASSERT_TRUE(altro.open());
+    const struct {
+        const char* nome;
+        bool gia; // "condiviso" saved before the look-up
+        std::function<void(int id)> intanto;
+        bool salvato;
+        const char* errore;
+    } casi[] = {
+        {"saved meanwhile", false,
+         [&altro](int) {
+             PonteSalvato p = angoloProva(" CONDIVISO ", 5);
+             ASSERT_TRUE(salva(altro, p, nullptr));
+         },
+         false, ""},
+        {"deleted meanwhile", true, [&altro](int id) { ASSERT_TRUE(elimina(altro, id, nullptr)); },
+         false, "il ponte da sovrascrivere non è più nell'archivio"},
+        {"its ID taken by another bridge", true,
+         [&altro](int id) {
+             ASSERT_TRUE(elimina(altro, id, nullptr));
+             PonteSalvato p = angoloProva("altro", 5);
+             ASSERT_TRUE(salva(altro, p, nullptr));
+             ASSERT_EQ(p.ID, id);
+         },
+         false, "il ponte da sovrascrivere non è più nell'archivio"},
+        {"overwritten meanwhile", true,
+         [&altro](int id) {
+             PonteSalvato p = angoloProva("Condiviso", 5);
+             p.ID = id;
+             ASSERT_TRUE(salva(altro, p, nullptr));
+         },
+         true, ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        esegui("DELETE FROM ponti");
+        esegui("DELETE FROM mat");
+        salvaNuovo(angoloProva("primo"));
+        if (c.gia) salvaNuovo(angoloProva("condiviso"));
+        PonteSalvato p = angoloProva("Condiviso", 2, 2);
+        p.ID = cerca(db, p.descr, nullptr).value_or(-1);
+        c.intanto(p.ID);
+        const QStringList lasciate = righeUtente(db);
+        const std::optional<int> presente = cerca(db, p.descr, nullptr);
+        QString errore = QStringLiteral("prima");
+        EXPECT_EQ(salva(db, p, &errore), c.salvato);
+        int righe = 0;
+        for (const Voce& v : elenco(db, -1, nullptr).value_or(std::vector<Voce>{}))
+            righe += v.descr.trimmed().compare("condiviso", Qt::CaseInsensitive) == 0;
+        EXPECT_LE(righe, 1);
+        if (c.salvato) {
+            PonteSalvato letto;
+            ASSERT_EQ(leggi(db, p.ID, &letto, nullptr), Lettura::Letto);
+            EXPECT_EQ(letto.indPon, 2);
+            EXPECT_EQ(letto.strati, p.strati);
+            continue;
+        }
+        EXPECT_EQ(errore, QString::fromUtf8(c.errore));
+        EXPECT_EQ(righeUtente(db), lasciate);
+        // The bridge saved meanwhile is the one the question is about.
+        if (!c.gia) {
+            EXPECT_EQ(p.ID, presente);
+        }
+    }
+    altro.close();
+    altro = QSqlDatabase();
+    QSqlDatabase::removeDatabase("altroProgramma");
+}
+
 TEST_F(Archivio, deleteTakesTheLayerRowsAlong) {
     salvaNuovo(angoloProva("a"));
     salvaNuovo(angoloProva("b"));

@@ -72,10 +72,7 @@ class TestSalvaApri : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
-        impostaGestoreDomande([this](const QString& testo, const QString& titolo) {
-            domande << titolo + ": " + testo;
-            return risposta;
-        });
+        dialoghi::rispondiDomande(&domande, &risposta);
         dati = angolo::formDati();
         ris = angolo::formRisultati();
     }
