@@ -100,7 +100,8 @@ class TestLimitiCatalogo : public QObject {
     // A U value's element of the junction, by its caption: only the roof
     // junction names a second one, its slab.
     int parte(const QString& didascalia) const {
-        return categoriaLetta == categoria::R && didascalia.contains(QStringLiteral("solaio"), Qt::CaseInsensitive)
+        return categoriaLetta == categoria::R &&
+                       didascalia.contains(QStringLiteral("solaio"), Qt::CaseInsensitive)
                    ? 1
                    : 0;
     }
@@ -119,8 +120,9 @@ class TestLimitiCatalogo : public QObject {
         const GrigliaFlex* g = dati->grdUlim;
         const bool unaColonna = g->cols() == 2;
         if (unaColonna)
-            dice(0, QStringLiteral("tabella dei limiti"),
-                 perLimiti({leggiNumero(g->textMatrix(1, 1)), leggiNumero(g->textMatrix(2, 1))}, 4));
+            dice(
+                0, QStringLiteral("tabella dei limiti"),
+                perLimiti({leggiNumero(g->textMatrix(1, 1)), leggiNumero(g->textMatrix(2, 1))}, 4));
         auto* righe = static_cast<QGridLayout*>(dati->fraTrasmittanza->layout());
         for (QLabel* l : dati->lblU) {
             const double U = leggiNumero(l->text());
@@ -142,7 +144,8 @@ class TestLimitiCatalogo : public QObject {
                 const double U = leggiNumero(g->textMatrix(r, c));
                 if (!std::isfinite(U)) continue;
                 const QString colonna = g->textMatrix(0, c);
-                dice(parte(colonna), QStringLiteral("media %1 %2").arg(g->textMatrix(r, 0), colonna),
+                dice(parte(colonna),
+                     QStringLiteral("media %1 %2").arg(g->textMatrix(r, 0), colonna),
                      perColore(U, 4, g->cellBackColor(r, c)));
             }
     }
