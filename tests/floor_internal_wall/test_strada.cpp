@@ -319,19 +319,18 @@ private slots:
         }
     }
 
-    // IW 6 judges its mean U against the walls' limits.
-    void internalWall6MeanUAgainstWallLimits() {
+    // IW 6 judges its mean U, as its section, against the roofs' limits.
+    void internalWall6MeanUAgainstRoofLimits() {
         avanti(categoria::IW, 6);
         dati(categoria::IW)->cmdCalc->click();
         FrmSolaioRis* r = ris(categoria::IW);
         QCOMPARE(r->picRis->altezza(), 6000);
         r->txtLpar->setText("6");
-        const QColor c = r->grdUm->cellBackColor(2, 1);
-        QCOMPARE(c, esiti::coloreU(r->UmParEst, 0.37, 0.34));
-        QCOMPARE(r->grdUm->cellBackColor(1, 1), esiti::coloreU(r->UmParInt, 0.37, 0.34));
+        QCOMPARE(r->grdUm->cellBackColor(2, 1), esiti::coloreU(r->UmParEst, 0.32, 0.30));
+        QCOMPARE(r->grdUm->cellBackColor(1, 1), esiti::coloreU(r->UmParInt, 0.32, 0.30));
         QVERIFY(r->UmParInt > 0.34 &&
-                r->UmParInt <= 0.37); // yellow against the walls, red against the roofs
-        QCOMPARE(c.isValid(), true);
+                r->UmParInt <= 0.37); // red against the roofs, yellow against the walls
+        QCOMPARE(r->grdUm->cellBackColor(1, 1), QColor(Qt::red));
         r->txtLpar->setText("2");
     }
 
