@@ -62,30 +62,6 @@ QByteArray tabelleIntere(const QByteArray& odt, QString* errore) {
     return zip;
 }
 
-// Changes the format of every picture of the document that f changes (returns true for).
-void perOgniImmagine(QTextDocument& doc, const std::function<bool(QTextImageFormat&)>& f) {
-    struct Modifica {
-        int inizio, fine;
-        QTextImageFormat formato;
-    };
-    std::vector<Modifica> modifiche; // collected first: a change may merge fragments
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment frammento = it.fragment();
-            if (!frammento.charFormat().isImageFormat()) continue;
-            QTextImageFormat formato = frammento.charFormat().toImageFormat();
-            if (f(formato))
-                modifiche.push_back(
-                    {frammento.position(), frammento.position() + frammento.length(), formato});
-        }
-    for (const Modifica& m : modifiche) {
-        QTextCursor c(&doc);
-        c.setPosition(m.inizio);
-        c.setPosition(m.fine, QTextCursor::KeepAnchor);
-        c.setCharFormat(m.formato);
-    }
-}
-
 // A copy with the catalogue picture at its size in a word-processor document.
 std::unique_ptr<QTextDocument> copiaConPonte(const QTextDocument& doc) {
     auto c = copia(doc);
@@ -99,6 +75,33 @@ std::unique_ptr<QTextDocument> copiaConPonte(const QTextDocument& doc) {
 }
 
 } // namespace
+
+int perOgniImmagine(QTextDocument& doc, const std::function<bool(QTextImageFormat&)>& f, int inizio,
+                    int fine) {
+    struct Modifica {
+        int inizio, fine;
+        QTextImageFormat formato;
+    };
+    std::vector<Modifica> modifiche; // collected first: a change may merge fragments
+    for (QTextBlock b = doc.findBlock(inizio); b.isValid() && b.position() < fine; b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frammento = it.fragment();
+            if (!frammento.charFormat().isImageFormat() || frammento.position() < inizio ||
+                frammento.position() >= fine)
+                continue;
+            QTextImageFormat formato = frammento.charFormat().toImageFormat();
+            if (f(formato))
+                modifiche.push_back(
+                    {frammento.position(), frammento.position() + frammento.length(), formato});
+        }
+    for (const Modifica& m : modifiche) {
+        QTextCursor c(&doc);
+        c.setPosition(m.inizio);
+        c.setPosition(m.fine, QTextCursor::KeepAnchor);
+        c.setCharFormat(m.formato);
+    }
+    return int(modifiche.size());
+}
 
 QStringList filtriEsportazione() {
     return {QStringLiteral("File di Word (*.docx)"),

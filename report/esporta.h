@@ -12,9 +12,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <limits>
 #include <vector>
 
 class QTextDocument;
+class QTextImageFormat;
 
 namespace relazione {
 
@@ -51,6 +54,12 @@ QString esportaOdt(const QTextDocument& doc, const QString& nome);
 QString esportaHtml(const QTextDocument& doc, const QString& nome,
                     const QString& cartellaRelazione);
 QString esportaTesto(const QTextDocument& doc, const QString& nome);
+
+// Changes the format of every picture that f changes (returns true for),
+// among those from position inizio to before fine; the number changed. The
+// exports and the printed copy fit their pictures through it.
+int perOgniImmagine(QTextDocument& doc, const std::function<bool(QTextImageFormat&)>& f,
+                    int inizio = 0, int fine = std::numeric_limits<int>::max());
 
 // Writes the files of one export, all or none (a picture folder is made when
 // it asks for it, and removed again on failure): empty, or the message

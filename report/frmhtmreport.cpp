@@ -10,6 +10,7 @@
 #include "core/twips.h"
 #include "report/cartella.h"
 #include "report/relazione.h"
+#include "report/stampa.h"
 #include "report/tastipagina.h"
 
 #include <QCloseEvent>
@@ -148,7 +149,7 @@ void frmHTMReport::cmdStampa_Click() {
     // A name, never a path: the print dialog proposes it as a PDF file's name.
     stampante.setDocName(nomeDocumento_);
     if (!(dialogoStampa ? dialogoStampa(stampante, this) : stampaStandard(stampante, this))) return;
-    HTMrep->print(&stampante);
+    relazione::stampa(*HTMrep->document(), stampante);
     if (stampante.printerState() == QPrinter::Error) {
         modVeltrane::avviso(this, QStringLiteral("La stampa della relazione non è riuscita."),
                             modVeltrane::TipoAvviso::Errore);

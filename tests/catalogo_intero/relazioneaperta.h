@@ -1,6 +1,8 @@
 #pragma once
-// The document of the report that "Visualizza relazione" opens from a results form.
+// The report that "Visualizza relazione" opens from a results form: its
+// document, or its window on the road from the catalogue.
 
+#include "tests/catalogo_intero/registro.h"
 #include "tests/programma.h"
 
 #include "app/frmrisultati.h"
@@ -26,4 +28,17 @@ inline QString relazioneAperta(Programma& p, FrmRisultati* ris) {
             sw->close();
         }
     return html;
+}
+
+// The catalogue's road to variant v of category k, "Calcola" and "Visualizza
+// relazione": the sub-window of the report that opens, nullptr if none does.
+inline QMdiSubWindow* relazioneDellaVariante(Programma& p, int k, int v) {
+    p.scegli(k, v);
+    FrmInput* dati = registro::formDati(k);
+    dati->cmdCalc->click();
+    FrmRisultati* ris = dati->risultati();
+    if (!ris || !ris->isVisible()) return nullptr;
+    ris->cmdRel->click();
+    QMdiSubWindow* sw = p.finestra()->area()->activeSubWindow();
+    return sw && qobject_cast<frmHTMReport*>(sw->widget()) ? sw : nullptr;
 }

@@ -5,6 +5,7 @@
 // a watchdog instead of holding CTest until its timeout.
 
 #include "tests/catalogo_intero/registro.h"
+#include "tests/catalogo_intero/relazioneaperta.h"
 #include "tests/programma.h"
 
 #include "app/frminput.h"
@@ -110,16 +111,9 @@ private slots:
     void pageKeysFromEveryParagraph() {
         QFETCH(int, k);
         QFETCH(int, v);
-        p.scegli(k, v);
-        FrmInput* dati = registro::formDati(k);
-        dati->cmdCalc->click();
-        FrmRisultati* ris = dati->risultati();
-        QVERIFY2(ris->isVisible(), qPrintable(p.avvisi.join('\n')));
-        ris->cmdRel->click();
-        QMdiSubWindow* finestra = p.finestra()->area()->activeSubWindow();
-        QVERIFY(finestra);
+        QMdiSubWindow* finestra = relazioneDellaVariante(p, k, v);
+        QVERIFY2(finestra, qPrintable(p.avvisi.join('\n')));
         auto* f = qobject_cast<frmHTMReport*>(finestra->widget());
-        QVERIFY(f);
         QTextEdit* testo = f->HTMrep;
         testo->setFocus();
         const QTextDocument* doc = testo->document();
