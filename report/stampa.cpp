@@ -3,8 +3,10 @@
 #include "report/esporta.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPagedPaintDevice>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,14 +18,21 @@
 #include <memory>
 #include <vector>
 
-// The dots per inch at which QTextDocument::print takes a document's pixels
-// (Qt's own, exported for such uses): the copy is measured as print lays it out.
-Q_GUI_EXPORT int qt_defaultDpiX();
-Q_GUI_EXPORT int qt_defaultDpiY();
-
 namespace relazione {
 
 namespace {
+
+// The dots per inch at which QTextDocument::print takes a document's pixels:
+// 96 where the application asks for it, else the main screen's, rounded, or
+// 100 without a screen. The copy is measured as print lays it out.
+int dpiDocumento(Qt::Orientation verso) {
+    constexpr int fissi = 96, senzaSchermo = 100;
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi)) return fissi;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return senzaSchermo;
+    return int(
+        std::lround(verso == Qt::Horizontal ? s->logicalDotsPerInchX() : s->logicalDotsPerInchY()));
+}
 
 constexpr double margineCm = 2;          // print's margin around the text
 constexpr double margineStampanteMm = 2; // print's margins for a printer that has none
@@ -34,8 +43,8 @@ constexpr int passiMassimi = 8;          // steps that shrink a table's pictures
 class Impaginato {
 public:
     Impaginato(QTextDocument& doc, QPagedPaintDevice& stampante) : doc(doc) {
-        const int mx = int(margineCm / 2.54 * qt_defaultDpiX());
-        const int my = int(margineCm / 2.54 * qt_defaultDpiY());
+        const int mx = int(margineCm / 2.54 * dpiDocumento(Qt::Horizontal));
+        const int my = int(margineCm / 2.54 * dpiDocumento(Qt::Vertical));
         QTextFrameFormat f = doc.rootFrame()->frameFormat();
         f.setLeftMargin(mx);
         f.setRightMargin(mx);
@@ -43,7 +52,7 @@ public:
         f.setBottomMargin(my);
         doc.rootFrame()->setFrameFormat(f);
         doc.documentLayout()->setPaintDevice(&stampante);
-        pixel = stampante.logicalDpiY() / qreal(qt_defaultDpiY());
+        pixel = stampante.logicalDpiY() / qreal(dpiDocumento(Qt::Vertical));
         pagina = QSizeF(stampante.width(), stampante.height());
         corpo = QSizeF(pagina.width() - 2 * mx * pixel, pagina.height() - 2 * my * pixel);
         doc.setPageSize(pagina);

@@ -80,6 +80,8 @@ class TestStampaRelazione : public QObject {
 
 private slots:
     void initTestCase() {
+        // As the program runs: the screen's own dots per inch, not the test's fixed 96.
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
         QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
         frmHTMReport::cartellaBase = base.path();
     }
