@@ -77,9 +77,10 @@ struct Sezione {
 };
 
 // The common section of a calculation: the limit of its element, the
-// engine's section U and the mean U judged against it ("Trasmittanza limite", "Trasmittanza
-// sezione corrente", "Trasmittanza media"), the external flow, the common
-// order, Psi with three decimals. Umedia NaN: not computed.
+// engine's section U and the mean U judged against it ("Trasmittanza
+// limite", "Trasmittanza sezione corrente", "Trasmittanza media"), the
+// external flow, the common order, Psi with three decimals. Umedia NaN: not
+// computed.
 Sezione sezioneComune(const clsEF& ef, double limite, double Umedia);
 
 // Everything the report of one calculation says.

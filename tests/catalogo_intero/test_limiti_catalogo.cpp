@@ -78,6 +78,14 @@ Elementi perLimiti(const std::vector<double>& limiti, int decimali) {
     return e;
 }
 
+// The elements both allow.
+Elementi comuni(const Elementi& a, const Elementi& b) {
+    Elementi c;
+    for (int x : a)
+        if (b.count(x)) c.insert(x);
+    return c;
+}
+
 QString testo(const Elementi& e) {
     QStringList t;
     for (int k : e)
@@ -107,12 +115,7 @@ class TestLimitiCatalogo : public QObject {
     }
     void dice(int parte, const QString& luogo, const Elementi& e) {
         auto [i, nuovo] = detti[parte].try_emplace(luogo, e);
-        if (nuovo) return;
-        // Over the zones: what every zone allows.
-        Elementi comuni;
-        for (int x : i->second)
-            if (e.count(x)) comuni.insert(x);
-        i->second = comuni;
+        if (!nuovo) i->second = comuni(i->second, e); // over the zones: what every zone allows
     }
 
     void leggiDati(FrmInput* dati) {
@@ -203,16 +206,13 @@ private slots:
             leggiRelazione(relazioneAperta(p, ris));
         }
         for (const auto& [parte, luoghi] : detti) {
-            Elementi comuni{0, 1, 2};
+            Elementi tutti{0, 1, 2};
             QStringList detto;
             for (const auto& [luogo, e] : luoghi) {
-                Elementi resto;
-                for (int x : e)
-                    if (comuni.count(x)) resto.insert(x);
-                comuni = resto;
+                tutti = comuni(tutti, e);
                 detto << luogo + QStringLiteral(": ") + testo(e);
             }
-            QVERIFY2(!comuni.empty(), qPrintable(detto.join(QStringLiteral("; "))));
+            QVERIFY2(!tutti.empty(), qPrintable(detto.join(QStringLiteral("; "))));
         }
     }
 };
