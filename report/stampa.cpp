@@ -1,12 +1,12 @@
 #include "report/stampa.h"
 
 #include "report/esporta.h"
+#include "report/impaginato.h"
+#include "report/pezzitabella.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPagedPaintDevice>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,65 +23,9 @@ namespace relazione {
 
 namespace {
 
-// The dots per inch at which QTextDocument::print takes a document's pixels:
-// 96 where the application asks for it, else the main screen's, rounded, or
-// 100 without a screen. The copy is measured as print lays it out.
-int dpiDocumento(Qt::Orientation verso) {
-    constexpr int fissi = 96, senzaSchermo = 100;
-    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi)) return fissi;
-    const QScreen* s = QGuiApplication::primaryScreen();
-    if (!s) return senzaSchermo;
-    return int(
-        std::lround(verso == Qt::Horizontal ? s->logicalDotsPerInchX() : s->logicalDotsPerInchY()));
-}
-
-constexpr double margineCm = 2;          // print's margin around the text
 constexpr double margineStampanteMm = 2; // print's margins for a printer that has none
-constexpr int passiMassimi = 8;          // steps that shrink a table's pictures, at most
-
-// The copy laid out as print lays it out: on the printer's page, in its
-// dots, with print's margins.
-class Impaginato {
-public:
-    Impaginato(QTextDocument& doc, QPagedPaintDevice& stampante) : doc(doc) {
-        const int mx = int(margineCm / 2.54 * dpiDocumento(Qt::Horizontal));
-        const int my = int(margineCm / 2.54 * dpiDocumento(Qt::Vertical));
-        QTextFrameFormat f = doc.rootFrame()->frameFormat();
-        f.setLeftMargin(mx);
-        f.setRightMargin(mx);
-        f.setTopMargin(my);
-        f.setBottomMargin(my);
-        doc.rootFrame()->setFrameFormat(f);
-        doc.documentLayout()->setPaintDevice(&stampante);
-        pixel = stampante.logicalDpiY() / qreal(dpiDocumento(Qt::Vertical));
-        pagina = QSizeF(stampante.width(), stampante.height());
-        corpo = QSizeF(pagina.width() - 2 * mx * pixel, pagina.height() - 2 * my * pixel);
-        doc.setPageSize(pagina);
-    }
-
-    QRectF rettangolo(QTextFrame* f) const { return doc.documentLayout()->frameBoundingRect(f); }
-    int numero(qreal y) const { return int(std::floor(y / pagina.height())); }
-    bool suUnaPagina(const QRectF& r) const { return numero(r.top()) == numero(r.bottom()); }
-    // One endless page: each thing as tall as it is, none cut by a page's end.
-    void senzaFine(bool si) { doc.setPageSize(si ? QSizeF(pagina.width(), -1) : pagina); }
-
-    QTextDocument& doc;
-    QSizeF pagina; // dots; a page ends where the next begins
-    QSizeF corpo;  // dots, the room of the text on a page
-    qreal pixel;   // printer's dots per document pixel
-};
-
-bool bianco(const QTextBlock& b) {
-    return b.text().trimmed().isEmpty();
-}
-
-// The tables of the document's own flow, top to bottom.
-std::vector<QTextTable*> tabelle(const QTextDocument& doc) {
-    std::vector<QTextTable*> t;
-    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it)
-        if (auto* tabella = qobject_cast<QTextTable*>(it.currentFrame())) t.push_back(tabella);
-    return t;
-}
+constexpr int passiMassimi = 8;          // steps that shrink a table, at most
+constexpr double minimaColonna = 0.1;    // a column asked to shrink takes what its text lets it
 
 // Blank paragraphs at the end print nothing but may take a page of their
 // own: they go, and the paragraph a document always ends with takes no room.
@@ -94,9 +39,7 @@ void senzaRigheVuoteInFondo(QTextDocument& doc) {
     QTextCursor c(primo);
     c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     c.removeSelectedText();
-    QTextBlockFormat f;
-    f.setLineHeight(0, QTextBlockFormat::FixedHeight);
-    c.setBlockFormat(f);
+    senzaAltezza(c);
 }
 
 // A picture's size in document pixels: the format's, else its own.
@@ -111,72 +54,171 @@ QSizeF misura(const QTextDocument& doc, const QTextImageFormat& f) {
     return m;
 }
 
-// The pictures of a table in the printer's dots: the widest one's width, and
-// their heights one above the other.
-QSizeF ingombroImmagini(Impaginato& imp, const QTextTable* t) {
-    QSizeF ingombro(0, 0);
+// The pictures of a table in the printer's dots.
+std::vector<QSizeF> immagini(Impaginato& imp, const QTextTable* t) {
+    std::vector<QSizeF> m;
     perOgniImmagine(
         imp.doc,
         [&](QTextImageFormat& f) {
-            const QSizeF m = misura(imp.doc, f) * imp.pixel;
-            ingombro =
-                QSizeF(std::max(ingombro.width(), m.width()), ingombro.height() + m.height());
+            m.push_back(misura(imp.doc, f) * imp.pixel);
             return false;
         },
         t->firstPosition(), t->lastPosition());
-    return ingombro;
+    return m;
 }
 
-// Makes the table's pictures s times their size, and the fixed widths of
-// their columns with them.
-void scala(QTextDocument& doc, QTextTable* t, double s) {
-    std::vector<bool> conImmagini(t->columns());
+// The columns of a table that hold a picture.
+std::vector<bool> colonneConImmagini(QTextDocument& doc, const QTextTable* t) {
+    std::vector<bool> con(t->columns());
     for (int r = 0; r < t->rows(); ++r)
         for (int k = 0; k < t->columns(); ++k) {
             const QTextTableCell cella = t->cellAt(r, k);
             if (cella.row() != r || cella.column() != k) continue; // a spanning cell once
-            const int n = perOgniImmagine(
+            perOgniImmagine(
                 doc,
-                [&](QTextImageFormat& f) {
-                    const QSizeF m = misura(doc, f) * s;
-                    f.setWidth(m.width());
-                    f.setHeight(m.height());
-                    return true;
+                [&](QTextImageFormat&) {
+                    con[k] = true;
+                    return false;
                 },
                 cella.firstPosition(), cella.lastPosition());
-            if (n > 0) conImmagini[k] = true;
         }
+    return con;
+}
+
+// Makes the fixed widths of the columns with (or without) pictures s times
+// as wide.
+void scalaColonne(QTextDocument& doc, QTextTable* t, bool conImmagini, double s) {
+    const std::vector<bool> con = colonneConImmagini(doc, t);
     QTextTableFormat formato = t->format();
     QList<QTextLength> colonne = formato.columnWidthConstraints();
     for (int k = 0; k < std::min<int>(colonne.size(), t->columns()); ++k)
-        if (conImmagini[k] && colonne[k].type() == QTextLength::FixedLength)
+        if (con[k] == conImmagini && colonne[k].type() == QTextLength::FixedLength)
             colonne[k] = QTextLength(QTextLength::FixedLength, colonne[k].rawValue() * s);
     formato.setColumnWidthConstraints(colonne);
     t->setFormat(formato);
 }
 
-// A table wider or taller than a page's text gets its pictures smaller
-// until it fits, as far as they are what makes it so. Measured on the
-// endless page.
-void entroLaPagina(Impaginato& imp, QTextTable* t) {
+// The fixed widths of the columns without pictures, in the printer's dots.
+qreal larghezzaAltreColonne(Impaginato& imp, const QTextTable* t) {
+    const std::vector<bool> con = colonneConImmagini(imp.doc, t);
+    const QList<QTextLength> colonne = t->format().columnWidthConstraints();
+    qreal l = 0;
+    for (int k = 0; k < std::min<int>(colonne.size(), t->columns()); ++k)
+        if (!con[k] && colonne[k].type() == QTextLength::FixedLength)
+            l += colonne[k].rawValue() * imp.pixel;
+    return l;
+}
+
+// Makes the table's pictures s times their size, and the fixed widths of
+// their columns with them.
+void scalaImmagini(QTextDocument& doc, QTextTable* t, double s) {
+    perOgniImmagine(
+        doc,
+        [&](QTextImageFormat& f) {
+            const QSizeF m = misura(doc, f) * s;
+            f.setWidth(m.width());
+            f.setHeight(m.height());
+            return true;
+        },
+        t->firstPosition(), t->lastPosition());
+    scalaColonne(doc, t, true, s);
+}
+
+// The smallest factor that leaves each picture of the table readable (1
+// or more: none can shrink).
+double fattoreLeggibile(Impaginato& imp, const QTextTable* t) {
+    double s = 0;
+    for (const QSizeF& m : immagini(imp, t))
+        s = std::max(s, imp.latoLeggibile / std::max(m.width(), m.height()));
+    return s;
+}
+
+// Shrinks the table by s through `passo` and keeps it if it made the table
+// narrower (or shorter); else undoes it.
+bool riduci(Impaginato& imp, QTextTable* t, Qt::Orientation verso,
+            const std::function<void(double)>& passo, double s) {
+    if (!(s > 0 && s < 1)) return false;
+    const auto misuraTabella = [&] {
+        const QSizeF m = imp.rettangolo(t).size();
+        return verso == Qt::Horizontal ? m.width() : m.height();
+    };
+    const qreal prima = misuraTabella();
+    passo(s);
+    if (misuraTabella() < prima) return true;
+    passo(1 / s);
+    return false;
+}
+
+// A table wider than a page's text: its pictures smaller, down to their
+// smallest readable size; then the columns without pictures (a legend),
+// as far as their text lets them; then the pictures below that size, since
+// nothing must print beyond the paper's edge. Measured on the endless page.
+void entroLaLarghezza(Impaginato& imp, QTextTable* t) {
+    const auto immaginiPer = [&](double s) { scalaImmagini(imp.doc, t, s); };
+    const auto altrePer = [&](double s) { scalaColonne(imp.doc, t, false, s); };
     for (int passo = 0; passo < passiMassimi; ++passo) {
-        const QSizeF prima = imp.rettangolo(t).size();
-        const qreal largo = prima.width() - imp.corpo.width();
-        const qreal alto = prima.height() - imp.corpo.height();
-        if (largo <= 0 && alto <= 0) return;
-        const QSizeF ingombro = ingombroImmagini(imp, t);
-        double s = 1;
-        if (largo > 0) s = std::min(s, 1 - largo / ingombro.width());
-        if (alto > 0) s = std::min(s, 1 - alto / ingombro.height());
-        if (!(s > 0)) return; // too large even without its pictures
-        scala(imp.doc, t, s);
-        const QSizeF dopo = imp.rettangolo(t).size();
-        if ((largo > 0 && dopo.width() >= prima.width()) ||
-            (alto > 0 && dopo.height() >= prima.height())) {
-            scala(imp.doc, t, 1 / s); // the pictures were not what made it large
+        const qreal largo = imp.rettangolo(t).right() - imp.destra;
+        if (largo <= 0) return;
+        qreal immagine = 0;
+        for (const QSizeF& m : immagini(imp, t))
+            immagine = std::max(immagine, m.width());
+        const double s = immagine > 0 ? 1 - largo / immagine : 0;
+        const qreal altre = larghezzaAltreColonne(imp, t);
+        if (!riduci(imp, t, Qt::Horizontal, immaginiPer, std::max(s, fattoreLeggibile(imp, t))) &&
+            !(altre > 0 && riduci(imp, t, Qt::Horizontal, altrePer,
+                                  std::max(minimaColonna, 1 - largo / altre))) &&
+            !riduci(imp, t, Qt::Horizontal, immaginiPer, s))
             return;
-        }
     }
+}
+
+// A table taller than a page's text: its pictures smaller, as far as they
+// are what makes it so, down to their smallest readable size; below it only
+// a picture that is itself taller than a page's text, which print would cut.
+// Returns the factor the pictures were scaled by.
+double entroLAltezza(Impaginato& imp, QTextTable* t) {
+    double fattore = 1;
+    const auto immaginiPer = [&](double s) { scalaImmagini(imp.doc, t, s); };
+    const auto riduciDi = [&](double s) {
+        if (!riduci(imp, t, Qt::Vertical, immaginiPer, s)) return false;
+        fattore *= s;
+        return true;
+    };
+    for (int passo = 0; passo < passiMassimi; ++passo) {
+        const qreal alto = imp.rettangolo(t).height() - imp.corpo.height();
+        if (alto <= 0) break;
+        qreal somma = 0, massima = 0; // pictures one above the other; the tallest
+        for (const QSizeF& m : immagini(imp, t)) {
+            somma += m.height();
+            massima = std::max(massima, m.height());
+        }
+        if (somma <= 0) break;
+        if (riduciDi(std::max(1 - alto / somma, fattoreLeggibile(imp, t)))) continue;
+        if (massima <= imp.corpo.height() || !riduciDi(imp.corpo.height() / massima)) break;
+    }
+    return fattore;
+}
+
+// A table taller than a page's text: its pictures smaller until it fits one
+// page; failing that, at the size they had, it is cut between its parts,
+// and each piece gets pictures no taller than it needs.
+void entroLaPagina(Impaginato& imp, QTextTable* t) {
+    const double fattore = entroLAltezza(imp, t);
+    if (tagli(imp, t).empty()) return; // it fits, or it has one part only
+    scalaImmagini(imp.doc, t, 1 / fattore);
+    for (QTextTable* pezzo : taglia(imp.doc, t, tagli(imp, t)))
+        entroLAltezza(imp, pezzo);
+}
+
+// Whether every table and paragraph is as narrow as a page's text.
+bool entroIlCorpo(Impaginato& imp) {
+    for (auto it = imp.doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QRectF r = it.currentFrame()
+                             ? imp.rettangolo(it.currentFrame())
+                             : imp.doc.documentLayout()->blockBoundingRect(it.currentBlock());
+        if (r.right() > imp.destra) return false;
+    }
+    return true;
 }
 
 // Whether something that prints ends on the given page before the table.
@@ -206,6 +248,12 @@ void suUnaPagina(Impaginato& imp, QTextTable* t) {
     t->setFormat(f);
 }
 
+void aCapo(QTextDocument& doc, QTextOption::WrapMode modo) {
+    QTextOption o = doc.defaultTextOption();
+    o.setWrapMode(modo);
+    doc.setDefaultTextOption(o);
+}
+
 } // namespace
 
 void stampa(const QTextDocument& doc, QPagedPaintDevice& stampante) {
@@ -218,12 +266,17 @@ void stampa(const QTextDocument& doc, QPagedPaintDevice& stampante) {
     const QSizeF paginaFinestra = copia->pageSize();
     senzaRigheVuoteInFondo(*copia);
     Impaginato imp(*copia, stampante);
-    const std::vector<QTextTable*> t = tabelle(*copia);
     imp.senzaFine(true);
-    for (QTextTable* tabella : t)
+    // Words whole, their pictures made smaller for them; on a page too narrow
+    // for a table's words, words broken too.
+    aCapo(*copia, QTextOption::WordWrap);
+    for (QTextTable* tabella : tabelle(*copia))
+        entroLaLarghezza(imp, tabella);
+    if (!entroIlCorpo(imp)) aCapo(*copia, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (QTextTable* tabella : tabelle(*copia))
         entroLaPagina(imp, tabella);
     imp.senzaFine(false);
-    for (QTextTable* tabella : t)
+    for (QTextTable* tabella : tabelle(*copia))
         suUnaPagina(imp, tabella);
     // print lays the copy out again, the same way, as it lays out a window's document.
     copia->setPageSize(paginaFinestra);

@@ -2,7 +2,8 @@
 // Printing the report as shown, with the user's edits. Qt lays a printed
 // document out page after page and cuts a table wherever a page ends; the
 // report is read table by table (a map without its legend, a Psi without
-// its label say nothing), so the printed copy keeps each table on one page.
+// its label say nothing), so the printed copy keeps each table on one page,
+// on whatever paper and margins the printer has.
 
 class QPagedPaintDevice;
 class QTextDocument;
@@ -10,11 +11,19 @@ class QTextDocument;
 namespace relazione {
 
 // Prints a copy of the document as QTextDocument::print does (its margins,
-// its page numbers), except that: a table that would cross the foot of a
-// page starts on the next one, unless it is taller than a page; a table
-// wider or taller than a page has its pictures made smaller until it fits,
-// as far as the pictures are what makes it so; blank paragraphs at the end
-// are left out. The document itself is left as it is.
+// its page numbers), except that:
+//   - words are not broken, unless a table's words are wider than the page;
+//   - a table wider than the page has its pictures made smaller, down to
+//     the smallest size that still reads, then its columns without pictures
+//     (a legend) narrower, then its pictures smaller still, until it fits;
+//   - a table taller than the page has its pictures made smaller, as far as
+//     they are what makes it so and still read; if it still does not fit, it
+//     is cut between its parts (a map with its title and legend is one part)
+//     into tables that each fit the page, their pictures at the size they had;
+//   - a table that would cross the foot of a page starts on the next one;
+//   - blank paragraphs at the end are left out.
+// A part taller than the page stays where it falls, with its pictures no
+// taller than the page. The document itself is left as it is.
 void stampa(const QTextDocument& doc, QPagedPaintDevice& stampante);
 
 } // namespace relazione

@@ -1,17 +1,23 @@
-// "Stampa" in the report window, with a PDF printer on A4 in place of the
-// print dialog, read back from the PDF page by page: every table of the
-// report on one page, the paragraphs between them printed in their place, no
-// page that holds nothing but its number, no text beyond the printer's
-// margins (cut off there), and the window's document as it was. One report of each category,
-// the tallest of the catalogue, one with a comment typed above the tables,
-// and printers whose margins leave less room than the maps take.
+// "Stampa" in the report window, with a PDF printer in place of the print
+// dialog, read back from the PDF page by page: every table of the report on
+// one page (the maps table may break between its two maps, never inside
+// one), each picture whole on the page of its title (each map with its
+// whole legend), the paragraphs between them printed in their place, no
+// page that holds nothing but its number, no text and no picture beyond
+// the printer's margins, and the window's document as it was. One report of
+// each category and of each shape of map, the tallest of the catalogue, one
+// with a comment typed above the tables, on papers of every size and
+// orientation and with printers whose margins leave less room than the
+// maps take.
 
 #include "tests/catalogo_intero/relazioneaperta.h"
 #include "tests/programma.h"
 
 #include "core/categorie.h"
 #include "report/frmhtmreport.h"
+#include "report/relazione.h"
 
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPdfDocument>
@@ -23,11 +29,19 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
 
 constexpr int righeCommento = 40;
+
+// The pictures are printed solid, in colours that no legend step and no
+// text has, so that each can be found on the printed pages.
+const std::map<QString, QColor> coloriImmagini = {{relazione::immaginePonte, Qt::green},
+                                                  {relazione::immagineTemperatura, Qt::magenta},
+                                                  {relazione::immagineFlusso, Qt::cyan}};
+constexpr int tolleranzaColore = 40; // per channel, for the PDF's compressed pictures
 
 // A text as compared with the PDF's: without blanks and pictures, which
 // the PDF's text does not keep alike.
@@ -37,38 +51,98 @@ QString compatto(QString t) {
     return t;
 }
 
-// What must stand on one page: a table's cells, in order, or one paragraph.
+// What must stand on one page: a table's cells, in order, a picture with
+// its title (a map with its legend), or one paragraph.
 struct Blocco {
     QString nome;      // for the failure message: its first text
     QStringList testi; // compact, none empty
+    QString immagine;  // its picture; empty for a paragraph or a table without one
 };
 
-// The document's own flow, top to bottom: each table with the texts of its
-// cells (row by row, a spanning cell once), each paragraph that is not blank.
-std::vector<Blocco> blocchi(QTextDocument& doc) {
-    std::vector<Blocco> b;
-    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
-        Blocco blocco;
-        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
-            for (int r = 0; r < t->rows(); ++r)
-                for (int k = 0; k < t->columns(); ++k) {
-                    const QTextTableCell c = t->cellAt(r, k);
-                    if (c.row() != r || c.column() != k) continue;
-                    QTextCursor sel(&doc);
-                    sel.setPosition(c.firstPosition());
-                    sel.setPosition(c.lastPosition(), QTextCursor::KeepAnchor);
-                    const QString testo = compatto(sel.selectedText());
-                    if (!testo.isEmpty()) blocco.testi << testo;
-                }
-        } else if (!it.currentFrame()) {
-            const QString testo = compatto(it.currentBlock().text());
-            if (!testo.isEmpty()) blocco.testi << testo;
+QString testo(QTextDocument& doc, const QTextTableCell& c) {
+    QTextCursor sel(&doc);
+    sel.setPosition(c.firstPosition());
+    sel.setPosition(c.lastPosition(), QTextCursor::KeepAnchor);
+    return compatto(sel.selectedText());
+}
+
+// The picture a cell shows, if any.
+QString immagineNellaCella(const QTextTableCell& c) {
+    for (auto it = c.begin(); !it.atEnd(); ++it)
+        for (auto f = it.currentBlock().begin(); !f.atEnd(); ++f) {
+            const QTextCharFormat fmt = f.fragment().charFormat();
+            if (fmt.isImageFormat() && coloriImmagini.count(fmt.toImageFormat().name()))
+                return fmt.toImageFormat().name();
         }
-        if (blocco.testi.isEmpty()) continue;
-        blocco.nome = blocco.testi.front();
-        b.push_back(blocco);
+    return {};
+}
+
+// A table's texts (row by row, a spanning cell once), cut where a picture
+// begins (with its title, the text before it, and the rows the picture
+// spans: a map with its legend) and, when asked, where each other row begins.
+std::vector<Blocco> blocchiTabella(QTextDocument& doc, QTextTable* t, bool perRiga) {
+    std::vector<Blocco> b(1);
+    int fineImmagine = -1; // the last row the picture read last spans
+    for (int r = 0; r < t->rows(); ++r) {
+        if (r > fineImmagine && (perRiga || !b.back().immagine.isEmpty())) b.emplace_back();
+        for (int k = 0; k < t->columns(); ++k) {
+            const QTextTableCell c = t->cellAt(r, k);
+            if (c.row() != r || c.column() != k) continue;
+            if (const QString m = immagineNellaCella(c); !m.isEmpty()) {
+                // The picture's title, the text read last, starts its block.
+                QString titolo;
+                for (auto it = b.rbegin(); it != b.rend() && titolo.isEmpty(); ++it)
+                    if (!it->testi.isEmpty()) titolo = it->testi.takeLast();
+                b.push_back({{}, {titolo}, m});
+                fineImmagine = r + c.rowSpan() - 1;
+            }
+            if (const QString s = testo(doc, c); !s.isEmpty()) b.back().testi << s;
+        }
     }
     return b;
+}
+
+// The document's own flow, top to bottom: each table, or each of its maps
+// (or rows), with its texts, each paragraph that is not blank.
+std::vector<Blocco> blocchi(QTextDocument& doc, bool perRiga) {
+    std::vector<Blocco> b;
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        std::vector<Blocco> nuovi;
+        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame()))
+            nuovi = blocchiTabella(doc, t, perRiga);
+        else if (!it.currentFrame())
+            nuovi.push_back({{}, {compatto(it.currentBlock().text())}, {}});
+        for (Blocco& n : nuovi) {
+            n.testi.removeAll(QString());
+            if (n.testi.isEmpty()) continue;
+            n.nome = n.testi.front();
+            b.push_back(n);
+        }
+    }
+    return b;
+}
+
+// The bounding box, in points, of the pixels of a colour on a page drawn at
+// one pixel a point; empty if there are none.
+QRectF doveColore(const QImage& pagina, const QColor& colore) {
+    QRect r;
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x) {
+            const QColor c = pagina.pixelColor(x, y);
+            if (std::abs(c.red() - colore.red()) <= tolleranzaColore &&
+                std::abs(c.green() - colore.green()) <= tolleranzaColore &&
+                std::abs(c.blue() - colore.blue()) <= tolleranzaColore)
+                r |= QRect(x, y, 1, 1);
+        }
+    return r;
+}
+
+QString testoRettangolo(const QRectF& r) {
+    return QStringLiteral("(%1, %2)-(%3, %4) pt")
+        .arg(r.left())
+        .arg(r.top())
+        .arg(r.right())
+        .arg(r.bottom());
 }
 
 } // namespace
@@ -92,28 +166,78 @@ private slots:
         QTest::addColumn<int>("v");
         QTest::addColumn<int>("commento");   // lines typed above the tables
         QTest::addColumn<double>("margine"); // mm, the printer's; negative: its own
+        QTest::addColumn<int>("carta");      // QPageSize::PageSizeId
+        QTest::addColumn<int>("verso");      // QPageLayout::Orientation
+        // Whether every table fits a page: else a table may break between its rows.
+        QTest::addColumn<bool>("intere");
+        constexpr int A4 = QPageSize::A4, verticale = QPageLayout::Portrait;
         const std::pair<int, int> categorie[] = {
             {categoria::R, 1},  {categoria::B, 1},  {categoria::C, 1},
             {categoria::IF, 1}, {categoria::IW, 1}, {categoria::P, 1},
             {categoria::W, 1},  {categoria::GF, 1}, {categoria::GF, 9}};
         for (const auto& [k, v] : categorie)
-            QTest::addRow("%s", qPrintable(categoria::codice(k, v))) << k << v << 0 << -1.0;
+            QTest::addRow("%s", qPrintable(categoria::codice(k, v)))
+                << k << v << 0 << -1.0 << A4 << verticale << true;
         // The roof with five layers and six transmittances: the tallest report.
-        QTest::addRow("R2 tallest") << int(categoria::R) << 2 << 0 << -1.0;
-        QTest::addRow("P1 commented") << int(categoria::P) << 1 << righeCommento << -1.0;
+        QTest::addRow("R2 tallest")
+            << int(categoria::R) << 2 << 0 << -1.0 << A4 << verticale << true;
+        QTest::addRow("P1 commented")
+            << int(categoria::P) << 1 << righeCommento << -1.0 << A4 << verticale << true;
         // Less room than the maps with their legends take: tall ones, wide ones.
-        QTest::addRow("C1 wide margins") << int(categoria::C) << 1 << 0 << 30.0;
-        QTest::addRow("P1 wide margins") << int(categoria::P) << 1 << 0 << 30.0;
+        QTest::addRow("C1 wide margins")
+            << int(categoria::C) << 1 << 0 << 30.0 << A4 << verticale << true;
+        QTest::addRow("P1 wide margins")
+            << int(categoria::P) << 1 << 0 << 30.0 << A4 << verticale << true;
+
+        // Every shape of map (square, wide, tall, the roof's, the floor's
+        // three airs), and the comment, on the other papers.
+        const struct {
+            const char* nome;
+            int carta, verso;
+        } carte[] = {{"A4 landscape", A4, QPageLayout::Landscape},
+                     {"A5", QPageSize::A5, verticale},
+                     {"A5 landscape", QPageSize::A5, QPageLayout::Landscape},
+                     {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape},
+                     {"A3 landscape", QPageSize::A3, QPageLayout::Landscape}};
+        const std::pair<int, int> forme[] = {{categoria::C, 1},
+                                             {categoria::P, 1},
+                                             {categoria::W, 1},
+                                             {categoria::R, 1},
+                                             {categoria::GF, 9}};
+        for (const auto& c : carte) {
+            for (const auto& [k, v] : forme)
+                QTest::addRow("%s %s", qPrintable(categoria::codice(k, v)), c.nome)
+                    << k << v << 0 << -1.0 << c.carta << c.verso << true;
+            QTest::addRow("P1 commented %s", c.nome)
+                << int(categoria::P) << 1 << righeCommento << -1.0 << c.carta << c.verso << true;
+        }
+        // Wide margins on the smaller papers. On A5 they leave a column 48 mm
+        // wide, in which the transmittances take more than a page.
+        QTest::addRow("P1 A4 landscape wide margins")
+            << int(categoria::P) << 1 << 0 << 30.0 << A4 << int(QPageLayout::Landscape) << true;
+        QTest::addRow("W1 A5 wide margins")
+            << int(categoria::W) << 1 << 0 << 30.0 << int(QPageSize::A5) << verticale << false;
     }
     void everyTableOnOnePage() {
         QFETCH(int, k);
         QFETCH(int, v);
         QFETCH(int, commento);
         QFETCH(double, margine);
+        QFETCH(int, carta);
+        QFETCH(int, verso);
+        QFETCH(bool, intere);
         QMdiSubWindow* sw = relazioneDellaVariante(p, k, v);
         QVERIFY2(sw, qPrintable(p.avvisi.join('\n')));
         auto* f = qobject_cast<frmHTMReport*>(sw->widget());
         QTextDocument* doc = f->HTMrep->document();
+        for (const auto& [nome, colore] : coloriImmagini) {
+            QImage pieno(
+                doc->resource(QTextDocument::ImageResource, QUrl(nome)).value<QImage>().size(),
+                QImage::Format_RGB32);
+            QVERIFY(!pieno.isNull());
+            pieno.fill(colore);
+            doc->addResource(QTextDocument::ImageResource, QUrl(nome), pieno);
+        }
         if (commento > 0) {
             // Typed at the top, above the tables.
             f->HTMrep->moveCursor(QTextCursor::Start);
@@ -123,7 +247,7 @@ private slots:
             }
         }
         const QString html = doc->toHtml();
-        const std::vector<Blocco> attesi = blocchi(*doc);
+        const std::vector<Blocco> attesi = blocchi(*doc, !intere);
 
         const QString pdf =
             QDir(uscita.path()).filePath(QTest::currentDataTag() + QStringLiteral(".pdf"));
@@ -131,7 +255,8 @@ private slots:
         frmHTMReport::dialogoStampa = [&](QPrinter& stampante, QWidget*) {
             stampante.setOutputFormat(QPrinter::PdfFormat);
             stampante.setOutputFileName(pdf);
-            stampante.setPageSize(QPageSize(QPageSize::A4));
+            stampante.setPageSize(QPageSize(QPageSize::PageSizeId(carta)));
+            stampante.setPageOrientation(QPageLayout::Orientation(verso));
             if (margine >= 0)
                 stampante.setPageMargins(QMarginsF(margine, margine, margine, margine),
                                          QPageLayout::Millimeter);
@@ -146,6 +271,7 @@ private slots:
         QPdfDocument letto;
         QCOMPARE(letto.load(pdf), QPdfDocument::Error::None);
         QStringList pagine; // compact text of each page, without its number
+        std::vector<std::map<QString, QRectF>> immagini; // where each picture is, page by page
         for (int i = 0; i < letto.pageCount(); ++i) {
             const QPdfSelection tutto = letto.getAllText(i);
             QString testo = compatto(tutto.text());
@@ -157,14 +283,20 @@ private slots:
                      qPrintable(QStringLiteral("page %1 holds only its number").arg(numero)));
             pagine << testo;
             const QRectF r = tutto.boundingRectangle();
-            QVERIFY2(r.left() >= stampabile.left() && r.right() <= stampabile.right(),
-                     qPrintable(QStringLiteral("page %1: text from %2 to %3 pt, the printer's "
-                                               "page from %4 to %5 pt")
-                                    .arg(numero)
-                                    .arg(r.left())
-                                    .arg(r.right())
-                                    .arg(stampabile.left())
-                                    .arg(stampabile.right())));
+            QVERIFY2(stampabile.contains(r),
+                     qPrintable(QStringLiteral("page %1: text at %2, the printer's page at %3")
+                                    .arg(numero, testoRettangolo(r), testoRettangolo(stampabile))));
+            const QImage disegno = letto.render(i, letto.pagePointSize(i).toSize());
+            immagini.emplace_back();
+            for (const auto& [nome, colore] : coloriImmagini)
+                if (const QRectF m = doveColore(disegno, colore); !m.isEmpty()) {
+                    QVERIFY2(
+                        stampabile.contains(m),
+                        qPrintable(QStringLiteral("page %1: %2 at %3, the printer's page at %4")
+                                       .arg(numero, nome, testoRettangolo(m),
+                                            testoRettangolo(stampabile))));
+                    immagini.back()[nome] = m;
+                }
         }
         // Each text found after the one before it, and on which page.
         int pagina = 0, dove = 0;
@@ -186,6 +318,15 @@ private slots:
                      qPrintable(QStringLiteral("\"%1\" on pages %2")
                                     .arg(b.nome)
                                     .arg(suPagine.join(QStringLiteral(", ")))));
+            if (b.immagine.isEmpty()) continue;
+            // The picture whole on its title's page, and on no other.
+            QStringList conImmagine;
+            for (std::size_t i = 0; i < immagini.size(); ++i)
+                if (immagini[i].count(b.immagine)) conImmagine << QString::number(i + 1);
+            QVERIFY2(conImmagine == suPagine,
+                     qPrintable(QStringLiteral("%1 on pages %2, its title and legend on page %3")
+                                    .arg(b.immagine, conImmagine.join(QStringLiteral(", ")),
+                                         suPagine.front())));
         }
         sw->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,0 +1,23 @@
+#pragma once
+// A table taller than a page, cut into tables that a page can hold, between
+// its parts: a map is never cut from its title and its legend.
+
+#include <vector>
+
+class QTextDocument;
+class QTextTable;
+
+namespace relazione {
+
+class Impaginato;
+
+// The rows where a table taller than a page's text is cut: between its
+// parts, as many parts in each piece as a page's text holds. Empty when the
+// table fits a page or is one part. Measured on the endless page.
+std::vector<int> tagli(Impaginato& imp, QTextTable* t);
+
+// Puts the table's pieces in its place, cut before the given rows, one table
+// each, alike, with a paragraph that takes no room between them; returns them.
+std::vector<QTextTable*> taglia(QTextDocument& doc, QTextTable* t, const std::vector<int>& righe);
+
+} // namespace relazione
