@@ -653,14 +653,14 @@ void frmMainVeltrane::closeEvent(QCloseEvent* e) {
     }
     // One question for every report whose text would be lost; a yes closes them all.
     QList<frmHTMReport*> modificate;
-    QList<int> numeri;
+    QStringList nomi;
     for (QMdiSubWindow* sw : mdi->subWindowList())
         if (auto* f = qobject_cast<frmHTMReport*>(sw->widget()); f && f->testoNonEsportato()) {
             modificate << f;
-            numeri << f->numRelazione();
+            nomi << f->nomeInDomanda();
         }
-    if (!numeri.isEmpty() &&
-        !domanda(this, relazione::domandaUscita(numeri), QStringLiteral("VELTRANE"))) {
+    if (!nomi.isEmpty() &&
+        !domanda(this, relazione::domandaUscita(nomi), QStringLiteral("VELTRANE"))) {
         e->ignore();
         return;
     }

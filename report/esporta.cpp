@@ -198,18 +198,21 @@ QString esportaTesto(const QTextDocument& doc, const QString& nome) {
     return salvaEsportazione({{nome, copia(doc)->toHtml().toUtf8()}});
 }
 
-QString domandaChiusura(int numero) {
-    return QStringLiteral("La relazione %1 contiene testo non esportato. Chiuderla comunque?")
-        .arg(numero);
+QString nomeInDomanda(int numero, const QString& fileScritto) {
+    if (fileScritto.isEmpty()) return QString::number(numero);
+    return u'"' + QFileInfo(fileScritto).fileName() + u'"';
 }
 
-QString domandaUscita(const QList<int>& numeri) {
-    if (numeri.size() == 1)
+QString domandaChiusura(const QString& nome) {
+    return QStringLiteral("La relazione %1 contiene testo non esportato. Chiuderla comunque?")
+        .arg(nome);
+}
+
+QString domandaUscita(const QStringList& nomi) {
+    if (nomi.size() == 1)
         return QStringLiteral("La relazione %1 contiene testo non esportato. Uscire comunque?")
-            .arg(numeri.front());
-    QStringList elenco;
-    for (int n : numeri)
-        elenco << QString::number(n);
+            .arg(nomi.front());
+    QStringList elenco = nomi;
     const QString ultimo = elenco.takeLast();
     return QStringLiteral("Le relazioni %1 e %2 contengono testo non esportato. Uscire comunque?")
         .arg(elenco.join(QStringLiteral(", ")), ultimo);

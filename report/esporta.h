@@ -70,10 +70,15 @@ QString salvaEsportazione(const std::vector<FileDaScrivere>& file);
 inline const QString domandaTuttiIFile =
     QStringLiteral("Le immagini e la formattazione andranno persi. Continuare?");
 
+// A report as the questions name it, as its window's title does: by its
+// number until it is exported, then by the name of the file written last,
+// in quotes.
+QString nomeInDomanda(int numero, const QString& fileScritto);
+
 // Italian questions before closing report windows whose text has changed
-// since their last export or print: one window (by its number), and the
-// program's end (the numbers of every such window, in order).
-QString domandaChiusura(int numero);
-QString domandaUscita(const QList<int>& numeri);
+// since their last export or print: one window, and the program's end
+// (every such window, in order), each by its name above.
+QString domandaChiusura(const QString& nome);
+QString domandaUscita(const QStringList& nomi);
 
 } // namespace relazione

@@ -133,7 +133,8 @@ QString frmHTMReport::cartella() const {
 
 void frmHTMReport::closeEvent(QCloseEvent* e) {
     // Every way of closing a report window ends here, the main window's too.
-    if (!senzaDomanda_ && testoNonEsportato() && !chiedi(relazione::domandaChiusura(numero))) {
+    if (!senzaDomanda_ && testoNonEsportato() &&
+        !chiedi(relazione::domandaChiusura(nomeInDomanda()))) {
         e->ignore();
         frmMainVeltrane* main = frmMainVeltrane::istanza();
         if (main && main->area()->currentSubWindow() != parentWidget())
@@ -212,6 +213,7 @@ void frmHTMReport::cmdSalva_Click() {
     // The file written, its folder and type: the next export proposes them.
     // A refused or cancelled one changes none of them.
     setWindowTitle(nome);
+    fileScritto_ = nome;
     ultimoTipo = tipo;
     ultimaCartella = QFileInfo(nome).absolutePath();
     nomeDocumento_ = QFileInfo(nome).completeBaseName();

@@ -35,6 +35,8 @@ public:
     ~frmHTMReport() override;
 
     int numRelazione() const { return numero; }
+    // The report as the closing questions name it, as the window's title does.
+    QString nomeInDomanda() const { return relazione::nomeInDomanda(numero, fileScritto_); }
     // The window's folder; empty once the window has closed.
     QString cartella() const;
 
@@ -86,6 +88,7 @@ private:
     // The report's name for the printer: "Relazione N", after an export the
     // exported file's name without folder and extension.
     QString nomeDocumento_;
+    QString fileScritto_; // the file of the last export; empty before one
     std::unique_ptr<relazione::CartellaRelazione> cartella_;
     bool senzaDomanda_ = false;
 };

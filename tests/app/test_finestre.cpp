@@ -331,10 +331,21 @@ private slots:
         QCOMPARE(p.avvisi.size(), stato == "export failed" ? 1 : 0);
         attiva();
         QCOMPARE(davanti(), f.data());
-        const int numero = f->numRelazione();
+        // The question names the report as its window's title does: by its
+        // number, or after an export by the file written.
+        const bool esportata = stato == "exported" || stato == "changed after an export";
+        const QString nome =
+            esportata ? QStringLiteral("\"relazione.docx\"") : QString::number(f->numRelazione());
+        QCOMPARE(f->windowTitle(), esportata
+                                       ? QDir(uscita.path()).filePath("relazione.docx")
+                                       : QStringLiteral("Relazione %1").arg(f->numRelazione()));
         risposta = si;
         chiudi(via);
-        QCOMPARE(domande, chiede ? QStringList{relazione::domandaChiusura(numero)} : QStringList());
+        QCOMPARE(domande, chiede ? QStringList{QStringLiteral(
+                                                   "La relazione %1 contiene testo non esportato. "
+                                                   "Chiuderla comunque?")
+                                                   .arg(nome)}
+                                 : QStringList());
         if (chiede && !si) {
             QVERIFY(f);
             QCOMPARE(davanti(), f.data());
@@ -398,24 +409,31 @@ private slots:
     }
 
     // "Esci", or the main window's own close box, asks once for every report
-    // whose text would be lost, naming them; "No" keeps everything open, yes
-    // closes them all without another question. With none it asks nothing.
-    // The program ends here: the last test, each row starting it again.
+    // whose text would be lost, naming them as their titles do; "No" keeps
+    // everything open, yes closes them all without another question. With
+    // none it asks nothing. The program ends here: the last test, each row
+    // starting it again.
     void exitAsksOnceForChangedReports_data() {
         QTest::addColumn<QString>("via");
         QTest::addColumn<QList<int>>("modificate"); // which of the three reports, from 0
+        QTest::addColumn<int>("esportata");         // exported, then changed again; -1: none
         QTest::addColumn<bool>("si");
         for (const char* via : {"Esci", "main window"}) {
-            QTest::addRow("%s, two changed, no", via) << via << QList<int>{0, 2} << false;
-            QTest::addRow("%s, one changed, no", via) << via << QList<int>{1} << false;
-            QTest::addRow("%s, one changed, yes", via) << via << QList<int>{1} << true;
-            QTest::addRow("%s, none changed", via) << via << QList<int>{} << true;
-            QTest::addRow("%s, two changed, yes", via) << via << QList<int>{0, 2} << true;
+            QTest::addRow("%s, two changed, no", via) << via << QList<int>{0, 2} << -1 << false;
+            QTest::addRow("%s, one changed, no", via) << via << QList<int>{1} << -1 << false;
+            QTest::addRow("%s, one changed, yes", via) << via << QList<int>{1} << -1 << true;
+            QTest::addRow("%s, none changed", via) << via << QList<int>{} << -1 << true;
+            QTest::addRow("%s, one exported and changed, no", via)
+                << via << QList<int>{1} << 1 << false;
+            QTest::addRow("%s, two changed, one exported, no", via)
+                << via << QList<int>{0, 2} << 2 << false;
+            QTest::addRow("%s, two changed, yes", via) << via << QList<int>{0, 2} << -1 << true;
         }
     }
     void exitAsksOnceForChangedReports() {
         QFETCH(QString, via);
         QFETCH(QList<int>, modificate);
+        QFETCH(int, esportata);
         QFETCH(bool, si);
         if (!p.finestra()) {
             QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
@@ -425,8 +443,9 @@ private slots:
         p.scegli(categoria::C, 1);
         dati->cmdCalc->click();
         QList<QPointer<frmHTMReport>> aperte;
-        QList<int> numeri;
+        QStringList nomi;
         QStringList cartelle;
+        nomeEsportato = QStringLiteral("R5");
         for (int i = 0; i < 3; ++i) {
             if (i > 0) {
                 p.finestra()->lblCalcolo_Click();
@@ -435,7 +454,14 @@ private slots:
             aperte << apri(modificate.contains(i) ? QStringLiteral("Commento %1").arg(i) : "");
             QVERIFY(aperte.last());
             cartelle << aperte.last()->cartella();
-            if (modificate.contains(i)) numeri << aperte.last()->numRelazione();
+            if (i == esportata) {
+                aperte.last()->cmdSalva->click();
+                QTest::keyClicks(aperte.last()->HTMrep, QStringLiteral(" Altro."));
+                QCOMPARE(aperte.last()->windowTitle(), QDir(uscita.path()).filePath("R5.docx"));
+            }
+            if (modificate.contains(i))
+                nomi << (i == esportata ? QStringLiteral("\"R5.docx\"")
+                                        : QString::number(aperte.last()->numRelazione()));
         }
         risposta = si;
         if (via == "Esci")
@@ -444,7 +470,7 @@ private slots:
             p.finestra()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(domande,
-                 numeri.isEmpty() ? QStringList() : QStringList{relazione::domandaUscita(numeri)});
+                 nomi.isEmpty() ? QStringList() : QStringList{relazione::domandaUscita(nomi)});
         if (si) {
             QVERIFY(!p.finestra());
             for (const QString& c : cartelle)

@@ -341,14 +341,28 @@ TEST(Angolo, layerRowsOfEveryVariant) {
 }
 
 // The questions before text typed into report windows is lost: one window,
-// and the program's end naming every window concerned.
+// and the program's end naming every window concerned, each as its title
+// does: by its number, or by the file it was exported to last.
 TEST(Domande, closingQuestionsNameTheReports) {
-    EXPECT_EQ(domandaChiusura(4),
-              QStringLiteral("La relazione 4 contiene testo non esportato. Chiuderla comunque?"));
-    const std::pair<QList<int>, const char*> casi[] = {
-        {{2}, "La relazione 2 contiene testo non esportato. Uscire comunque?"},
-        {{1, 3}, "Le relazioni 1 e 3 contengono testo non esportato. Uscire comunque?"},
-        {{1, 2, 12}, "Le relazioni 1, 2 e 12 contengono testo non esportato. Uscire comunque?"}};
-    for (const auto& [numeri, testo] : casi)
-        EXPECT_EQ(domandaUscita(numeri), QString::fromUtf8(testo));
+    EXPECT_EQ(nomeInDomanda(4, QString()), QStringLiteral("4"));
+    EXPECT_EQ(nomeInDomanda(11, QStringLiteral("/home/ing/relazioni/R5.htm")),
+              QStringLiteral("\"R5.htm\""));
+    EXPECT_EQ(nomeInDomanda(3, QStringLiteral("/tmp/senza estensione")),
+              QStringLiteral("\"senza estensione\""));
+    const std::pair<QString, const char*> chiusure[] = {
+        {"4", "La relazione 4 contiene testo non esportato. Chiuderla comunque?"},
+        {"\"R5.htm\"",
+         "La relazione \"R5.htm\" contiene testo non esportato. Chiuderla comunque?"}};
+    for (const auto& [nome, testo] : chiusure)
+        EXPECT_EQ(domandaChiusura(nome), QString::fromUtf8(testo));
+    const std::pair<QStringList, const char*> uscite[] = {
+        {{"2"}, "La relazione 2 contiene testo non esportato. Uscire comunque?"},
+        {{"\"R5.htm\""}, "La relazione \"R5.htm\" contiene testo non esportato. Uscire comunque?"},
+        {{"1", "3"}, "Le relazioni 1 e 3 contengono testo non esportato. Uscire comunque?"},
+        {{"7", "\"R5.htm\""},
+         "Le relazioni 7 e \"R5.htm\" contengono testo non esportato. Uscire comunque?"},
+        {{"1", "2", "12"},
+         "Le relazioni 1, 2 e 12 contengono testo non esportato. Uscire comunque?"}};
+    for (const auto& [nomi, testo] : uscite)
+        EXPECT_EQ(domandaUscita(nomi), QString::fromUtf8(testo));
 }
