@@ -42,6 +42,51 @@ constexpr int nScalini = 6;
 QString ultimaCartella;
 TipoEsportazione ultimoTipo = TipoEsportazione::docx;
 
+// What the print dialog keeps between uses within a run, across windows:
+// what was chosen in it last; a cancelled dialog changes none of it.
+struct SceltaStampa {
+    bool fatta = false; // nothing yet: the dialog starts from a new printer
+    QPrinter::OutputFormat formato = QPrinter::NativeFormat;
+    QString stampante;
+    QString cartella; // where a file was printed last; empty: none yet
+    QPageLayout pagina;
+    int copie = 1;
+    bool fascicola = true;
+    QPrinter::DuplexMode fronteRetro = QPrinter::DuplexNone;
+    QPrinter::ColorMode colore = QPrinter::Color;
+};
+SceltaStampa ultimaStampa;
+
+// The printer as it was chosen last, for the document named: printing to a
+// file proposes the document's own name, in the folder of the last file.
+void preparaStampante(QPrinter& s, const QString& documento) {
+    s.setDocName(documento);
+    const SceltaStampa& u = ultimaStampa;
+    if (!u.fatta) return;
+    if (u.formato == QPrinter::PdfFormat)
+        s.setOutputFileName(QDir(u.cartella).filePath(documento + QStringLiteral(".pdf")));
+    else if (!u.stampante.isEmpty())
+        s.setPrinterName(u.stampante);
+    s.setPageLayout(u.pagina);
+    s.setCopyCount(u.copie);
+    s.setCollateCopies(u.fascicola);
+    s.setDuplex(u.fronteRetro);
+    s.setColorMode(u.colore);
+}
+
+void ricordaStampante(const QPrinter& s) {
+    SceltaStampa& u = ultimaStampa;
+    u.fatta = true;
+    u.formato = s.outputFormat();
+    u.stampante = s.printerName();
+    if (u.formato == QPrinter::PdfFormat) u.cartella = QFileInfo(s.outputFileName()).absolutePath();
+    u.pagina = s.pageLayout();
+    u.copie = s.copyCount();
+    u.fascicola = s.collateCopies();
+    u.fronteRetro = s.duplex();
+    u.colore = s.colorMode();
+}
+
 bool stampaStandard(QPrinter& stampante, QWidget* parent) {
     QPrintDialog d(&stampante, parent);
     d.setWindowTitle(QStringLiteral("Stampa"));
@@ -148,8 +193,9 @@ void frmHTMReport::closeEvent(QCloseEvent* e) {
 void frmHTMReport::cmdStampa_Click() {
     QPrinter stampante(QPrinter::HighResolution);
     // A name, never a path: the print dialog proposes it as a PDF file's name.
-    stampante.setDocName(nomeDocumento_);
+    preparaStampante(stampante, nomeDocumento_);
     if (!(dialogoStampa ? dialogoStampa(stampante, this) : stampaStandard(stampante, this))) return;
+    ricordaStampante(stampante);
     relazione::stampa(*HTMrep->document(), stampante);
     if (stampante.printerState() == QPrinter::Error) {
         modVeltrane::avviso(this, QStringLiteral("La stampa della relazione non è riuscita."),

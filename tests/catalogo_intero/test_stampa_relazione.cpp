@@ -151,6 +151,7 @@ class TestStampaRelazione : public QObject {
     Q_OBJECT
     Programma p;
     QTemporaryDir base, uscita;
+    QMarginsF marginiPropri; // mm, a new printer's
 
 private slots:
     void initTestCase() {
@@ -158,6 +159,8 @@ private slots:
         QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
         QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
         frmHTMReport::cartellaBase = base.path();
+        marginiPropri =
+            QPrinter(QPrinter::HighResolution).pageLayout().margins(QPageLayout::Millimeter);
     }
     void cleanupTestCase() { p.chiudi(); }
 
@@ -255,11 +258,11 @@ private slots:
         frmHTMReport::dialogoStampa = [&](QPrinter& stampante, QWidget*) {
             stampante.setOutputFormat(QPrinter::PdfFormat);
             stampante.setOutputFileName(pdf);
-            stampante.setPageSize(QPageSize(QPageSize::PageSizeId(carta)));
-            stampante.setPageOrientation(QPageLayout::Orientation(verso));
-            if (margine >= 0)
-                stampante.setPageMargins(QMarginsF(margine, margine, margine, margine),
-                                         QPageLayout::Millimeter);
+            // Set whole: the dialog keeps the last print's choices.
+            stampante.setPageLayout(QPageLayout(
+                QPageSize(QPageSize::PageSizeId(carta)), QPageLayout::Orientation(verso),
+                margine >= 0 ? QMarginsF(margine, margine, margine, margine) : marginiPropri,
+                QPageLayout::Millimeter));
             stampabile = stampante.pageLayout().paintRect(QPageLayout::Point);
             return true;
         };
