@@ -31,6 +31,30 @@ int dpiDocumento(Qt::Orientation verso) {
         std::lround(verso == Qt::Horizontal ? s->logicalDotsPerInchX() : s->logicalDotsPerInchY()));
 }
 
+// Where the last thing that prints before the table ends; -1 if nothing does.
+qreal fondoPrima(const Impaginato& imp, const QTextTable* t) {
+    QAbstractTextDocumentLayout* l = imp.doc.documentLayout();
+    qreal fondo = -1;
+    for (auto it = imp.doc.rootFrame()->begin(); !it.atEnd() && it.currentFrame() != t; ++it)
+        if (QTextFrame* f = it.currentFrame())
+            fondo = imp.rettangolo(f).bottom();
+        else if (!bianco(it.currentBlock()))
+            fondo = l->blockBoundingRect(it.currentBlock()).bottom();
+    return fondo;
+}
+
+// The blank paragraphs right before the table: they only space it from
+// what stands above.
+std::vector<QTextBlock> spaziPrima(const QTextDocument& doc, const QTextTable* t) {
+    std::vector<QTextBlock> spazi;
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd() && it.currentFrame() != t; ++it)
+        if (it.currentFrame() || !bianco(it.currentBlock()))
+            spazi.clear();
+        else
+            spazi.push_back(it.currentBlock());
+    return spazi;
+}
+
 } // namespace
 
 Impaginato::Impaginato(QTextDocument& doc, QPagedPaintDevice& stampante) : doc(doc) {
@@ -82,6 +106,65 @@ void senzaAltezza(QTextCursor c) {
     QTextBlockFormat f;
     f.setLineHeight(0, QTextBlockFormat::FixedHeight);
     c.setBlockFormat(f);
+}
+
+void suUnaPagina(Impaginato& imp, QTextTable* t, qreal altezza) {
+    // A table the layout has cut is taller by the gap it left.
+    const auto intera = [&] {
+        const QRectF r = imp.rettangolo(t);
+        return imp.suUnaPagina(r) && r.height() <= altezza + 1;
+    };
+    if (intera()) return;
+    const qreal fondo = fondoPrima(imp, t);
+    std::vector<std::pair<QTextBlock, QTextBlockFormat>> spazi;
+    for (const QTextBlock& b : spaziPrima(imp.doc, t)) {
+        spazi.emplace_back(b, b.blockFormat());
+        senzaAltezza(QTextCursor(b));
+    }
+    QTextTableFormat f = t->format();
+    const QTextFormat::PageBreakFlags prima = f.pageBreakPolicy();
+    f.setPageBreakPolicy(prima | QTextFormat::PageBreak_AlwaysBefore);
+    t->setFormat(f);
+    const bool piuAltaDiUnaPagina = altezza > imp.corpo.height();
+    if ((intera() || piuAltaDiUnaPagina) && fondo >= 0 &&
+        imp.numero(imp.rettangolo(t).top()) <= imp.numero(fondo) + 1)
+        return;
+    f.setPageBreakPolicy(prima);
+    t->setFormat(f);
+    for (const auto& [b, formato] : spazi)
+        QTextCursor(b).setBlockFormat(formato);
+}
+
+void senzaRigheVuoteInFondo(QTextDocument& doc) {
+    QTextBlock primo;
+    for (QTextBlock b = doc.lastBlock();
+         b.isValid() && bianco(b) && QTextCursor(b).currentFrame() == doc.rootFrame();
+         b = b.previous())
+        primo = b;
+    if (!primo.isValid()) return;
+    QTextCursor c(primo);
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    senzaAltezza(c);
+}
+
+void righeVuoteSenzaAltezza(QTextDocument& doc) {
+    for (QTextTable* t : tabelle(doc))
+        for (int r = 0; r < t->rows(); ++r) {
+            std::vector<QTextTableCell> celle; // those that begin in the row
+            bool vuota = true;
+            for (int k = 0; k < t->columns() && vuota; ++k) {
+                const QTextTableCell c = t->cellAt(r, k);
+                if (c.row() != r || c.column() != k) continue;
+                celle.push_back(c);
+                for (auto it = c.begin(); !it.atEnd() && vuota; ++it)
+                    vuota = it.currentBlock().text().isEmpty();
+            }
+            if (!vuota) continue;
+            for (const QTextTableCell& c : celle)
+                for (auto it = c.begin(); !it.atEnd(); ++it)
+                    senzaAltezza(QTextCursor(it.currentBlock()));
+        }
 }
 
 } // namespace relazione

@@ -1,7 +1,8 @@
 #pragma once
 // The printed copy of a report measured as QTextDocument::print lays it out:
-// on the printer's page, in its dots, with print's margins. Printing decides
-// where tables go and how large their pictures are by these measures.
+// on the printer's page, in its dots, with print's margins; and the steps
+// that place its tables on the pages. Printing decides where tables go and
+// how large their pictures are by these measures.
 
 #include <QRectF>
 #include <QSizeF>
@@ -44,5 +45,21 @@ bool bianco(const QTextBlock& b);
 
 // Makes the cursor's paragraph take no room.
 void senzaAltezza(QTextCursor c);
+
+// Blank paragraphs at the end print nothing but may take a page of their
+// own: they go, and the paragraph a document always ends with takes no room.
+void senzaRigheVuoteInFondo(QTextDocument& doc);
+
+// Rows with nothing in them (the one that lengthens a map's cell when the
+// map is taller than its legend) take no room of their own, so that none
+// is left alone at the top of a page.
+void righeVuoteSenzaAltezza(QTextDocument& doc);
+
+// On the paged layout: a table that the foot of a page would cut starts on
+// the next page, the blank paragraphs before it left at the foot of the
+// last one with no room taken, if that puts it whole on one page, or if it
+// is taller than a page (as much of it as a page holds, together), and
+// leaves no page empty. `altezza`: its height on the endless page.
+void suUnaPagina(Impaginato& imp, QTextTable* t, qreal altezza);
 
 } // namespace relazione

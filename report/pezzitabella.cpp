@@ -64,6 +64,9 @@ std::vector<int> tagli(Impaginato& imp, QTextTable* t) {
             righe.push_back(inizi[i]);
             primaParte = i;
         }
+    // Taller than its parts add up to (its rows laid out in one table): the
+    // last part goes, and the rest is measured again.
+    if (righe.empty() && inizi.size() > 1) righe.push_back(inizi.back());
     return righe;
 }
 

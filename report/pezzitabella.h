@@ -12,8 +12,10 @@ namespace relazione {
 class Impaginato;
 
 // The rows where a table taller than a page's text is cut: between its
-// parts, as many parts in each piece as a page's text holds. Empty when the
-// table fits a page or is one part. Measured on the endless page.
+// parts, as many parts in each piece as a page's text holds, by the height
+// they have in it (a piece, laid out alone, may come out otherwise: measure
+// it again). Empty when the table fits a page or is one part. Measured on
+// the endless page.
 std::vector<int> tagli(Impaginato& imp, QTextTable* t);
 
 // Puts the table's pieces in its place, cut before the given rows, one table

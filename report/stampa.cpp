@@ -26,21 +26,11 @@ namespace {
 constexpr double margineStampanteMm = 2; // print's margins for a printer that has none
 constexpr int passiMassimi = 8;          // steps that shrink a table, at most
 constexpr double minimaColonna = 0.1;    // a column asked to shrink takes what its text lets it
-
-// Blank paragraphs at the end print nothing but may take a page of their
-// own: they go, and the paragraph a document always ends with takes no room.
-void senzaRigheVuoteInFondo(QTextDocument& doc) {
-    QTextBlock primo;
-    for (QTextBlock b = doc.lastBlock();
-         b.isValid() && bianco(b) && QTextCursor(b).currentFrame() == doc.rootFrame();
-         b = b.previous())
-        primo = b;
-    if (!primo.isValid()) return;
-    QTextCursor c(primo);
-    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    c.removeSelectedText();
-    senzaAltezza(c);
-}
+constexpr double puntiLeggibili = 6;     // pt, the smallest text that still reads
+constexpr double passoTesto = 1.0 / 16;  // a text's size made smaller by a sixteenth at a time
+// Pixels a step aims past what a table exceeds by: the layout rounds a
+// picture's size, and a step of less than that would change nothing.
+constexpr double pixelDiAgio = 2;
 
 // A picture's size in document pixels: the format's, else its own.
 QSizeF misura(const QTextDocument& doc, const QTextImageFormat& f) {
@@ -162,7 +152,7 @@ void entroLaLarghezza(Impaginato& imp, QTextTable* t) {
         qreal immagine = 0;
         for (const QSizeF& m : immagini(imp, t))
             immagine = std::max(immagine, m.width());
-        const double s = immagine > 0 ? 1 - largo / immagine : 0;
+        const double s = immagine > 0 ? 1 - (largo + pixelDiAgio * imp.pixel) / immagine : 0;
         const qreal altre = larghezzaAltreColonne(imp, t);
         if (!riduci(imp, t, Qt::Horizontal, immaginiPer, std::max(s, fattoreLeggibile(imp, t))) &&
             !(altre > 0 && riduci(imp, t, Qt::Horizontal, altrePer,
@@ -172,42 +162,107 @@ void entroLaLarghezza(Impaginato& imp, QTextTable* t) {
     }
 }
 
+// The factor that brings each picture of the table, with what stands above
+// it in the table, within a page's text; 1 if all are.
+double fattoreSulCorpo(Impaginato& imp, QTextTable* t) {
+    const qreal cima = imp.rettangolo(t).top();
+    double s = 1;
+    for (QTextBlock b = imp.doc.findBlock(t->firstPosition());
+         b.isValid() && b.position() < t->lastPosition(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat()) continue;
+            const qreal alta = misura(imp.doc, f.toImageFormat()).height() * imp.pixel;
+            const qreal posto = imp.corpo.height() - (imp.cima(b) - cima) - pixelDiAgio * imp.pixel;
+            if (alta > posto && posto > 0) s = std::min(s, posto / alta);
+        }
+    return s;
+}
+
 // A table taller than a page's text: its pictures smaller, as far as they
 // are what makes it so, down to their smallest readable size; below it only
-// a picture that is itself taller than a page's text, which print would cut.
-// Returns the factor the pictures were scaled by.
+// a picture that would not fit a page's text with what stands above it in
+// the table, which print would cut. Returns the factor the pictures were
+// scaled by.
 double entroLAltezza(Impaginato& imp, QTextTable* t) {
     double fattore = 1;
     const auto immaginiPer = [&](double s) { scalaImmagini(imp.doc, t, s); };
-    const auto riduciDi = [&](double s) {
-        if (!riduci(imp, t, Qt::Vertical, immaginiPer, s)) return false;
-        fattore *= s;
-        return true;
-    };
     for (int passo = 0; passo < passiMassimi; ++passo) {
         const qreal alto = imp.rettangolo(t).height() - imp.corpo.height();
         if (alto <= 0) break;
-        qreal somma = 0, massima = 0; // pictures one above the other; the tallest
-        for (const QSizeF& m : immagini(imp, t)) {
+        qreal somma = 0; // the pictures one above the other
+        for (const QSizeF& m : immagini(imp, t))
             somma += m.height();
-            massima = std::max(massima, m.height());
-        }
         if (somma <= 0) break;
-        if (riduciDi(std::max(1 - alto / somma, fattoreLeggibile(imp, t)))) continue;
-        if (massima <= imp.corpo.height() || !riduciDi(imp.corpo.height() / massima)) break;
+        const double s =
+            std::max(1 - (alto + pixelDiAgio * imp.pixel) / somma, fattoreLeggibile(imp, t));
+        if (riduci(imp, t, Qt::Vertical, immaginiPer, s)) {
+            fattore *= s;
+            continue;
+        }
+        if (const double sulCorpo = fattoreSulCorpo(imp, t); sulCorpo < 1) {
+            scalaImmagini(imp.doc, t, sulCorpo);
+            fattore *= sulCorpo;
+        }
+        break;
     }
     return fattore;
 }
 
+// A part taller than a page's text: the text that has a size of its own (a
+// legend's) made smaller, down to the smallest that still reads, if that
+// and its pictures brought within their bounds make it fit a page; else
+// the text is left as it was.
+void testoEntroLaPagina(Impaginato& imp, QTextTable* t) {
+    struct Testo {
+        int inizio, fine;
+        QTextCharFormat formato;
+    };
+    std::vector<Testo> testi;
+    for (QTextBlock b = imp.doc.findBlock(t->firstPosition());
+         b.isValid() && b.position() < t->lastPosition(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().hasProperty(QTextFormat::FontPointSize))
+                testi.push_back({f.position(), f.position() + f.length(), f.charFormat()});
+        }
+    qreal punti = 0; // the largest
+    for (const Testo& testo : testi)
+        punti = std::max(punti, testo.formato.fontPointSize());
+    const auto scala = [&](double s) {
+        for (const Testo& testo : testi) {
+            QTextCharFormat f = testo.formato;
+            const qreal p = f.fontPointSize();
+            f.setFontPointSize(std::max(p * s, std::min(p, puntiLeggibili)));
+            QTextCursor c(&imp.doc);
+            c.setPosition(testo.inizio);
+            c.setPosition(testo.fine, QTextCursor::KeepAnchor);
+            c.setCharFormat(f);
+        }
+    };
+    for (double s = 1 - passoTesto; punti * (s + passoTesto) > puntiLeggibili; s -= passoTesto) {
+        scala(s);
+        const double fattore = entroLAltezza(imp, t);
+        if (imp.rettangolo(t).height() <= imp.corpo.height()) return;
+        scalaImmagini(imp.doc, t, 1 / fattore);
+    }
+    scala(1);
+}
+
 // A table taller than a page's text: its pictures smaller until it fits one
 // page; failing that, at the size they had, it is cut between its parts,
-// and each piece gets pictures no taller than it needs.
+// and each piece is fitted the same way (cut alone, a piece may lay its
+// columns out otherwise). A part still taller gets smaller text where that
+// makes it fit.
 void entroLaPagina(Impaginato& imp, QTextTable* t) {
     const double fattore = entroLAltezza(imp, t);
-    if (tagli(imp, t).empty()) return; // it fits, or it has one part only
+    if (tagli(imp, t).empty()) {
+        if (imp.rettangolo(t).height() > imp.corpo.height()) testoEntroLaPagina(imp, t);
+        return;
+    }
     scalaImmagini(imp.doc, t, 1 / fattore);
     for (QTextTable* pezzo : taglia(imp.doc, t, tagli(imp, t)))
-        entroLAltezza(imp, pezzo);
+        entroLaPagina(imp, pezzo);
 }
 
 // Whether every table and paragraph is as narrow as a page's text.
@@ -219,33 +274,6 @@ bool entroIlCorpo(Impaginato& imp) {
         if (r.right() > imp.destra) return false;
     }
     return true;
-}
-
-// Whether something that prints ends on the given page before the table.
-bool qualcosaSopra(const Impaginato& imp, const QTextTable* t, int pagina) {
-    QAbstractTextDocumentLayout* l = imp.doc.documentLayout();
-    qreal fondo = -1;
-    for (auto it = imp.doc.rootFrame()->begin(); !it.atEnd() && it.currentFrame() != t; ++it)
-        if (QTextFrame* f = it.currentFrame())
-            fondo = imp.rettangolo(f).bottom();
-        else if (!bianco(it.currentBlock()))
-            fondo = l->blockBoundingRect(it.currentBlock()).bottom();
-    return fondo >= 0 && imp.numero(fondo) == pagina;
-}
-
-// A table that would cross the foot of a page starts on the next one, when
-// something stands above it on its page; one taller than a page stays where
-// it falls.
-void suUnaPagina(Impaginato& imp, QTextTable* t) {
-    const QRectF r = imp.rettangolo(t);
-    if (imp.suUnaPagina(r) || !qualcosaSopra(imp, t, imp.numero(r.top()))) return;
-    QTextTableFormat f = t->format();
-    const QTextFormat::PageBreakFlags prima = f.pageBreakPolicy();
-    f.setPageBreakPolicy(prima | QTextFormat::PageBreak_AlwaysBefore);
-    t->setFormat(f);
-    if (imp.suUnaPagina(imp.rettangolo(t))) return;
-    f.setPageBreakPolicy(prima);
-    t->setFormat(f);
 }
 
 void aCapo(QTextDocument& doc, QTextOption::WrapMode modo) {
@@ -265,6 +293,7 @@ void stampa(const QTextDocument& doc, QPagedPaintDevice& stampante) {
     const std::unique_ptr<QTextDocument> copia(doc.clone());
     const QSizeF paginaFinestra = copia->pageSize();
     senzaRigheVuoteInFondo(*copia);
+    righeVuoteSenzaAltezza(*copia);
     Impaginato imp(*copia, stampante);
     imp.senzaFine(true);
     // Words whole, their pictures made smaller for them; on a page too narrow
@@ -275,9 +304,12 @@ void stampa(const QTextDocument& doc, QPagedPaintDevice& stampante) {
     if (!entroIlCorpo(imp)) aCapo(*copia, QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (QTextTable* tabella : tabelle(*copia))
         entroLaPagina(imp, tabella);
-    imp.senzaFine(false);
+    std::vector<std::pair<QTextTable*, qreal>> altezze;
     for (QTextTable* tabella : tabelle(*copia))
-        suUnaPagina(imp, tabella);
+        altezze.emplace_back(tabella, imp.rettangolo(tabella).height());
+    imp.senzaFine(false);
+    for (const auto& [tabella, altezza] : altezze)
+        suUnaPagina(imp, tabella, altezza);
     // print lays the copy out again, the same way, as it lays out a window's document.
     copia->setPageSize(paginaFinestra);
     copia->print(&stampante);

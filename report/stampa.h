@@ -20,10 +20,14 @@ namespace relazione {
 //     they are what makes it so and still read; if it still does not fit, it
 //     is cut between its parts (a map with its title and legend is one part)
 //     into tables that each fit the page, their pictures at the size they had;
+//     a part still taller gets smaller legend text, down to 6 pt, if that
+//     makes it fit;
 //   - a table that would cross the foot of a page starts on the next one;
-//   - blank paragraphs at the end are left out.
-// A part taller than the page stays where it falls, with its pictures no
-// taller than the page. The document itself is left as it is.
+//   - blank paragraphs at the end, and rows with nothing in them, take no
+//     room.
+// A part taller than the page even so starts a page, its pictures no
+// taller than the page leaves them, and runs on to the next. The document
+// itself is left as it is.
 void stampa(const QTextDocument& doc, QPagedPaintDevice& stampante);
 
 } // namespace relazione

@@ -8,7 +8,9 @@
 // each category and of each shape of map, the tallest of the catalogue, one
 // with a comment typed above the tables, on papers of every size and
 // orientation and with printers whose margins leave less room than the
-// maps take.
+// maps take; where the room left is narrower or lower than a table, or
+// than a legend, the table breaks between its rows, or the legend runs on,
+// and nothing else is given up.
 
 #include "tests/catalogo_intero/relazioneaperta.h"
 #include "tests/programma.h"
@@ -77,14 +79,25 @@ QString immagineNellaCella(const QTextTableCell& c) {
     return {};
 }
 
+// Where the paper lets a table break.
+enum class Taglio {
+    traMappe, // each table on one page, the maps table between its maps
+    traRighe, // a table taller than a page between its rows, each map whole
+    legende,  // a map taller than a page too: its picture with its title
+};
+
 // A table's texts (row by row, a spanning cell once), cut where a picture
 // begins (with its title, the text before it, and the rows the picture
-// spans: a map with its legend) and, when asked, where each other row begins.
-std::vector<Blocco> blocchiTabella(QTextDocument& doc, QTextTable* t, bool perRiga) {
+// spans: a map with its legend) and, as the paper lets it, where other
+// rows begin.
+std::vector<Blocco> blocchiTabella(QTextDocument& doc, QTextTable* t, Taglio taglio) {
     std::vector<Blocco> b(1);
     int fineImmagine = -1; // the last row the picture read last spans
     for (int r = 0; r < t->rows(); ++r) {
-        if (r > fineImmagine && (perRiga || !b.back().immagine.isEmpty())) b.emplace_back();
+        const bool dopoImmagine = r > fineImmagine;
+        if ((dopoImmagine && (taglio != Taglio::traMappe || !b.back().immagine.isEmpty())) ||
+            (!dopoImmagine && taglio == Taglio::legende))
+            b.emplace_back();
         for (int k = 0; k < t->columns(); ++k) {
             const QTextTableCell c = t->cellAt(r, k);
             if (c.row() != r || c.column() != k) continue;
@@ -104,12 +117,12 @@ std::vector<Blocco> blocchiTabella(QTextDocument& doc, QTextTable* t, bool perRi
 
 // The document's own flow, top to bottom: each table, or each of its maps
 // (or rows), with its texts, each paragraph that is not blank.
-std::vector<Blocco> blocchi(QTextDocument& doc, bool perRiga) {
+std::vector<Blocco> blocchi(QTextDocument& doc, Taglio taglio) {
     std::vector<Blocco> b;
     for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
         std::vector<Blocco> nuovi;
         if (auto* t = qobject_cast<QTextTable*>(it.currentFrame()))
-            nuovi = blocchiTabella(doc, t, perRiga);
+            nuovi = blocchiTabella(doc, t, taglio);
         else if (!it.currentFrame())
             nuovi.push_back({{}, {compatto(it.currentBlock().text())}, {}});
         for (Blocco& n : nuovi) {
@@ -147,6 +160,8 @@ QString testoRettangolo(const QRectF& r) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Taglio)
+
 class TestStampaRelazione : public QObject {
     Q_OBJECT
     Programma p;
@@ -171,37 +186,38 @@ private slots:
         QTest::addColumn<double>("margine"); // mm, the printer's; negative: its own
         QTest::addColumn<int>("carta");      // QPageSize::PageSizeId
         QTest::addColumn<int>("verso");      // QPageLayout::Orientation
-        // Whether every table fits a page: else a table may break between its rows.
-        QTest::addColumn<bool>("intere");
-        constexpr int A4 = QPageSize::A4, verticale = QPageLayout::Portrait;
+        QTest::addColumn<Taglio>("taglio");
+        constexpr int A4 = QPageSize::A4, A5 = QPageSize::A5, verticale = QPageLayout::Portrait,
+                      orizzontale = QPageLayout::Landscape;
+        const auto caso = [](const QString& nome, int k, int v, int commento, double margine,
+                             int carta, int verso, Taglio taglio = Taglio::traMappe) {
+            QTest::newRow(qPrintable(nome))
+                << k << v << commento << margine << carta << verso << taglio;
+        };
+        const auto codice = [](int k, int v) { return categoria::codice(k, v); };
         const std::pair<int, int> categorie[] = {
             {categoria::R, 1},  {categoria::B, 1},  {categoria::C, 1},
             {categoria::IF, 1}, {categoria::IW, 1}, {categoria::P, 1},
             {categoria::W, 1},  {categoria::GF, 1}, {categoria::GF, 9}};
         for (const auto& [k, v] : categorie)
-            QTest::addRow("%s", qPrintable(categoria::codice(k, v)))
-                << k << v << 0 << -1.0 << A4 << verticale << true;
+            caso(codice(k, v), k, v, 0, -1, A4, verticale);
         // The roof with five layers and six transmittances: the tallest report.
-        QTest::addRow("R2 tallest")
-            << int(categoria::R) << 2 << 0 << -1.0 << A4 << verticale << true;
-        QTest::addRow("P1 commented")
-            << int(categoria::P) << 1 << righeCommento << -1.0 << A4 << verticale << true;
+        caso("R2 tallest", categoria::R, 2, 0, -1, A4, verticale);
+        caso("P1 commented", categoria::P, 1, righeCommento, -1, A4, verticale);
         // Less room than the maps with their legends take: tall ones, wide ones.
-        QTest::addRow("C1 wide margins")
-            << int(categoria::C) << 1 << 0 << 30.0 << A4 << verticale << true;
-        QTest::addRow("P1 wide margins")
-            << int(categoria::P) << 1 << 0 << 30.0 << A4 << verticale << true;
+        caso("C1 wide margins", categoria::C, 1, 0, 30, A4, verticale);
+        caso("P1 wide margins", categoria::P, 1, 0, 30, A4, verticale);
 
         // Every shape of map (square, wide, tall, the roof's, the floor's
         // three airs), and the comment, on the other papers.
         const struct {
             const char* nome;
             int carta, verso;
-        } carte[] = {{"A4 landscape", A4, QPageLayout::Landscape},
-                     {"A5", QPageSize::A5, verticale},
-                     {"A5 landscape", QPageSize::A5, QPageLayout::Landscape},
-                     {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape},
-                     {"A3 landscape", QPageSize::A3, QPageLayout::Landscape}};
+        } carte[] = {{"A4 landscape", A4, orizzontale},
+                     {"A5", A5, verticale},
+                     {"A5 landscape", A5, orizzontale},
+                     {"Letter landscape", QPageSize::Letter, orizzontale},
+                     {"A3 landscape", QPageSize::A3, orizzontale}};
         const std::pair<int, int> forme[] = {{categoria::C, 1},
                                              {categoria::P, 1},
                                              {categoria::W, 1},
@@ -209,17 +225,25 @@ private slots:
                                              {categoria::GF, 9}};
         for (const auto& c : carte) {
             for (const auto& [k, v] : forme)
-                QTest::addRow("%s %s", qPrintable(categoria::codice(k, v)), c.nome)
-                    << k << v << 0 << -1.0 << c.carta << c.verso << true;
-            QTest::addRow("P1 commented %s", c.nome)
-                << int(categoria::P) << 1 << righeCommento << -1.0 << c.carta << c.verso << true;
+                caso(codice(k, v) + u' ' + c.nome, k, v, 0, -1, c.carta, c.verso);
+            caso(QStringLiteral("P1 commented ") + c.nome, categoria::P, 1, righeCommento, -1,
+                 c.carta, c.verso);
         }
-        // Wide margins on the smaller papers. On A5 they leave a column 48 mm
-        // wide, in which the transmittances take more than a page.
-        QTest::addRow("P1 A4 landscape wide margins")
-            << int(categoria::P) << 1 << 0 << 30.0 << A4 << int(QPageLayout::Landscape) << true;
-        QTest::addRow("W1 A5 wide margins")
-            << int(categoria::W) << 1 << 0 << 30.0 << int(QPageSize::A5) << verticale << false;
+
+        // Wider margins on the smaller papers. A tall map whose picture only
+        // just fits; legends that fit A5 across only in smaller text.
+        caso("P1 A4 landscape wide margins", categoria::P, 1, 0, 30, A4, orizzontale);
+        caso("IW1 A4 landscape wide margins", categoria::IW, 1, 0, 30, A4, orizzontale);
+        caso("C1 A5 landscape 10 mm", categoria::C, 1, 0, 10, A5, orizzontale);
+        caso("P1 A5 landscape 10 mm", categoria::P, 1, 0, 10, A5, orizzontale);
+        // Columns 68 and 48 mm wide, in which the transmittances take more
+        // than a page.
+        caso("R1 A5 20 mm", categoria::R, 1, 0, 20, A5, verticale, Taglio::traRighe);
+        caso("W1 A5 wide margins", categoria::W, 1, 0, 30, A5, verticale, Taglio::traRighe);
+        // A page 48 mm high, lower than a legend even in the smallest text:
+        // each map starts a page with its title, its legend runs on.
+        caso("C1 A5 landscape wide margins", categoria::C, 1, 0, 30, A5, orizzontale,
+             Taglio::legende);
     }
     void everyTableOnOnePage() {
         QFETCH(int, k);
@@ -228,7 +252,7 @@ private slots:
         QFETCH(double, margine);
         QFETCH(int, carta);
         QFETCH(int, verso);
-        QFETCH(bool, intere);
+        QFETCH(Taglio, taglio);
         QMdiSubWindow* sw = relazioneDellaVariante(p, k, v);
         QVERIFY2(sw, qPrintable(p.avvisi.join('\n')));
         auto* f = qobject_cast<frmHTMReport*>(sw->widget());
@@ -250,7 +274,7 @@ private slots:
             }
         }
         const QString html = doc->toHtml();
-        const std::vector<Blocco> attesi = blocchi(*doc, !intere);
+        const std::vector<Blocco> attesi = blocchi(*doc, taglio);
 
         const QString pdf =
             QDir(uscita.path()).filePath(QTest::currentDataTag() + QStringLiteral(".pdf"));
