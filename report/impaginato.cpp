@@ -108,7 +108,7 @@ void senzaAltezza(QTextCursor c) {
     c.setBlockFormat(f);
 }
 
-void suUnaPagina(Impaginato& imp, QTextTable* t, qreal altezza) {
+void nuovaPaginaSeServe(Impaginato& imp, QTextTable* t, qreal altezza) {
     // A table the layout has cut is taller by the gap it left.
     const auto intera = [&] {
         const QRectF r = imp.rettangolo(t);

@@ -60,6 +60,6 @@ void righeVuoteSenzaAltezza(QTextDocument& doc);
 // last one with no room taken, if that puts it whole on one page, or if it
 // is taller than a page (as much of it as a page holds, together), and
 // leaves no page empty. `altezza`: its height on the endless page.
-void suUnaPagina(Impaginato& imp, QTextTable* t, qreal altezza);
+void nuovaPaginaSeServe(Impaginato& imp, QTextTable* t, qreal altezza);
 
 } // namespace relazione

@@ -14,7 +14,6 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -309,7 +308,7 @@ void stampa(const QTextDocument& doc, QPagedPaintDevice& stampante) {
         altezze.emplace_back(tabella, imp.rettangolo(tabella).height());
     imp.senzaFine(false);
     for (const auto& [tabella, altezza] : altezze)
-        suUnaPagina(imp, tabella, altezza);
+        nuovaPaginaSeServe(imp, tabella, altezza);
     // print lays the copy out again, the same way, as it lays out a window's document.
     copia->setPageSize(paginaFinestra);
     copia->print(&stampante);
