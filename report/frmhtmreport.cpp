@@ -25,6 +25,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QUrl>
@@ -191,6 +192,9 @@ void frmHTMReport::closeEvent(QCloseEvent* e) {
 }
 
 void frmHTMReport::cmdStampa_Click() {
+    // However the dialogs end, the keyboard goes back to the text, its cursor
+    // where it was: left on the button, the next space would press it again.
+    const auto allaRelazione = qScopeGuard([this] { HTMrep->setFocus(Qt::OtherFocusReason); });
     QPrinter stampante(QPrinter::HighResolution);
     // A name, never a path: the print dialog proposes it as a PDF file's name.
     preparaStampante(stampante, nomeDocumento_);
@@ -227,6 +231,7 @@ bool frmHTMReport::chiedi(const QString& testo) {
 }
 
 void frmHTMReport::cmdSalva_Click() {
+    const auto allaRelazione = qScopeGuard([this] { HTMrep->setFocus(Qt::OtherFocusReason); });
     const SceltaFile scelta = scegliFile();
     if (scelta.nome.isEmpty() || scelta.tipo == TipoEsportazione::nessuno) return;
     // The name's own extension decides the type, whatever filter the dialog shows.

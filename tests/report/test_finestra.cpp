@@ -1323,6 +1323,55 @@ private slots:
         QVERIFY(QFileInfo(pdf).size() > 50000);
     }
 
+    // "Stampa" or "Salva" pressed with the space bar, its dialog accepted,
+    // cancelled or its outcome refused: the keyboard is back in the text,
+    // the cursor where it was, so the next keys land there.
+    void keyboardBackInTheTextAfterADialog_data() {
+        QTest::addColumn<bool>("stampa"); // else "Salva"
+        QTest::addColumn<int>("esito");   // 0 done, 1 cancelled, 2 refused
+        QTest::newRow("Stampa done") << true << 0;
+        QTest::newRow("Stampa cancelled") << true << 1;
+        QTest::newRow("Stampa refused") << true << 2;
+        QTest::newRow("Salva done") << false << 0;
+        QTest::newRow("Salva cancelled") << false << 1;
+        QTest::newRow("Salva refused") << false << 2;
+    }
+    void keyboardBackInTheTextAfterADialog() {
+        QFETCH(bool, stampa);
+        QFETCH(int, esito);
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        p.finestra()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.finestra()));
+        QTextCursor c = f->HTMrep->textCursor();
+        c.setPosition(f->HTMrep->document()->firstBlock().next().position() + 2);
+        f->HTMrep->setTextCursor(c);
+        const int dove = c.position();
+        // Into a folder that is not there: the print, or the export, fails.
+        const QString manca = QDir(uscita.path()).filePath("manca/R");
+        frmHTMReport::dialogoStampa = [&](QPrinter& stampante, QWidget*) {
+            stampante.setOutputFormat(QPrinter::PdfFormat);
+            stampante.setOutputFileName(esito == 2 ? manca + ".pdf"
+                                                   : QDir(uscita.path()).filePath("R.pdf"));
+            return esito != 1;
+        };
+        const QString nome = esito == 2 ? manca : QDir(uscita.path()).filePath("tastiera");
+        scelta = {esito == 1 ? QString() : nome, TipoEsportazione::docx};
+        QPushButton* pulsante = stampa ? f->cmdStampa : f->cmdSalva;
+        pulsante->setFocus();
+        QVERIFY(pulsante->hasFocus());
+        QTest::keyClick(pulsante, Qt::Key_Space);
+        frmHTMReport::dialogoStampa = nullptr;
+        QCOMPARE(p.avvisi.size(), esito == 2 ? 1 : 0);
+        QVERIFY(f->HTMrep->hasFocus());
+        QCOMPARE(f->HTMrep->textCursor().position(), dove);
+        QCOMPARE(f->HTMrep->textCursor().anchor(), dove);
+        QTest::keyClicks(QApplication::focusWidget(), "Nota");
+        QVERIFY(f->HTMrep->toPlainText().contains("Nota"));
+        f->chiudiSenzaChiedere();
+    }
+
     // The OpenDocument text: the user's comment, three embedded pictures, the first 200 pt.
     void exportsOpenDocumentText() {
         calcola(1);
