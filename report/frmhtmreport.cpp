@@ -30,6 +30,7 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using relazione::TipoEsportazione;
 
@@ -63,7 +64,18 @@ SceltaStampa ultimaStampa;
 void preparaStampante(QPrinter& s, const QString& documento) {
     s.setDocName(documento);
     const SceltaStampa& u = ultimaStampa;
-    if (!u.fatta) return;
+    if (!u.fatta) {
+        // The run's first print: margins like a printed page's, or the
+        // printer's own where it cannot print so near the edge.
+        QPageLayout pagina = s.pageLayout();
+        pagina.setUnits(QPageLayout::Millimeter);
+        const QMarginsF minimi = pagina.minimumMargins();
+        const double m = frmHTMReport::marginePropostoMm;
+        pagina.setMargins(QMarginsF(std::max(m, minimi.left()), std::max(m, minimi.top()),
+                                    std::max(m, minimi.right()), std::max(m, minimi.bottom())));
+        s.setPageLayout(pagina);
+        return;
+    }
     if (u.formato == QPrinter::PdfFormat)
         s.setOutputFileName(QDir(u.cartella).filePath(documento + QStringLiteral(".pdf")));
     else if (!u.stampante.isEmpty())

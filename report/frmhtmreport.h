@@ -54,6 +54,9 @@ public:
     // The user has agreed to lose the text: the window closes without asking.
     void chiudiSenzaChiedere() { senzaDomanda_ = true; }
 
+    // mm, every side of the page that the run's first print proposes.
+    static constexpr double marginePropostoMm = 20;
+
     // --- Dialogs, replaced by tests (unset: the standard ones) ---------
     // Print dialog on the printer: true to print.
     static inline std::function<bool(QPrinter& stampante, QWidget* parent)> dialogoStampa;

@@ -1,8 +1,10 @@
 #include "report/impaginato.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,13 +17,14 @@ namespace relazione {
 
 namespace {
 
-constexpr double margineCm = 2; // print's margin around the text
 constexpr double cmPerPollice = 2.54;
+constexpr double puntiPerPollice = 72;
+constexpr double spazioNumeroPt = 5; // between the text and the page number
 constexpr double latoLeggibileCm = 3.5;
 
-// The dots per inch at which QTextDocument::print takes a document's pixels:
-// 96 where the application asks for it, else the main screen's, rounded, or
-// 100 without a screen.
+// The dots per inch at which the layout takes a document's pixels on the
+// printer: 96 where the application asks for it, else the main screen's,
+// rounded, or 100 without a screen.
 int dpiDocumento(Qt::Orientation verso) {
     constexpr int fissi = 96, senzaSchermo = 100;
     if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi)) return fissi;
@@ -58,25 +61,30 @@ std::vector<QTextBlock> spaziPrima(const QTextDocument& doc, const QTextTable* t
 } // namespace
 
 Impaginato::Impaginato(QTextDocument& doc, QPagedPaintDevice& stampante) : doc(doc) {
-    const int mx = int(margineCm / cmPerPollice * dpiDocumento(Qt::Horizontal));
-    const int my = int(margineCm / cmPerPollice * dpiDocumento(Qt::Vertical));
-    QTextFrameFormat f = doc.rootFrame()->frameFormat();
-    f.setLeftMargin(mx);
-    f.setRightMargin(mx);
-    f.setTopMargin(my);
-    f.setBottomMargin(my);
-    doc.rootFrame()->setFrameFormat(f);
     doc.documentLayout()->setPaintDevice(&stampante);
     pixel = stampante.logicalDpiY() / qreal(dpiDocumento(Qt::Vertical));
     pagina = QSizeF(stampante.width(), stampante.height());
-    corpo = QSizeF(pagina.width() - 2 * mx * pixel, pagina.height() - 2 * my * pixel);
-    destra = pagina.width() - mx * pixel;
+    // The text starts where the printer's margins end; the page number has
+    // its line under it, inside them too.
+    piede = spazioNumeroPt / puntiPerPollice * stampante.logicalDpiY() +
+            QFontMetricsF(doc.defaultFont(), &stampante).height();
+    QTextFrameFormat f = doc.rootFrame()->frameFormat();
+    f.setMargin(0);
+    f.setBottomMargin(piede / pixel);
+    doc.rootFrame()->setFrameFormat(f);
+    corpo = QSizeF(pagina.width(), pagina.height() - piede);
+    destra = pagina.width();
     latoLeggibile = latoLeggibileCm / cmPerPollice * stampante.logicalDpiX();
     doc.setPageSize(pagina);
 }
 
 QRectF Impaginato::rettangolo(QTextFrame* f) const {
-    return doc.documentLayout()->frameBoundingRect(f);
+    QRectF r = doc.documentLayout()->frameBoundingRect(f);
+    // The layout gives a table's size, but from where its first cell's text
+    // starts: it stands at the left of the page's text, where its margin ends.
+    if (qobject_cast<QTextTable*>(f) && f->parentFrame() == doc.rootFrame())
+        r.moveLeft(f->frameFormat().leftMargin() * pixel);
+    return r;
 }
 
 qreal Impaginato::cima(const QTextBlock& b) const {
@@ -146,6 +154,16 @@ void senzaRigheVuoteInFondo(QTextDocument& doc) {
     c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     c.removeSelectedText();
     senzaAltezza(c);
+}
+
+void numeriInteri(QTextDocument& doc) {
+    static const QRegularExpression numero(QStringLiteral("^[-+\u2212]?\\d+([.,]\\d+)*$"));
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (!numero.match(b.text().trimmed()).hasMatch()) continue;
+        QTextBlockFormat f = b.blockFormat();
+        f.setNonBreakableLines(true);
+        QTextCursor(b).setBlockFormat(f);
+    }
 }
 
 void righeVuoteSenzaAltezza(QTextDocument& doc) {

@@ -1,8 +1,9 @@
 #pragma once
-// The printed copy of a report measured as QTextDocument::print lays it out:
-// on the printer's page, in its dots, with print's margins; and the steps
-// that place its tables on the pages. Printing decides where tables go and
-// how large their pictures are by these measures.
+// The printed copy of a report laid out on the printer's page, in its dots,
+// within the margins the print dialog shows, a line below the text left
+// for the page number; and the steps that place its tables on the pages.
+// Printing decides where tables go and how large their pictures are by
+// these measures, and prints the pages as they are laid out here.
 
 #include <QRectF>
 #include <QSizeF>
@@ -19,7 +20,7 @@ namespace relazione {
 
 class Impaginato {
 public:
-    // Gives the document print's margins and the printer as its device.
+    // Gives the document the printer as its device, and its page.
     Impaginato(QTextDocument& doc, QPagedPaintDevice& stampante);
 
     QRectF rettangolo(QTextFrame* f) const;
@@ -31,8 +32,9 @@ public:
 
     QTextDocument& doc;
     QSizeF pagina;       // dots; a page ends where the next begins
-    QSizeF corpo;        // dots, the room of the text on a page
+    QSizeF corpo;        // dots, the room of the text on a page, from its top left corner
     qreal destra;        // dots, where that room ends on the right
+    qreal piede;         // dots, below it: the page number's line
     qreal pixel;         // printer's dots per document pixel
     qreal latoLeggibile; // dots, a picture's longer side at the smallest size that still reads
 };
@@ -49,6 +51,10 @@ void senzaAltezza(QTextCursor c);
 // Blank paragraphs at the end print nothing but may take a page of their
 // own: they go, and the paragraph a document always ends with takes no room.
 void senzaRigheVuoteInFondo(QTextDocument& doc);
+
+// A paragraph that is a number ("0,370") keeps it on one line: the layout
+// would break it after its decimal comma, as it breaks a line after a word.
+void numeriInteri(QTextDocument& doc);
 
 // Rows with nothing in them (the one that lengthens a map's cell when the
 // map is taller than its legend) take no room of their own, so that none

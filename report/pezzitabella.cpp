@@ -1,10 +1,14 @@
 #include "report/pezzitabella.h"
 
+#include "report/esporta.h"
 #include "report/impaginato.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
 
@@ -46,7 +50,110 @@ QTextDocumentFragment pezzo(const QTextTable* t, int da, int a) {
     return QTextDocumentFragment(sel);
 }
 
+// A column's width as laid out, in dots, read from a cell that has the
+// column alone: its text's, and its text's with the cell's padding.
+struct Colonna {
+    qreal testo = 0; // 0: every cell of the column spans others
+    qreal cella = 0;
+};
+
+std::vector<Colonna> colonne(Impaginato& imp, const QTextTable* t) {
+    const qreal imbottitura = t->format().cellPadding();
+    std::vector<Colonna> c(std::size_t(t->columns()));
+    for (int r = 0; r < t->rows(); ++r)
+        for (int k = 0; k < t->columns(); ++k) {
+            const QTextTableCell cella = t->cellAt(r, k);
+            Colonna& colonna = c[std::size_t(k)];
+            if (colonna.testo > 0 || cella.row() != r || cella.column() != k ||
+                cella.columnSpan() != 1)
+                continue;
+            // The width its lines are given, whatever their alignment.
+            const QTextBlock b = cella.firstCursorPosition().block();
+            const QTextBlockFormat fb = b.blockFormat();
+            if (!b.layout() || b.layout()->lineCount() == 0) continue;
+            colonna.testo = b.layout()->lineAt(0).width() +
+                            (fb.leftMargin() + fb.rightMargin() + fb.textIndent()) * imp.pixel;
+            const QTextTableCellFormat fc = cella.format().toTableCellFormat();
+            const auto lato = [&](QTextFormat::Property p) {
+                return fc.hasProperty(p) ? fc.doubleProperty(p) : imbottitura;
+            };
+            colonna.cella = colonna.testo + (lato(QTextFormat::TableCellLeftPadding) +
+                                             lato(QTextFormat::TableCellRightPadding)) *
+                                                imp.pixel;
+        }
+    return c;
+}
+
 } // namespace
+
+std::vector<bool> colonneConImmagini(QTextDocument& doc, const QTextTable* t) {
+    std::vector<bool> con(t->columns());
+    for (int r = 0; r < t->rows(); ++r)
+        for (int k = 0; k < t->columns(); ++k) {
+            const QTextTableCell cella = t->cellAt(r, k);
+            if (cella.row() != r || cella.column() != k) continue; // a spanning cell once
+            perOgniImmagine(
+                doc,
+                [&](QTextImageFormat&) {
+                    con[k] = true;
+                    return false;
+                },
+                cella.firstPosition(), cella.lastPosition());
+        }
+    return con;
+}
+
+void fissaColonne(Impaginato& imp, QTextTable* t) {
+    std::vector<Colonna> prima = colonne(imp, t);
+    // Wider than the page with its words whole: the widest columns of text
+    // narrower, down to a width that the others keep, so that words break in
+    // as few columns as the page allows.
+    if (const qreal troppo = imp.rettangolo(t).right() - imp.destra; troppo > 0) {
+        const std::vector<bool> conImmagini = colonneConImmagini(imp.doc, t);
+        std::vector<Colonna*> testo;
+        for (std::size_t k = 0; k < prima.size(); ++k)
+            if (!conImmagini[k] && prima[k].testo > 0) testo.push_back(&prima[k]);
+        std::sort(testo.begin(), testo.end(),
+                  [](const Colonna* a, const Colonna* b) { return a->testo > b->testo; });
+        // The widest n columns brought to one width: what they give up is
+        // their widths' sum less n times it.
+        qreal somma = 0;
+        for (std::size_t n = 1; n <= testo.size(); ++n) {
+            somma += testo[n - 1]->testo;
+            const qreal sotto = n < testo.size() ? testo[n]->testo : 0;
+            const qreal tetto = (somma - troppo) / qreal(n);
+            if (tetto < sotto) continue;
+            if (tetto > 0)
+                for (std::size_t i = 0; i < n; ++i) {
+                    testo[i]->cella -= testo[i]->testo - tetto;
+                    testo[i]->testo = tetto;
+                }
+            break;
+        }
+    }
+    QTextTableFormat formato = t->format();
+    QList<QTextLength> larghezze = formato.columnWidthConstraints();
+    larghezze.resize(t->columns());
+    for (int k = 0; k < t->columns(); ++k)
+        if (const Colonna& c = prima[std::size_t(k)]; c.testo > 0)
+            larghezze[k] = QTextLength(QTextLength::FixedLength, c.cella / imp.pixel);
+    formato.setColumnWidthConstraints(larghezze);
+    t->setFormat(formato);
+    // The layout rounds widths: a column narrower by a hair than its longest
+    // word would break it.
+    const std::vector<Colonna> dopo = colonne(imp, t);
+    bool stretta = false;
+    for (int k = 0; k < t->columns(); ++k)
+        if (const qreal manca = prima[std::size_t(k)].testo - dopo[std::size_t(k)].testo;
+            manca > 0) {
+            larghezze[k] =
+                QTextLength(QTextLength::FixedLength, larghezze[k].rawValue() + manca / imp.pixel);
+            stretta = true;
+        }
+    if (!stretta) return;
+    formato.setColumnWidthConstraints(larghezze);
+    t->setFormat(formato);
+}
 
 std::vector<int> tagli(Impaginato& imp, QTextTable* t) {
     const QRectF r = imp.rettangolo(t);

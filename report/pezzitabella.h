@@ -18,6 +18,16 @@ class Impaginato;
 // the endless page.
 std::vector<int> tagli(Impaginato& imp, QTextTable* t);
 
+// The columns of a table that hold a picture.
+std::vector<bool> colonneConImmagini(QTextDocument& doc, const QTextTable* t);
+
+// Fixes each column of the table at the width it is laid out with: its
+// pieces, and a layout that may break words, keep them. A table wider than
+// a page's text (its longest words side by side are) has its widest columns
+// of text brought down to one width, until it fits: words break there only.
+// Measured on the endless page.
+void fissaColonne(Impaginato& imp, QTextTable* t);
+
 // Puts the table's pieces in its place, cut before the given rows, one table
 // each, alike, with a paragraph that takes no room between them; returns them.
 std::vector<QTextTable*> taglia(QTextDocument& doc, QTextTable* t, const std::vector<int>& righe);

@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,11 +23,10 @@ namespace relazione {
 
 namespace {
 
-constexpr double margineStampanteMm = 2; // print's margins for a printer that has none
-constexpr int passiMassimi = 8;          // steps that shrink a table, at most
-constexpr double minimaColonna = 0.1;    // a column asked to shrink takes what its text lets it
-constexpr double puntiLeggibili = 6;     // pt, the smallest text that still reads
-constexpr double passoTesto = 1.0 / 16;  // a text's size made smaller by a sixteenth at a time
+constexpr int passiMassimi = 8;         // steps that shrink a table, at most
+constexpr double minimaColonna = 0.1;   // a column asked to shrink takes what its text lets it
+constexpr double puntiLeggibili = 6;    // pt, the smallest text that still reads
+constexpr double passoTesto = 1.0 / 16; // a text's size made smaller by a sixteenth at a time
 // Pixels a step aims past what a table exceeds by: the layout rounds a
 // picture's size, and a step of less than that would change nothing.
 constexpr double pixelDiAgio = 2;
@@ -54,24 +54,6 @@ std::vector<QSizeF> immagini(Impaginato& imp, const QTextTable* t) {
         },
         t->firstPosition(), t->lastPosition());
     return m;
-}
-
-// The columns of a table that hold a picture.
-std::vector<bool> colonneConImmagini(QTextDocument& doc, const QTextTable* t) {
-    std::vector<bool> con(t->columns());
-    for (int r = 0; r < t->rows(); ++r)
-        for (int k = 0; k < t->columns(); ++k) {
-            const QTextTableCell cella = t->cellAt(r, k);
-            if (cella.row() != r || cella.column() != k) continue; // a spanning cell once
-            perOgniImmagine(
-                doc,
-                [&](QTextImageFormat&) {
-                    con[k] = true;
-                    return false;
-                },
-                cella.firstPosition(), cella.lastPosition());
-        }
-    return con;
 }
 
 // Makes the fixed widths of the columns with (or without) pictures s times
@@ -281,26 +263,48 @@ void aCapo(QTextDocument& doc, QTextOption::WrapMode modo) {
     doc.setDefaultTextOption(o);
 }
 
+// Each page as laid out, clipped to the text's room, and its number at the
+// right of the line below.
+void stampaPagine(Impaginato& imp, QPagedPaintDevice& stampante) {
+    QPainter p(&stampante);
+    if (!p.isActive()) return; // the printer tells why
+    QAbstractTextDocumentLayout::PaintContext contesto;
+    contesto.palette.setColor(QPalette::Text, Qt::black);
+    for (int i = 0; i < imp.doc.pageCount(); ++i) {
+        if (i > 0) stampante.newPage();
+        const qreal cima = i * imp.pagina.height();
+        p.save();
+        p.translate(0, -cima);
+        contesto.clip = QRectF(QPointF(0, cima), imp.corpo);
+        p.setClipRect(contesto.clip);
+        imp.doc.documentLayout()->draw(&p, contesto);
+        p.restore();
+        p.setFont(imp.doc.defaultFont());
+        p.drawText(QRectF(QPointF(0, imp.corpo.height()), QSizeF(imp.pagina.width(), imp.piede)),
+                   Qt::AlignRight | Qt::AlignBottom, QString::number(i + 1));
+    }
+}
+
 } // namespace
 
 void stampa(const QTextDocument& doc, QPagedPaintDevice& stampante) {
-    // As print does, before the page is measured.
-    if (stampante.pageLayout().margins(QPageLayout::Millimeter).isNull())
-        stampante.setPageMargins(QMarginsF(margineStampanteMm, margineStampanteMm,
-                                           margineStampanteMm, margineStampanteMm),
-                                 QPageLayout::Millimeter);
     const std::unique_ptr<QTextDocument> copia(doc.clone());
-    const QSizeF paginaFinestra = copia->pageSize();
     senzaRigheVuoteInFondo(*copia);
     righeVuoteSenzaAltezza(*copia);
+    numeriInteri(*copia);
     Impaginato imp(*copia, stampante);
     imp.senzaFine(true);
-    // Words whole, their pictures made smaller for them; on a page too narrow
-    // for a table's words, words broken too.
+    // Words whole, their pictures made smaller for them. On a page too narrow
+    // for a table's words, words break too, but only in such a table: the
+    // others keep the columns that hold theirs, and a table cut into pieces
+    // keeps its columns in each.
     aCapo(*copia, QTextOption::WordWrap);
     for (QTextTable* tabella : tabelle(*copia))
         entroLaLarghezza(imp, tabella);
-    if (!entroIlCorpo(imp)) aCapo(*copia, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const bool stretta = !entroIlCorpo(imp);
+    for (QTextTable* tabella : tabelle(*copia))
+        fissaColonne(imp, tabella);
+    if (stretta) aCapo(*copia, QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (QTextTable* tabella : tabelle(*copia))
         entroLaPagina(imp, tabella);
     std::vector<std::pair<QTextTable*, qreal>> altezze;
@@ -309,9 +313,7 @@ void stampa(const QTextDocument& doc, QPagedPaintDevice& stampante) {
     imp.senzaFine(false);
     for (const auto& [tabella, altezza] : altezze)
         nuovaPaginaSeServe(imp, tabella, altezza);
-    // print lays the copy out again, the same way, as it lays out a window's document.
-    copia->setPageSize(paginaFinestra);
-    copia->print(&stampante);
+    stampaPagine(imp, stampante);
 }
 
 } // namespace relazione

@@ -10,9 +10,10 @@ class QTextDocument;
 
 namespace relazione {
 
-// Prints a copy of the document as QTextDocument::print does (its margins,
-// its page numbers), except that:
-//   - words are not broken, unless a table's words are wider than the page;
+// Prints a copy of the document on the printer's page, within the margins
+// its dialog shows, each page's number at the right below the text, so that:
+//   - words are not broken, but in a table whose words are wider, side by
+//     side, than the page; a table cut into pieces keeps its columns;
 //   - a table wider than the page has its pictures made smaller, down to
 //     the smallest size that still reads, then its columns without pictures
 //     (a legend) narrower, then its pictures smaller still, until it fits;

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-pdf-dev
     libgtest-dev libgmock-dev libbenchmark-dev libzip-dev
     clang-format git
-    fonts-dejavu-core
+    fonts-dejavu-core poppler-utils
 )
 if [ "${1:-}" = "--gui" ]; then
     packages+=(qt6-translations-l10n)

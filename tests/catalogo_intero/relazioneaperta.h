@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <functional>
 
 // Clicks "Visualizza relazione", reads the new window's document and closes the window.
 inline QString relazioneAperta(Programma& p, FrmRisultati* ris) {
@@ -32,9 +33,12 @@ inline QString relazioneAperta(Programma& p, FrmRisultati* ris) {
 
 // The catalogue's road to variant v of category k, "Calcola" and "Visualizza
 // relazione": the sub-window of the report that opens, nullptr if none does.
-inline QMdiSubWindow* relazioneDellaVariante(Programma& p, int k, int v) {
+// prima: what the user types into the input form before "Calcola".
+inline QMdiSubWindow* relazioneDellaVariante(Programma& p, int k, int v,
+                                             const std::function<void(FrmInput&)>& prima = {}) {
     p.scegli(k, v);
     FrmInput* dati = registro::formDati(k);
+    if (prima) prima(*dati);
     dati->cmdCalc->click();
     FrmRisultati* ris = dati->risultati();
     if (!ris || !ris->isVisible()) return nullptr;

@@ -4,7 +4,8 @@
 // one), each picture whole on the page of its title (each map with its
 // whole legend), the paragraphs between them printed in their place, no
 // page that holds nothing but its number, no text and no picture beyond
-// the printer's margins, and the window's document as it was. One report of
+// the margins the dialog was given and the text starting at them, no word
+// printed in pieces, and the window's document as it was. One report of
 // each category and of each shape of map, the tallest of the catalogue, one
 // with a comment typed above the tables, on papers of every size and
 // orientation and with printers whose margins leave less room than the
@@ -25,6 +26,7 @@
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -37,6 +39,16 @@
 namespace {
 
 constexpr int righeCommento = 40;
+constexpr double agioMm = 3; // a table's spacing, border and padding before its text
+
+// Names of the material catalogue, as "Inserisci materiale" writes them.
+const char* const nomiCatalogo[] = {
+    "Polistirene espanso sinterizzato (EPS) λ 0.037",
+    "Calcestruzzo ordinario non armato (ρ≈2200)",
+    "Polistirene espanso sinterizzato (EPS) ρ 20 λ 0.035",
+    "Guaina bituminosa (membrana bitume-polimero)",
+    "Solaio in latero-cemento 24+4 (h 28 cm)",
+};
 
 // The pictures are printed solid, in colours that no legend step and no
 // text has, so that each can be found on the printed pages.
@@ -150,6 +162,37 @@ QRectF doveColore(const QImage& pagina, const QColor& colore) {
     return r;
 }
 
+// The words of a text, between the places where a line may end without
+// breaking a word: blanks, hyphens and slashes. A ligature and its letters
+// are one.
+QStringList parole(const QString& t) {
+    QStringList p;
+    QString parola;
+    for (const QChar c : t.normalized(QString::NormalizationForm_KC)) {
+        if (!c.isSpace() && c != QChar::ObjectReplacementCharacter && c != u'-' && c != u'/') {
+            parola += c;
+            continue;
+        }
+        if (!parola.isEmpty()) p << parola;
+        parola.clear();
+    }
+    if (!parola.isEmpty()) p << parola;
+    return p;
+}
+
+// The words printed on each page, as a PDF reader that keeps the lines of
+// the page gives them (QPdfDocument may run two lines of a legend together).
+std::vector<QStringList> paroleSuCarta(const QString& pdf) {
+    QProcess lettore;
+    lettore.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!lettore.waitForFinished() || lettore.exitCode() != 0) return {};
+    std::vector<QStringList> pagine;
+    for (const QString& pagina : QString::fromUtf8(lettore.readAllStandardOutput()).split(u'\f'))
+        pagine.push_back(parole(pagina));
+    return pagine;
+}
+
 QString testoRettangolo(const QRectF& r) {
     return QStringLiteral("(%1, %2)-(%3, %4) pt")
         .arg(r.left())
@@ -183,16 +226,20 @@ private slots:
         QTest::addColumn<int>("k");
         QTest::addColumn<int>("v");
         QTest::addColumn<int>("commento");   // lines typed above the tables
-        QTest::addColumn<double>("margine"); // mm, the printer's; negative: its own
+        QTest::addColumn<double>("margine"); // mm, the dialog's; negative: a new printer's own
         QTest::addColumn<int>("carta");      // QPageSize::PageSizeId
         QTest::addColumn<int>("verso");      // QPageLayout::Orientation
         QTest::addColumn<Taglio>("taglio");
+        QTest::addColumn<bool>("catalogo"); // a catalogue material's name in every layer
+        QTest::addColumn<bool>("intere");   // no word printed in pieces
         constexpr int A4 = QPageSize::A4, A5 = QPageSize::A5, verticale = QPageLayout::Portrait,
                       orizzontale = QPageLayout::Landscape;
+        constexpr double proposta = frmHTMReport::marginePropostoMm, propri = -1;
         const auto caso = [](const QString& nome, int k, int v, int commento, double margine,
-                             int carta, int verso, Taglio taglio = Taglio::traMappe) {
+                             int carta, int verso, Taglio taglio = Taglio::traMappe,
+                             bool catalogo = false, bool intere = true) {
             QTest::newRow(qPrintable(nome))
-                << k << v << commento << margine << carta << verso << taglio;
+                << k << v << commento << margine << carta << verso << taglio << catalogo << intere;
         };
         const auto codice = [](int k, int v) { return categoria::codice(k, v); };
         const std::pair<int, int> categorie[] = {
@@ -200,13 +247,18 @@ private slots:
             {categoria::IF, 1}, {categoria::IW, 1}, {categoria::P, 1},
             {categoria::W, 1},  {categoria::GF, 1}, {categoria::GF, 9}};
         for (const auto& [k, v] : categorie)
-            caso(codice(k, v), k, v, 0, -1, A4, verticale);
+            caso(codice(k, v), k, v, 0, proposta, A4, verticale);
         // The roof with five layers and six transmittances: the tallest report.
-        caso("R2 tallest", categoria::R, 2, 0, -1, A4, verticale);
-        caso("P1 commented", categoria::P, 1, righeCommento, -1, A4, verticale);
-        // Less room than the maps with their legends take: tall ones, wide ones.
+        caso("R2 tallest", categoria::R, 2, 0, proposta, A4, verticale);
+        caso("P1 commented", categoria::P, 1, righeCommento, proposta, A4, verticale);
+        // Narrower and wider margins than the proposal, and a new printer's
+        // own, nearer the edge than any. Less room than the maps with their
+        // legends take: tall ones, wide ones.
+        caso("C1 10 mm", categoria::C, 1, 0, 10, A4, verticale);
+        caso("P1 10 mm", categoria::P, 1, 0, 10, A4, verticale);
         caso("C1 wide margins", categoria::C, 1, 0, 30, A4, verticale);
         caso("P1 wide margins", categoria::P, 1, 0, 30, A4, verticale);
+        caso("P1 printer's own margins", categoria::P, 1, 0, propri, A4, verticale);
 
         // Every shape of map (square, wide, tall, the roof's, the floor's
         // three airs), and the comment, on the other papers.
@@ -225,25 +277,37 @@ private slots:
                                              {categoria::GF, 9}};
         for (const auto& c : carte) {
             for (const auto& [k, v] : forme)
-                caso(codice(k, v) + u' ' + c.nome, k, v, 0, -1, c.carta, c.verso);
-            caso(QStringLiteral("P1 commented ") + c.nome, categoria::P, 1, righeCommento, -1,
+                caso(codice(k, v) + u' ' + c.nome, k, v, 0, proposta, c.carta, c.verso);
+            caso(QStringLiteral("P1 commented ") + c.nome, categoria::P, 1, righeCommento, proposta,
                  c.carta, c.verso);
         }
 
-        // Wider margins on the smaller papers. A tall map whose picture only
-        // just fits; legends that fit A5 across only in smaller text.
+        // Narrower and wider margins on the smaller papers. A tall map whose
+        // picture only just fits; legends that fit A5 across only in smaller
+        // text.
         caso("P1 A4 landscape wide margins", categoria::P, 1, 0, 30, A4, orizzontale);
         caso("IW1 A4 landscape wide margins", categoria::IW, 1, 0, 30, A4, orizzontale);
+        caso("C1 A5 10 mm", categoria::C, 1, 0, 10, A5, verticale);
+        caso("P1 A5 10 mm", categoria::P, 1, 0, 10, A5, verticale);
+        caso("C1 A5 wide margins", categoria::C, 1, 0, 30, A5, verticale);
+        caso("P1 A5 wide margins", categoria::P, 1, 0, 30, A5, verticale);
         caso("C1 A5 landscape 10 mm", categoria::C, 1, 0, 10, A5, orizzontale);
         caso("P1 A5 landscape 10 mm", categoria::P, 1, 0, 10, A5, orizzontale);
+        caso("C1 A5 landscape wide margins", categoria::C, 1, 0, 30, A5, orizzontale);
+        // The layers' names from the catalogue, longer than any caption.
+        caso("R1 catalogue A5 10 mm", categoria::R, 1, 0, 10, A5, verticale, Taglio::traMappe,
+             true);
+        caso("R1 catalogue A5 wide margins", categoria::R, 1, 0, 30, A5, verticale,
+             Taglio::traMappe, true);
         // Columns 68 and 48 mm wide, in which the transmittances take more
-        // than a page.
-        caso("R1 A5 20 mm", categoria::R, 1, 0, 20, A5, verticale, Taglio::traRighe);
-        caso("W1 A5 wide margins", categoria::W, 1, 0, 30, A5, verticale, Taglio::traRighe);
+        // than a page, and the longest words of a table do not fit side by
+        // side (the layers'; in the narrower, the conditions' and the
+        // transmittances' too): only there may words break.
+        caso("R1 A5 40 mm", categoria::R, 1, 0, 40, A5, verticale, Taglio::traRighe, false, false);
+        caso("W1 A5 50 mm", categoria::W, 1, 0, 50, A5, verticale, Taglio::traRighe, false, false);
         // A page 48 mm high, lower than a legend even in the smallest text:
         // each map starts a page with its title, its legend runs on.
-        caso("C1 A5 landscape wide margins", categoria::C, 1, 0, 30, A5, orizzontale,
-             Taglio::legende);
+        caso("C1 A5 landscape 50 mm", categoria::C, 1, 0, 50, A5, orizzontale, Taglio::legende);
     }
     void everyTableOnOnePage() {
         QFETCH(int, k);
@@ -253,7 +317,13 @@ private slots:
         QFETCH(int, carta);
         QFETCH(int, verso);
         QFETCH(Taglio, taglio);
-        QMdiSubWindow* sw = relazioneDellaVariante(p, k, v);
+        QFETCH(bool, catalogo);
+        QFETCH(bool, intere);
+        QMdiSubWindow* sw = relazioneDellaVariante(p, k, v, [&](FrmInput& dati) {
+            if (!catalogo) return;
+            for (std::size_t i = 0; i < dati.strati.size(); ++i)
+                dati.strati[i].txtMat->setText(nomiCatalogo[i % std::size(nomiCatalogo)]);
+        });
         QVERIFY2(sw, qPrintable(p.avvisi.join('\n')));
         auto* f = qobject_cast<frmHTMReport*>(sw->widget());
         QTextDocument* doc = f->HTMrep->document();
@@ -274,6 +344,7 @@ private slots:
             }
         }
         const QString html = doc->toHtml();
+        const QStringList paroleDocumento = parole(doc->toPlainText());
         const std::vector<Blocco> attesi = blocchi(*doc, taglio);
 
         const QString pdf =
@@ -297,6 +368,12 @@ private slots:
 
         QPdfDocument letto;
         QCOMPARE(letto.load(pdf), QPdfDocument::Error::None);
+        const qreal agio = agioMm / 25.4 * 72; // pt
+        QStringList spezzate;                  // words printed in pieces, and where
+        QRectF primaPagina;                    // the first page's text and pictures
+        qreal sinistra = stampabile.right();   // where the text starts on the left
+        const std::vector<QStringList> paroleStampate = paroleSuCarta(pdf);
+        QVERIFY(paroleStampate.size() >= std::size_t(letto.pageCount()));
         QStringList pagine; // compact text of each page, without its number
         std::vector<std::map<QString, QRectF>> immagini; // where each picture is, page by page
         for (int i = 0; i < letto.pageCount(); ++i) {
@@ -309,22 +386,40 @@ private slots:
             QVERIFY2(!testo.isEmpty(),
                      qPrintable(QStringLiteral("page %1 holds only its number").arg(numero)));
             pagine << testo;
+            QStringList suCarta = paroleStampate[std::size_t(i)];
+            if (!suCarta.isEmpty() && suCarta.constLast() == numero) suCarta.removeLast();
+            for (const QString& parola : std::as_const(suCarta))
+                if (!paroleDocumento.contains(parola))
+                    spezzate << QStringLiteral("\"%1\" on page %2").arg(parola, numero);
             const QRectF r = tutto.boundingRectangle();
             QVERIFY2(stampabile.contains(r),
-                     qPrintable(QStringLiteral("page %1: text at %2, the printer's page at %3")
+                     qPrintable(QStringLiteral("page %1: text at %2, the dialog's margins at %3")
                                     .arg(numero, testoRettangolo(r), testoRettangolo(stampabile))));
+            QRectF contenuto = r; // the text and the pictures
             const QImage disegno = letto.render(i, letto.pagePointSize(i).toSize());
             immagini.emplace_back();
             for (const auto& [nome, colore] : coloriImmagini)
                 if (const QRectF m = doveColore(disegno, colore); !m.isEmpty()) {
+                    // Drawn at a point a pixel: the pixel a picture's edge falls in is its.
                     QVERIFY2(
-                        stampabile.contains(m),
-                        qPrintable(QStringLiteral("page %1: %2 at %3, the printer's page at %4")
+                        stampabile.adjusted(-1, -1, 1, 1).contains(m),
+                        qPrintable(QStringLiteral("page %1: %2 at %3, the dialog's margins at %4")
                                        .arg(numero, nome, testoRettangolo(m),
                                             testoRettangolo(stampabile))));
                     immagini.back()[nome] = m;
+                    contenuto |= m;
                 }
+            if (i == 0) primaPagina = contenuto;
+            sinistra = std::min(sinistra, contenuto.left());
         }
+        // The text starts at the margins: on the left, and at the top of the first page.
+        QVERIFY2(sinistra <= stampabile.left() + agio &&
+                     primaPagina.top() <= stampabile.top() + agio,
+                 qPrintable(QStringLiteral("text and pictures from %1 pt on the left, on the first "
+                                           "page at %2, the dialog's margins at %3")
+                                .arg(sinistra)
+                                .arg(testoRettangolo(primaPagina), testoRettangolo(stampabile))));
+        if (intere) QVERIFY2(spezzate.isEmpty(), qPrintable(spezzate.join(QStringLiteral(", "))));
         // Each text found after the one before it, and on which page.
         int pagina = 0, dove = 0;
         for (const Blocco& b : attesi) {

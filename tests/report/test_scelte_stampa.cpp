@@ -1,5 +1,5 @@
 // The print dialog within a run: the first "Stampa" starts from a new
-// printer; every later one, in any report window, opens on what was chosen
+// printer with 20 mm margins; every later one, in any report window, opens on what was chosen
 // last (paper, orientation, margins, copies, a file), a file proposed under
 // the report's own name in the folder of the last one. A cancelled dialog
 // keeps nothing of what was changed in it. Its own program: the choices
@@ -81,10 +81,13 @@ private slots:
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
         QCOMPARE(proposte.size(), std::size_t(3));
 
-        // The first: a new printer's, under the report's name.
+        // The first: a new printer's, under the report's name, with margins
+        // of a printed page's.
         const QPrinter nuova(QPrinter::HighResolution);
         QCOMPARE(proposte[0].documento, a->windowTitle());
-        QCOMPARE(proposte[0].pagina, nuova.pageLayout());
+        QCOMPARE(proposte[0].pagina.pageSize(), nuova.pageLayout().pageSize());
+        QCOMPARE(proposte[0].pagina.orientation(), nuova.pageLayout().orientation());
+        QCOMPARE(proposte[0].pagina.margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
         QCOMPARE(proposte[0].copie, 1);
         QCOMPARE(proposte[0].file, nuova.outputFileName());
         // The others: what the first chose, the cancelled changes forgotten,
