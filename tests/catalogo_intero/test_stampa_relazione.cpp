@@ -180,6 +180,21 @@ QStringList parole(const QString& t) {
     return p;
 }
 
+// The words of the document's tables of the given places, from 0 down the
+// document.
+QStringList paroleDelleTabelle(QTextDocument& doc, const QList<int>& quali) {
+    QStringList p;
+    int n = 0;
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it)
+        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame()); t && quali.contains(n++)) {
+            QTextCursor sel(&doc);
+            sel.setPosition(t->firstPosition());
+            sel.setPosition(t->lastPosition(), QTextCursor::KeepAnchor);
+            p << parole(sel.selectedText());
+        }
+    return p;
+}
+
 // The words printed on each page, as a PDF reader that keeps the lines of
 // the page gives them (QPdfDocument may run two lines of a legend together).
 std::vector<QStringList> paroleSuCarta(const QString& pdf) {
@@ -231,15 +246,16 @@ private slots:
         QTest::addColumn<int>("verso");      // QPageLayout::Orientation
         QTest::addColumn<Taglio>("taglio");
         QTest::addColumn<bool>("catalogo"); // a catalogue material's name in every layer
-        QTest::addColumn<bool>("intere");   // no word printed in pieces
+        // The tables, counted from 0 down the report, whose words may print in pieces.
+        QTest::addColumn<QList<int>>("spezzabili");
         constexpr int A4 = QPageSize::A4, A5 = QPageSize::A5, verticale = QPageLayout::Portrait,
                       orizzontale = QPageLayout::Landscape;
         constexpr double proposta = frmHTMReport::marginePropostoMm, propri = -1;
         const auto caso = [](const QString& nome, int k, int v, int commento, double margine,
                              int carta, int verso, Taglio taglio = Taglio::traMappe,
-                             bool catalogo = false, bool intere = true) {
-            QTest::newRow(qPrintable(nome))
-                << k << v << commento << margine << carta << verso << taglio << catalogo << intere;
+                             bool catalogo = false, const QList<int>& spezzabili = {}) {
+            QTest::newRow(qPrintable(nome)) << k << v << commento << margine << carta << verso
+                                            << taglio << catalogo << spezzabili;
         };
         const auto codice = [](int k, int v) { return categoria::codice(k, v); };
         const std::pair<int, int> categorie[] = {
@@ -301,10 +317,11 @@ private slots:
              Taglio::traMappe, true);
         // Columns 68 and 48 mm wide, in which the transmittances take more
         // than a page, and the longest words of a table do not fit side by
-        // side (the layers'; in the narrower, the conditions' and the
-        // transmittances' too): only there may words break.
-        caso("R1 A5 40 mm", categoria::R, 1, 0, 40, A5, verticale, Taglio::traRighe, false, false);
-        caso("W1 A5 50 mm", categoria::W, 1, 0, 50, A5, verticale, Taglio::traRighe, false, false);
+        // side: the layers' (table 1); in the narrower, the conditions' (2)
+        // and the transmittances' (4) too. Only in those may words break.
+        caso("R1 A5 40 mm", categoria::R, 1, 0, 40, A5, verticale, Taglio::traRighe, false, {1});
+        caso("W1 A5 50 mm", categoria::W, 1, 0, 50, A5, verticale, Taglio::traRighe, false,
+             {1, 2, 4});
         // A page 48 mm high, lower than a legend even in the smallest text:
         // each map starts a page with its title, its legend runs on.
         caso("C1 A5 landscape 50 mm", categoria::C, 1, 0, 50, A5, orizzontale, Taglio::legende);
@@ -318,7 +335,7 @@ private slots:
         QFETCH(int, verso);
         QFETCH(Taglio, taglio);
         QFETCH(bool, catalogo);
-        QFETCH(bool, intere);
+        QFETCH(QList<int>, spezzabili);
         QMdiSubWindow* sw = relazioneDellaVariante(p, k, v, [&](FrmInput& dati) {
             if (!catalogo) return;
             for (std::size_t i = 0; i < dati.strati.size(); ++i)
@@ -345,6 +362,7 @@ private slots:
         }
         const QString html = doc->toHtml();
         const QStringList paroleDocumento = parole(doc->toPlainText());
+        const QStringList paroleSpezzabili = paroleDelleTabelle(*doc, spezzabili);
         const std::vector<Blocco> attesi = blocchi(*doc, taglio);
 
         const QString pdf =
@@ -389,7 +407,9 @@ private slots:
             QStringList suCarta = paroleStampate[std::size_t(i)];
             if (!suCarta.isEmpty() && suCarta.constLast() == numero) suCarta.removeLast();
             for (const QString& parola : std::as_const(suCarta))
-                if (!paroleDocumento.contains(parola))
+                if (!paroleDocumento.contains(parola) &&
+                    std::none_of(paroleSpezzabili.begin(), paroleSpezzabili.end(),
+                                 [&](const QString& intera) { return intera.contains(parola); }))
                     spezzate << QStringLiteral("\"%1\" on page %2").arg(parola, numero);
             const QRectF r = tutto.boundingRectangle();
             QVERIFY2(stampabile.contains(r),
@@ -419,7 +439,7 @@ private slots:
                                            "page at %2, the dialog's margins at %3")
                                 .arg(sinistra)
                                 .arg(testoRettangolo(primaPagina), testoRettangolo(stampabile))));
-        if (intere) QVERIFY2(spezzate.isEmpty(), qPrintable(spezzate.join(QStringLiteral(", "))));
+        QVERIFY2(spezzate.isEmpty(), qPrintable(spezzate.join(QStringLiteral(", "))));
         // Each text found after the one before it, and on which page.
         int pagina = 0, dove = 0;
         for (const Blocco& b : attesi) {
