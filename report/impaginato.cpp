@@ -63,11 +63,11 @@ std::vector<QTextBlock> spaziPrima(const QTextDocument& doc, const QTextTable* t
 Impaginato::Impaginato(QTextDocument& doc, QPagedPaintDevice& stampante) : doc(doc) {
     doc.documentLayout()->setPaintDevice(&stampante);
     pixel = stampante.logicalDpiY() / qreal(dpiDocumento(Qt::Vertical));
+    punto = stampante.logicalDpiX() / puntiPerPollice;
     pagina = QSizeF(stampante.width(), stampante.height());
     // The text starts where the printer's margins end; the page number has
     // its line under it, inside them too.
-    piede = spazioNumeroPt / puntiPerPollice * stampante.logicalDpiY() +
-            QFontMetricsF(doc.defaultFont(), &stampante).height();
+    piede = spazioNumeroPt * punto + QFontMetricsF(doc.defaultFont(), &stampante).height();
     QTextFrameFormat f = doc.rootFrame()->frameFormat();
     f.setMargin(0);
     f.setBottomMargin(piede / pixel);
@@ -89,6 +89,11 @@ QRectF Impaginato::rettangolo(QTextFrame* f) const {
 
 qreal Impaginato::cima(const QTextBlock& b) const {
     return doc.documentLayout()->blockBoundingRect(b).top();
+}
+
+qreal Impaginato::oltre(const QRectF& r) const {
+    const qreal o = r.right() - destra;
+    return o < pixel ? 0 : o;
 }
 
 int Impaginato::numero(qreal y) const {

@@ -26,6 +26,9 @@ public:
     QRectF rettangolo(QTextFrame* f) const;
     qreal cima(const QTextBlock& b) const;
     int numero(qreal y) const; // the page a height falls on, from 0
+    // Dots by which a rectangle goes past the right of the text's room; 0
+    // within a document pixel, the layout's rounding.
+    qreal oltre(const QRectF& r) const;
     bool suUnaPagina(const QRectF& r) const { return numero(r.top()) == numero(r.bottom()); }
     // One endless page: each thing as tall as it is, none cut by a page's end.
     void senzaFine(bool si);
@@ -36,6 +39,7 @@ public:
     qreal destra;        // dots, where that room ends on the right
     qreal piede;         // dots, below it: the page number's line
     qreal pixel;         // printer's dots per document pixel
+    qreal punto;         // printer's dots per point
     qreal latoLeggibile; // dots, a picture's longer side at the smallest size that still reads
 };
 

@@ -50,11 +50,16 @@ QTextDocumentFragment pezzo(const QTextTable* t, int da, int a) {
     return QTextDocumentFragment(sel);
 }
 
+// pt: what a line that may break anywhere takes of a word beyond the
+// width it has in a line that breaks between words (a letter's bearing).
+constexpr qreal agioParolaPt = 0.5;
+
 // A column's width as laid out, in dots, read from a cell that has the
 // column alone: its text's, and its text's with the cell's padding.
 struct Colonna {
     qreal testo = 0; // 0: every cell of the column spans others
     qreal cella = 0;
+    qreal riga = 0; // its longest line's own width
 };
 
 std::vector<Colonna> colonne(Impaginato& imp, const QTextTable* t) {
@@ -64,9 +69,12 @@ std::vector<Colonna> colonne(Impaginato& imp, const QTextTable* t) {
         for (int k = 0; k < t->columns(); ++k) {
             const QTextTableCell cella = t->cellAt(r, k);
             Colonna& colonna = c[std::size_t(k)];
-            if (colonna.testo > 0 || cella.row() != r || cella.column() != k ||
-                cella.columnSpan() != 1)
-                continue;
+            if (cella.row() != r || cella.column() != k || cella.columnSpan() != 1) continue;
+            for (auto it = cella.begin(); !it.atEnd(); ++it)
+                if (const QTextLayout* l = it.currentBlock().layout())
+                    for (int i = 0; i < l->lineCount(); ++i)
+                        colonna.riga = std::max(colonna.riga, l->lineAt(i).naturalTextWidth());
+            if (colonna.testo > 0) continue;
             // The width its lines are given, whatever their alignment.
             const QTextBlock b = cella.firstCursorPosition().block();
             const QTextBlockFormat fb = b.blockFormat();
@@ -105,16 +113,18 @@ std::vector<bool> colonneConImmagini(QTextDocument& doc, const QTextTable* t) {
 
 void fissaColonne(Impaginato& imp, QTextTable* t) {
     std::vector<Colonna> prima = colonne(imp, t);
+    const std::vector<bool> conImmagini = colonneConImmagini(imp.doc, t);
+    std::vector<Colonna*> testo; // the columns of text, the widest first
+    for (std::size_t k = 0; k < prima.size(); ++k)
+        if (!conImmagini[k] && prima[k].testo > 0) testo.push_back(&prima[k]);
+    std::sort(testo.begin(), testo.end(),
+              [](const Colonna* a, const Colonna* b) { return a->testo > b->testo; });
+    qreal destra = imp.rettangolo(t).right();
+    bool spezza = false; // its widest columns break words
     // Wider than the page with its words whole: the widest columns of text
     // narrower, down to a width that the others keep, so that words break in
     // as few columns as the page allows.
-    if (const qreal troppo = imp.rettangolo(t).right() - imp.destra; troppo > 0) {
-        const std::vector<bool> conImmagini = colonneConImmagini(imp.doc, t);
-        std::vector<Colonna*> testo;
-        for (std::size_t k = 0; k < prima.size(); ++k)
-            if (!conImmagini[k] && prima[k].testo > 0) testo.push_back(&prima[k]);
-        std::sort(testo.begin(), testo.end(),
-                  [](const Colonna* a, const Colonna* b) { return a->testo > b->testo; });
+    if (const qreal troppo = imp.oltre(imp.rettangolo(t)); troppo > 0) {
         // The widest n columns brought to one width: what they give up is
         // their widths' sum less n times it.
         qreal somma = 0;
@@ -123,13 +133,37 @@ void fissaColonne(Impaginato& imp, QTextTable* t) {
             const qreal sotto = n < testo.size() ? testo[n]->testo : 0;
             const qreal tetto = (somma - troppo) / qreal(n);
             if (tetto < sotto) continue;
-            if (tetto > 0)
+            if (tetto > 0) {
                 for (std::size_t i = 0; i < n; ++i) {
                     testo[i]->cella -= testo[i]->testo - tetto;
                     testo[i]->testo = tetto;
                 }
+                destra -= troppo;
+                spezza = true;
+            }
             break;
         }
+    }
+    // A column just as wide as its longest word holds it as a line that
+    // breaks between words, not always as one that may break anywhere: each
+    // gets a hair more, which a column that breaks words anyway, or else the
+    // one with the most room to spare, gives back where the page is full.
+    const qreal agioParola = agioParolaPt * imp.punto;
+    const auto spazio = [](const Colonna* c) { return c->testo - c->riga; };
+    Colonna* cede = testo.empty() ? nullptr : testo.front();
+    if (!spezza && cede)
+        cede = *std::max_element(testo.begin(), testo.end(),
+                                 [&](auto* a, auto* b) { return spazio(a) < spazio(b); });
+    for (Colonna* c : testo) {
+        c->testo += agioParola;
+        c->cella += agioParola;
+    }
+    if (const qreal oltre = destra + agioParola * qreal(testo.size()) - imp.destra;
+        oltre > 0 && cede) {
+        const qreal meno =
+            spezza ? oltre : std::min(oltre, std::max<qreal>(spazio(cede) - agioParola, 0));
+        cede->testo -= meno;
+        cede->cella -= meno;
     }
     QTextTableFormat formato = t->format();
     QList<QTextLength> larghezze = formato.columnWidthConstraints();

@@ -128,7 +128,7 @@ void entroLaLarghezza(Impaginato& imp, QTextTable* t) {
     const auto immaginiPer = [&](double s) { scalaImmagini(imp.doc, t, s); };
     const auto altrePer = [&](double s) { scalaColonne(imp.doc, t, false, s); };
     for (int passo = 0; passo < passiMassimi; ++passo) {
-        const qreal largo = imp.rettangolo(t).right() - imp.destra;
+        const qreal largo = imp.oltre(imp.rettangolo(t));
         if (largo <= 0) return;
         qreal immagine = 0;
         for (const QSizeF& m : immagini(imp, t))
@@ -252,7 +252,7 @@ bool entroIlCorpo(Impaginato& imp) {
         const QRectF r = it.currentFrame()
                              ? imp.rettangolo(it.currentFrame())
                              : imp.doc.documentLayout()->blockBoundingRect(it.currentBlock());
-        if (r.right() > imp.destra) return false;
+        if (imp.oltre(r) > 0) return false;
     }
     return true;
 }
