@@ -92,6 +92,80 @@ std::vector<Colonna> colonne(Impaginato& imp, const QTextTable* t) {
     return c;
 }
 
+// Wider than the page by `troppo` with its words whole: the widest columns
+// of text (first in `testo`) narrower, down to a width that the others keep,
+// so that words break in as few columns as the page allows. Whether any did.
+bool restringi(const std::vector<Colonna*>& testo, qreal troppo) {
+    // The widest n columns brought to one width: what they give up is their
+    // widths' sum less n times it.
+    qreal somma = 0;
+    for (std::size_t n = 1; n <= testo.size(); ++n) {
+        somma += testo[n - 1]->testo;
+        const qreal sotto = n < testo.size() ? testo[n]->testo : 0;
+        const qreal tetto = (somma - troppo) / qreal(n);
+        if (tetto < sotto) continue;
+        if (tetto <= 0) return false;
+        for (std::size_t i = 0; i < n; ++i) {
+            testo[i]->cella -= testo[i]->testo - tetto;
+            testo[i]->testo = tetto;
+        }
+        return true;
+    }
+    return false;
+}
+
+// A column just as wide as its longest word holds it as a line that breaks
+// between words, not always as one that may break anywhere: each column of
+// text gets a filo more, which a column that breaks words anyway (spezza),
+// or else the one with the most room to spare, gives back where the page is
+// full. `margine`: dots from the table's right edge to the page's, negative
+// inside it.
+void agio(const std::vector<Colonna*>& testo, qreal punto, qreal margine, bool spezza) {
+    if (testo.empty()) return;
+    const qreal filo = agioParolaPt * punto;
+    const auto spazio = [](const Colonna* c) { return c->testo - c->riga; };
+    Colonna* cede = spezza ? testo.front()
+                           : *std::max_element(testo.begin(), testo.end(), [&](auto* a, auto* b) {
+                                 return spazio(a) < spazio(b);
+                             });
+    const qreal libero = spazio(cede);
+    for (Colonna* c : testo) {
+        c->testo += filo;
+        c->cella += filo;
+    }
+    if (const qreal oltre = margine + filo * qreal(testo.size()); oltre > 0) {
+        const qreal meno = spezza ? oltre : std::min(oltre, std::max<qreal>(libero, 0));
+        cede->testo -= meno;
+        cede->cella -= meno;
+    }
+}
+
+// Fixes the columns of text at the widths given, in dots; the layout rounds
+// them, and a column narrower by a filo than its longest word would break
+// it, so what it takes away is given back.
+void fissa(Impaginato& imp, QTextTable* t, const std::vector<Colonna>& larghe) {
+    QTextTableFormat formato = t->format();
+    QList<QTextLength> larghezze = formato.columnWidthConstraints();
+    larghezze.resize(t->columns());
+    for (int k = 0; k < t->columns(); ++k)
+        if (const Colonna& c = larghe[std::size_t(k)]; c.testo > 0)
+            larghezze[k] = QTextLength(QTextLength::FixedLength, c.cella / imp.pixel);
+    formato.setColumnWidthConstraints(larghezze);
+    t->setFormat(formato);
+    const std::vector<Colonna> dopo = colonne(imp, t);
+    bool stretta = false;
+    for (int k = 0; k < t->columns(); ++k)
+        if (const qreal manca = larghe[std::size_t(k)].testo - dopo[std::size_t(k)].testo;
+            manca > 0) {
+            larghezze[k] =
+                QTextLength(QTextLength::FixedLength, larghezze[k].rawValue() + manca / imp.pixel);
+            stretta = true;
+        }
+    if (!stretta) return;
+    formato.setColumnWidthConstraints(larghezze);
+    t->setFormat(formato);
+}
+
 } // namespace
 
 std::vector<bool> colonneConImmagini(QTextDocument& doc, const QTextTable* t) {
@@ -112,81 +186,18 @@ std::vector<bool> colonneConImmagini(QTextDocument& doc, const QTextTable* t) {
 }
 
 void fissaColonne(Impaginato& imp, QTextTable* t) {
-    std::vector<Colonna> prima = colonne(imp, t);
+    std::vector<Colonna> larghe = colonne(imp, t);
     const std::vector<bool> conImmagini = colonneConImmagini(imp.doc, t);
     std::vector<Colonna*> testo; // the columns of text, the widest first
-    for (std::size_t k = 0; k < prima.size(); ++k)
-        if (!conImmagini[k] && prima[k].testo > 0) testo.push_back(&prima[k]);
+    for (std::size_t k = 0; k < larghe.size(); ++k)
+        if (!conImmagini[k] && larghe[k].testo > 0) testo.push_back(&larghe[k]);
     std::sort(testo.begin(), testo.end(),
               [](const Colonna* a, const Colonna* b) { return a->testo > b->testo; });
-    qreal destra = imp.rettangolo(t).right();
-    bool spezza = false; // its widest columns break words
-    // Wider than the page with its words whole: the widest columns of text
-    // narrower, down to a width that the others keep, so that words break in
-    // as few columns as the page allows.
-    if (const qreal troppo = imp.oltre(imp.rettangolo(t)); troppo > 0) {
-        // The widest n columns brought to one width: what they give up is
-        // their widths' sum less n times it.
-        qreal somma = 0;
-        for (std::size_t n = 1; n <= testo.size(); ++n) {
-            somma += testo[n - 1]->testo;
-            const qreal sotto = n < testo.size() ? testo[n]->testo : 0;
-            const qreal tetto = (somma - troppo) / qreal(n);
-            if (tetto < sotto) continue;
-            if (tetto > 0) {
-                for (std::size_t i = 0; i < n; ++i) {
-                    testo[i]->cella -= testo[i]->testo - tetto;
-                    testo[i]->testo = tetto;
-                }
-                destra -= troppo;
-                spezza = true;
-            }
-            break;
-        }
-    }
-    // A column just as wide as its longest word holds it as a line that
-    // breaks between words, not always as one that may break anywhere: each
-    // gets a hair more, which a column that breaks words anyway, or else the
-    // one with the most room to spare, gives back where the page is full.
-    const qreal agioParola = agioParolaPt * imp.punto;
-    const auto spazio = [](const Colonna* c) { return c->testo - c->riga; };
-    Colonna* cede = testo.empty() ? nullptr : testo.front();
-    if (!spezza && cede)
-        cede = *std::max_element(testo.begin(), testo.end(),
-                                 [&](auto* a, auto* b) { return spazio(a) < spazio(b); });
-    for (Colonna* c : testo) {
-        c->testo += agioParola;
-        c->cella += agioParola;
-    }
-    if (const qreal oltre = destra + agioParola * qreal(testo.size()) - imp.destra;
-        oltre > 0 && cede) {
-        const qreal meno =
-            spezza ? oltre : std::min(oltre, std::max<qreal>(spazio(cede) - agioParola, 0));
-        cede->testo -= meno;
-        cede->cella -= meno;
-    }
-    QTextTableFormat formato = t->format();
-    QList<QTextLength> larghezze = formato.columnWidthConstraints();
-    larghezze.resize(t->columns());
-    for (int k = 0; k < t->columns(); ++k)
-        if (const Colonna& c = prima[std::size_t(k)]; c.testo > 0)
-            larghezze[k] = QTextLength(QTextLength::FixedLength, c.cella / imp.pixel);
-    formato.setColumnWidthConstraints(larghezze);
-    t->setFormat(formato);
-    // The layout rounds widths: a column narrower by a hair than its longest
-    // word would break it.
-    const std::vector<Colonna> dopo = colonne(imp, t);
-    bool stretta = false;
-    for (int k = 0; k < t->columns(); ++k)
-        if (const qreal manca = prima[std::size_t(k)].testo - dopo[std::size_t(k)].testo;
-            manca > 0) {
-            larghezze[k] =
-                QTextLength(QTextLength::FixedLength, larghezze[k].rawValue() + manca / imp.pixel);
-            stretta = true;
-        }
-    if (!stretta) return;
-    formato.setColumnWidthConstraints(larghezze);
-    t->setFormat(formato);
+    const QRectF r = imp.rettangolo(t);
+    const qreal troppo = imp.oltre(r);
+    const bool spezza = troppo > 0 && restringi(testo, troppo);
+    agio(testo, imp.punto, r.right() - (spezza ? troppo : 0) - imp.destra, spezza);
+    fissa(imp, t, larghe);
 }
 
 std::vector<int> tagli(Impaginato& imp, QTextTable* t) {
