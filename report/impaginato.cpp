@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -168,6 +169,33 @@ void numeriInteri(QTextDocument& doc) {
         QTextBlockFormat f = b.blockFormat();
         f.setNonBreakableLines(true);
         QTextCursor(b).setBlockFormat(f);
+    }
+}
+
+void unitaIntere(QTextDocument& doc) {
+    // A unit's symbols, each with its power, over others after a slash.
+    static const QString simbolo =
+        QStringLiteral("(?:k?W|m|K|°C|°|C|kg|J|s|h|Pa|%)[0-9²³]*(?:·(?:k?W|m|K|°C|kg|J|s|h))*");
+    static const QRegularExpression unita(
+        QStringLiteral(
+            "(?<![\\p{L}\\p{N}/])\\[?\\(?(?:%1)+\\)?(?:/\\(?(?:%1)+\\)?)+\\]?(?![\\p{L}\\p{N}/])")
+            .arg(simbolo));
+    constexpr char16_t unisci = u'\u2060'; // word joiner: no line ends on either side
+    std::vector<int> dove;                 // where a unit lets a line end, in the document
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QString testo = b.text();
+        for (auto it = unita.globalMatch(testo); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            QTextBoundaryFinder fine(QTextBoundaryFinder::Line, m.captured());
+            for (qsizetype i = fine.toNextBoundary(); i > 0 && i < m.capturedLength();
+                 i = fine.toNextBoundary())
+                dove.push_back(b.position() + int(m.capturedStart() + i));
+        }
+    }
+    QTextCursor c(&doc);
+    for (auto i = dove.rbegin(); i != dove.rend(); ++i) {
+        c.setPosition(*i);
+        c.insertText(QString(QChar(unisci)));
     }
 }
 

@@ -60,6 +60,11 @@ void senzaRigheVuoteInFondo(QTextDocument& doc);
 // would break it after its decimal comma, as it breaks a line after a word.
 void numeriInteri(QTextDocument& doc);
 
+// A unit ("[W/mK]", "W/m²K") keeps on one line: the layout would break it
+// after its slash, and "[W/" over "mK]" is not two words to a reader. Where
+// words break anywhere, it breaks as they do.
+void unitaIntere(QTextDocument& doc);
+
 // Rows with nothing in them (the one that lengthens a map's cell when the
 // map is taller than its legend) take no room of their own, so that none
 // is left alone at the top of a page.

@@ -292,6 +292,7 @@ void stampa(const QTextDocument& doc, QPagedPaintDevice& stampante) {
     senzaRigheVuoteInFondo(*copia);
     righeVuoteSenzaAltezza(*copia);
     numeriInteri(*copia);
+    unitaIntere(*copia);
     Impaginato imp(*copia, stampante);
     imp.senzaFine(true);
     // Words whole, their pictures made smaller for them. On a page too narrow

@@ -27,8 +27,9 @@ namespace relazione {
 //   - blank paragraphs at the end, and rows with nothing in them, take no
 //     room.
 // A part taller than the page even so starts a page, its pictures no
-// taller than the page leaves them, and runs on to the next. The document
-// itself is left as it is.
+// taller than the page leaves them, and runs on over the next. A unit
+// ("[W/mK]") is one word, as a number is. The document itself is left as it
+// is.
 void stampa(const QTextDocument& doc, QPagedPaintDevice& stampante);
 
 } // namespace relazione

@@ -27,6 +27,7 @@
 #include <QPdfSelection>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -162,21 +163,35 @@ QRectF doveColore(const QImage& pagina, const QColor& colore) {
     return r;
 }
 
+// A unit as the report prints it, its powers read as plain digits: "[W/mK]",
+// "W/m2K". Its slash is no place for a line to end.
+bool unita(const QString& parola) {
+    static const QRegularExpression u(
+        QStringLiteral("^\\[?[WmK°C][WmK°C0-9]*(/[WmK°C][WmK°C0-9]*)+\\]?$"));
+    return u.match(parola).hasMatch();
+}
+
 // The words of a text, between the places where a line may end without
-// breaking a word: blanks, hyphens and slashes. A ligature and its letters
-// are one.
+// breaking a word: blanks, hyphens, and slashes but a unit's. A ligature and
+// its letters are one.
 QStringList parole(const QString& t) {
     QStringList p;
     QString parola;
+    const auto fine = [&] {
+        if (unita(parola))
+            p << parola;
+        else
+            p << parola.split(u'/', Qt::SkipEmptyParts);
+        parola.clear();
+    };
     for (const QChar c : t.normalized(QString::NormalizationForm_KC)) {
-        if (!c.isSpace() && c != QChar::ObjectReplacementCharacter && c != u'-' && c != u'/') {
+        if (!c.isSpace() && c != QChar::ObjectReplacementCharacter && c != u'-') {
             parola += c;
             continue;
         }
-        if (!parola.isEmpty()) p << parola;
-        parola.clear();
+        fine();
     }
-    if (!parola.isEmpty()) p << parola;
+    fine();
     return p;
 }
 
@@ -306,12 +321,23 @@ private slots:
         caso("C1 A5 10 mm", categoria::C, 1, 0, 10, A5, verticale);
         caso("P1 A5 10 mm", categoria::P, 1, 0, 10, A5, verticale);
         caso("C1 A5 wide margins", categoria::C, 1, 0, 30, A5, verticale);
+        // The other categories on A5 at the proposal and a little more: no
+        // unit torn at its slash.
+        for (const int k : {categoria::B, categoria::IF, categoria::IW}) {
+            caso(codice(k, 1) + QStringLiteral(" A5"), k, 1, 0, proposta, A5, verticale);
+            caso(codice(k, 1) + QStringLiteral(" A5 25 mm"), k, 1, 0, 25, A5, verticale);
+        }
+        caso("R1 A5 25 mm", categoria::R, 1, 0, 25, A5, verticale);
         caso("P1 A5 wide margins", categoria::P, 1, 0, 30, A5, verticale);
         caso("C1 A5 landscape 10 mm", categoria::C, 1, 0, 10, A5, orizzontale);
         caso("P1 A5 landscape 10 mm", categoria::P, 1, 0, 10, A5, orizzontale);
         caso("C1 A5 landscape wide margins", categoria::C, 1, 0, 30, A5, orizzontale);
         // The layers' names from the catalogue, longer than any caption.
         caso("R1 catalogue A5 10 mm", categoria::R, 1, 0, 10, A5, verticale, Taglio::traMappe,
+             true);
+        caso("R1 catalogue A5", categoria::R, 1, 0, proposta, A5, verticale, Taglio::traMappe,
+             true);
+        caso("R1 catalogue A5 15 mm", categoria::R, 1, 0, 15, A5, verticale, Taglio::traMappe,
              true);
         caso("R1 catalogue A5 wide margins", categoria::R, 1, 0, 30, A5, verticale,
              Taglio::traMappe, true);

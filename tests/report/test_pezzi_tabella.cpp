@@ -1,7 +1,8 @@
 // The printed copy's tables on a page of their own: columns fixed as laid
 // out keep each word whole when the layout may break words anywhere, a
 // table whose words are too wide side by side gives up width only in its
-// widest columns, its pieces keep its columns, and a number stays whole.
+// widest columns, its pieces keep its columns, and a number and a unit
+// stay whole.
 
 #include "report/impaginato.h"
 #include "report/pezzitabella.h"
@@ -177,6 +178,45 @@ private slots:
         QCOMPARE(linee(p.t), std::vector<int>{2}); // the layout's own break: "0," "370"
         numeriInteri(p.doc);
         QCOMPARE(linee(p.t), std::vector<int>{1});
+    }
+
+    // A cell narrower than any word: each line as the layout ends it, once
+    // units are kept whole. A unit's slash ends no line where words are
+    // whole; a hyphen between words, and a slash outside a unit, still may.
+    void unitStaysWhole_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<bool>("ovunque"); // words break anywhere
+        QTest::addColumn<QStringList>("righe");
+        const auto caso = [](const char* nome, const char* testo, const QStringList& righe,
+                             bool ovunque = false) {
+            QTest::newRow(nome) << QString::fromUtf8(testo) << ovunque << righe;
+        };
+        caso("heading", "Conduttività [W/mK]", {"Conduttività", "[W/mK]"});
+        caso("legend", "Flusso [W/m²]", {"Flusso", "[W/m²]"});
+        caso("legend step", "12,50 W/m²", {"12,50", "W/m²"});
+        caso("transmittance", "W/m²K", {"W/m²K"});
+        caso("plain powers", "W/m2", {"W/m2"});
+        caso("hyphen", "parete-copertura", {"parete-", "copertura"});
+        caso("not a unit", "TPO/PP", {"TPO/", "PP"});
+        caso("words", "parete/solaio", {"parete/", "solaio"});
+        caso("anywhere", "[W/mK]", {"[", "W", "/", "m", "K", "]"}, true);
+    }
+    void unitStaysWhole() {
+        QFETCH(QString, testo);
+        QFETCH(bool, ovunque);
+        QFETCH(QStringList, righe);
+        Pagina p(QPageSize::A6,
+                 QStringLiteral("<table><tr><td width='1'>%1</td></tr></table>")
+                     .arg(testo.toHtmlEscaped()),
+                 ovunque ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+        unitaIntere(p.doc);
+        const QTextBlock b = p.t->cellAt(0, 0).firstCursorPosition().block();
+        QStringList lette;
+        for (int i = 0; i < b.layout()->lineCount(); ++i) {
+            const QTextLine l = b.layout()->lineAt(i);
+            lette << b.text().mid(l.textStart(), l.textLength()).remove(QChar(0x2060)).trimmed();
+        }
+        QCOMPARE(lette, righe);
     }
 };
 
