@@ -54,6 +54,7 @@ struct SceltaStampa {
     QPageLayout pagina;
     int copie = 1;
     bool fascicola = true;
+    QPrinter::PageOrder ordine = QPrinter::FirstPageFirst;
     QPrinter::DuplexMode fronteRetro = QPrinter::DuplexNone;
     QPrinter::ColorMode colore = QPrinter::Color;
 };
@@ -83,6 +84,7 @@ void preparaStampante(QPrinter& s, const QString& documento) {
     s.setPageLayout(u.pagina);
     s.setCopyCount(u.copie);
     s.setCollateCopies(u.fascicola);
+    s.setPageOrder(u.ordine);
     s.setDuplex(u.fronteRetro);
     s.setColorMode(u.colore);
 }
@@ -96,8 +98,21 @@ void ricordaStampante(const QPrinter& s) {
     u.pagina = s.pageLayout();
     u.copie = s.copyCount();
     u.fascicola = s.collateCopies();
+    u.ordine = s.pageOrder();
     u.fronteRetro = s.duplex();
     u.colore = s.colorMode();
+}
+
+// What the dialog asked of the pages. A printer that makes copies itself
+// is left to make them (else each would come N times N); a file makes
+// none, so the program repeats the pages there.
+relazione::ScelteStampa sceltePagine(const QPrinter& s) {
+    relazione::ScelteStampa scelte;
+    if (s.printRange() == QPrinter::PageRange) scelte.pagine = s.pageRanges();
+    scelte.copie = s.supportsMultipleCopies() ? 1 : s.copyCount();
+    scelte.fascicola = s.collateCopies();
+    scelte.inverso = s.pageOrder() == QPrinter::LastPageFirst;
+    return scelte;
 }
 
 bool stampaStandard(QPrinter& stampante, QWidget* parent) {
@@ -212,7 +227,13 @@ void frmHTMReport::cmdStampa_Click() {
     preparaStampante(stampante, nomeDocumento_);
     if (!(dialogoStampa ? dialogoStampa(stampante, this) : stampaStandard(stampante, this))) return;
     ricordaStampante(stampante);
-    relazione::stampa(*HTMrep->document(), stampante);
+    const relazione::EsitoStampa esito =
+        relazione::stampa(*HTMrep->document(), stampante, sceltePagine(stampante));
+    if (esito.stampate == 0) {
+        modVeltrane::avviso(this, relazione::nullaDaStampare(esito.pagine),
+                            modVeltrane::TipoAvviso::Attenzione);
+        return;
+    }
     if (stampante.printerState() == QPrinter::Error) {
         modVeltrane::avviso(this, QStringLiteral("La stampa della relazione non è riuscita."),
                             modVeltrane::TipoAvviso::Errore);

@@ -263,15 +263,16 @@ void aCapo(QTextDocument& doc, QTextOption::WrapMode modo) {
     doc.setDefaultTextOption(o);
 }
 
-// Each page as laid out, clipped to the text's room, and its number at the
-// right of the line below.
-void stampaPagine(Impaginato& imp, QPagedPaintDevice& stampante) {
+// The pages given, each as laid out, clipped to the text's room, and its
+// number at the right of the line below.
+void stampaPagine(Impaginato& imp, QPagedPaintDevice& stampante, const std::vector<int>& pagine) {
     QPainter p(&stampante);
     if (!p.isActive()) return; // the printer tells why
     QAbstractTextDocumentLayout::PaintContext contesto;
     contesto.palette.setColor(QPalette::Text, Qt::black);
-    for (int i = 0; i < imp.doc.pageCount(); ++i) {
-        if (i > 0) stampante.newPage();
+    for (std::size_t n = 0; n < pagine.size(); ++n) {
+        if (n > 0) stampante.newPage();
+        const int i = pagine[n];
         const qreal cima = i * imp.pagina.height();
         p.save();
         p.translate(0, -cima);
@@ -285,9 +286,35 @@ void stampaPagine(Impaginato& imp, QPagedPaintDevice& stampante) {
     }
 }
 
+// The pages of a print of `totale`, from 0, in the order they go on paper;
+// empty when none of the pages asked is among them.
+std::vector<int> ordinePagine(int totale, const ScelteStampa& scelte) {
+    std::vector<int> pagine; // the pages chosen, from 0
+    for (int i = 0; i < totale; ++i)
+        if (scelte.pagine.isEmpty() || scelte.pagine.contains(i + 1)) pagine.push_back(i);
+    if (scelte.inverso) std::reverse(pagine.begin(), pagine.end());
+    const int copie = std::max(scelte.copie, 1);
+    std::vector<int> ordine;
+    if (scelte.fascicola)
+        for (int c = 0; c < copie; ++c)
+            ordine.insert(ordine.end(), pagine.begin(), pagine.end());
+    else
+        for (const int i : pagine)
+            ordine.insert(ordine.end(), std::size_t(copie), i);
+    return ordine;
+}
+
 } // namespace
 
-void stampa(const QTextDocument& doc, QPagedPaintDevice& stampante) {
+QString nullaDaStampare(int pagine) {
+    return QStringLiteral("Le pagine scelte non ci sono: con questa carta e questi margini la "
+                          "relazione ha %1. Non è stato stampato nulla.")
+        .arg(pagine == 1 ? QStringLiteral("una sola pagina")
+                         : QStringLiteral("%1 pagine").arg(pagine));
+}
+
+EsitoStampa stampa(const QTextDocument& doc, QPagedPaintDevice& stampante,
+                   const ScelteStampa& scelte) {
     const std::unique_ptr<QTextDocument> copia(doc.clone());
     senzaRigheVuoteInFondo(*copia);
     righeVuoteSenzaAltezza(*copia);
@@ -314,7 +341,9 @@ void stampa(const QTextDocument& doc, QPagedPaintDevice& stampante) {
     imp.senzaFine(false);
     for (const auto& [tabella, altezza] : altezze)
         nuovaPaginaSeServe(imp, tabella, altezza);
-    stampaPagine(imp, stampante);
+    const std::vector<int> pagine = ordinePagine(copia->pageCount(), scelte);
+    if (!pagine.empty()) stampaPagine(imp, stampante, pagine);
+    return {copia->pageCount(), int(pagine.size())};
 }
 
 } // namespace relazione

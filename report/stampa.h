@@ -5,10 +5,30 @@
 // its label say nothing), so the printed copy keeps each table on one page,
 // on whatever paper and margins the printer has.
 
+#include <QPageRanges>
+#include <QString>
+
 class QPagedPaintDevice;
 class QTextDocument;
 
 namespace relazione {
+
+// What the print dialog asks of the pages, besides their paper: which of
+// them, how many times and in which order.
+struct ScelteStampa {
+    QPageRanges pagine;    // by the numbers they have in the whole print; empty: all
+    int copie = 1;         // the copies the program makes itself, not the printer
+    bool fascicola = true; // each copy whole after the last, else each page's copies together
+    bool inverso = false;  // last page first
+};
+
+struct EsitoStampa {
+    int pagine = 0;   // of the whole print, on that paper within those margins
+    int stampate = 0; // that went on paper, copies included
+};
+
+// Italian message when none of the pages chosen is in a print of `pagine`.
+QString nullaDaStampare(int pagine);
 
 // Prints a copy of the document on the printer's page, within the margins
 // its dialog shows, each page's number at the right below the text, so that:
@@ -28,8 +48,11 @@ namespace relazione {
 //     room.
 // A part taller than the page even so starts a page, its pictures no
 // taller than the page leaves them, and runs on over the next. A unit
-// ("[W/mK]") is one word, as a number is. The document itself is left as it
-// is.
-void stampa(const QTextDocument& doc, QPagedPaintDevice& stampante);
+// ("[W/mK]") is one word, as a number is. The pages chosen keep the content
+// and the numbers they have in the whole print; when none is chosen nothing
+// is printed, and the printer is not even started (a file is not written).
+// The document itself is left as it is.
+EsitoStampa stampa(const QTextDocument& doc, QPagedPaintDevice& stampante,
+                   const ScelteStampa& scelte = {});
 
 } // namespace relazione

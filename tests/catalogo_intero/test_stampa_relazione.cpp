@@ -210,15 +210,23 @@ QStringList paroleDelleTabelle(QTextDocument& doc, const QList<int>& quali) {
     return p;
 }
 
-// The words printed on each page, as a PDF reader that keeps the lines of
-// the page gives them (QPdfDocument may run two lines of a legend together).
-std::vector<QStringList> paroleSuCarta(const QString& pdf) {
+// Each page's text as a PDF reader that keeps its lines gives it, its number
+// included.
+QStringList pagineSuCarta(const QString& pdf) {
     QProcess lettore;
     lettore.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
                                                 QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!lettore.waitForFinished() || lettore.exitCode() != 0) return {};
+    QStringList pagine = QString::fromUtf8(lettore.readAllStandardOutput()).split(u'\f');
+    if (!pagine.isEmpty() && pagine.constLast().trimmed().isEmpty()) pagine.removeLast();
+    return pagine;
+}
+
+// The words printed on each page, as a PDF reader that keeps the lines of
+// the page gives them (QPdfDocument may run two lines of a legend together).
+std::vector<QStringList> paroleSuCarta(const QString& pdf) {
     std::vector<QStringList> pagine;
-    for (const QString& pagina : QString::fromUtf8(lettore.readAllStandardOutput()).split(u'\f'))
+    for (const QString& pagina : pagineSuCarta(pdf))
         pagine.push_back(parole(pagina));
     return pagine;
 }
@@ -495,6 +503,89 @@ private slots:
                      qPrintable(QStringLiteral("%1 on pages %2, its title and legend on page %3")
                                     .arg(b.immagine, conImmagine.join(QStringLiteral(", ")),
                                          suPagine.front())));
+        }
+        sw->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The print dialog's page range, copies and order, as the dialog hands
+    // them to the printer, on a report of three pages (C1 on A5 at 20 mm):
+    // each page printed is the whole print's page of its number, its number
+    // included; none chosen is a message and no file. Last among the tests:
+    // the dialog keeps the copies and the order for the next print.
+    void pagesAsChosen_data() {
+        QTest::addColumn<int>("da"); // 0: every page
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("copie");
+        QTest::addColumn<bool>("fascicola");
+        QTest::addColumn<bool>("inverso");
+        QTest::addColumn<QList<int>>("attese"); // the pages on paper, in order; none: a message
+        QTest::newRow("every page") << 0 << 0 << 1 << true << false << QList<int>{1, 2, 3};
+        QTest::newRow("pages 2-2") << 2 << 2 << 1 << true << false << QList<int>{2};
+        QTest::newRow("pages 2 to the last") << 2 << 3 << 1 << true << false << QList<int>{2, 3};
+        QTest::newRow("pages 2 to past the last")
+            << 2 << 9 << 1 << true << false << QList<int>{2, 3};
+        QTest::newRow("2 copies collated")
+            << 0 << 0 << 2 << true << false << QList<int>{1, 2, 3, 1, 2, 3};
+        QTest::newRow("2 copies not collated")
+            << 0 << 0 << 2 << false << false << QList<int>{1, 1, 2, 2, 3, 3};
+        QTest::newRow("last pages in reverse") << 2 << 3 << 1 << true << true << QList<int>{3, 2};
+        QTest::newRow("2 copies of a range in reverse, not collated")
+            << 2 << 3 << 2 << false << true << QList<int>{3, 3, 2, 2};
+        QTest::newRow("past the last page") << 4 << 5 << 1 << true << false << QList<int>{};
+    }
+    void pagesAsChosen() {
+        QFETCH(int, da);
+        QFETCH(int, a);
+        QFETCH(int, copie);
+        QFETCH(bool, fascicola);
+        QFETCH(bool, inverso);
+        QFETCH(QList<int>, attese);
+        QMdiSubWindow* sw = relazioneDellaVariante(p, categoria::C, 1);
+        QVERIFY2(sw, qPrintable(p.avvisi.join('\n')));
+        auto* f = qobject_cast<frmHTMReport*>(sw->widget());
+        const double m = frmHTMReport::marginePropostoMm;
+        const auto stampa = [&](const QString& nome, int da, int a, int copie, bool fascicola,
+                                bool inverso) {
+            const QString pdf = QDir(uscita.path()).filePath(nome + QStringLiteral(".pdf"));
+            frmHTMReport::dialogoStampa = [&](QPrinter& s, QWidget*) {
+                s.setOutputFormat(QPrinter::PdfFormat);
+                s.setOutputFileName(pdf);
+                s.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait,
+                                            QMarginsF(m, m, m, m), QPageLayout::Millimeter));
+                // As the dialog sets them.
+                s.setPrintRange(da > 0 ? QPrinter::PageRange : QPrinter::AllPages);
+                s.setFromTo(da, a);
+                s.setCopyCount(copie);
+                s.setCollateCopies(fascicola);
+                s.setPageOrder(inverso ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+                return true;
+            };
+            f->cmdStampa->click();
+            frmHTMReport::dialogoStampa = nullptr;
+            return pdf;
+        };
+        const QStringList intera =
+            pagineSuCarta(stampa(QStringLiteral("intera"), 0, 0, 1, true, false));
+        QCOMPARE(intera.size(), 3);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+
+        const QString pdf = stampa(QTest::currentDataTag(), da, a, copie, fascicola, inverso);
+        if (attese.isEmpty()) {
+            QVERIFY2(!QFile::exists(pdf), "a file written with nothing to print");
+            QCOMPARE(p.avvisi.size(), 1);
+            QVERIFY2(p.avvisi.front().contains(QStringLiteral("3 pagine")),
+                     qPrintable(p.avvisi.front()));
+            p.avvisi.clear();
+        } else {
+            QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+            const QStringList stampate = pagineSuCarta(pdf);
+            QCOMPARE(stampate.size(), attese.size());
+            for (int i = 0; i < attese.size(); ++i)
+                QVERIFY2(stampate[i] == intera[attese[i] - 1],
+                         qPrintable(QStringLiteral("sheet %1 is not page %2 of the whole print")
+                                        .arg(i + 1)
+                                        .arg(attese[i])));
         }
         sw->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,9 +1,9 @@
 // The print dialog within a run: the first "Stampa" starts from a new
-// printer with 20 mm margins; every later one, in any report window, opens on what was chosen
-// last (paper, orientation, margins, copies, a file), a file proposed under
-// the report's own name in the folder of the last one. A cancelled dialog
-// keeps nothing of what was changed in it. Its own program: the choices
-// last as long as the run.
+// printer with 20 mm margins; every later one, in any report window, opens
+// on what was chosen last (paper, orientation, margins, copies, their order,
+// a file), a file proposed under the report's own name in the folder of the
+// last one. A cancelled dialog keeps nothing of what was changed in it. Its
+// own program: the choices last as long as the run.
 
 #include "tests/catalogo_intero/relazioneaperta.h"
 #include "tests/programma.h"
@@ -24,6 +24,7 @@ struct Proposta {
     QPrinter::OutputFormat formato;
     QPageLayout pagina;
     int copie;
+    QPrinter::PageOrder ordine;
 };
 
 } // namespace
@@ -50,20 +51,22 @@ private slots:
         const QMarginsF margini(12, 15, 12, 15); // mm
         std::vector<Proposta> proposte;
         frmHTMReport::dialogoStampa = [&](QPrinter& s, QWidget*) {
-            proposte.push_back(
-                {s.docName(), s.outputFileName(), s.outputFormat(), s.pageLayout(), s.copyCount()});
+            proposte.push_back({s.docName(), s.outputFileName(), s.outputFormat(), s.pageLayout(),
+                                s.copyCount(), s.pageOrder()});
             switch (proposte.size()) {
-            case 1: // A5 across, its own margins, two copies, to a file
+            case 1: // A5 across, its own margins, two copies in reverse, to a file
                 s.setOutputFileName(scelto);
                 s.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
                                             margini, QPageLayout::Millimeter));
                 s.setCopyCount(2);
+                s.setPageOrder(QPrinter::LastPageFirst);
                 return true;
             case 2: // changed, then cancelled
                 s.setOutputFileName(QDir(uscita.path()).filePath("altro.pdf"));
                 s.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Portrait,
                                             QMarginsF(), QPageLayout::Millimeter));
                 s.setCopyCount(5);
+                s.setPageOrder(QPrinter::FirstPageFirst);
                 return false;
             default: // only seen
                 return false;
@@ -89,6 +92,7 @@ private slots:
         QCOMPARE(proposte[0].pagina.orientation(), nuova.pageLayout().orientation());
         QCOMPARE(proposte[0].pagina.margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
         QCOMPARE(proposte[0].copie, 1);
+        QCOMPARE(proposte[0].ordine, QPrinter::FirstPageFirst);
         QCOMPARE(proposte[0].file, nuova.outputFileName());
         // The others: what the first chose, the cancelled changes forgotten,
         // the file named after each one's own report.
@@ -102,6 +106,7 @@ private slots:
             QCOMPARE(v.pagina.orientation(), QPageLayout::Landscape);
             QCOMPARE(v.pagina.margins(QPageLayout::Millimeter), margini);
             QCOMPARE(v.copie, 2);
+            QCOMPARE(v.ordine, QPrinter::LastPageFirst);
         }
         // The file of the first print, on A5 across.
         QPdfDocument letto;
