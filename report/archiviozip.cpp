@@ -5,18 +5,10 @@
 namespace relazione {
 
 ArchivioZip::ArchivioZip() {
-    apri(nullptr, 0, ZIP_TRUNCATE);
-}
-
-ArchivioZip::ArchivioZip(const QByteArray& zip) : originale(zip) {
-    apri(originale.constData(), originale.size(), ZIP_RDONLY | ZIP_CHECKCONS);
-}
-
-void ArchivioZip::apri(const char* dati, qsizetype misura, int modo) {
     zip_error_t e;
     zip_error_init(&e);
-    sorgente = zip_source_buffer_create(dati, zip_uint64_t(misura), 0, &e);
-    if (sorgente) za = zip_open_from_source(sorgente, modo, &e);
+    sorgente = zip_source_buffer_create(nullptr, 0, 0, &e);
+    if (sorgente) za = zip_open_from_source(sorgente, ZIP_TRUNCATE, &e);
     if (!za) {
         errore = QString::fromUtf8(zip_error_strerror(&e));
         if (sorgente) zip_source_free(sorgente);
@@ -50,35 +42,6 @@ bool ArchivioZip::aggiungi(const QString& nome, const QByteArray& dati, bool com
         return false;
     }
     return true;
-}
-
-QStringList ArchivioZip::voci() const {
-    QStringList nomi;
-    const zip_int64_t n = za ? zip_get_num_entries(za, 0) : 0;
-    for (zip_int64_t i = 0; i < n; ++i)
-        if (const char* nome = zip_get_name(za, zip_uint64_t(i), ZIP_FL_ENC_GUESS))
-            nomi << QString::fromUtf8(nome);
-    return nomi;
-}
-
-QByteArray ArchivioZip::leggi(const QString& nome) {
-    if (!za) return {};
-    zip_stat_t st;
-    zip_file_t* f = zip_stat(za, nome.toUtf8().constData(), 0, &st) == 0
-                        ? zip_fopen(za, nome.toUtf8().constData(), 0)
-                        : nullptr;
-    if (!f) {
-        errore = QString::fromUtf8(zip_strerror(za));
-        return {};
-    }
-    QByteArray dati(qsizetype(st.size), '\0');
-    const zip_int64_t letti = zip_fread(f, dati.data(), st.size);
-    zip_fclose(f);
-    if (letti != zip_int64_t(st.size)) {
-        errore = QString::fromUtf8(zip_strerror(za));
-        return {};
-    }
-    return dati;
 }
 
 QByteArray ArchivioZip::chiudi() {

@@ -1,18 +1,17 @@
 #include "report/esporta.h"
 
-#include "report/archiviozip.h"
+#include "report/percorsodocumento.h"
 #include "report/relazione.h"
 #include "report/scrividocx.h"
+#include "report/scriviodt.h"
 #include "report/testoxml.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentWriter>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -40,26 +39,17 @@ std::unique_ptr<QTextDocument> copia(const QTextDocument& doc) {
     return c;
 }
 
-// Qt's writer cannot say that a table stays on one page (it writes no
-// page-break policy of a table and no keep of its rows): each table's style
-// says so afterwards, in content.xml. Its styles are its own, under the
-// prefix "style"; a "<" of the text is escaped, so only the markup matches.
-QByteArray tabelleIntere(const QByteArray& odt, QString* errore) {
-    ArchivioZip scritto(odt), pacchetto;
-    for (const QString& voce : scritto.voci()) {
-        QByteArray dati = scritto.leggi(voce);
-        if (voce == QStringLiteral("content.xml"))
-            dati.replace("<style:table-properties",
-                         "<style:table-properties style:may-break-between-rows=\"false\"");
-        // The type first and stored, as the format wants it.
-        if (!pacchetto.aggiungi(voce, dati, voce != QStringLiteral("mimetype"))) {
-            *errore = pacchetto.errore;
-            return {};
-        }
-    }
-    const QByteArray zip = scritto.errore.isEmpty() ? pacchetto.chiudi() : QByteArray();
-    if (zip.isEmpty()) *errore = scritto.errore.isEmpty() ? pacchetto.errore : scritto.errore;
-    return zip;
+// The page as HTML, in the font the Word file and the OpenDocument text
+// name, then the browser's sans-serif where that font is missing: the
+// document's own is whatever the window happens to use.
+QByteArray pagina(QTextDocument& c) {
+    QFont f = c.defaultFont();
+    f.setFamilies({fontTesto});
+    c.setDefaultFont(f);
+    const QString famiglia = QStringLiteral("font-family:'%1';").arg(fontTesto);
+    return c.toHtml()
+        .replace(famiglia, QStringLiteral("font-family:'%1', sans-serif;").arg(fontTesto))
+        .toUtf8();
 }
 
 // A copy with the catalogue picture at its size in a word-processor document.
@@ -150,17 +140,9 @@ QString esportaDocx(const QTextDocument& doc, const QString& nome) {
 }
 
 QString esportaOdt(const QTextDocument& doc, const QString& nome) {
-    const auto c = copiaConPonte(doc);
-    // The writer closes its device when done: it writes into memory, the file is written whole.
-    QByteArray odt;
-    QBuffer b(&odt);
-    QTextDocumentWriter w(&b, QByteArrayLiteral("odf"));
-    QString motivo;
-    if (!w.write(c.get()) || (odt = tabelleIntere(odt, &motivo)).isEmpty())
-        return QStringLiteral("Impossibile preparare il documento \"%1\". %2")
-            .arg(nativo(nome), motivo)
-            .trimmed();
-    return salvaEsportazione({{nome, odt}});
+    QString errore;
+    const QByteArray odt = documentoOdt(*copiaConPonte(doc), &errore);
+    return odt.isEmpty() ? errore : salvaEsportazione({{nome, odt}});
 }
 
 QString esportaHtml(const QTextDocument& doc, const QString& nome,
@@ -190,12 +172,12 @@ QString esportaHtml(const QTextDocument& doc, const QString& nome,
         f.setName(prefisso + f.name());
         return true;
     });
-    file.push_back({nome, c->toHtml().toUtf8()});
+    file.push_back({nome, pagina(*c)});
     return salvaEsportazione(file);
 }
 
 QString esportaTesto(const QTextDocument& doc, const QString& nome) {
-    return salvaEsportazione({{nome, copia(doc)->toHtml().toUtf8()}});
+    return salvaEsportazione({{nome, pagina(*copia(doc))}});
 }
 
 QString nomeInDomanda(int numero, const QString& fileScritto) {

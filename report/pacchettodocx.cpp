@@ -1,6 +1,7 @@
 #include "report/pacchettodocx.h"
 
 #include "report/archiviozip.h"
+#include "report/percorsodocumento.h"
 
 #include <QXmlStreamWriter>
 #include <functional>
@@ -93,7 +94,7 @@ QByteArray stili() {
         x.writeStartElement(QStringLiteral("w:rPr"));
         x.writeEmptyElement(QStringLiteral("w:rFonts"));
         for (const char* a : {"w:ascii", "w:hAnsi", "w:cs", "w:eastAsia"})
-            x.writeAttribute(QString::fromLatin1(a), QStringLiteral("Arial"));
+            x.writeAttribute(QString::fromLatin1(a), fontTesto);
         val(QStringLiteral("w:sz"), QString::number(int(puntiBase * 2)));
         val(QStringLiteral("w:szCs"), QString::number(int(puntiBase * 2)));
         val(QStringLiteral("w:lang"), QStringLiteral("it-IT"));
@@ -142,13 +143,6 @@ QByteArray stili() {
 }
 
 } // namespace
-
-void vuoto(QXmlStreamWriter& x, const QString& nome,
-           std::initializer_list<std::pair<QString, QString>> attributi) {
-    x.writeEmptyElement(nome);
-    for (const auto& [a, v] : attributi)
-        x.writeAttribute(a, v);
-}
 
 QByteArray pacchetto(const QByteArray& documento, const std::vector<Immagine>& immagini,
                      QString* errore) {

@@ -5,11 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
-#include <initializer_list>
-#include <utility>
 #include <vector>
-
-class QXmlStreamWriter;
 
 namespace relazione::docx {
 
@@ -17,8 +13,6 @@ inline const QString nsW =
     QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 inline const QString nsR =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
-
-inline constexpr double puntiBase = 10; // pt, the body's text: the report's Arial "small"
 
 // A picture of the body: its relationship id, its part under word/, its PNG.
 struct Immagine {
@@ -30,9 +24,5 @@ struct Immagine {
 // The package's bytes; empty, with *errore (libzip's reason), on failure.
 QByteArray pacchetto(const QByteArray& documento, const std::vector<Immagine>& immagini,
                      QString* errore);
-
-// An empty element with its attributes, in the order given.
-void vuoto(QXmlStreamWriter& x, const QString& nome,
-           std::initializer_list<std::pair<QString, QString>> attributi = {});
 
 } // namespace relazione::docx

@@ -2,6 +2,7 @@
 
 #include "report/esporta.h"
 #include "report/impaginato.h"
+#include "report/partitabella.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -15,23 +16,6 @@
 namespace relazione {
 
 namespace {
-
-// The rows where a table's parts begin. Cells that span rows join them in
-// one part, and a heading (a row of one cell across the table) goes with the
-// part after it: a map with its title and legend is one part.
-std::vector<int> inizioParti(const QTextTable* t) {
-    std::vector<int> inizi{0};
-    for (int r = 1; r < t->rows(); ++r) {
-        bool unite = false;
-        for (int k = 0; k < t->columns() && !unite; ++k)
-            unite = t->cellAt(r, k).row() < r;
-        const QTextTableCell sopra = t->cellAt(r - 1, 0);
-        const bool titolo = t->columns() > 1 && sopra.row() == r - 1 &&
-                            sopra.columnSpan() == t->columns() && sopra.rowSpan() == 1;
-        if (!unite && !titolo) inizi.push_back(r);
-    }
-    return inizi;
-}
 
 // Where a row begins on the endless page.
 qreal cimaRiga(Impaginato& imp, QTextTable* t, int r) {

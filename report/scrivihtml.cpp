@@ -136,10 +136,11 @@ void Documento::mappe() {
 }
 
 // The title over the map, its legend beside it as on the results form: the
-// colour of each step with the value the map paints in it. A table in a
-// cell, or a cell of several paragraphs, does not reach the OpenDocument
-// text: each step is a row of the table, one paragraph with its colour as
-// its background too (that writer drops a cell's colour).
+// colour of each step with the value the map paints in it. Each step is a
+// row of the table (a printed legend may run on over pages, row by row), its
+// colour on its cell and on its paragraph too: the Word and OpenDocument
+// files put the steps one under the other in one cell beside the map, where
+// the paragraph carries it.
 void Documento::mappa(const QString& titolo, const QString& immagine, const QString& titoloLegenda,
                       const std::function<QString(int)>& testo) {
     // The columns as wide as the map and the legend: an office program that

@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QXmlStreamWriter>
 #include <vector>
 
 namespace relazione {
@@ -48,6 +49,13 @@ void ripulisciPerXml(QTextDocument& doc) {
         c.setPosition(*p + 1, QTextCursor::KeepAnchor);
         c.removeSelectedText();
     }
+}
+
+void vuoto(QXmlStreamWriter& x, const QString& nome,
+           std::initializer_list<std::pair<QString, QString>> attributi) {
+    x.writeEmptyElement(nome);
+    for (const auto& [a, v] : attributi)
+        x.writeAttribute(a, v);
 }
 
 } // namespace relazione

@@ -6,8 +6,11 @@
 // so that each of its parts stays well-formed and all else is kept as typed.
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 class QTextDocument;
+class QXmlStreamWriter;
 
 namespace relazione {
 
@@ -20,5 +23,9 @@ QString soloXml(const QString& testo);
 
 // Drops them from the document, leaving its formats and pictures as they are.
 void ripulisciPerXml(QTextDocument& doc);
+
+// An empty element with its attributes, in the order given.
+void vuoto(QXmlStreamWriter& x, const QString& nome,
+           std::initializer_list<std::pair<QString, QString>> attributi = {});
 
 } // namespace relazione

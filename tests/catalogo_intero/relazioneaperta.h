@@ -5,15 +5,18 @@
 #include "tests/catalogo_intero/registro.h"
 #include "tests/programma.h"
 
+#include "app/frminput.h"
 #include "app/frmrisultati.h"
 #include "report/frmhtmreport.h"
 #include "report/relazione.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <functional>
+#include <iterator>
 
 // Clicks "Visualizza relazione", reads the new window's document and closes the window.
 inline QString relazioneAperta(Programma& p, FrmRisultati* ris) {
@@ -29,6 +32,20 @@ inline QString relazioneAperta(Programma& p, FrmRisultati* ris) {
             sw->close();
         }
     return html;
+}
+
+// Names of the material catalogue, as "Inserisci materiale" writes them,
+// longer than any caption: one in every layer of the input form.
+inline void nomiDelCatalogo(FrmInput& dati) {
+    static const char* const nomi[] = {
+        "Polistirene espanso sinterizzato (EPS) λ 0.037",
+        "Calcestruzzo ordinario non armato (ρ≈2200)",
+        "Polistirene espanso sinterizzato (EPS) ρ 20 λ 0.035",
+        "Guaina bituminosa (membrana bitume-polimero)",
+        "Solaio in latero-cemento 24+4 (h 28 cm)",
+    };
+    for (std::size_t i = 0; i < dati.strati.size(); ++i)
+        dati.strati[i].txtMat->setText(QString::fromUtf8(nomi[i % std::size(nomi)]));
 }
 
 // The catalogue's road to variant v of category k, "Calcola" and "Visualizza

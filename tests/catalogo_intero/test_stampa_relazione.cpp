@@ -42,15 +42,6 @@ namespace {
 constexpr int righeCommento = 40;
 constexpr double agioMm = 3; // a table's spacing, border and padding before its text
 
-// Names of the material catalogue, as "Inserisci materiale" writes them.
-const char* const nomiCatalogo[] = {
-    "Polistirene espanso sinterizzato (EPS) λ 0.037",
-    "Calcestruzzo ordinario non armato (ρ≈2200)",
-    "Polistirene espanso sinterizzato (EPS) ρ 20 λ 0.035",
-    "Guaina bituminosa (membrana bitume-polimero)",
-    "Solaio in latero-cemento 24+4 (h 28 cm)",
-};
-
 // The pictures are printed solid, in colours that no legend step and no
 // text has, so that each can be found on the printed pages.
 const std::map<QString, QColor> coloriImmagini = {{relazione::immaginePonte, Qt::green},
@@ -371,9 +362,7 @@ private slots:
         QFETCH(bool, catalogo);
         QFETCH(QList<int>, spezzabili);
         QMdiSubWindow* sw = relazioneDellaVariante(p, k, v, [&](FrmInput& dati) {
-            if (!catalogo) return;
-            for (std::size_t i = 0; i < dati.strati.size(); ++i)
-                dati.strati[i].txtMat->setText(nomiCatalogo[i % std::size(nomiCatalogo)]);
+            if (catalogo) nomiDelCatalogo(dati);
         });
         QVERIFY2(sw, qPrintable(p.avvisi.join('\n')));
         auto* f = qobject_cast<frmHTMReport*>(sw->widget());

@@ -1,0 +1,415 @@
+#include "report/percorsodocumento.h"
+
+#include "report/partitabella.h"
+#include "report/testoxml.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <optional>
+#include <utility>
+
+namespace relazione {
+
+namespace {
+
+// A character's width, in ems, to share a table's width among its columns:
+// generous, so that a font wider than Arial in its place still keeps every
+// short text on one line.
+constexpr double emCarattere = 0.66, emCarattereGrassetto = 0.72;
+constexpr int larghezzaMinimaColonna = 300; // twips
+constexpr int scartoCella = 200;            // twips, room for a cell's widest letters
+
+// The size scale of HTML's logical font sizes 1-7 (3 the normal one), as the document keeps them.
+double scalaDimensione(int aggiustamento) {
+    static constexpr double scala[] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
+    return scala[std::clamp(aggiustamento + 2, 0, 6)];
+}
+
+// Code points, not UTF-16 units: the low half of U+22029 is no paragraph separator.
+bool separaRighe(char32_t c) {
+    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == U'\n';
+}
+
+bool conImmagine(const QTextTableCell& c) {
+    for (auto it = c.begin(); !it.atEnd(); ++it)
+        for (auto f = it.currentBlock().begin(); !f.atEnd(); ++f)
+            if (f.fragment().charFormat().isImageFormat()) return true;
+    return false;
+}
+
+int somma(const std::vector<int>& w, int da, int a) {
+    return std::accumulate(w.begin() + da, w.begin() + a, 0);
+}
+
+} // namespace
+
+bool TabellaScritta::bordi() const {
+    return formato.border() > 0 && formato.borderStyle() != QTextFrameFormat::BorderStyle_None;
+}
+
+double PercorsoDocumento::punti(const QTextCharFormat& f) {
+    if (f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0)
+        return f.fontPointSize();
+    return puntiBase * scalaDimensione(f.intProperty(QTextFormat::FontSizeAdjustment));
+}
+
+bool PercorsoDocumento::grassetto(const QTextCharFormat& f) {
+    return f.fontWeight() >= QFont::DemiBold;
+}
+
+QImage PercorsoDocumento::leggiImmagine(const QString& nome) const {
+    const QVariant v = doc.resource(QTextDocument::ImageResource, QUrl(nome));
+    if (v.canConvert<QImage>() && !v.value<QImage>().isNull()) return v.value<QImage>();
+    if (v.canConvert<QByteArray>()) {
+        const QImage i = QImage::fromData(v.toByteArray());
+        if (!i.isNull()) return i;
+    }
+    return QImage(doc.baseUrl().resolved(QUrl(nome)).toLocalFile());
+}
+
+QSizeF PercorsoDocumento::dimensione(const QTextImageFormat& f) const {
+    const QImage img = leggiImmagine(f.name());
+    if (img.isNull()) return {};
+    double w = f.width() > 0 ? f.width() : 0, h = f.height() > 0 ? f.height() : 0; // px
+    if (w <= 0 && h <= 0) {
+        w = img.width();
+        h = img.height();
+    } else if (w <= 0) {
+        w = h * img.width() / img.height();
+    } else if (h <= 0) {
+        h = w * img.height() / img.width();
+    }
+    const double massima = double(larghezzaTesto - 2 * margineCella) / twipPerPixel;
+    if (w > massima) {
+        h *= massima / w;
+        w = massima;
+    }
+    return {w, h};
+}
+
+std::size_t PercorsoDocumento::registra(const QTextImageFormat& f) {
+    if (const auto trovata = perNome.find(f.name()); trovata != perNome.end())
+        return trovata->second;
+    Immagine i{f.name(), {}};
+    QBuffer b(&i.png);
+    b.open(QIODevice::WriteOnly);
+    leggiImmagine(f.name()).save(&b, "PNG");
+    immagini_.push_back(std::move(i));
+    perNome.emplace(f.name(), immagini_.size() - 1);
+    return immagini_.size() - 1;
+}
+
+PercorsoDocumento::Misura PercorsoDocumento::misura(const QTextBlock& b) const {
+    Misura m;
+    int riga = 0, parola = 0;
+    const auto chiudiParola = [&] {
+        m.minima = std::max(m.minima, parola);
+        parola = 0;
+    };
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fr = it.fragment();
+        const QTextCharFormat f = fr.charFormat();
+        if (f.isImageFormat()) {
+            const int w = int(std::ceil(dimensione(f.toImageFormat()).width() * twipPerPixel));
+            chiudiParola();
+            m.minima = std::max(m.minima, w);
+            m.immagine = m.immagine || w > 0;
+            riga += w;
+            continue;
+        }
+        const int carattere =
+            int(punti(f) * twipPerPunto * (grassetto(f) ? emCarattereGrassetto : emCarattere));
+        for (QChar c : fr.text()) {
+            if (separaRighe(c.unicode())) {
+                m.naturale = std::max(m.naturale, riga);
+                riga = 0;
+                chiudiParola();
+            } else if (c.isSpace()) {
+                riga += carattere;
+                chiudiParola();
+            } else {
+                riga += carattere;
+                parola += carattere;
+            }
+        }
+    }
+    chiudiParola();
+    m.naturale = std::max(m.naturale, riga);
+    return m;
+}
+
+PercorsoDocumento::Misura PercorsoDocumento::misura(QTextTable* t) const {
+    const std::vector<int> c = colonne(t, std::numeric_limits<int>::max() / 4);
+    Misura m;
+    m.naturale = m.minima = std::accumulate(c.begin(), c.end(), 0);
+    m.immagine = true; // a table inside a cell keeps its width
+    return m;
+}
+
+PercorsoDocumento::Misura PercorsoDocumento::misura(QTextFrame::iterator it) const {
+    Misura m;
+    for (; !it.atEnd(); ++it) {
+        Misura p;
+        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame()))
+            p = misura(t);
+        else if (QTextFrame* f = it.currentFrame())
+            p = misura(f->begin());
+        else
+            p = misura(it.currentBlock());
+        m.naturale = std::max(m.naturale, p.naturale);
+        m.minima = std::max(m.minima, p.minima);
+        m.immagine = m.immagine || p.immagine;
+    }
+    return m;
+}
+
+// The widths of the columns, twips: each as wide as its content on one line,
+// narrowed (text columns first, never below their longest word) to fit.
+std::vector<int> PercorsoDocumento::colonne(QTextTable* t, int larghezza) const {
+    const int n = t->columns();
+    std::vector<Misura> col(static_cast<std::size_t>(n));
+    std::vector<std::pair<QTextTableCell, Misura>> unite; // cells over several columns
+    for (int r = 0; r < t->rows(); ++r)
+        for (int c = 0; c < n; ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c) continue;
+            Misura m = misura(cell.begin());
+            m.naturale += 2 * margineCella + scartoCella;
+            m.minima += 2 * margineCella;
+            if (cell.columnSpan() > 1) {
+                unite.emplace_back(cell, m);
+                continue;
+            }
+            Misura& k = col[std::size_t(c)];
+            k.naturale = std::max(k.naturale, m.naturale);
+            k.minima = std::max(k.minima, m.minima);
+            k.immagine = k.immagine || m.immagine;
+        }
+    for (Misura& k : col)
+        k.naturale = std::max({k.naturale, k.minima, larghezzaMinimaColonna});
+    for (const auto& [cell, m] : unite) {
+        const auto primo = col.begin() + cell.column(), fine = primo + cell.columnSpan();
+        const int s =
+            std::accumulate(primo, fine, 0, [](int s, const Misura& k) { return s + k.naturale; });
+        if (m.naturale > s)
+            for (auto k = primo; k != fine; ++k)
+                k->naturale += (m.naturale - s) / cell.columnSpan();
+    }
+    std::vector<int> w;
+    for (const Misura& k : col)
+        w.push_back(k.naturale);
+    const int totale = std::accumulate(w.begin(), w.end(), 0);
+    if (totale <= larghezza) return w;
+    // Too wide: the text columns give way, down to their longest word.
+    int fissa = 0, cedibile = 0;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        (col[i].immagine ? fissa : cedibile) += w[i];
+    const double fattore = cedibile > 0 ? std::max(0.0, double(larghezza - fissa) / cedibile) : 1.0;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (!col[i].immagine)
+            w[i] = std::max({int(w[i] * fattore), col[i].minima, larghezzaMinimaColonna});
+    return w;
+}
+
+void PercorsoDocumento::percorri() {
+    contenuto(doc.rootFrame()->begin(), larghezzaTesto);
+}
+
+// A frame's blocks and tables in order; a cell ends with a paragraph, as Word wants.
+void PercorsoDocumento::contenuto(QTextFrame::iterator it, int larghezza) {
+    const bool inCella = it.parentFrame() != doc.rootFrame();
+    std::vector<QTextFrame::iterator> voci;
+    for (; !it.atEnd(); ++it)
+        voci.push_back(it);
+    // The blank paragraphs that end the report (the room left for the user's
+    // text) would only push an empty page out of a full one.
+    while (!inCella && !voci.empty() && !voci.back().currentFrame() &&
+           voci.back().currentBlock().text().trimmed().isEmpty())
+        voci.pop_back();
+    bool ultimoParagrafo = false;
+    for (const QTextFrame::iterator& v : voci) {
+        if (auto* t = qobject_cast<QTextTable*>(v.currentFrame())) {
+            tabella(t, larghezza);
+            ultimoParagrafo = false;
+        } else if (QTextFrame* f = v.currentFrame()) {
+            contenuto(f->begin(), larghezza);
+        } else {
+            paragrafo(v.currentBlock(), inCella);
+            ultimoParagrafo = true;
+        }
+    }
+    if (!ultimoParagrafo) paragrafoVuoto(!inCella);
+}
+
+void PercorsoDocumento::contenuto(const CellaScritta& c) {
+    const QBrush prima = sfondoCella;
+    for (const QTextTableCell& s : c.sorgenti) {
+        sfondoCella = c.impilata ? s.format().background() : QBrush();
+        contenuto(s.begin(), c.larghezza - (c.impilata ? 0 : 2 * margineCella));
+    }
+    sfondoCella = prima;
+}
+
+QBrush PercorsoDocumento::sfondo(const QTextBlockFormat& f) const {
+    return f.background().style() != Qt::NoBrush ? f.background() : sfondoCella;
+}
+
+void PercorsoDocumento::paragrafo(const QTextBlock& b, bool inCella) {
+    apriParagrafo(b, inCella);
+    if (QTextList* l = b.textList()) corsa(l->itemText(b) + u' ', b.charFormat());
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fr = it.fragment();
+        if (!fr.charFormat().isImageFormat()) {
+            corsa(fr.text(), fr.charFormat());
+            continue;
+        }
+        const QTextImageFormat f = fr.charFormat().toImageFormat();
+        const QSizeF px = dimensione(f);
+        if (px.isEmpty()) continue; // a picture that cannot be read is left out
+        // One fragment may hold several pictures of one format.
+        for (int k = 0; k < fr.length(); ++k)
+            immagine(registra(f), f, px);
+    }
+    chiudiParagrafo();
+}
+
+// A run of text: its line breaks and tabs as the format's own, the rest as it stands.
+void PercorsoDocumento::corsa(const QString& t, const QTextCharFormat& f) {
+    apriCorsa(f);
+    QString pezzo;
+    const auto scriviPezzo = [&] {
+        if (pezzo.isEmpty()) return;
+        testo(pezzo);
+        pezzo.clear();
+    };
+    // Character by character: a pair of surrogates is one.
+    for (char32_t c : soloXml(t).toUcs4()) {
+        if (separaRighe(c)) {
+            scriviPezzo();
+            aCapo();
+        } else if (c == u'\t') {
+            scriviPezzo();
+            tabulazione();
+        } else if (c != QChar::ObjectReplacementCharacter) {
+            pezzo += QString::fromUcs4(&c, 1);
+        }
+    }
+    scriviPezzo();
+    chiudiCorsa();
+}
+
+void PercorsoDocumento::tabella(QTextTable* t, int larghezza) {
+    const std::vector<TabellaScritta> p = pezzi(t, larghezza);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        if (i > 0) paragrafoVuoto(true); // two tables that touch are read as one
+        scrivi(p[i]);
+    }
+}
+
+void PercorsoDocumento::scrivi(const TabellaScritta& t) {
+    apriTabella(t);
+    const bool esterna = tabelleAperte++ == 0;
+    for (std::size_t r = 0; r < t.righe.size(); ++r) {
+        if (esterna) rigaLegata = r + 1 < t.righe.size();
+        apriRiga();
+        for (const CellaScritta& c : t.righe[r])
+            cella(c);
+        chiudiRiga();
+    }
+    if (--tabelleAperte == 0) rigaLegata = false;
+    chiudiTabella();
+}
+
+std::vector<TabellaScritta> PercorsoDocumento::pezzi(QTextTable* t, int larghezza) const {
+    const std::vector<int> w = colonne(t, larghezza);
+    std::vector<int> inizi = inizioParti(t);
+    inizi.push_back(t->rows());
+    std::vector<TabellaScritta> p;
+    const auto aggiungi = [&p](std::vector<std::vector<CellaScritta>> righe) {
+        for (auto& r : righe)
+            p.back().righe.push_back(std::move(r));
+    };
+    for (std::size_t i = 0; i + 1 < inizi.size(); ++i) {
+        const int a = inizi[i], b = inizi[i + 1];
+        // The rows of a picture over several rows of the part.
+        std::optional<std::pair<int, int>> unite;
+        for (int r = a; r < b && !unite; ++r)
+            for (int k = 0; k < t->columns() && !unite; ++k)
+                if (const QTextTableCell c = t->cellAt(r, k);
+                    c.row() == r && c.column() == k && c.rowSpan() > 1 && conImmagine(c))
+                    unite = std::pair{r, std::min(b, r + c.rowSpan())};
+        if (p.empty() || (unite && !p.back().righe.empty())) p.push_back({t->format(), w, {}});
+        if (!unite) {
+            aggiungi(righe(t, w, a, b));
+            continue;
+        }
+        aggiungi(righe(t, w, a, unite->first));
+        p.back().righe.push_back(rigaUnita(t, w, unite->first, unite->second));
+        aggiungi(righe(t, w, unite->second, b));
+    }
+    return p;
+}
+
+// The rows r0 to r1 (excluded) as a grid of their own: a cell reaching
+// beyond them is cut at their edge.
+std::vector<std::vector<CellaScritta>>
+PercorsoDocumento::righe(QTextTable* t, const std::vector<int>& w, int r0, int r1) const {
+    std::vector<std::vector<CellaScritta>> out;
+    for (int r = r0; r < r1; ++r) {
+        std::vector<CellaScritta> riga;
+        for (int k = 0; k < t->columns();) {
+            const QTextTableCell cell = t->cellAt(r, k);
+            const int prima = std::max(cell.row(), r0);
+            CellaScritta c;
+            c.colonna = k;
+            c.colonne = cell.column() + cell.columnSpan() - k;
+            c.righe = std::min(cell.row() + cell.rowSpan(), r1) - prima;
+            c.seguito = r > prima;
+            c.larghezza = somma(w, k, k + c.colonne);
+            c.formato = cell.format().toTableCellFormat();
+            c.sorgenti = {cell};
+            k += c.colonne;
+            riga.push_back(std::move(c));
+        }
+        out.push_back(std::move(riga));
+    }
+    return out;
+}
+
+// The rows r0 to r1 (excluded) as one: a cell over all of them as it is,
+// in each other column the cells that begin there one under the other.
+std::vector<CellaScritta> PercorsoDocumento::rigaUnita(QTextTable* t, const std::vector<int>& w,
+                                                       int r0, int r1) const {
+    std::vector<CellaScritta> riga;
+    for (int k = 0; k < t->columns();) {
+        const QTextTableCell cell = t->cellAt(r0, k);
+        CellaScritta c;
+        c.colonna = k;
+        if (cell.row() <= r0 && cell.row() + cell.rowSpan() >= r1) {
+            c.colonne = cell.column() + cell.columnSpan() - k;
+            c.formato = cell.format().toTableCellFormat();
+            c.sorgenti = {cell};
+        } else {
+            c.impilata = true;
+            for (int r = r0; r < r1; ++r)
+                if (const QTextTableCell s = t->cellAt(r, k);
+                    s.column() == k && (c.sorgenti.empty() || c.sorgenti.back() != s))
+                    c.sorgenti.push_back(s);
+        }
+        c.larghezza = somma(w, k, k + c.colonne);
+        k += c.colonne;
+        riga.push_back(std::move(c));
+    }
+    return riga;
+}
+
+} // namespace relazione
