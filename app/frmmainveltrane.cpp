@@ -511,7 +511,6 @@ void frmMainVeltrane::mostraForm(QWidget* form, bool massimizza) {
     QMdiSubWindow* sw = finestraDi(form);
     if (!sw) sw = aggiungiForm(form);
     const QScopedValueRollback<bool> spostamento(spostamentoForms, true);
-    QWidget* fuoco = ultimoFuoco[form];
     tenendoNascoste(mdi, sw, [&] {
         if (massimizza)
             sw->showMaximized();
@@ -522,6 +521,11 @@ void frmMainVeltrane::mostraForm(QWidget* form, bool massimizza) {
     });
     aggiornaTitolo();
     ordinaTab(form);
+    ridaiTastiera(form);
+}
+
+void frmMainVeltrane::ridaiTastiera(QWidget* form) {
+    QWidget* fuoco = ultimoFuoco[form];
     if (!fuoco || !fuoco->isVisibleTo(form) || !fuoco->isEnabled()) fuoco = primoControllo(form);
     if (fuoco) {
         fuoco->setFocus(Qt::OtherFocusReason);
@@ -662,6 +666,7 @@ void frmMainVeltrane::closeEvent(QCloseEvent* e) {
     if (!nomi.isEmpty() &&
         !domanda(this, relazione::domandaUscita(nomi), QStringLiteral("VELTRANE"))) {
         e->ignore();
+        if (QMdiSubWindow* sw = mdi->currentSubWindow()) ridaiTastiera(sw->widget());
         return;
     }
     for (frmHTMReport* f : modificate)

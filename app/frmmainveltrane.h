@@ -68,6 +68,10 @@ public:
     // Shows the form in front with its Tab chain in reading order and the
     // keyboard focus where it was left in it (at first, on its first control).
     void mostraForm(QWidget* form, bool massimizza = true);
+    // The keyboard back on the control last focused in the form (at first,
+    // its first control), its cursor as it was: after a question that keeps
+    // the form open, which took the keyboard.
+    void ridaiTastiera(QWidget* form);
     void nascondiForm(QWidget* form);
     // Hides every child form but the report windows, which stay open
     // whatever bridge comes next.

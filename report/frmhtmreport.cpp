@@ -209,9 +209,12 @@ void frmHTMReport::closeEvent(QCloseEvent* e) {
     if (!senzaDomanda_ && testoNonEsportato() &&
         !chiedi(relazione::domandaChiusura(nomeInDomanda()))) {
         e->ignore();
+        // In front, the keyboard where it was.
         frmMainVeltrane* main = frmMainVeltrane::istanza();
         if (main && main->area()->currentSubWindow() != parentWidget())
             main->mostraForm(this, false);
+        else if (main)
+            main->ridaiTastiera(this);
         return;
     }
     if (cartella_) cartella_->libera();

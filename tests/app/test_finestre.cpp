@@ -4,8 +4,9 @@
 // Ctrl+F6 and the "Finestra" menu bring each report to the front again; Esc
 // and Ctrl+F4 close the report in front as its close box does, asking first
 // when its text has changed since it opened or was last exported or printed
-// ("Esci" asks once for them all); what comes to the front then is another
-// report or the form of the bridge on the strip.
+// ("Esci" asks once for them all), and after "No" the keyboard is back in
+// the text at its cursor; what comes to the front then is another report or
+// the form of the bridge on the strip.
 
 #include "tests/archive/dialoghiprova.h"
 #include "tests/programma.h"
@@ -25,11 +26,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTextBlock>
 #include <QTextEdit>
 
 using namespace modVeltrane;
@@ -43,6 +46,8 @@ class TestFinestre : public QObject {
     frmCris* ris = nullptr;
     QStringList domande; // the questions asked, in order
     bool risposta = true;
+    // The question takes the keyboard while it is open, as its box does.
+    bool prendeTastiera = false;
     QString nomeEsportato = QStringLiteral("relazione"); // the name the save dialog gives
 
     QMdiArea* area() const { return p.finestra()->area(); }
@@ -142,6 +147,7 @@ private slots:
         // Yes unless a test says otherwise: overwrite the saved bridge, close the report.
         impostaGestoreDomande([this](const QString& testo, const QString&) {
             domande << testo;
+            if (prendeTastiera) p.finestra()->menuBar()->setFocus(Qt::ActiveWindowFocusReason);
             return risposta;
         });
         frmHTMReport::dialogoSalva = [this](QWidget*, const QString&, const QStringList&,
@@ -167,6 +173,24 @@ private slots:
         p.avvisi.clear();
         domande.clear();
         risposta = true;
+        prendeTastiera = false;
+    }
+    // The report's cursor put inside its first paragraph: after the question
+    // the keyboard is back in the text, the cursor there, and keys land there.
+    int cursoreNelTesto(frmHTMReport* f) {
+        QTextCursor c = f->HTMrep->textCursor();
+        c.setPosition(f->HTMrep->document()->firstBlock().position() + 2);
+        f->HTMrep->setTextCursor(c);
+        prendeTastiera = true;
+        return c.position();
+    }
+    void scriveDove(frmHTMReport* f, int dove) {
+        QVERIFY(f->HTMrep->hasFocus());
+        QCOMPARE(f->HTMrep->textCursor().position(), dove);
+        QCOMPARE(f->HTMrep->textCursor().anchor(), dove);
+        const QString prima = f->HTMrep->toPlainText();
+        QTest::keyClicks(QApplication::focusWidget(), "Tasti");
+        QCOMPARE(f->HTMrep->toPlainText(), QString(prima).insert(dove, "Tasti"));
     }
     void cleanup() {
         if (!p.finestra()) return; // "Esci" has closed the program
@@ -339,6 +363,7 @@ private slots:
         QCOMPARE(f->windowTitle(), esportata
                                        ? QDir(uscita.path()).filePath("relazione.docx")
                                        : QStringLiteral("Relazione %1").arg(f->numRelazione()));
+        const int dove = cursoreNelTesto(f);
         risposta = si;
         chiudi(via);
         QCOMPARE(domande, chiede ? QStringList{QStringLiteral(
@@ -352,6 +377,7 @@ private slots:
             QVERIFY(f->isVisible());
             QVERIFY(f->HTMrep->toPlainText().contains(commento.section('\n', 1)));
             QVERIFY(QDir(f->cartella()).exists());
+            scriveDove(f, dove);
             // Asked again on the next try.
             risposta = true;
             chiudi(via);
@@ -463,6 +489,11 @@ private slots:
                 nomi << (i == esportata ? QStringLiteral("\"R5.docx\"")
                                         : QString::number(aperte.last()->numRelazione()));
         }
+        auto* davanti = qobject_cast<frmHTMReport*>(this->davanti());
+        QVERIFY(davanti);
+        attiva();
+        davanti->HTMrep->setFocus();
+        const int dove = cursoreNelTesto(davanti);
         risposta = si;
         if (via == "Esci")
             p.finestra()->findChild<QAction*>("mnuEsci")->trigger();
@@ -485,6 +516,7 @@ private slots:
                 QVERIFY(aperte[i]->HTMrep->toPlainText().contains(
                     QStringLiteral("Commento %1").arg(i)));
         }
+        scriveDove(davanti, dove);
     }
 };
 
