@@ -61,7 +61,8 @@ Riga rigaLetta(const QSqlQuery& q) {
 // again, thousands of times), so a pass ends there as at a damaged page.
 class Passate {
 public:
-    explicit Passate(const QSqlDatabase& db) : avanti(db), indietro(db) {
+    // Each pass and each row stepped over counts in *lavoro.
+    Passate(const QSqlDatabase& db, RigheLette* lavoro) : avanti(db), indietro(db), lavoro(lavoro) {
         avanti.setForwardOnly(true);
         indietro.setForwardOnly(true);
         pronte = avanti.prepare(QStringLiteral("SELECT rowid, ID, descr, indCat FROM ponti "
@@ -83,6 +84,7 @@ private:
     std::optional<qint64> passa(QSqlQuery& q, qint64 da, std::optional<qint64> limite,
                                 std::vector<Riga>* righe, Guasti* g) {
         const bool crescente = &q == &avanti;
+        ++lavoro->passate;
         q.bindValue(0, da);
         if (!pronte || !q.exec()) {
             g->da(q.lastError());
@@ -90,6 +92,7 @@ private:
         }
         std::optional<qint64> prima; // the rowid before, in the order of the pass
         while (q.next()) {
+            ++lavoro->righeScorse;
             const qint64 riga = q.value(0).toLongLong();
             const bool fuoriOrdine = crescente ? riga < da || (prima && riga <= *prima)
                                                : riga > da || (prima && riga >= *prima);
@@ -114,6 +117,7 @@ private:
 
     QSqlQuery avanti;
     QSqlQuery indietro;
+    RigheLette* lavoro;
     bool pronte = false;
 };
 
@@ -205,12 +209,11 @@ std::optional<QString> danniDelFile(const QSqlDatabase& db) {
     return parole.join(u'\n');
 }
 
-// A damaged file: forward to the first damage, backward from the end to the
-// last one, and between them a pass from each rowid no pass has reached, at
-// most proveMax passes.
-RigheLette recupera(const QSqlDatabase& db, Guasti* g) {
-    constexpr qint64 idMax = 32767;           // the highest ID the program gives (16-bit)
-    constexpr int proveMax = 2 * (idMax + 1); // passes between the damages, at most
+// A damaged file, into *esito: forward to the first damage, backward from
+// the end to the last one, and between them a pass from each rowid no pass
+// has reached, until the reading has made passateMassime passes.
+void recupera(const QSqlDatabase& db, Guasti* g, RigheLette* esito) {
+    constexpr qint64 idMax = 32767; // the highest ID the program gives (16-bit)
     // A file cut short is refused whole unless SQLite may read the pages it
     // still has; only reads follow, and the setting goes back at the end.
     struct Recupero {
@@ -221,12 +224,12 @@ RigheLette recupera(const QSqlDatabase& db, Guasti* g) {
             QSqlQuery(db).exec(QStringLiteral("PRAGMA writable_schema = %1").arg(si ? 1 : 0));
         }
     } recupero(db);
-    Passate p(db);
-    RigheLette esito;
+    Passate p(db, esito);
     std::vector<Riga> lette;
+    esito->righe.clear();
     if (p.inAvanti(rigaMin, rigaMax, &lette, g)) {
-        esito.righe = std::move(lette);
-        return esito; // every row is there: the damage lies elsewhere
+        esito->righe = std::move(lette);
+        return; // every row is there: the damage lies elsewhere
     }
     Intervalli letti; // the rowids whose rows were all read
     qint64 primo = 1; // the first rowid to try: IDs start at 1
@@ -247,12 +250,12 @@ RigheLette recupera(const QSqlDatabase& db, Guasti* g) {
                                                : idMax + 1;
     lette.insert(lette.end(), coda.begin(), coda.end());
     qint64 k = primo;
-    for (int prove = 0; k < ultimo;) {
+    while (k < ultimo) {
         if (const auto t = letti.di(k)) {
             k = seguente(t->second);
             continue;
         }
-        if (prove++ == proveMax) break;
+        if (esito->passate >= passateMassime) break;
         const std::size_t prima = lette.size();
         if (const auto fine = p.inAvanti(k, letti.dopo(k), &lette, g))
             letti.aggiungi(k, *fine);
@@ -266,10 +269,9 @@ RigheLette recupera(const QSqlDatabase& db, Guasti* g) {
     for (Riga& r : lette)
         unica.emplace(r.first.riga, std::move(r));
     for (auto& [riga, r] : unica)
-        esito.righe.push_back(std::move(r));
+        esito->righe.push_back(std::move(r));
     // Counted only where every rowid up to where the rows end was tried.
-    esito.nonLetti = id && k >= ultimo ? mancanti(esito.righe, *id, letti) : -1;
-    return esito;
+    esito->nonLetti = id && k >= ultimo ? mancanti(esito->righe, *id, letti) : -1;
 }
 
 } // namespace
@@ -277,7 +279,7 @@ RigheLette recupera(const QSqlDatabase& db, Guasti* g) {
 RigheLette leggiRighe(const QSqlDatabase& db) {
     Guasti g;
     RigheLette esito;
-    if (Passate(db).inAvanti(rigaMin, rigaMax, &esito.righe, &g)) {
+    if (Passate(db, &esito).inAvanti(rigaMin, rigaMax, &esito.righe, &g)) {
         // SQLite reads a page of another table in place of a lost one without
         // a word: rows that do not match the layer rows have the file checked.
         const std::optional<std::vector<qint64>> id = idDegliStrati(db);
@@ -294,7 +296,7 @@ RigheLette leggiRighe(const QSqlDatabase& db) {
         // Any other failure on the way: what was read, and an unknown rest.
         esito.nonLetti = -1;
     } else {
-        esito = recupera(db, &g);
+        recupera(db, &g, &esito);
     }
     esito.errore = g.primo;
     esito.dettagli = g.dettagli;

@@ -24,9 +24,18 @@ struct RigheLette {
     int nonLetti = 0; // saved bridges not read; -1 when their number cannot be told
     QSqlError errore; // the first failure, if any
     QString dettagli; // SQLite's own words on the damage, where it had any
+    // The work the reading took, bounded whatever the file holds: passes
+    // over ponti, rows stepped over (a row handed over again counts again).
+    int passate = 0;
+    qint64 righeScorse = 0;
     // Nothing read and nothing known of what is missing: the list failed.
     bool fallita() const { return righe.empty() && nonLetti < 0; }
 };
 RigheLette leggiRighe(const QSqlDatabase& db);
+
+// The passes over ponti a reading makes at the most: on a damaged file, one
+// from each rowid no pass has reached, up to twice the IDs the program
+// gives (16-bit), whatever rowids the damage shows.
+inline constexpr int passateMassime = 2 * (32767 + 1);
 
 } // namespace archivio

@@ -1,6 +1,7 @@
 // The archive's reads and writes on a user database of its own, without forms.
 
 #include "archive/archivio.h"
+#include "archive/righeponti.h"
 #include "archivioprova.h"
 #include "core/database.h"
 #include "core/modveltrane.h"
@@ -378,12 +379,37 @@ TEST_F(Archivio, truncatedArchiveListsTheRowsBeforeTheCut) {
 // Damaged files of a few hundred bridges, some deleted between them (so that
 // the rowids that are missing do not tell the bridges that are), damaged at
 // the start, in the middle, at the end, with pages that point back at
-// themselves and with a lost page replaced by one of another table. Every
-// action returns within a few seconds, and the list says how many bridges it
-// could not read only where that number is right.
+// themselves, with a lost page replaced by one of another table and with
+// rows far past the IDs the program gives. The list is read by bounded
+// work, passes and rows stepped over counted whatever the file holds, and
+// it says how many bridges it could not read only where that number is
+// right. Every action returns: the clock stands behind, far above what a
+// sound build takes even sanitized on a loaded machine (seconds).
 class ArchivioDanneggiato : public Archivio {
 protected:
-    static constexpr qint64 limiteMs = 5000;
+    static constexpr qint64 limiteMs = 120'000;
+    // Rows with IDs from 200000, after the bridges: enough to fill pages of
+    // their own past the last bridge's.
+    static constexpr int righeOltre = 60;
+    static bool aggiungiOltre(const QString& file) {
+        bool ok = false;
+        {
+            QSqlDatabase altro =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("oltre"));
+            altro.setDatabaseName(file);
+            ok = altro.open();
+            for (int i = 0; ok && i < righeOltre; ++i) {
+                QSqlQuery q(altro);
+                q.prepare(QStringLiteral("INSERT INTO ponti (ID, descr, indCat) VALUES (?, ?, 2)"));
+                q.addBindValue(200000 + i);
+                q.addBindValue(QStringLiteral("Oltre %1 ").arg(i) + QString(300, u'x'));
+                ok = q.exec();
+            }
+            altro.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("oltre"));
+        return ok;
+    }
     struct Albero {
         int ponti = 0;           // root page of ponti, an interior page
         std::vector<int> foglie; // its children in key order
@@ -404,11 +430,23 @@ protected:
         EXPECT_LT(t.elapsed(), limiteMs) << nome;
     }
 
-    // Every action of the program on the damaged file: the start (the
-    // database opened and brought up to date), the list and its count,
-    // opening each bridge listed, the search of "Salva", a new bridge, an
-    // overwritten one, a deletion. A failure says that the archive is damaged.
-    void provaAzioni(const std::set<int>& salvati, bool contato) {
+    // The rows of both tables of the sound file.
+    qint64 righe() {
+        qint64 n = 0;
+        for (const char* t : {"ponti", "mat"}) {
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)) && q.next());
+            n += q.value(0).toLongLong();
+        }
+        return n;
+    }
+
+    // Every action of the program on the damaged file of `righeNelFile`
+    // rows: the start (the database opened and brought up to date), the
+    // list, its count and the work it takes, opening each bridge listed, the
+    // search of "Salva", a new bridge, an overwritten one, a deletion. A
+    // failure says that the archive is damaged.
+    void provaAzioni(const std::set<int>& salvati, bool contato, qint64 righeNelFile) {
         const auto danneggiato = [](const QString& e) {
             return e == QStringLiteral("l'archivio è danneggiato");
         };
@@ -441,6 +479,12 @@ protected:
                 EXPECT_EQ(nonLetti, -1);
             }
         });
+        // Two reads forward, one backward, and passes between the damages
+        // each over rowids of its own: every row four times at most, and per
+        // pass the row out of order or past its stretch that ends it.
+        const RigheLette lette = leggiRighe(db);
+        EXPECT_LE(lette.passate, passateMassime);
+        EXPECT_LE(lette.righeScorse, 4 * righeNelFile + 2 * qint64(lette.passate));
         entro("apri", [&] {
             for (const Voce& v : voci) {
                 PonteSalvato p;
@@ -490,6 +534,7 @@ TEST_F(ArchivioDanneggiato, eachActionAnswersWithinSecondsAndCountsOnlyWhatItKno
             ASSERT_TRUE(elimina(db, id, nullptr));
             salvati.erase(id);
         }
+    const qint64 righeNelFile = righe();
     Albero albero{
         pagine::radice(db, "ponti"), {}, pagine::radice(db, "mat"), pagine::radice(db, "mat_ID")};
     db.close();
@@ -539,13 +584,20 @@ TEST_F(ArchivioDanneggiato, eachActionAnswersWithinSecondsAndCountsOnlyWhatItKno
                     pagine::sporca(f, a.indice);
          },
          false},
+        // The rows read from the end lie far past any ID: a pass from each
+        // rowid up to them would make hundreds of thousands.
+        {"end, then rows far past the IDs",
+         [](const QString& f, const Albero&) {
+             return aggiungiOltre(f) && danneggiaPagina(f, QByteArrayLiteral("Ponte 0300"));
+         },
+         false},
     };
     for (const Danno& d : danni) {
         SCOPED_TRACE(d.nome);
         ASSERT_TRUE(pagine::scrivi(percorso(), sano));
         ASSERT_TRUE(d.guasta(percorso(), albero));
         ASSERT_TRUE(db.open());
-        provaAzioni(salvati, d.contato);
+        provaAzioni(salvati, d.contato, righeNelFile + righeOltre);
         db.close();
     }
 }
