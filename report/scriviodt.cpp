@@ -1,15 +1,13 @@
 #include "report/scriviodt.h"
 
-#include "report/archiviozip.h"
+#include "report/pacchettoodt.h"
 #include "report/percorsodocumento.h"
 #include "report/testoxml.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QXmlStreamWriter>
-#include <cmath>
 #include <map>
 #include <numeric>
 #include <vector>
@@ -18,27 +16,10 @@ namespace relazione {
 
 namespace {
 
-using Attributi = std::vector<std::pair<QString, QString>>;
+using odt::Attributi;
+using odt::daTwip;
+using odt::pt;
 
-const std::pair<const char*, const char*> spaziNomi[] = {
-    {"office", "urn:oasis:names:tc:opendocument:xmlns:office:1.0"},
-    {"style", "urn:oasis:names:tc:opendocument:xmlns:style:1.0"},
-    {"text", "urn:oasis:names:tc:opendocument:xmlns:text:1.0"},
-    {"table", "urn:oasis:names:tc:opendocument:xmlns:table:1.0"},
-    {"draw", "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"},
-    {"fo", "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"},
-    {"xlink", "http://www.w3.org/1999/xlink"},
-    {"svg", "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"},
-};
-const QString tipoOdt = QStringLiteral("application/vnd.oasis.opendocument.text");
-
-// A length in points, as short as it reads: "200pt", "4.5pt".
-QString pt(double punti) {
-    return QString::number(std::round(punti * 100) / 100, 'g', 10) + QStringLiteral("pt");
-}
-QString daTwip(double twip) {
-    return pt(twip / twipPerPunto);
-}
 QString daPixel(double px) {
     return daTwip(px * twipPerPixel);
 }
@@ -47,100 +28,10 @@ QString colore(const QColor& c) {
     return c.name(QColor::HexRgb);
 }
 
-// A file's root element with the namespaces, open, and its end.
-QByteArray apri(const char* elemento) {
-    QByteArray r = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<";
-    r += elemento;
-    for (const auto& [prefisso, uri] : spaziNomi)
-        r += QByteArray(" xmlns:") + prefisso + "=\"" + uri + '"';
-    return r + " office:version=\"1.2\">";
-}
-QByteArray chiudi(const char* elemento) {
-    return QByteArray("</") + elemento + '>';
-}
-
-// Writes XML pieces into bytes of their own, to be put together afterwards.
-class Pezzo {
-public:
-    Pezzo() {
-        b.open(QIODevice::WriteOnly);
-        x.setDevice(&b);
-    }
-    QXmlStreamWriter x;
-    QByteArray dati() const { return b.data(); }
-
-private:
-    QBuffer b;
-};
-
-void fontDichiarati(QXmlStreamWriter& x) {
-    x.writeStartElement(QStringLiteral("office:font-face-decls"));
-    vuoto(x, QStringLiteral("style:font-face"),
-          {{QStringLiteral("style:name"), fontTesto},
-           {QStringLiteral("svg:font-family"), fontTesto},
-           {QStringLiteral("style:font-family-generic"), QStringLiteral("swiss")},
-           {QStringLiteral("style:font-pitch"), QStringLiteral("variable")}});
-    x.writeEndElement();
-}
-
-// The automatic styles of content.xml, each once: a style is its family and
-// its properties, named after the first that asks for it.
-class Stili {
-public:
-    struct Proprieta {
-        QString elemento;
-        Attributi attributi;
-    };
-
-    QString nome(const QString& famiglia, const QString& prefisso,
-                 const std::vector<Proprieta>& proprieta) {
-        QString chiave = famiglia;
-        for (const Proprieta& p : proprieta) {
-            chiave += u'|' + p.elemento;
-            for (const auto& [a, v] : p.attributi)
-                chiave += u' ' + a + u'=' + v;
-        }
-        auto [it, nuovo] = perChiave.try_emplace(chiave);
-        if (nuovo) {
-            it->second = prefisso + QString::number(++contatori[prefisso]);
-            stili.push_back({it->second, famiglia, proprieta});
-        }
-        return it->second;
-    }
-
-    void scrivi(QXmlStreamWriter& x) const {
-        x.writeStartElement(QStringLiteral("office:automatic-styles"));
-        for (const Stile& s : stili) {
-            x.writeStartElement(QStringLiteral("style:style"));
-            x.writeAttribute(QStringLiteral("style:name"), s.nome);
-            x.writeAttribute(QStringLiteral("style:family"), s.famiglia);
-            for (const Proprieta& p : s.proprieta) {
-                x.writeEmptyElement(p.elemento);
-                for (const auto& [a, v] : p.attributi)
-                    x.writeAttribute(a, v);
-            }
-            x.writeEndElement();
-        }
-        x.writeEndElement();
-    }
-
-private:
-    struct Stile {
-        QString nome, famiglia;
-        std::vector<Proprieta> proprieta;
-    };
-    std::map<QString, QString> perChiave;
-    std::map<QString, int> contatori;
-    std::vector<Stile> stili;
-};
-
 class ScrittoreOdt : public PercorsoDocumento {
 public:
     explicit ScrittoreOdt(const QTextDocument& doc) : PercorsoDocumento(doc) {}
-    QByteArray contenutoXml();
-    static QString parte(std::size_t indice) {
-        return QStringLiteral("Pictures/image%1.png").arg(indice + 1);
-    }
+    QByteArray pacchetto(QString* errore);
 
 private:
     void apriParagrafo(const QTextBlock& b, bool inCella) override;
@@ -160,8 +51,8 @@ private:
 
     QXmlStreamWriter& x() { return corpo.x; }
 
-    Pezzo corpo;
-    Stili stili;
+    odt::Pezzo corpo;
+    odt::Stili stili;
     std::vector<bool> bordi; // of each table open, the innermost last
     // A space after a space, or at the start of a line, is one the reader
     // would drop unless it is written as a space of its own.
@@ -170,18 +61,16 @@ private:
     std::map<QString, int> cornici; // pictures shown so far, by name
 };
 
-QByteArray ScrittoreOdt::contenutoXml() {
+QByteArray ScrittoreOdt::pacchetto(QString* errore) {
     x().writeStartElement(QStringLiteral("office:body"));
     x().writeStartElement(QStringLiteral("office:text"));
     percorri();
     x().writeEndElement();
     x().writeEndElement();
-    // The styles are known once the body is written; they come before it.
-    Pezzo testa;
-    fontDichiarati(testa.x);
-    stili.scrivi(testa.x);
-    return apri("office:document-content") + testa.dati() + corpo.dati() +
-           chiudi("office:document-content");
+    std::vector<QByteArray> png;
+    for (const Immagine& i : immagini())
+        png.push_back(i.png);
+    return odt::pacchetto(stili, corpo.dati(), png, errore);
 }
 
 void ScrittoreOdt::apriParagrafo(const QTextBlock& b, bool inCella) {
@@ -305,7 +194,7 @@ void ScrittoreOdt::immagine(std::size_t indice, const QTextImageFormat& f, QSize
     x().writeAttribute(QStringLiteral("text:anchor-type"), QStringLiteral("as-char"));
     x().writeAttribute(QStringLiteral("draw:z-index"), QStringLiteral("0"));
     vuoto(x(), QStringLiteral("draw:image"),
-          {{QStringLiteral("xlink:href"), parte(indice)},
+          {{QStringLiteral("xlink:href"), odt::parte(indice)},
            {QStringLiteral("xlink:type"), QStringLiteral("simple")},
            {QStringLiteral("xlink:show"), QStringLiteral("embed")},
            {QStringLiteral("xlink:actuate"), QStringLiteral("onLoad")}});
@@ -389,88 +278,13 @@ void ScrittoreOdt::cella(const CellaScritta& c) {
     coperte(c.colonne - 1);
 }
 
-// Arial at the body's size in every paragraph, none spaced of its own; A4,
-// 2 cm margins.
-QByteArray stiliOdt() {
-    Pezzo p;
-    QXmlStreamWriter& x = p.x;
-    fontDichiarati(x);
-    x.writeStartElement(QStringLiteral("office:styles"));
-    x.writeStartElement(QStringLiteral("style:default-style"));
-    x.writeAttribute(QStringLiteral("style:family"), QStringLiteral("paragraph"));
-    vuoto(x, QStringLiteral("style:paragraph-properties"),
-          {{QStringLiteral("fo:margin-top"), pt(0)}, {QStringLiteral("fo:margin-bottom"), pt(0)}});
-    vuoto(x, QStringLiteral("style:text-properties"),
-          {{QStringLiteral("style:font-name"), fontTesto},
-           {QStringLiteral("fo:font-size"), pt(puntiBase)},
-           {QStringLiteral("fo:language"), QStringLiteral("it")},
-           {QStringLiteral("fo:country"), QStringLiteral("IT")}});
-    x.writeEndElement(); // default-style
-    x.writeEndElement(); // styles
-    x.writeStartElement(QStringLiteral("office:automatic-styles"));
-    x.writeStartElement(QStringLiteral("style:page-layout"));
-    x.writeAttribute(QStringLiteral("style:name"), QStringLiteral("Pagina"));
-    vuoto(x, QStringLiteral("style:page-layout-properties"),
-          {{QStringLiteral("fo:page-width"), daTwip(larghezzaPagina)},
-           {QStringLiteral("fo:page-height"), daTwip(altezzaPagina)},
-           {QStringLiteral("style:print-orientation"), QStringLiteral("portrait")},
-           {QStringLiteral("fo:margin-top"), daTwip(marginePagina)},
-           {QStringLiteral("fo:margin-bottom"), daTwip(marginePagina)},
-           {QStringLiteral("fo:margin-left"), daTwip(marginePagina)},
-           {QStringLiteral("fo:margin-right"), daTwip(marginePagina)}});
-    x.writeEndElement(); // page-layout
-    x.writeEndElement(); // automatic-styles
-    x.writeStartElement(QStringLiteral("office:master-styles"));
-    vuoto(x, QStringLiteral("style:master-page"),
-          {{QStringLiteral("style:name"), QStringLiteral("Standard")},
-           {QStringLiteral("style:page-layout-name"), QStringLiteral("Pagina")}});
-    x.writeEndElement();
-    return apri("office:document-styles") + p.dati() + chiudi("office:document-styles");
-}
-
-QByteArray manifesto(std::size_t immagini) {
-    QByteArray b;
-    QXmlStreamWriter x(&b);
-    x.writeStartDocument(QStringLiteral("1.0"), true);
-    x.writeStartElement(QStringLiteral("manifest:manifest"));
-    x.writeAttribute(QStringLiteral("xmlns:manifest"),
-                     QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"));
-    x.writeAttribute(QStringLiteral("manifest:version"), QStringLiteral("1.2"));
-    vuoto(x, QStringLiteral("manifest:file-entry"),
-          {{QStringLiteral("manifest:full-path"), QStringLiteral("/")},
-           {QStringLiteral("manifest:version"), QStringLiteral("1.2")},
-           {QStringLiteral("manifest:media-type"), tipoOdt}});
-    const auto voce = [&x](const QString& percorso, const QString& tipo) {
-        vuoto(x, QStringLiteral("manifest:file-entry"),
-              {{QStringLiteral("manifest:full-path"), percorso},
-               {QStringLiteral("manifest:media-type"), tipo}});
-    };
-    voce(QStringLiteral("content.xml"), QStringLiteral("text/xml"));
-    voce(QStringLiteral("styles.xml"), QStringLiteral("text/xml"));
-    for (std::size_t i = 0; i < immagini; ++i)
-        voce(ScrittoreOdt::parte(i), QStringLiteral("image/png"));
-    x.writeEndElement();
-    x.writeEndDocument();
-    return b;
-}
-
 } // namespace
 
 QByteArray documentoOdt(const QTextDocument& doc, QString* errore) {
-    ScrittoreOdt s(doc);
-    const QByteArray contenuto = s.contenutoXml();
-    ArchivioZip a;
-    // The type first and stored, as the format wants it.
-    bool ok = a.aggiungi(QStringLiteral("mimetype"), tipoOdt.toLatin1(), false) &&
-              a.aggiungi(QStringLiteral("content.xml"), contenuto) &&
-              a.aggiungi(QStringLiteral("styles.xml"), stiliOdt()) &&
-              a.aggiungi(QStringLiteral("META-INF/manifest.xml"), manifesto(s.immagini().size()));
-    for (std::size_t i = 0; i < s.immagini().size(); ++i)
-        ok = ok && a.aggiungi(ScrittoreOdt::parte(i), s.immagini()[i].png, false);
-    const QByteArray zip = ok ? a.chiudi() : QByteArray();
+    QString motivo;
+    const QByteArray zip = ScrittoreOdt(doc).pacchetto(&motivo);
     if (zip.isEmpty() && errore)
-        *errore =
-            QStringLiteral("Impossibile comporre il documento OpenDocument: %1").arg(a.errore);
+        *errore = QStringLiteral("Impossibile comporre il documento OpenDocument: %1").arg(motivo);
     return zip;
 }
 
