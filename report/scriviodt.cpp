@@ -85,8 +85,8 @@ void ScrittoreOdt::apriParagrafo(const QTextBlock& b, bool inCella) {
                        a & Qt::AlignHCenter ? QStringLiteral("center")
                        : a & Qt::AlignRight ? QStringLiteral("end")
                                             : QStringLiteral("justify"));
-    if (const QBrush b = sfondo(bf); b.style() != Qt::NoBrush)
-        p.emplace_back(QStringLiteral("fo:background-color"), colore(b.color()));
+    if (const QBrush fondo = sfondo(bf); fondo.style() != Qt::NoBrush)
+        p.emplace_back(QStringLiteral("fo:background-color"), colore(fondo.color()));
     const int livello = std::min(bf.headingLevel(), 10);
     if (livello > 0) p.emplace_back(QStringLiteral("fo:keep-with-next"), QStringLiteral("always"));
     const QString stile = stili.nome(QStringLiteral("paragraph"), QStringLiteral("P"),

@@ -1,11 +1,14 @@
-// The Word writer on documents of its own: tables whose cells span rows and
-// columns or hold a table, text that XML must escape, a picture wider than
+// The Word and OpenDocument writers on documents of their own: tables whose
+// cells span rows and columns or hold a table, text that XML must escape or
+// that a reader would fold (spaces, tabs, line breaks), a picture wider than
 // the page, a name that cannot be written.
 
 #include "report/scrividocx.h"
+#include "report/scriviodt.h"
 #include "tests/report/pacchetto.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -22,6 +25,17 @@ QByteArray corpo(const QTextDocument& doc, const QTemporaryDir& cartella) {
     if (!relazione::scriviDocx(doc, nome, &errore)) return {};
     const auto voci = pacchetto::voci(nome);
     const auto it = voci.find(QStringLiteral("word/document.xml"));
+    return it == voci.end() ? QByteArray() : it->second;
+}
+
+// The content.xml of the OpenDocument text written for doc; empty when the package is not one.
+QByteArray contenutoOdt(const QTextDocument& doc, const QTemporaryDir& cartella) {
+    const QString nome = cartella.filePath(QStringLiteral("prova.odt"));
+    QFile f(nome);
+    if (!f.open(QIODevice::WriteOnly) || f.write(relazione::documentoOdt(doc)) <= 0) return {};
+    f.close();
+    const auto voci = pacchetto::voci(nome);
+    const auto it = voci.find(QStringLiteral("content.xml"));
     return it == voci.end() ? QByteArray() : it->second;
 }
 
@@ -90,6 +104,98 @@ private slots:
         QCOMPARE(continuazioni, 2);
         QCOMPARE(nidificate, 1);
         QVERIFY(xml.contains("w:fill=\"00FF00\""));
+    }
+
+    // An OpenDocument reader drops a row's cells past its table's columns:
+    // every row holds as many places as there are columns, a span covering
+    // its places, below too; a cell's paragraphs stay in it.
+    void openDocumentRowsFillTheirTable() {
+        QTextDocument doc;
+        doc.setHtml(QStringLiteral(
+            "<table border='1'><tr><td rowspan='3'>A</td><td colspan='2'>B</td></tr>"
+            "<tr><td><p>C1</p><p>C2</p></td><td><table border='1'><tr><td>x</td><td>y</td></tr>"
+            "</table></td></tr>"
+            "<tr><td colspan='2' bgcolor='#00FF00'>D</td></tr></table><p>fine</p>"));
+        const QByteArray xml = contenutoOdt(doc, cartella);
+        QVERIFY(!xml.isEmpty());
+        QXmlStreamReader r(xml);
+        QList<int> colonne, posti; // of each open table, and in its open row
+        QStringList celle;         // the paragraphs of each outer cell, joined
+        int righe = 0, coperte = 0, nidificate = 0, profondita = 0;
+        while (!r.atEnd()) {
+            r.readNext();
+            const auto n = r.qualifiedName();
+            if (r.isStartElement()) {
+                if (n == u"table:table") {
+                    nidificate += profondita++ > 0;
+                    colonne << 0;
+                    posti << 0;
+                } else if (n == u"table:table-column") {
+                    ++colonne.last();
+                } else if (n == u"table:table-row") {
+                    posti.last() = 0;
+                } else if (n == u"table:table-cell") {
+                    ++posti.last();
+                    if (profondita == 1) celle << QString();
+                } else if (n == u"table:covered-table-cell") {
+                    ++posti.last();
+                    ++coperte;
+                } else if (n == u"text:p" && profondita == 1 && !celle.isEmpty()) {
+                    celle.last() +=
+                        r.readElementText(QXmlStreamReader::IncludeChildElements) + u'|';
+                }
+            } else if (r.isEndElement()) {
+                if (n == u"table:table-row") {
+                    ++righe;
+                    QCOMPARE(posti.last(), colonne.last());
+                } else if (n == u"table:table") {
+                    --profondita;
+                    colonne.removeLast();
+                    posti.removeLast();
+                }
+            }
+        }
+        QVERIFY(!r.hasError());
+        QCOMPARE(righe, 3 + 1);
+        QCOMPARE(coperte, 1 + 2 + 1); // B's, A's below it twice, D's
+        QCOMPARE(nidificate, 1);
+        QVERIFY2(celle.contains("C1|C2|"), qPrintable(celle.join(" / ")));
+        QVERIFY(xml.contains("fo:background-color=\"#00ff00\""));
+    }
+
+    // Spaces a reader would fold, tabs and line breaks come back as typed.
+    void openDocumentTextAsTyped() {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        c.insertText(QStringLiteral(" a < b & c > d \"è\" 'ù'  due   tre"));
+        c.insertText(QString(QChar::LineSeparator) + QStringLiteral(" riga\u0001due\tfine "));
+        QXmlStreamReader r(contenutoOdt(doc, cartella));
+        QString testo;
+        bool inParagrafo = false;
+        while (!r.atEnd()) {
+            r.readNext();
+            const auto n = r.qualifiedName();
+            if (r.isStartElement() && n == u"text:p")
+                inParagrafo = true;
+            else if (r.isEndElement() && n == u"text:p")
+                inParagrafo = false;
+            else if (r.isCharacters() && inParagrafo)
+                testo += r.text();
+            else if (r.isStartElement() && n == u"text:s")
+                testo += QString(std::max(1, r.attributes().value("text:c").toInt()), u' ');
+            else if (r.isStartElement() && n == u"text:line-break")
+                testo += u'\n';
+            else if (r.isStartElement() && n == u"text:tab")
+                testo += u'\t';
+        }
+        QVERIFY(!r.hasError());
+        // A reader folds a run of spaces in the text to one, and drops one at a line's start.
+        QVERIFY(!QRegularExpression("(^|\\n| ) ")
+                     .match(QString::fromUtf8(contenutoOdt(doc, cartella))
+                                .section("<office:text>", 1)
+                                .remove(QRegularExpression("<[^>]*>")))
+                     .hasMatch());
+        QCOMPARE(testo, QStringLiteral(" a < b & c > d \"è\" 'ù'  due   tre\n rigadue\tfine "));
     }
 
     // A table stays on one page where it fits: no row splits, and each row but
