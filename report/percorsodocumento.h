@@ -16,7 +16,6 @@
 
 #include <QBrush>
 #include <QByteArray>
-#include <QList>
 #include <QSizeF>
 #include <QString>
 #include <QTextFormat>

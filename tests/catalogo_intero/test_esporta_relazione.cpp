@@ -14,8 +14,6 @@
 #include "tests/report/pacchetto.h"
 
 #include "app/frminput.h"
-#include "app/frmrisultati.h"
-#include "app/griglia.h"
 #include "core/categorie.h"
 #include "core/esiti.h"
 #include "report/frmhtmreport.h"
@@ -29,7 +27,6 @@
 #include <QTextEdit>
 #include <QTextTable>
 #include <QXmlStreamReader>
-#include <functional>
 #include <numeric>
 
 using relazione::TipoEsportazione;
