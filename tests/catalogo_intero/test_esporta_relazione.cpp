@@ -8,10 +8,10 @@
 // font named by the Word file, the OpenDocument text and the HTML page. One
 // report of each category.
 
+#include "tests/catalogo_intero/provarelazione.h"
 #include "tests/catalogo_intero/registro.h"
 #include "tests/catalogo_intero/relazioneaperta.h"
 #include "tests/programma.h"
-#include "tests/report/pacchetto.h"
 
 #include "app/frminput.h"
 #include "core/categorie.h"
@@ -30,280 +30,9 @@
 #include <numeric>
 
 using relazione::TipoEsportazione;
+using namespace letto;
 
 namespace {
-
-// A place of a table's grid as read back.
-struct Cella {
-    QStringList paragrafi;       // their texts, a line break as '\n'
-    QStringList sfondiParagrafi; // each paragraph's colour, "#rrggbb" or empty
-    QStringList immagini;        // the pictures' names
-    QString sfondo;              // the cell's colour, "#rrggbb" or empty
-    double imbottitura = -1;     // pt, the lesser of left and right
-    int colonne = 1;             // the columns it spans
-    int posti = 1;               // the places it takes in its row as written
-    bool coperta = false;        // covered by a cell to its left or above
-};
-struct Riga {
-    QList<Cella> celle;
-    bool indivisibile = false; // the reader may not split it
-    bool legata = false;       // kept with the next row (Word: every paragraph keepNext)
-};
-struct Tabella {
-    QList<double> colonne; // widths, any unit
-    bool intera = false;   // the reader keeps it on one page (OpenDocument)
-    QList<Riga> righe;
-    int larghezza(const Riga& r) const {
-        return std::accumulate(r.celle.begin(), r.celle.end(), 0,
-                               [](int s, const Cella& c) { return s + c.posti; });
-    }
-    // The cell holding a paragraph, and its row; nullptr if none.
-    std::pair<const Riga*, const Cella*> con(const QString& paragrafo) const {
-        for (const Riga& r : righe)
-            for (const Cella& c : r.celle)
-                if (c.paragrafi.contains(paragrafo)) return {&r, &c};
-        return {nullptr, nullptr};
-    }
-};
-struct Letto {
-    QList<Tabella> tabelle; // the outermost, in order
-    QString errore;         // the XML is not well-formed
-};
-
-double punti(QStringView lunghezza) {
-    return lunghezza.endsWith(u"pt") ? lunghezza.chopped(2).toDouble() : -1;
-}
-
-// "#rrggbb", as either file writes it ("RRGGBB" in Word); empty for none.
-QString colore(QStringView c) {
-    if (c.isEmpty() || c == u"auto") return {};
-    return (c.startsWith(u'#') ? QString() : QStringLiteral("#")) + c.toString().toLower();
-}
-
-// content.xml: the automatic styles' properties by name, then the tables.
-Letto leggiOdt(const QByteArray& xml) {
-    Letto l;
-    std::map<QString, std::map<QString, QString>> stili;
-    QXmlStreamReader r(xml);
-    QString stile;
-    QList<Tabella*> aperte;
-    Cella* cella = nullptr;
-    QString* paragrafo = nullptr;
-    while (!r.atEnd()) {
-        r.readNext();
-        const auto n = r.qualifiedName();
-        const auto a = r.attributes();
-        if (r.isStartElement()) {
-            if (n == u"style:style") {
-                stile = a.value("style:name").toString();
-            } else if (n.endsWith(u"-properties") && !stile.isEmpty()) {
-                for (const auto& x : a)
-                    stili[stile][x.qualifiedName().toString()] = x.value().toString();
-            } else if (n == u"table:table") {
-                if (aperte.isEmpty()) {
-                    l.tabelle.append(Tabella());
-                    aperte << &l.tabelle.last();
-                } else {
-                    aperte << nullptr; // a table in a cell: its text goes with the cell
-                }
-                if (aperte.last())
-                    aperte.last()->intera = stili[a.value("table:style-name").toString()]
-                                                 ["style:may-break-between-rows"] == u"false";
-            } else if (n == u"table:table-column" && aperte.size() == 1) {
-                aperte.last()->colonne
-                    << punti(stili[a.value("table:style-name").toString()]["style:column-width"]);
-            } else if (n == u"table:table-row" && aperte.size() == 1) {
-                Riga riga;
-                riga.indivisibile =
-                    stili[a.value("table:style-name").toString()]["fo:keep-together"] == u"always";
-                aperte.last()->righe << riga;
-            } else if ((n == u"table:table-cell" || n == u"table:covered-table-cell") &&
-                       aperte.size() == 1) {
-                Cella c;
-                c.coperta = n == u"table:covered-table-cell";
-                c.colonne = std::max(1, a.value("table:number-columns-spanned").toInt());
-                auto& p = stili[a.value("table:style-name").toString()];
-                c.sfondo = colore(p["fo:background-color"]);
-                c.imbottitura = std::min(punti(p["fo:padding-left"]), punti(p["fo:padding-right"]));
-                aperte.last()->righe.last().celle << c;
-                cella = &aperte.last()->righe.last().celle.last();
-            } else if ((n == u"text:p" || n == u"text:h") && cella) {
-                cella->paragrafi << QString();
-                cella->sfondiParagrafi
-                    << colore(stili[a.value("text:style-name").toString()]["fo:background-color"]);
-                paragrafo = &cella->paragrafi.last();
-            } else if (n == u"text:s" && paragrafo) {
-                *paragrafo += QString(std::max(1, a.value("text:c").toInt()), u' ');
-            } else if (n == u"text:tab" && paragrafo) {
-                *paragrafo += u'\t';
-            } else if (n == u"text:line-break" && paragrafo) {
-                *paragrafo += u'\n';
-            } else if (n == u"draw:frame" && cella) {
-                cella->immagini << a.value("draw:name").toString();
-            }
-        } else if (r.isCharacters() && paragrafo) {
-            *paragrafo += r.text();
-        } else if (r.isEndElement()) {
-            if (n == u"style:style")
-                stile.clear();
-            else if (n == u"text:p" || n == u"text:h")
-                paragrafo = nullptr;
-            else if ((n == u"table:table-cell" || n == u"table:covered-table-cell") &&
-                     aperte.size() == 1)
-                cella = nullptr;
-            else if (n == u"table:table")
-                aperte.removeLast();
-        }
-    }
-    if (r.hasError()) l.errore = r.errorString();
-    return l;
-}
-
-// word/document.xml: the tables, a continued cell as covered.
-Letto leggiDocx(const QByteArray& xml) {
-    Letto l;
-    QXmlStreamReader r(xml);
-    QStringList aperti; // the elements open, the innermost last
-    int profondita = 0;
-    Cella* cella = nullptr;
-    QString* paragrafo = nullptr;
-    bool tenuto = false, tuttiTenuti = true;
-    while (!r.atEnd()) {
-        r.readNext();
-        const QString n = r.qualifiedName().toString();
-        const auto a = r.attributes();
-        Tabella* t = profondita == 1 ? &l.tabelle.last() : nullptr;
-        const QString sopra = aperti.isEmpty() ? QString() : aperti.last();
-        if (r.isStartElement()) {
-            aperti << n;
-            if (n == u"w:tbl") {
-                if (profondita++ == 0) l.tabelle.append(Tabella());
-            } else if (n == u"w:gridCol" && t) {
-                t->colonne << a.value("w:w").toDouble();
-            } else if (n == u"w:tr" && t) {
-                t->righe << Riga();
-                tuttiTenuti = true;
-            } else if (n == u"w:cantSplit" && t) {
-                t->righe.last().indivisibile = true;
-            } else if (n == u"w:tc" && t) {
-                t->righe.last().celle << Cella();
-                cella = &t->righe.last().celle.last();
-            } else if (!cella) {
-                continue;
-            } else if (n == u"w:gridSpan" && sopra == u"w:tcPr") {
-                cella->colonne = cella->posti = a.value("w:val").toInt();
-            } else if (n == u"w:vMerge" && sopra == u"w:tcPr") {
-                cella->coperta = a.value("w:val") != u"restart";
-            } else if (n == u"w:shd" && sopra == u"w:tcPr") {
-                cella->sfondo = colore(a.value("w:fill"));
-            } else if (n == u"w:shd" && sopra == u"w:pPr") {
-                cella->sfondiParagrafi.last() = colore(a.value("w:fill"));
-            } else if ((n == u"w:left" || n == u"w:right") && sopra == u"w:tcMar") {
-                const double pt = a.value("w:w").toDouble() / 20;
-                cella->imbottitura = cella->imbottitura < 0 ? pt : std::min(pt, cella->imbottitura);
-            } else if (n == u"w:p") {
-                cella->paragrafi << QString();
-                cella->sfondiParagrafi << QString();
-                paragrafo = &cella->paragrafi.last();
-                tenuto = false;
-            } else if (n == u"w:keepNext" && sopra == u"w:pPr") {
-                tenuto = true;
-            } else if (n == u"w:t" && paragrafo) {
-                *paragrafo += r.readElementText();
-                aperti.removeLast();
-            } else if (n == u"w:br" && paragrafo) {
-                *paragrafo += u'\n';
-            } else if (n == u"w:tab" && paragrafo) {
-                *paragrafo += u'\t';
-            } else if (n == u"wp:docPr") {
-                cella->immagini << a.value("name").toString();
-            }
-        } else if (r.isEndElement()) {
-            aperti.removeLast();
-            if (n == u"w:p" && paragrafo) {
-                paragrafo = nullptr;
-                tuttiTenuti = tuttiTenuti && tenuto;
-            } else if (n == u"w:tc" && t) {
-                cella = nullptr;
-            } else if (n == u"w:tr" && t) {
-                t->righe.last().legata = tuttiTenuti;
-            } else if (n == u"w:tbl") {
-                --profondita;
-            }
-        }
-    }
-    if (r.hasError()) l.errore = r.errorString();
-    // A cell without margins of its own has the table's, 4 pt.
-    for (Tabella& t : l.tabelle)
-        for (Riga& riga : t.righe)
-            for (Cella& c : riga.celle)
-                if (c.imbottitura < 0) c.imbottitura = 4;
-    return l;
-}
-
-// Whether the paragraphs hold these texts one after the other.
-bool inSequenza(const QStringList& tutti, const QStringList& cercati) {
-    for (qsizetype i = 0; i + cercati.size() <= tutti.size(); ++i)
-        if (tutti.mid(i, cercati.size()) == cercati) return true;
-    return false;
-}
-
-// A paragraph of the window as the files write it: the picture's mark is
-// the picture, a line separator a line break.
-QString comeScritto(QString t) {
-    t.remove(QChar::ObjectReplacementCharacter);
-    t.replace(QChar::LineSeparator, u'\n');
-    return t;
-}
-
-// The paragraphs of every cell of the window's tables, in the order of the
-// tables, their rows and their columns.
-QList<QStringList> celleFinestra(const QTextDocument& doc) {
-    QList<QStringList> celle;
-    for (QTextFrame* f : doc.rootFrame()->childFrames())
-        if (auto* t = qobject_cast<QTextTable*>(f))
-            for (int r = 0; r < t->rows(); ++r)
-                for (int k = 0; k < t->columns(); ++k) {
-                    const QTextTableCell c = t->cellAt(r, k);
-                    if (c.row() != r || c.column() != k) continue;
-                    QStringList p;
-                    for (auto it = c.begin(); !it.atEnd(); ++it)
-                        p << comeScritto(it.currentBlock().text());
-                    celle << p;
-                }
-    return celle;
-}
-
-// What is wrong with the cells of a file against the window's: each cell of
-// the window must stand whole in one cell of the file, in order (the
-// cells beside a map may share one), and no row be wider or narrower than
-// its table.
-QString celleAConfronto(const Letto& file, const QList<QStringList>& finestra) {
-    if (!file.errore.isEmpty()) return file.errore;
-    QList<const Cella*> scritte;
-    for (const Tabella& t : file.tabelle)
-        for (int i = 0; i < t.righe.size(); ++i) {
-            if (t.larghezza(t.righe[i]) != t.colonne.size())
-                return QStringLiteral("row %1 of a table of %2 columns spans %3")
-                    .arg(i)
-                    .arg(t.colonne.size())
-                    .arg(t.larghezza(t.righe[i]));
-            for (const Cella& c : t.righe[i].celle)
-                if (!c.coperta) scritte << &c;
-        }
-    qsizetype i = 0, j = 0; // the file's cell, and its paragraph
-    for (const QStringList& attesi : finestra) {
-        if (i < scritte.size() && j == scritte[i]->paragrafi.size()) ++i, j = 0;
-        if (i == scritte.size() || scritte[i]->paragrafi.mid(j, attesi.size()) != attesi)
-            return QStringLiteral("the window's cell [%1] is not whole in the file's cell [%2]")
-                .arg(attesi.join(" | "),
-                     i < scritte.size() ? scritte[i]->paragrafi.join(" | ") : QString());
-        j += attesi.size();
-    }
-    if (i + 1 != scritte.size() || j != scritte[i]->paragrafi.size())
-        return QStringLiteral("the file has cells the window has not");
-    return {};
-}
 
 // Where the user types, in the report window's document.
 enum class Dove {
@@ -384,36 +113,11 @@ QString mappaIntera(const Letto& file, const QString& immagine, const QString& t
 
 Q_DECLARE_METATYPE(Dove)
 
-class TestEsportaRelazione : public QObject {
+class TestEsportaRelazione : public QObject, ProvaRelazione {
     Q_OBJECT
-    Programma p;
-    QTemporaryDir base;   // the report windows' folders
-    QTemporaryDir uscita; // the exports
-    QMdiSubWindow* finestra = nullptr;
 
-    frmHTMReport* relazione() const {
-        return finestra ? qobject_cast<frmHTMReport*>(finestra->widget()) : nullptr;
-    }
-    // "Salva" of the report window in the given type: the file's package.
-    std::map<QString, QByteArray> esporta(const QString& nome, TipoEsportazione tipo) {
-        const QString percorso = QDir(uscita.path()).filePath(nome);
-        frmHTMReport::dialogoSalva = [&](QWidget*, const QString&, const QStringList&,
-                                         TipoEsportazione) {
-            return frmHTMReport::SceltaFile{percorso, tipo};
-        };
-        relazione()->cmdSalva->click();
-        frmHTMReport::dialogoSalva = nullptr;
-        return pacchetto::voci(percorso);
-    }
-    Letto odt(const QString& nome) {
-        const auto voci = esporta(nome + ".odt", TipoEsportazione::odt);
-        return leggiOdt(voci.count("content.xml") ? voci.at("content.xml") : QByteArray());
-    }
-    Letto docx(const QString& nome) {
-        const auto voci = esporta(nome + ".docx", TipoEsportazione::docx);
-        return leggiDocx(voci.count("word/document.xml") ? voci.at("word/document.xml")
-                                                         : QByteArray());
-    }
+    Letto odt(const QString& nome) { return leggiOdt(contenutoOdt(nome)); }
+    Letto docx(const QString& nome) { return leggiDocx(corpoDocx(nome)); }
     // Keys that type a text, letter by letter, accents and symbols too.
     void scrivi(const QString& testo) {
         for (const QChar c : testo) {
@@ -432,20 +136,10 @@ class TestEsportaRelazione : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY2(p.avvia(), qPrintable(p.avvisi.join('\n')));
-        frmHTMReport::cartellaBase = base.path();
-    }
+    void initTestCase() { QVERIFY2(avvia(), qPrintable(p.avvisi.join('\n'))); }
     void cleanupTestCase() { p.chiudi(); }
     void init() { p.avvisi.clear(); }
-    void cleanup() {
-        if (frmHTMReport* f = relazione()) {
-            f->chiudiSenzaChiedere();
-            finestra->close();
-        }
-        finestra = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { chiudiRelazione(); }
 
     // Lines typed in a cell, at its end: each is a paragraph of that cell in
     // both files, in order, and the cells of its row keep their columns.
