@@ -6,15 +6,19 @@
 #include "report/scriviodt.h"
 #include "report/testoxml.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,6 +40,7 @@ std::unique_ptr<QTextDocument> copia(const QTextDocument& doc) {
     std::unique_ptr<QTextDocument> c(doc.clone());
     c->setBaseUrl(doc.baseUrl());
     ripulisciPerXml(*c);
+    soloCollegamentiEsportabili(*c);
     return c;
 }
 
@@ -47,9 +52,61 @@ QByteArray pagina(QTextDocument& c) {
     f.setFamilies({fontTesto});
     c.setDefaultFont(f);
     const QString famiglia = QStringLiteral("font-family:'%1';").arg(fontTesto);
-    return c.toHtml()
-        .replace(famiglia, QStringLiteral("font-family:'%1', sans-serif;").arg(fontTesto))
-        .toUtf8();
+    // A word longer than its cell breaks in it, as on paper, never making
+    // the page wider than the window; a bordered table's cells are padded
+    // as the Word file's are, a cell's margin on each side of its text.
+    const QString stile =
+        QStringLiteral("<style type=\"text/css\">\ntd { overflow-wrap: anywhere; }\n"
+                       "table:not([border=\"0\"]) td { padding: %1pt; }\n</style>")
+            .arg(double(margineCella) / twipPerPunto);
+    QString html = c.toHtml().replace(
+        famiglia, QStringLiteral("font-family:'%1', sans-serif;").arg(fontTesto));
+    const qsizetype testa = html.indexOf(QStringLiteral("</head>"));
+    if (testa >= 0) html.insert(testa, stile);
+    return html.toUtf8();
+}
+
+// A pasted picture as a file of the page's folder, named after it (within
+// what any file system takes) and unlike the names already there: the
+// file's own bytes where it is a file of this computer, else the picture
+// as the document holds it, in PNG. Nothing when it cannot be read.
+std::optional<FileDaScrivere> immagineIncollata(const QTextDocument& doc, const QString& nome,
+                                                const std::map<QString, QString>& presenti) {
+    const QUrl url = doc.baseUrl().resolved(QUrl(nome));
+    QString base = QFileInfo(url.path()).completeBaseName(), estensione;
+    QByteArray dati;
+    if (QFile f(url.toLocalFile());
+        url.isLocalFile() && f.open(QIODevice::ReadOnly) && !QImageReader(&f).format().isEmpty()) {
+        f.seek(0);
+        dati = f.readAll();
+        estensione = QFileInfo(f.fileName()).suffix().toLower();
+    } else if (const QImage i = leggiImmagine(doc, nome); !i.isNull()) {
+        QBuffer b(&dati);
+        b.open(QIODevice::WriteOnly);
+        i.save(&b, "PNG");
+        estensione = QStringLiteral("png");
+    } else {
+        return std::nullopt;
+    }
+    const auto soloSicuri = [](const QString& t, int massimo) {
+        QString r;
+        for (const QChar ch : t)
+            if ((ch.isLetterOrNumber() && ch.unicode() < 128) || ch == u'-' || ch == u'_') r += ch;
+        return r.left(massimo);
+    };
+    base = soloSicuri(base, 40);
+    estensione = soloSicuri(estensione, 8);
+    if (base.isEmpty()) base = QStringLiteral("immagine");
+    if (estensione.isEmpty()) estensione = QStringLiteral("png");
+    QString scelto = base + u'.' + estensione;
+    const auto preso = [&presenti](const QString& n) {
+        for (const auto& [_, f] : presenti)
+            if (f.compare(n, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    for (int k = 2; preso(scelto); ++k)
+        scelto = QStringLiteral("%1-%2.%3").arg(base).arg(k).arg(estensione);
+    return FileDaScrivere{scelto, dati, true};
 }
 
 // A copy with the catalogue picture at its size in a word-processor document.
@@ -156,20 +213,34 @@ QString esportaHtml(const QTextDocument& doc, const QString& nome,
             .arg(nativo(cartella));
     // The pictures before the page: the page never points at pictures that are not there.
     std::vector<FileDaScrivere> file;
+    std::map<QString, QString> nellaCartella; // a picture's name in the page → its file there
     for (const QString& immagine : immagini) {
         QFile origine(QDir(cartellaRelazione).filePath(immagine));
         if (!origine.open(QIODevice::ReadOnly))
             return QStringLiteral("Impossibile leggere l'immagine \"%1\".")
                 .arg(nativo(origine.fileName()));
         file.push_back({QDir(cartella).filePath(immagine), origine.readAll(), true});
+        nellaCartella[immagine] = immagine;
     }
+    const auto c = copia(doc);
+    // Pictures the user pasted go into the folder too: a page sent to
+    // someone else shows them. One that cannot be read is left as it was.
+    perOgniImmagine(*c, [&](QTextImageFormat& f) {
+        if (nellaCartella.count(f.name())) return false;
+        if (std::optional<FileDaScrivere> i = immagineIncollata(*c, f.name(), nellaCartella)) {
+            nellaCartella[f.name()] = i->nome;
+            i->nome = QDir(cartella).filePath(i->nome);
+            file.push_back(std::move(*i));
+        }
+        return false;
+    });
     // Links relative to the page, so that page and folder can move together.
     const QString prefisso =
         QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(cartella).fileName())) + u'/';
-    const auto c = copia(doc);
-    perOgniImmagine(*c, [&prefisso](QTextImageFormat& f) {
-        if (!immagini.contains(f.name())) return false;
-        f.setName(prefisso + f.name());
+    perOgniImmagine(*c, [&](QTextImageFormat& f) {
+        const auto trovata = nellaCartella.find(f.name());
+        if (trovata == nellaCartella.end()) return false;
+        f.setName(prefisso + QString::fromLatin1(QUrl::toPercentEncoding(trovata->second)));
         return true;
     });
     file.push_back({nome, pagina(*c)});

@@ -28,8 +28,11 @@ void relazioneXml(QXmlStreamWriter& x, const QString& id, const QString& tipo,
     x.writeAttribute(QStringLiteral("Target"), destinazione);
 }
 
-QByteArray tipiContenuto() {
-    return xml([](QXmlStreamWriter& x) {
+const QString tipoNumerazione =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml");
+
+QByteArray tipiContenuto(bool numerazione) {
+    return xml([numerazione](QXmlStreamWriter& x) {
         x.writeStartElement(QStringLiteral("Types"));
         x.writeDefaultNamespace(
             QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
@@ -51,6 +54,11 @@ QByteArray tipiContenuto() {
             x.writeAttribute(QStringLiteral("PartName"), QString::fromLatin1(parte));
             x.writeAttribute(QStringLiteral("ContentType"), QString::fromLatin1(tipo));
         }
+        if (numerazione) {
+            x.writeEmptyElement(QStringLiteral("Override"));
+            x.writeAttribute(QStringLiteral("PartName"), QStringLiteral("/word/numbering.xml"));
+            x.writeAttribute(QStringLiteral("ContentType"), tipoNumerazione);
+        }
         x.writeEndElement();
     });
 }
@@ -66,15 +74,22 @@ QByteArray relazioniPacchetto() {
     });
 }
 
-QByteArray relazioniDocumento(const std::vector<Immagine>& immagini) {
-    return xml([&immagini](QXmlStreamWriter& x) {
+QByteArray relazioniDocumento(const Parti& parti) {
+    return xml([&parti](QXmlStreamWriter& x) {
         x.writeStartElement(QStringLiteral("Relationships"));
         x.writeDefaultNamespace(
             QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships"));
         relazioneXml(x, QStringLiteral("rIdStili"), nsR + QStringLiteral("/styles"),
                      QStringLiteral("styles.xml"));
-        for (const Immagine& i : immagini)
+        if (!parti.numerazione.isEmpty())
+            relazioneXml(x, QStringLiteral("rIdElenchi"), nsR + QStringLiteral("/numbering"),
+                         QStringLiteral("numbering.xml"));
+        for (const Immagine& i : parti.immagini)
             relazioneXml(x, i.id, nsR + QStringLiteral("/image"), i.parte);
+        for (const Collegamento& c : parti.collegamenti) {
+            relazioneXml(x, c.id, nsR + QStringLiteral("/hyperlink"), c.indirizzo);
+            x.writeAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
+        }
         x.writeEndElement();
     });
 }
@@ -144,16 +159,16 @@ QByteArray stili() {
 
 } // namespace
 
-QByteArray pacchetto(const QByteArray& documento, const std::vector<Immagine>& immagini,
-                     QString* errore) {
+QByteArray pacchetto(const QByteArray& documento, const Parti& parti, QString* errore) {
     ArchivioZip a;
-    bool ok =
-        a.aggiungi(QStringLiteral("[Content_Types].xml"), tipiContenuto()) &&
-        a.aggiungi(QStringLiteral("_rels/.rels"), relazioniPacchetto()) &&
-        a.aggiungi(QStringLiteral("word/document.xml"), documento) &&
-        a.aggiungi(QStringLiteral("word/styles.xml"), stili()) &&
-        a.aggiungi(QStringLiteral("word/_rels/document.xml.rels"), relazioniDocumento(immagini));
-    for (const Immagine& i : immagini)
+    const bool elenchi = !parti.numerazione.isEmpty();
+    bool ok = a.aggiungi(QStringLiteral("[Content_Types].xml"), tipiContenuto(elenchi)) &&
+              a.aggiungi(QStringLiteral("_rels/.rels"), relazioniPacchetto()) &&
+              a.aggiungi(QStringLiteral("word/document.xml"), documento) &&
+              a.aggiungi(QStringLiteral("word/styles.xml"), stili()) &&
+              (!elenchi || a.aggiungi(QStringLiteral("word/numbering.xml"), parti.numerazione)) &&
+              a.aggiungi(QStringLiteral("word/_rels/document.xml.rels"), relazioniDocumento(parti));
+    for (const Immagine& i : parti.immagini)
         ok = ok && a.aggiungi(QStringLiteral("word/") + i.parte, i.png);
     const QByteArray zip = ok ? a.chiudi() : QByteArray();
     if (zip.isEmpty() && errore) *errore = a.errore;

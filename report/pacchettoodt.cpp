@@ -132,6 +132,20 @@ QString Stili::nome(const QString& famiglia, const QString& prefisso,
     return it->second;
 }
 
+QString Stili::elenco(const Proprieta& livello, const Attributi& posizione) {
+    const QString famiglia = QStringLiteral("list");
+    QString chiave = famiglia + u'|' + livello.elemento;
+    for (const Attributi* a : {&livello.attributi, &posizione})
+        for (const auto& [n, v] : *a)
+            chiave += u' ' + n + u'=' + v;
+    auto [it, nuovo] = perChiave.try_emplace(chiave);
+    if (nuovo) {
+        it->second = QStringLiteral("L") + QString::number(++contatori[famiglia]);
+        elenchi.push_back({it->second, livello, posizione});
+    }
+    return it->second;
+}
+
 void Stili::scrivi(QXmlStreamWriter& x) const {
     x.writeStartElement(QStringLiteral("office:automatic-styles"));
     for (const Stile& s : stili) {
@@ -144,6 +158,23 @@ void Stili::scrivi(QXmlStreamWriter& x) const {
                 x.writeAttribute(a, v);
         }
         x.writeEndElement();
+    }
+    for (const StileElenco& e : elenchi) {
+        x.writeStartElement(QStringLiteral("text:list-style"));
+        x.writeAttribute(QStringLiteral("style:name"), e.nome);
+        x.writeStartElement(e.livello.elemento);
+        x.writeAttribute(QStringLiteral("text:level"), QStringLiteral("1"));
+        for (const auto& [a, v] : e.livello.attributi)
+            x.writeAttribute(a, v);
+        x.writeStartElement(QStringLiteral("style:list-level-properties"));
+        x.writeAttribute(QStringLiteral("text:list-level-position-and-space-mode"),
+                         QStringLiteral("label-alignment"));
+        x.writeEmptyElement(QStringLiteral("style:list-level-label-alignment"));
+        for (const auto& [a, v] : e.posizione)
+            x.writeAttribute(a, v);
+        x.writeEndElement(); // list-level-properties
+        x.writeEndElement(); // level
+        x.writeEndElement(); // list-style
     }
     x.writeEndElement();
 }

@@ -45,6 +45,9 @@ public:
     // The style's name, prefisso and a number.
     QString nome(const QString& famiglia, const QString& prefisso,
                  const std::vector<Proprieta>& proprieta);
+    // A list style of one level: its element ("text:list-level-style-bullet",
+    // "...-number") with its attributes, and where its items stand; named "L" and a number.
+    QString elenco(const Proprieta& livello, const Attributi& posizione);
     void scrivi(QXmlStreamWriter& x) const;
 
 private:
@@ -52,9 +55,15 @@ private:
         QString nome, famiglia;
         std::vector<Proprieta> proprieta;
     };
+    struct StileElenco {
+        QString nome;
+        Proprieta livello;
+        Attributi posizione;
+    };
     std::map<QString, QString> perChiave;
     std::map<QString, int> contatori;
     std::vector<Stile> stili;
+    std::vector<StileElenco> elenchi;
 };
 
 // The part of the package that holds picture number `indice`.

@@ -27,6 +27,7 @@ namespace {
 constexpr double emCarattere = 0.66, emCarattereGrassetto = 0.72;
 constexpr int larghezzaMinimaColonna = 300; // twips
 constexpr int scartoCella = 200;            // twips, room for a cell's widest letters
+constexpr int sporgenzaElenco = 360;        // twips, a list's mark before its item's text
 
 // The size scale of HTML's logical font sizes 1-7 (3 the normal one), as the document keeps them.
 double scalaDimensione(int aggiustamento) {
@@ -66,7 +67,7 @@ bool PercorsoDocumento::grassetto(const QTextCharFormat& f) {
     return f.fontWeight() >= QFont::DemiBold;
 }
 
-QImage PercorsoDocumento::leggiImmagine(const QString& nome) const {
+QImage leggiImmagine(const QTextDocument& doc, const QString& nome) {
     const QVariant v = doc.resource(QTextDocument::ImageResource, QUrl(nome));
     if (v.canConvert<QImage>() && !v.value<QImage>().isNull()) return v.value<QImage>();
     if (v.canConvert<QByteArray>()) {
@@ -76,8 +77,8 @@ QImage PercorsoDocumento::leggiImmagine(const QString& nome) const {
     return QImage(doc.baseUrl().resolved(QUrl(nome)).toLocalFile());
 }
 
-QSizeF PercorsoDocumento::dimensione(const QTextImageFormat& f) const {
-    const QImage img = leggiImmagine(f.name());
+QSizeF PercorsoDocumento::dimensione(const QTextImageFormat& f, int spazio) const {
+    const QImage img = leggiImmagine(doc, f.name());
     if (img.isNull()) return {};
     double w = f.width() > 0 ? f.width() : 0, h = f.height() > 0 ? f.height() : 0; // px
     if (w <= 0 && h <= 0) {
@@ -88,7 +89,8 @@ QSizeF PercorsoDocumento::dimensione(const QTextImageFormat& f) const {
     } else if (h <= 0) {
         h = w * img.height() / img.width();
     }
-    const double massima = double(larghezzaTesto - 2 * margineCella) / twipPerPixel;
+    const double massima =
+        double(std::min(larghezzaTesto - 2 * margineCella, spazio)) / twipPerPixel;
     if (w > massima) {
         h *= massima / w;
         w = massima;
@@ -102,7 +104,7 @@ std::size_t PercorsoDocumento::registra(const QTextImageFormat& f) {
     Immagine i{f.name(), {}};
     QBuffer b(&i.png);
     b.open(QIODevice::WriteOnly);
-    leggiImmagine(f.name()).save(&b, "PNG");
+    leggiImmagine(doc, f.name()).save(&b, "PNG");
     immagini_.push_back(std::move(i));
     perNome.emplace(f.name(), immagini_.size() - 1);
     return immagini_.size() - 1;
@@ -119,7 +121,8 @@ PercorsoDocumento::Misura PercorsoDocumento::misura(const QTextBlock& b) const {
         const QTextFragment fr = it.fragment();
         const QTextCharFormat f = fr.charFormat();
         if (f.isImageFormat()) {
-            const int w = int(std::ceil(dimensione(f.toImageFormat()).width() * twipPerPixel));
+            const int w = int(
+                std::ceil(dimensione(f.toImageFormat(), larghezzaTesto).width() * twipPerPixel));
             chiudiParola();
             m.minima = std::max(m.minima, w);
             m.immagine = m.immagine || w > 0;
@@ -173,7 +176,7 @@ PercorsoDocumento::Misura PercorsoDocumento::misura(QTextFrame::iterator it) con
 }
 
 // The widths of the columns, twips: each as wide as its content on one line,
-// narrowed (text columns first, never below their longest word) to fit.
+// narrowed to fit.
 std::vector<int> PercorsoDocumento::colonne(QTextTable* t, int larghezza) const {
     const int n = t->columns();
     std::vector<Misura> col(static_cast<std::size_t>(n));
@@ -204,20 +207,89 @@ std::vector<int> PercorsoDocumento::colonne(QTextTable* t, int larghezza) const 
             for (auto k = primo; k != fine; ++k)
                 k->naturale += (m.naturale - s) / cell.columnSpan();
     }
+    return adatta(col, larghezza);
+}
+
+// The columns at their widths on one line, narrowed to fit larghezza: the
+// text columns, down to their longest word; where the words cannot all
+// have their room (a long address pasted), the widest text columns down to
+// one width, a word breaking in its cell as the printed copy breaks it;
+// and where even that is too wide, every column in proportion, pictures
+// drawn within them.
+std::vector<int> PercorsoDocumento::adatta(const std::vector<Misura>& col, int larghezza) {
     std::vector<int> w;
     for (const Misura& k : col)
         w.push_back(k.naturale);
-    const int totale = std::accumulate(w.begin(), w.end(), 0);
-    if (totale <= larghezza) return w;
-    // Too wide: the text columns give way, down to their longest word.
-    int fissa = 0, cedibile = 0;
-    for (std::size_t i = 0; i < w.size(); ++i)
+    const auto totale = [&w] { return std::accumulate(w.begin(), w.end(), 0); };
+    if (totale() <= larghezza) return w;
+    const auto minimo = [](const Misura& k) { return std::max(k.minima, larghezzaMinimaColonna); };
+    int fissa = 0, cedibile = 0, minime = 0;
+    for (std::size_t i = 0; i < w.size(); ++i) {
         (col[i].immagine ? fissa : cedibile) += w[i];
-    const double fattore = cedibile > 0 ? std::max(0.0, double(larghezza - fissa) / cedibile) : 1.0;
+        if (!col[i].immagine) minime += minimo(col[i]);
+    }
+    if (fissa + minime > larghezza) {
+        // A word too long for the page: the widest text columns give way, the others keep their
+        // room.
+        livellaTesto(w, col, larghezza - fissa);
+        if (totale() > larghezza) inProporzione(w, larghezza);
+        return w;
+    }
+    // The text columns give way in proportion, down to their longest word...
+    const double fattore = cedibile > 0 ? double(larghezza - fissa) / cedibile : 1.0;
     for (std::size_t i = 0; i < w.size(); ++i)
-        if (!col[i].immagine)
-            w[i] = std::max({int(w[i] * fattore), col[i].minima, larghezzaMinimaColonna});
+        if (!col[i].immagine) w[i] = std::max(int(w[i] * fattore), minimo(col[i]));
+    // ...and where words held some above their share, the others give what they have over theirs.
+    int eccesso = totale() - larghezza, margine = 0;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (!col[i].immagine) margine += w[i] - minimo(col[i]);
+    for (std::size_t i = 0; eccesso > 0 && margine > 0 && i < w.size(); ++i) {
+        if (col[i].immagine) continue;
+        const int suo = w[i] - minimo(col[i]);
+        const int tolto = std::min(suo, int(std::ceil(double(eccesso) * suo / margine)));
+        w[i] -= tolto;
+        eccesso -= tolto;
+        margine -= suo;
+    }
     return w;
+}
+
+// The widest text columns brought down to one width, no lower than a
+// column's least, until the text columns take no more than spazio.
+void PercorsoDocumento::livellaTesto(std::vector<int>& w, const std::vector<Misura>& col,
+                                     int spazio) {
+    std::vector<int> testo;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (!col[i].immagine) testo.push_back(w[i]);
+    if (testo.empty()) return;
+    std::sort(testo.begin(), testo.end());
+    // The level: the columns below it keep their widths, those above take it.
+    int sotto = 0; // the widths below the level
+    int livello = std::numeric_limits<int>::max();
+    for (std::size_t k = 0; k < testo.size(); ++k) {
+        const int sopra = int(testo.size() - k);
+        const int l = (spazio - sotto) / sopra;
+        if (l <= testo[k]) {
+            livello = l;
+            break;
+        }
+        sotto += testo[k];
+    }
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (!col[i].immagine) w[i] = std::min(w[i], std::max(livello, larghezzaMinimaColonna));
+}
+
+// Every column in proportion, their sum no more than larghezza.
+void PercorsoDocumento::inProporzione(std::vector<int>& w, int larghezza) {
+    const double totale = std::accumulate(w.begin(), w.end(), 0.0);
+    for (int& x : w)
+        x = std::max(1, int(std::floor(x * larghezza / totale)));
+    int resto = std::accumulate(w.begin(), w.end(), 0) - larghezza;
+    for (auto it = w.begin(); resto > 0 && it != w.end(); ++it) {
+        const int tolto = std::min(resto, *it - 1);
+        *it -= tolto;
+        resto -= tolto;
+    }
 }
 
 void PercorsoDocumento::percorri() {
@@ -227,6 +299,8 @@ void PercorsoDocumento::percorri() {
 // A frame's blocks and tables in order; a cell ends with a paragraph, as Word wants.
 void PercorsoDocumento::contenuto(QTextFrame::iterator it, int larghezza) {
     const bool inCella = it.parentFrame() != doc.rootFrame();
+    const int prima = larghezzaCorrente;
+    larghezzaCorrente = larghezza;
     std::vector<QTextFrame::iterator> voci;
     for (; !it.atEnd(); ++it)
         voci.push_back(it);
@@ -236,7 +310,14 @@ void PercorsoDocumento::contenuto(QTextFrame::iterator it, int larghezza) {
            voci.back().currentBlock().text().trimmed().isEmpty())
         voci.pop_back();
     bool ultimoParagrafo = false;
+    const QTextList* elenco = nullptr; // the list whose paragraphs are being written
     for (const QTextFrame::iterator& v : voci) {
+        const QTextList* suo = v.currentFrame() ? nullptr : v.currentBlock().textList();
+        if (suo != elenco) {
+            if (elenco) chiudiElenco();
+            if (suo) apriElenco(suo, !elenchiVisti.insert(suo).second);
+            elenco = suo;
+        }
         if (auto* t = qobject_cast<QTextTable*>(v.currentFrame())) {
             tabella(t, larghezza);
             ultimoParagrafo = false;
@@ -247,7 +328,9 @@ void PercorsoDocumento::contenuto(QTextFrame::iterator it, int larghezza) {
             ultimoParagrafo = true;
         }
     }
+    if (elenco) chiudiElenco();
     if (!ultimoParagrafo) paragrafoVuoto(!inCella);
+    larghezzaCorrente = prima;
 }
 
 void PercorsoDocumento::contenuto(const CellaScritta& c) {
@@ -259,21 +342,60 @@ void PercorsoDocumento::contenuto(const CellaScritta& c) {
     sfondoCella = prima;
 }
 
+void PercorsoDocumento::apriElenco(const QTextList*, bool) {}
+
+void PercorsoDocumento::chiudiElenco() {}
+
+// As the window lays a list out: its items' text a list's indent in, the
+// mark in the room before it.
+FormaElenco PercorsoDocumento::forma(const QTextList* l) const {
+    const QTextListFormat f = l->format();
+    FormaElenco e;
+    e.rientro = int(std::lround(std::max(1, f.indent()) * doc.indentWidth() * twipPerPixel));
+    e.sporgenza = std::min(e.rientro, sporgenzaElenco);
+    // Each kind of list by its mark: a bullet's, or the digits of its numbers.
+    static constexpr struct {
+        QTextListFormat::Style stile;
+        char16_t simbolo, numeri;
+    } segni[] = {
+        {QTextListFormat::ListCircle, u'\u25E6', 0}, {QTextListFormat::ListSquare, u'\u25AA', 0},
+        {QTextListFormat::ListDecimal, 0, u'1'},     {QTextListFormat::ListLowerAlpha, 0, u'a'},
+        {QTextListFormat::ListUpperAlpha, 0, u'A'},  {QTextListFormat::ListLowerRoman, 0, u'i'},
+        {QTextListFormat::ListUpperRoman, 0, u'I'}};
+    const auto segno = std::find_if(std::begin(segni), std::end(segni),
+                                    [&f](const auto& s) { return s.stile == f.style(); });
+    if (segno == std::end(segni) || segno->simbolo) {
+        // A bullet: the disc for a list of discs, or of a kind not above.
+        e.simbolo = QChar(segno == std::end(segni) ? u'\u2022' : segno->simbolo);
+        return e;
+    }
+    e.numeri = QChar(segno->numeri);
+    e.numerato = true;
+    e.prefisso = f.numberPrefix();
+    e.suffisso =
+        f.hasProperty(QTextFormat::ListNumberSuffix) ? f.numberSuffix() : QStringLiteral(".");
+    return e;
+}
+
 QBrush PercorsoDocumento::sfondo(const QTextBlockFormat& f) const {
     return f.background().style() != Qt::NoBrush ? f.background() : sfondoCella;
 }
 
 void PercorsoDocumento::paragrafo(const QTextBlock& b, bool inCella) {
     apriParagrafo(b, inCella);
-    if (QTextList* l = b.textList()) corsa(l->itemText(b) + u' ', b.charFormat());
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment fr = it.fragment();
         if (!fr.charFormat().isImageFormat()) {
+            const QString indirizzo = fr.charFormat().isAnchor()
+                                          ? indirizzoEsportabile(fr.charFormat().anchorHref())
+                                          : QString();
+            if (!indirizzo.isEmpty()) apriCollegamento(indirizzo);
             corsa(fr.text(), fr.charFormat());
+            if (!indirizzo.isEmpty()) chiudiCollegamento();
             continue;
         }
         const QTextImageFormat f = fr.charFormat().toImageFormat();
-        const QSizeF px = dimensione(f);
+        const QSizeF px = dimensione(f, larghezzaCorrente);
         if (px.isEmpty()) continue; // a picture that cannot be read is left out
         // One fragment may hold several pictures of one format.
         for (int k = 0; k < fr.length(); ++k)

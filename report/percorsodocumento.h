@@ -23,11 +23,13 @@
 #include <QTextTableCell>
 #include <cstddef>
 #include <map>
+#include <set>
 #include <vector>
 
 class QImage;
 class QTextBlock;
 class QTextDocument;
+class QTextList;
 class QTextTable;
 
 namespace relazione {
@@ -58,6 +60,17 @@ struct CellaScritta {
     bool impilata = false;
 };
 
+// A list as the window shows it: the mark before each item and where the
+// items' text starts, for a format to write as a list of its own.
+struct FormaElenco {
+    bool numerato = false;
+    QString simbolo;            // a bullet's mark
+    QChar numeri;               // numbered: '1', 'a', 'A', 'i' or 'I'
+    QString prefisso, suffisso; // around a number ("1.")
+    int rientro = 0;            // twips, from the paragraph's left to the items' text
+    int sporgenza = 0;          // twips, the room of the mark, before the text
+};
+
 struct TabellaScritta {
     QTextTableFormat formato;
     std::vector<int> colonne; // twips
@@ -65,6 +78,10 @@ struct TabellaScritta {
     std::vector<std::vector<CellaScritta>> righe;
     bool bordi() const;
 };
+
+// A picture of the document: its resource, else the file its name gives
+// beside the document; a null image when neither can be read.
+QImage leggiImmagine(const QTextDocument& doc, const QString& nome);
 
 class PercorsoDocumento {
 public:
@@ -97,6 +114,14 @@ protected:
     virtual void chiudiCorsa() = 0;
     // Picture number `indice` of immagini(), at its size in pixels.
     virtual void immagine(std::size_t indice, const QTextImageFormat& f, QSizeF px) = 0;
+    // A link around the runs of its text: an address every export may carry.
+    virtual void apriCollegamento(const QString& indirizzo) = 0;
+    virtual void chiudiCollegamento() = 0;
+    // The paragraphs of a list, one after the other, come between these; a
+    // list met again after other paragraphs (an item of a list around a
+    // list in it) goes on (ripreso). A paragraph knows its list itself.
+    virtual void apriElenco(const QTextList* l, bool ripreso);
+    virtual void chiudiElenco();
     virtual void apriTabella(const TabellaScritta& t) = 0;
     virtual void chiudiTabella() = 0;
     virtual void apriRiga() = 0;
@@ -111,6 +136,8 @@ protected:
     // A paragraph's colour: its own, else that of its cell where the cell is
     // one of several in one.
     QBrush sfondo(const QTextBlockFormat& f) const;
+
+    FormaElenco forma(const QTextList* l) const;
 
     static double punti(const QTextCharFormat& f); // the text's size
     static bool grassetto(const QTextCharFormat& f);
@@ -142,9 +169,12 @@ private:
     Misura misura(const QTextBlock& b) const;
     Misura misura(QTextTable* t) const;
     std::vector<int> colonne(QTextTable* t, int larghezza) const;
+    static std::vector<int> adatta(const std::vector<Misura>& col, int larghezza);
+    static void livellaTesto(std::vector<int>& w, const std::vector<Misura>& col, int spazio);
+    static void inProporzione(std::vector<int>& w, int larghezza);
 
-    QImage leggiImmagine(const QString& nome) const;
-    QSizeF dimensione(const QTextImageFormat& f) const; // px, within the page
+    // px, within the page and within spazio (twips)
+    QSizeF dimensione(const QTextImageFormat& f, int spazio) const;
     std::size_t registra(const QTextImageFormat& f);
 
     std::vector<Immagine> immagini_;
@@ -154,6 +184,9 @@ private:
     int tabelleAperte = 0;
     bool rigaLegata = false;
     QBrush sfondoCella; // of the cell being written, one of several in one
+    int larghezzaCorrente =
+        larghezzaTesto; // twips, the width of what is being written: a cell's text
+    std::set<const QTextList*> elenchiVisti;
 };
 
 } // namespace relazione

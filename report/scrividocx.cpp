@@ -12,6 +12,7 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <vector>
 
@@ -32,7 +33,7 @@ class ScrittoreDocx : public PercorsoDocumento {
 public:
     explicit ScrittoreDocx(const QTextDocument& doc) : PercorsoDocumento(doc) {}
     QByteArray documento();
-    std::vector<docx::Immagine> parti() const;
+    docx::Parti parti() const;
 
 private:
     void apriParagrafo(const QTextBlock& b, bool inCella) override;
@@ -44,6 +45,8 @@ private:
     void tabulazione() override { x.writeEmptyElement(QStringLiteral("w:tab")); }
     void chiudiCorsa() override { x.writeEndElement(); }
     void immagine(std::size_t indice, const QTextImageFormat& f, QSizeF px) override;
+    void apriCollegamento(const QString& indirizzo) override;
+    void chiudiCollegamento() override { x.writeEndElement(); }
     void apriTabella(const TabellaScritta& t) override;
     void chiudiTabella() override { x.writeEndElement(); }
     void apriRiga() override;
@@ -54,17 +57,96 @@ private:
     void tieniConSeguente();
     void ombra(const QBrush& b); // a paragraph's, a run's or a cell's colour, if it has one
     void margini(const char* elemento, int twip);
+    // A list's item: its numbering, and the indent it is drawn with.
+    void voceElenco(const QTextList* l);
+    QByteArray numerazione() const;
 
     QXmlStreamWriter x;
     int disegni = 0;
+    std::vector<docx::Collegamento> collegamenti;
+    std::map<QString, QString> perIndirizzo; // a link's relationship id
+    // Each list once, numbered from 1 in the order met, and its form.
+    std::map<const QTextList*, int> numeroElenco;
+    std::vector<FormaElenco> forme;
 };
 
-std::vector<docx::Immagine> ScrittoreDocx::parti() const {
-    std::vector<docx::Immagine> p;
+docx::Parti ScrittoreDocx::parti() const {
+    docx::Parti p;
     for (std::size_t i = 0; i < immagini().size(); ++i)
-        p.push_back({QStringLiteral("rIdImg%1").arg(i + 1),
-                     QStringLiteral("media/image%1.png").arg(i + 1), immagini()[i].png});
+        p.immagini.push_back({QStringLiteral("rIdImg%1").arg(i + 1),
+                              QStringLiteral("media/image%1.png").arg(i + 1), immagini()[i].png});
+    p.collegamenti = collegamenti;
+    if (!forme.empty()) p.numerazione = numerazione();
     return p;
+}
+
+void ScrittoreDocx::apriCollegamento(const QString& indirizzo) {
+    auto [it, nuovo] = perIndirizzo.try_emplace(indirizzo);
+    if (nuovo) {
+        it->second = QStringLiteral("rIdLink%1").arg(collegamenti.size() + 1);
+        collegamenti.push_back({it->second, indirizzo});
+    }
+    x.writeStartElement(QStringLiteral("w:hyperlink"));
+    x.writeAttribute(QStringLiteral("r:id"), it->second);
+}
+
+void ScrittoreDocx::voceElenco(const QTextList* l) {
+    auto [it, nuovo] = numeroElenco.try_emplace(l, int(forme.size()) + 1);
+    if (nuovo) forme.push_back(forma(l));
+    x.writeStartElement(QStringLiteral("w:numPr"));
+    vuoto(x, QStringLiteral("w:ilvl"), {{QStringLiteral("w:val"), QStringLiteral("0")}});
+    vuoto(x, QStringLiteral("w:numId"), {{QStringLiteral("w:val"), QString::number(it->second)}});
+    x.writeEndElement();
+}
+
+// One numbering of one level a list, each list counting from 1 on its own.
+QByteArray ScrittoreDocx::numerazione() const {
+    QByteArray b;
+    QXmlStreamWriter n(&b);
+    n.writeStartDocument(QStringLiteral("1.0"), true);
+    n.writeStartElement(QStringLiteral("w:numbering"));
+    n.writeAttribute(QStringLiteral("xmlns:w"), docx::nsW);
+    const auto val = [&n](const QString& elemento, const QString& v) {
+        vuoto(n, elemento, {{QStringLiteral("w:val"), v}});
+    };
+    for (std::size_t i = 0; i < forme.size(); ++i) {
+        const FormaElenco& e = forme[i];
+        n.writeStartElement(QStringLiteral("w:abstractNum"));
+        n.writeAttribute(QStringLiteral("w:abstractNumId"), QString::number(i));
+        val(QStringLiteral("w:multiLevelType"), QStringLiteral("singleLevel"));
+        n.writeStartElement(QStringLiteral("w:lvl"));
+        n.writeAttribute(QStringLiteral("w:ilvl"), QStringLiteral("0"));
+        val(QStringLiteral("w:start"), QStringLiteral("1"));
+        const std::map<QChar, QString> formati{{u'1', QStringLiteral("decimal")},
+                                               {u'a', QStringLiteral("lowerLetter")},
+                                               {u'A', QStringLiteral("upperLetter")},
+                                               {u'i', QStringLiteral("lowerRoman")},
+                                               {u'I', QStringLiteral("upperRoman")}};
+        val(QStringLiteral("w:numFmt"),
+            e.numerato ? formati.at(e.numeri) : QStringLiteral("bullet"));
+        // '%' would read as a level's number.
+        const auto letterale = [](QString t) { return t.remove(u'%'); };
+        val(QStringLiteral("w:lvlText"),
+            e.numerato ? letterale(e.prefisso) + QStringLiteral("%1") + letterale(e.suffisso)
+                       : e.simbolo);
+        val(QStringLiteral("w:lvlJc"), QStringLiteral("left"));
+        n.writeStartElement(QStringLiteral("w:pPr"));
+        vuoto(n, QStringLiteral("w:ind"),
+              {{QStringLiteral("w:left"), QString::number(e.rientro)},
+               {QStringLiteral("w:hanging"), QString::number(e.sporgenza)}});
+        n.writeEndElement(); // pPr
+        n.writeEndElement(); // lvl
+        n.writeEndElement(); // abstractNum
+    }
+    for (std::size_t i = 0; i < forme.size(); ++i) {
+        n.writeStartElement(QStringLiteral("w:num"));
+        n.writeAttribute(QStringLiteral("w:numId"), QString::number(i + 1));
+        val(QStringLiteral("w:abstractNumId"), QString::number(i));
+        n.writeEndElement();
+    }
+    n.writeEndElement();
+    n.writeEndDocument();
+    return b;
 }
 
 QByteArray ScrittoreDocx::documento() {
@@ -136,12 +218,14 @@ void ScrittoreDocx::apriParagrafo(const QTextBlock& b, bool inCella) {
                 QStringLiteral("Heading%1").arg(std::min(bf.headingLevel(), 6))}});
     }
     tieniConSeguente();
+    const QTextList* elenco = b.textList();
+    if (elenco) voceElenco(elenco);
     ombra(sfondo(bf));
     vuoto(x, QStringLiteral("w:spacing"),
           {{QStringLiteral("w:before"), QString::number(int(bf.topMargin() * twipPerPixel))},
            {QStringLiteral("w:after"), QString::number(int(bf.bottomMargin() * twipPerPixel))}});
     const int rientro = int((bf.leftMargin() + bf.indent() * doc.indentWidth()) * twipPerPixel);
-    if (rientro > 0 && !inCella) {
+    if (rientro > 0 && !inCella && !elenco) {
         vuoto(x, QStringLiteral("w:ind"), {{QStringLiteral("w:left"), QString::number(rientro)}});
     }
     const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
@@ -267,6 +351,12 @@ void ScrittoreDocx::apriTabella(const TabellaScritta& t) {
     vuoto(x, QStringLiteral("w:tblW"),
           {{QStringLiteral("w:w"),
             QString::number(std::accumulate(t.colonne.begin(), t.colonne.end(), 0))},
+           {QStringLiteral("w:type"), QStringLiteral("dxa")}});
+    // A reader puts the table's text at its indent, its borders a cell's
+    // margin before: so the borders stand at the page's margin, as the
+    // OpenDocument text's do.
+    vuoto(x, QStringLiteral("w:tblInd"),
+          {{QStringLiteral("w:w"), QString::number(margineCella)},
            {QStringLiteral("w:type"), QStringLiteral("dxa")}});
     x.writeStartElement(QStringLiteral("w:tblBorders"));
     for (const char* lato : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {

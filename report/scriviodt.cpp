@@ -35,7 +35,7 @@ public:
 
 private:
     void apriParagrafo(const QTextBlock& b, bool inCella) override;
-    void chiudiParagrafo() override { x().writeEndElement(); }
+    void chiudiParagrafo() override;
     void paragrafoVuoto(bool minimo) override;
     void apriCorsa(const QTextCharFormat& f) override;
     void testo(const QString& t) override;
@@ -43,6 +43,10 @@ private:
     void tabulazione() override;
     void chiudiCorsa() override { x().writeEndElement(); }
     void immagine(std::size_t indice, const QTextImageFormat& f, QSizeF px) override;
+    void apriCollegamento(const QString& indirizzo) override;
+    void chiudiCollegamento() override { x().writeEndElement(); }
+    void apriElenco(const QTextList* l, bool ripreso) override;
+    void chiudiElenco() override { x().writeEndElement(); }
     void apriTabella(const TabellaScritta& t) override;
     void chiudiTabella() override;
     void apriRiga() override;
@@ -58,7 +62,9 @@ private:
     // would drop unless it is written as a space of its own.
     bool dopoSpazio = true;
     int tabelle = 0;
-    std::map<QString, int> cornici; // pictures shown so far, by name
+    std::map<QString, int> cornici;                // pictures shown so far, by name
+    std::map<const QTextList*, QString> idElenchi; // each list's own id, from its start
+    bool voce = false;                             // the paragraph being written is a list's item
 };
 
 QByteArray ScrittoreOdt::pacchetto(QString* errore) {
@@ -73,12 +79,57 @@ QByteArray ScrittoreOdt::pacchetto(QString* errore) {
     return odt::pacchetto(stili, corpo.dati(), png, errore);
 }
 
+// A list's items, in the list's own style: its mark, and its items' text
+// where the window starts it. A list going on after other paragraphs
+// continues its own numbering.
+void ScrittoreOdt::apriElenco(const QTextList* l, bool ripreso) {
+    const FormaElenco e = forma(l);
+    odt::Stili::Proprieta livello;
+    if (e.numerato) {
+        livello = {QStringLiteral("text:list-level-style-number"),
+                   {{QStringLiteral("style:num-prefix"), e.prefisso},
+                    {QStringLiteral("style:num-suffix"), e.suffisso},
+                    {QStringLiteral("style:num-format"), QString(e.numeri)}}};
+    } else {
+        livello = {QStringLiteral("text:list-level-style-bullet"),
+                   {{QStringLiteral("text:bullet-char"), e.simbolo}}};
+    }
+    const QString stile = stili.elenco(
+        livello, {{QStringLiteral("text:label-followed-by"), QStringLiteral("listtab")},
+                  {QStringLiteral("text:list-tab-stop-position"), daTwip(e.rientro)},
+                  {QStringLiteral("fo:text-indent"), daTwip(-e.sporgenza)},
+                  {QStringLiteral("fo:margin-left"), daTwip(e.rientro)}});
+    x().writeStartElement(QStringLiteral("text:list"));
+    x().writeAttribute(QStringLiteral("text:style-name"), stile);
+    auto [it, nuovo] = idElenchi.try_emplace(l);
+    if (nuovo) it->second = QStringLiteral("elenco%1").arg(idElenchi.size());
+    if (ripreso && !nuovo)
+        x().writeAttribute(QStringLiteral("text:continue-list"), it->second);
+    else
+        x().writeAttribute(QStringLiteral("xml:id"), it->second);
+}
+
+void ScrittoreOdt::apriCollegamento(const QString& indirizzo) {
+    x().writeStartElement(QStringLiteral("text:a"));
+    x().writeAttribute(QStringLiteral("xlink:type"), QStringLiteral("simple"));
+    x().writeAttribute(QStringLiteral("xlink:href"), indirizzo);
+}
+
+void ScrittoreOdt::chiudiParagrafo() {
+    x().writeEndElement();
+    if (voce) x().writeEndElement(); // list-item
+    voce = false;
+}
+
 void ScrittoreOdt::apriParagrafo(const QTextBlock& b, bool inCella) {
     const QTextBlockFormat bf = b.blockFormat();
+    voce = b.textList() != nullptr;
+    if (voce) x().writeStartElement(QStringLiteral("text:list-item"));
     Attributi p{{QStringLiteral("fo:margin-top"), daPixel(bf.topMargin())},
                 {QStringLiteral("fo:margin-bottom"), daPixel(bf.bottomMargin())}};
     const double rientro = bf.leftMargin() + bf.indent() * doc.indentWidth(); // px
-    if (rientro > 0 && !inCella) p.emplace_back(QStringLiteral("fo:margin-left"), daPixel(rientro));
+    if (rientro > 0 && !inCella && !voce)
+        p.emplace_back(QStringLiteral("fo:margin-left"), daPixel(rientro));
     const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
     if (a & (Qt::AlignHCenter | Qt::AlignRight | Qt::AlignJustify))
         p.emplace_back(QStringLiteral("fo:text-align"),

@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 #include <QXmlStreamWriter>
 #include <vector>
 
@@ -48,6 +49,36 @@ void ripulisciPerXml(QTextDocument& doc) {
         c.setPosition(*p);
         c.setPosition(*p + 1, QTextCursor::KeepAnchor);
         c.removeSelectedText();
+    }
+}
+
+QString indirizzoEsportabile(const QString& indirizzo) {
+    const QUrl u(indirizzo.trimmed(), QUrl::StrictMode);
+    const QString schema = u.scheme().toLower();
+    const bool rete = schema == u"http" || schema == u"https" || schema == u"ftp";
+    if (!u.isValid() || !(rete ? !u.host().isEmpty() : schema == u"mailto" && !u.path().isEmpty()))
+        return {};
+    return QString::fromLatin1(u.toEncoded());
+}
+
+void soloCollegamentiEsportabili(QTextDocument& doc) {
+    std::vector<std::pair<int, int>> tratti; // collected first: a change may merge fragments
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            const QTextCharFormat f = fr.charFormat();
+            if (f.isAnchor() && !f.anchorHref().isEmpty() &&
+                indirizzoEsportabile(f.anchorHref()).isEmpty())
+                tratti.emplace_back(fr.position(), fr.position() + fr.length());
+        }
+    QTextCharFormat senza;
+    senza.setAnchor(false);
+    senza.setAnchorHref(QString());
+    for (const auto& [inizio, fine] : tratti) {
+        QTextCursor c(&doc);
+        c.setPosition(inizio);
+        c.setPosition(fine, QTextCursor::KeepAnchor);
+        c.mergeCharFormat(senza);
     }
 }
 
