@@ -13,6 +13,7 @@
 #include "report/stampa.h"
 #include "report/tastipagina.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -176,6 +177,20 @@ frmHTMReport::frmHTMReport(int n, std::unique_ptr<relazione::CartellaRelazione> 
     connect(cmdStampa, &QPushButton::clicked, this, &frmHTMReport::cmdStampa_Click);
     connect(cmdSalva, &QPushButton::clicked, this, &frmHTMReport::cmdSalva_Click);
     modVeltrane::applicaColori(this);
+    // In the report's text Tab types a tab, as in a word processor; the
+    // buttons answer their keys from anywhere in the window.
+    HTMrep->setTabChangesFocus(false);
+    for (const auto& [pulsante, tasto] :
+         {std::pair{cmdStampa, QKeySequence(Qt::CTRL | Qt::Key_P)},
+          std::pair{cmdSalva, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}}) {
+        auto* a = new QAction(this);
+        a->setShortcut(tasto);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, pulsante, &QPushButton::click);
+        addAction(a);
+        pulsante->setToolTip(QStringLiteral("%1 (%2)").arg(
+            pulsante->text(), tasto.toString(QKeySequence::NativeText)));
+    }
     carica();
 }
 

@@ -1372,6 +1372,49 @@ private slots:
         f->chiudiSenzaChiedere();
     }
 
+    // Typing a note with a tab in it, as in a word processor: Tab types a
+    // tab and the keyboard stays in the text; the buttons answer their keys
+    // (Ctrl+P, Ctrl+Shift+S) from the text, and Tab still goes on from a button.
+    void tabTypesATab() {
+        calcola(1);
+        frmHTMReport* f = apri();
+        QVERIFY(f);
+        p.finestra()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.finestra()));
+        f->HTMrep->setFocus();
+        f->HTMrep->moveCursor(QTextCursor::End);
+        QTest::keyClicks(QApplication::focusWidget(), "prima");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(f->HTMrep->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "dopo tab fine");
+        QVERIFY(f->HTMrep->toPlainText().contains("prima\tdopo tab fine"));
+        int stampe = 0;
+        frmHTMReport::dialogoStampa = [&stampe](QPrinter&, QWidget*) {
+            ++stampe;
+            return false;
+        };
+        scelta = {};
+        int salvataggi = 0;
+        const auto primo = frmHTMReport::dialogoSalva;
+        frmHTMReport::dialogoSalva = [&](QWidget* w, const QString& n, const QStringList& fl,
+                                         TipoEsportazione t) {
+            ++salvataggi;
+            return primo(w, n, fl, t);
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        frmHTMReport::dialogoStampa = nullptr;
+        frmHTMReport::dialogoSalva = primo;
+        QCOMPARE(stampe, 1);
+        QCOMPARE(salvataggi, 1);
+        QVERIFY(f->HTMrep->hasFocus());
+        f->cmdStampa->setFocus();
+        QTest::keyClick(f->cmdStampa, Qt::Key_Tab);
+        QVERIFY(f->cmdSalva->hasFocus());
+        f->chiudiSenzaChiedere();
+    }
+
     // The OpenDocument text: the user's comment, three embedded pictures, the first 200 pt.
     void exportsOpenDocumentText() {
         calcola(1);
