@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <chrono>
@@ -126,6 +127,10 @@ bool frmMainVeltrane::carica() {
                dettagli);
         return false;
     }
+    // What Qt's own dialogs remember (the file dialog's last folders) stays
+    // beside the databases too, never in the user's settings elsewhere.
+    for (const QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, cartellaProgramma());
     clima = std::make_unique<clsClima>();
     auto* w = new frmMainVeltrane;
     // Without a window manager a maximise request is not honoured: start

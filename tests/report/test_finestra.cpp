@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -996,6 +997,10 @@ private slots:
                  qPrintable(f->windowTitle()));
         QVERIFY(!QFileInfo::exists(QDir(uscita.path()).filePath("dialogo.htm,")));
         QVERIFY(!QFileInfo::exists(QDir(uscita.path()).filePath("dialogo.*")));
+        // What the dialog remembers is kept beside the databases.
+        const QSettings ricordo(QDir(modVeltrane::cartellaProgramma()).filePath("QtProject.conf"),
+                                QSettings::IniFormat);
+        QVERIFY2(ricordo.contains("FileDialog/lastVisited"), qPrintable(ricordo.fileName()));
         for (const QString& n : QDir(uscita.path()).entryList({"dialogo*"}, QDir::Files))
             QFile::remove(QDir(uscita.path()).filePath(n));
     }
