@@ -8,7 +8,7 @@ namespace controlli {
 
 namespace {
 QString testo(double v) {
-    return modVeltrane::testoNumero(v);
+    return modVeltrane::numeroMessaggio(v);
 }
 
 // A length added up from thicknesses as the user types it: 2,6, not 2,6000000000000005.

@@ -1,5 +1,6 @@
 #include "core/numeri.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <algorithm>
 #include <array>
@@ -95,7 +96,16 @@ double leggiNumero(const QString& testo) {
 QString testoNumero(double valore) {
     QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Fixed notation: "1E-04" is not how anyone writes a tenth of a millimetre.
+    if (std::isfinite(valore)) return l.toString(valore, 'f', QLocale::FloatingPointShortest);
     return l.toString(valore, 'g', QLocale::FloatingPointShortest);
+}
+
+QString numeroMessaggio(double valore) {
+    if (!std::isfinite(valore)) return testoNumero(valore);
+    // Through the decimal text of those digits; + 0.0 makes -0 read as 0.
+    const QByteArray cifre = QByteArray::number(valore, 'e', cifreMessaggio - 1);
+    return testoNumero(cifre.toDouble() + 0.0);
 }
 
 double arrotondaPari(double x) {

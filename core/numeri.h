@@ -24,9 +24,16 @@ double leggiNumero(const QString& testo);
 // reading them leniently would silently give another value.
 bool numeroCompleto(const QString& testo);
 
-// Plain text of a number in the user's number format: shortest form, no
-// fixed decimals, no thousands separator ("0,3", "-5", "2404").
+// Plain text of a number in the user's number format: the shortest form
+// that reads back as the same number, no fixed decimals, no thousands
+// separator, no exponent ("0,3", "-5", "2404", "0,00005").
 QString testoNumero(double valore);
+
+// A number as a message shows it: as testoNumero, rounded first to
+// cifreMessaggio significant digits, so that the noise of binary arithmetic
+// does not show (0,1 + 0,2 gives "0,3", not "0,30000000000000004").
+inline constexpr int cifreMessaggio = 12;
+QString numeroMessaggio(double valore);
 
 // Rounds to the nearest whole number, an exact half to the even neighbour.
 double arrotondaPari(double x);

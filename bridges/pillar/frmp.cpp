@@ -160,8 +160,9 @@ QString frmP::messaggioIncompatibili() const {
                ": lo spessore dello strato \"%1\" (%2 m) non può superare quello dello strato "
                "\"%3\" (%4 m), nel quale l'isolante del pilastro è inserito.")
                .arg(isolante.fraMat->title().trimmed(),
-                    modVeltrane::testoNumero(leggi(isolante.txtSpess)),
-                    muro.fraMat->title().trimmed(), modVeltrane::testoNumero(leggi(muro.txtSpess)));
+                    modVeltrane::numeroMessaggio(leggi(isolante.txtSpess)),
+                    muro.fraMat->title().trimmed(),
+                    modVeltrane::numeroMessaggio(leggi(muro.txtSpess)));
 }
 
 QString frmP::verificaStrati(QWidget** focus) const {
@@ -185,7 +186,7 @@ QString frmP::verificaStrati(QWidget** focus) const {
         return QStringLiteral("Lo spessore dello strato \"%1\" deve essere minore di %2 m: accanto "
                               "al pilastro deve restare almeno una parte della parete.")
             .arg(strati[boxIsoPil].fraMat->title().trimmed(),
-                 modVeltrane::testoNumero(clsP::isoPilFiancoMax));
+                 modVeltrane::numeroMessaggio(clsP::isoPilFiancoMax));
     }
     return {};
 }

@@ -89,8 +89,43 @@ TEST(Numeri, plainNumberTextInTheItalianFormat) {
     EXPECT_EQ(testoNumero(4.0), QString("4"));
     EXPECT_EQ(testoNumero(-5), QString("-5"));
     EXPECT_EQ(testoNumero(12345.5), QString("12345,5"));
-    // What the program writes, it reads back.
-    EXPECT_DOUBLE_EQ(leggiNumero(testoNumero(0.037)), 0.037);
+    // No exponent, as a box of the archive shows a tenth of a millimetre.
+    EXPECT_EQ(testoNumero(1e-4), QString("0,0001"));
+    EXPECT_EQ(testoNumero(5e-5), QString("0,00005"));
+    EXPECT_EQ(testoNumero(1e20), QString("100000000000000000000"));
+    // What the program writes, it reads back: a box keeps the very number.
+    for (double v : {0.037, 0.1 * 6, 5e-5, 1e-300, 1e300, -2.5e-7})
+        EXPECT_EQ(leggiNumero(testoNumero(v)), v) << v;
+    QLocale::setDefault(prima);
+}
+
+// A message shows a number as the user writes it: what binary arithmetic
+// adds beyond twelve digits does not show, nor does an exponent.
+TEST(Numeri, numberInAMessageAsTheUserWritesIt) {
+    const QLocale prima;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const struct {
+        double valore;
+        const char* testo;
+    } casi[] = {
+        {0.1 + 0.2, "0,3"},
+        {0.2 + 0.1, "0,3"},
+        {0.3 - 0.1, "0,2"},
+        {-0.1 - 0.2, "-0,3"},
+        {1e-4, "0,0001"},
+        {5e-5, "0,00005"},
+        {1e4, "10000"},
+        {-273.15, "-273,15"},
+        {2 + 2 * (0.1 + 0.2), "2,6"},
+        {0.1 * 3 * 1e-3, "0,0003"},
+        {1234567.891, "1234567,891"},
+        {-0.0, "0"},
+        {1.0 / 3, "0,333333333333"},
+        {0.925, "0,925"},
+        {1e15 + 0.3, "1000000000000000"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(numeroMessaggio(c.valore), QString::fromUtf8(c.testo)) << c.testo;
     QLocale::setDefault(prima);
 }
 
