@@ -1,7 +1,9 @@
 #include "app/avvisi.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace modVeltrane {
 
@@ -25,6 +27,50 @@ QMessageBox::Icon icona(TipoAvviso tipo) {
 void ridaiTastiera(QWidget* parent) {
     if (parent && parent->isVisible()) parent->window()->activateWindow();
 }
+
+// What a box stands over: its parent when on screen. A parent not shown yet
+// (a dialog still filling its list) or any more gives the nearest widget on
+// screen above it, else the active window: never the corner of the screen.
+QWidget* sopra(QWidget* parent) {
+    for (QWidget* w = parent; w; w = w->parentWidget())
+        if (w->isVisible()) return w;
+    return QApplication::activeWindow();
+}
+
+// Longest stretch a box shows without a place to break the line, characters.
+constexpr qsizetype trattoMassimo = 30;
+
+// A word longer than trattoMassimo (a path, a file name) with zero-width
+// spaces after its separators and at least every trattoMassimo characters:
+// the box wraps it inside its edge instead of growing past it.
+QString spezzaParola(const QString& parola) {
+    static const QString separatori = QStringLiteral("/\\_-.,:;");
+    QString r;
+    qsizetype tratto = 0;
+    for (QChar c : parola) {
+        r += c;
+        ++tratto;
+        if (c.isHighSurrogate()) continue; // never inside a character
+        if (tratto >= trattoMassimo || separatori.contains(c)) {
+            r += QChar(0x200B);
+            tratto = 0;
+        }
+    }
+    return r;
+}
+
+// The text as the box shows it; the text itself (and what a recorder gets) stays as it is.
+QString testoMostrato(const QString& testo) {
+    static const QRegularExpression parolaLunga(QStringLiteral("\\S{%1,}").arg(trattoMassimo + 1));
+    QString r;
+    qsizetype da = 0;
+    for (auto it = parolaLunga.globalMatch(testo); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        r += testo.mid(da, m.capturedStart() - da) + spezzaParola(m.captured());
+        da = m.capturedEnd();
+    }
+    return r + testo.mid(da);
+}
 } // namespace
 
 void avviso(QWidget* parent, const QString& messaggio, TipoAvviso tipo, const QString& dettagli) {
@@ -35,11 +81,13 @@ void avviso(QWidget* parent, const QString& messaggio, TipoAvviso tipo, const QS
         return;
     }
     // The details (a driver's own words) stay behind the box's "Show Details...".
-    QMessageBox box(icona(tipo), QStringLiteral("VELTRANE"), messaggio, QMessageBox::Ok, parent);
+    QWidget* finestra = sopra(parent);
+    QMessageBox box(icona(tipo), QStringLiteral("VELTRANE"), testoMostrato(messaggio),
+                    QMessageBox::Ok, finestra);
     box.setTextFormat(Qt::PlainText);
     box.setDetailedText(dettagli);
     box.exec();
-    ridaiTastiera(parent);
+    ridaiTastiera(finestra);
 }
 
 void impostaGestoreAvvisi(GestoreAvvisi gestore) {
@@ -48,14 +96,15 @@ void impostaGestoreAvvisi(GestoreAvvisi gestore) {
 
 bool domanda(QWidget* parent, const QString& testo, const QString& titolo) {
     if (gestoreDomande) return gestoreDomande(testo, titolo);
-    QMessageBox box(QMessageBox::Question, titolo, testo, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+    QWidget* finestra = sopra(parent);
+    QMessageBox box(QMessageBox::Question, titolo, testoMostrato(testo),
+                    QMessageBox::Yes | QMessageBox::No, finestra);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
     box.button(QMessageBox::No)->setText(QStringLiteral("No"));
     const bool si = box.exec() == QMessageBox::Yes;
-    ridaiTastiera(parent);
+    ridaiTastiera(finestra);
     return si;
 }
 
