@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 using modVeltrane::avviso;
 using modVeltrane::TipoAvviso;
@@ -91,8 +92,22 @@ frmApri::frmApri(QWidget* parent) : QDialog(parent) {
 }
 
 void frmApri::guasto(const QString& cosa, const QString& motivo, const QString& dettagli) {
-    avviso(this, archivio::messaggioGuasto(modVeltrane::cnUtente, cosa, motivo), TipoAvviso::Errore,
+    avvisa(archivio::messaggioGuasto(modVeltrane::cnUtente, cosa, motivo), TipoAvviso::Errore,
            dettagli);
+}
+
+void frmApri::avvisa(const QString& testo, TipoAvviso tipo, const QString& dettagli) {
+    if (isVisible())
+        avviso(this, testo, tipo, dettagli);
+    else
+        rinviati.push_back({testo, tipo, dettagli});
+}
+
+void frmApri::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    if (!visible) return;
+    for (const Avviso& a : std::exchange(rinviati, {}))
+        avviso(this, a.testo, a.tipo, a.dettagli);
 }
 
 void frmApri::cboCat_Click() {
@@ -114,8 +129,7 @@ void frmApri::cboCat_Click() {
                       .arg(nonLetti)
                 : QStringLiteral(
                       "una parte dei ponti salvati non si può leggere e manca dall'elenco");
-        avviso(this,
-               archivio::messaggioGuasto(
+        avvisa(archivio::messaggioGuasto(
                    modVeltrane::cnUtente,
                    QStringLiteral("L'elenco mostra i ponti che si possono leggere; ") + quanti,
                    errore),

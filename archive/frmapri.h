@@ -3,8 +3,11 @@
 // description; "Apri" sets the chosen one up in its input form, "Elimina"
 // deletes it after a question.
 
+#include "app/avvisi.h"
+
 #include <QDialog>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -26,6 +29,9 @@ public:
     // has no ID the program can open). It never names a bridge the list does not show.
     int idSelezionato() const { return scelto; }
 
+    // Once on screen, it tells what the listing of its constructor found wrong.
+    void setVisible(bool visible) override;
+
     QComboBox* cboCat;
     QTableWidget* grdPonti;
     QPushButton* cmdApri;
@@ -40,6 +46,16 @@ private:
     int riga(std::optional<qint64> rigaTabella) const; // -1 when the list does not show it
     // The failure of an operation on the archive, with the driver's words as details.
     void guasto(const QString& cosa, const QString& motivo, const QString& dettagli);
+    // A message about the list: at once while the dialog is on screen, else
+    // kept until it is, so that the message stands over the list it concerns.
+    void avvisa(const QString& testo, modVeltrane::TipoAvviso tipo, const QString& dettagli);
+
+    struct Avviso {
+        QString testo;
+        modVeltrane::TipoAvviso tipo;
+        QString dettagli;
+    };
+    std::vector<Avviso> rinviati;
 
     int scelto = 0;
     std::optional<qint64> sceltaRiga;

@@ -4,6 +4,7 @@
 
 #include "archivioprova.h"
 #include "dialoghiprova.h"
+#include "tests/app/boxprova.h"
 
 #include "app/ingressi.h"
 #include "archive/archivio.h"
@@ -28,6 +29,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSqlQuery>
 #include <QTableWidget>
 
@@ -567,7 +569,8 @@ private slots:
         esegui("ALTER TABLE ponti_salvati RENAME TO ponti");
     }
 
-    // A damaged file: "Apri" lists what it can read and says how many it could not.
+    // A damaged file: "Apri" lists what it can read and says how many it could
+    // not, over the list.
     void damagedArchiveListsWhatItCanRead() {
         esegui("DELETE FROM ponti");
         esegui("DELETE FROM mat");
@@ -598,9 +601,35 @@ private slots:
         QCOMPARE(f->grdPonti->rowCount(), letti);
         QCOMPARE(p.avvisi.size(), 1);
         f->cmdAnnulla->click();
+        // On screen, the message stands over the list it concerns, which the
+        // dialog reads before it shows: not at the screen's corner.
+        impostaGestoreAvvisi(nullptr);
+        QWidget* sotto = nullptr;
+        QRect box, lista;
+        const bool visto =
+            guardaBox([this] { p.finestra()->findChild<QAction*>("mnuApri")->trigger(); },
+                      [&](QMessageBox* b) {
+                          sotto = b->parentWidget() && b->parentWidget()->isVisible()
+                                      ? b->parentWidget()
+                                      : nullptr;
+                          box = b->frameGeometry();
+                          if (sotto) lista = sotto->frameGeometry();
+                      });
+        impostaGestoreAvvisi([this](const QString& t, TipoAvviso) { p.avvisi << t; });
+        dialoghi::chiudiDialoghi(p);
         chiudiDatabase();
         QVERIFY(QFile::remove(file));
         QVERIFY2(apriDatabase(cartellaProgramma(), &errore), qPrintable(errore));
+        QVERIFY(visto);
+        QVERIFY(qobject_cast<frmApri*>(sotto));
+        QVERIFY2(lista.contains(box.center()),
+                 qPrintable(QStringLiteral("box centred at %1, %2 out of %3, %4 %5 × %6")
+                                .arg(box.center().x())
+                                .arg(box.center().y())
+                                .arg(lista.x())
+                                .arg(lista.y())
+                                .arg(lista.width())
+                                .arg(lista.height())));
     }
 
     // Damaged files through the program: the start, "Apri" with its message,
