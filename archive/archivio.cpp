@@ -164,6 +164,26 @@ bool verificaDescrizione(const QSqlDatabase& db, const PonteSalvato& p, int* pre
     return false;
 }
 
+// A new bridge's ID: the first that no row of either table uses, so that
+// it takes no bridge's rows, readable or not. None when the file cannot
+// tell the IDs in use, or none is left.
+std::optional<int> idNuovo(const QSqlDatabase& db, Guasto* g) {
+    QSqlError guasto;
+    const std::optional<std::vector<int>> usati = idUsati(db, &guasto);
+    if (!usati) {
+        g->da(guasto);
+        if (g->danno)
+            g->motivo = QStringLiteral("l'archivio è danneggiato e non dice quali ID sono liberi: "
+                                       "un nuovo ponte potrebbe prendere il posto di uno salvato");
+        return std::nullopt;
+    }
+    const int id = primoIdLibero(*usati);
+    if (id <= idMassimo) return id;
+    g->motivo =
+        QStringLiteral("nell'archivio non resta un ID libero (al massimo %1)").arg(idMassimo);
+    return std::nullopt;
+}
+
 bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, Guasto* g) {
     QStringList colonne{"IDprov", "prov", "indCat", "indPon", "UR", "Lpar"};
     QVariantList valori{p.IDprov, p.prov, p.indCat, p.indPon, valore(p.UR), valore(p.Lpar)};
@@ -194,32 +214,27 @@ bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, Guasto* g) {
         }
         return true;
     }
-    std::vector<int> id;
-    if (!esegui(q, QStringLiteral("SELECT ID FROM ponti ORDER BY ID"), {}, g)) return false;
-    while (q.next())
-        id.push_back(q.value(0).toInt());
-    if (q.lastError().isValid()) {
-        g->da(q.lastError());
-        return false;
-    }
-    q.finish();
-    const int nuovo = primoIdLibero(id);
+    const std::optional<int> nuovo = idNuovo(db, g);
+    if (!nuovo) return false;
     colonne << "ID"
             << "descr";
-    valori << nuovo << p.descr;
+    valori << *nuovo << p.descr;
     const QString segnaposti = QStringList(colonne.size(), QStringLiteral("?")).join(", ");
     if (!esegui(q,
                 QStringLiteral("INSERT INTO ponti (%1) VALUES (%2)")
                     .arg(colonne.join(", "), segnaposti),
                 valori, g))
         return false;
-    p.ID = nuovo;
+    p.ID = *nuovo;
     return true;
 }
 
-bool scriviStrati(QSqlDatabase& db, const PonteSalvato& p, Guasto* g) {
+// A new bridge's ID has no layer rows (idNuovo): only an overwrite deletes
+// the old ones, of its own ID.
+bool scriviStrati(QSqlDatabase& db, const PonteSalvato& p, bool sovrascrive, Guasto* g) {
     QSqlQuery q(db);
-    if (!esegui(q, QStringLiteral("DELETE FROM mat WHERE ID = ?"), {p.ID}, g)) return false;
+    if (sovrascrive && !esegui(q, QStringLiteral("DELETE FROM mat WHERE ID = ?"), {p.ID}, g))
+        return false;
     for (const Strato& s : p.strati)
         if (!esegui(q,
                     QStringLiteral(
@@ -325,7 +340,7 @@ bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore, QString* dettagli
     {
         Transazione t(db, &g);
         ok = ok && t.aperta && verificaDescrizione(db, p, &presente, &g) &&
-             scriviPonte(db, p, &g) && scriviStrati(db, p, &g) && t.conferma(&g);
+             scriviPonte(db, p, &g) && scriviStrati(db, p, idPrima > 0, &g) && t.conferma(&g);
     }
     if (!ok) {
         p.ID = presente > 0 ? presente : idPrima;

@@ -101,9 +101,13 @@ std::optional<int> cerca(const QSqlDatabase& db, const QString& descr, QString* 
 
 // The first positive number not among the IDs (sorted ascending).
 int primoIdLibero(const std::vector<int>& idOrdinati);
+// The highest ID the program gives (a 16-bit number).
+inline constexpr int idMassimo = 32767;
 
-// Saves p in one transaction: p.ID = 0 adds a row under the first free ID
-// (and sets p.ID), otherwise overwrites the row p.ID keeping its description.
+// Saves p in one transaction: p.ID = 0 adds a row under the first ID that no
+// row of either table uses (and sets p.ID), so that it takes the rows of no
+// bridge, readable or not; it writes nothing when the file cannot tell
+// those IDs. Otherwise it overwrites the row p.ID keeping its description.
 // The bridge's layer rows become exactly p.strati. The description is looked
 // up again in the transaction, since another program may share the archive:
 // when a new bridge's description is saved by then, nothing is written and

@@ -17,6 +17,21 @@ bool danneggiato(const QSqlError& e) {
     return ok && (codice == 11 || codice == 26); // SQLITE_CORRUPT, SQLITE_NOTADB
 }
 
+std::optional<QString> danniDelFile(const QSqlDatabase& db, QSqlError* fallito) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(10)"))) {
+        if (fallito) *fallito = q.lastError();
+        return q.lastError().text();
+    }
+    QStringList parole;
+    while (q.next())
+        parole << q.value(0).toString();
+    if (q.lastError().isValid()) parole << q.lastError().text();
+    if (parole == QStringList{QStringLiteral("ok")}) return std::nullopt;
+    return parole.join(u'\n');
+}
+
 namespace {
 
 using Riga = std::pair<Voce, int>;
@@ -121,24 +136,40 @@ private:
     bool pronte = false;
 };
 
+// The two ways to the layer rows: by their index, and by the table alone.
+constexpr const char* vieStrati[] = {"mat", "mat NOT INDEXED"};
+
+// The IDs of the layer rows read one way that are positive whole numbers,
+// ascending; *tutti false when another value or a broken order came along.
+// Nothing, with SQLite's failure in *errore, when the reading fails.
+std::optional<std::vector<qint64>> idStrati(const QSqlDatabase& db, const char* via, bool* tutti,
+                                            QSqlError* errore) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    std::vector<qint64> id;
+    *tutti = true;
+    if (q.exec(QStringLiteral("SELECT DISTINCT ID FROM %1 ORDER BY ID").arg(QLatin1String(via)))) {
+        int n = 0;
+        while (q.next()) {
+            const bool valido = leggiIntero(q.value(0), &n) && n > 0;
+            *tutti = *tutti && valido && (id.empty() || n > id.back());
+            if (valido) id.push_back(n);
+        }
+        if (!q.lastError().isValid()) return id;
+    }
+    *errore = q.lastError();
+    return std::nullopt;
+}
+
 // The IDs of the saved bridges as their layer rows tell them (ascending):
 // the program writes every bridge with its layer rows and deletes them with
 // it. Nothing when the layer rows cannot all be read, by the index or by the table.
 std::optional<std::vector<qint64>> idDegliStrati(const QSqlDatabase& db) {
-    for (const char* tabella : {"mat", "mat NOT INDEXED"}) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT DISTINCT ID FROM %1 ORDER BY ID")
-                        .arg(QLatin1String(tabella))))
-            continue;
-        std::vector<qint64> id;
-        int n = 0;
-        bool ok = true;
-        while (ok && q.next()) {
-            ok = leggiIntero(q.value(0), &n) && n > 0 && (id.empty() || n > id.back());
-            id.push_back(n);
-        }
-        if (ok && !q.lastError().isValid()) return id;
+    for (const char* via : vieStrati) {
+        bool tutti = true;
+        QSqlError errore;
+        const std::optional<std::vector<qint64>> id = idStrati(db, via, &tutti, &errore);
+        if (id && tutti) return id;
     }
     return std::nullopt;
 }
@@ -195,25 +226,10 @@ int mancanti(const std::vector<Riga>& righe, const std::vector<qint64>& id,
     return n;
 }
 
-// SQLite's own check of the pages (each page visited once, so it ends on
-// pages that loop too): its words when it finds damage.
-std::optional<QString> danniDelFile(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("PRAGMA quick_check(10)"))) return q.lastError().text();
-    QStringList parole;
-    while (q.next())
-        parole << q.value(0).toString();
-    if (q.lastError().isValid()) parole << q.lastError().text();
-    if (parole == QStringList{QStringLiteral("ok")}) return std::nullopt;
-    return parole.join(u'\n');
-}
-
 // A damaged file, into *esito: forward to the first damage, backward from
 // the end to the last one, and between them a pass from each rowid no pass
 // has reached, until the reading has made passateMassime passes.
 void recupera(const QSqlDatabase& db, Guasti* g, RigheLette* esito) {
-    constexpr qint64 idMax = 32767; // the highest ID the program gives (16-bit)
     // A file cut short is refused whole unless SQLite may read the pages it
     // still has; only reads follow, and the setting goes back at the end.
     struct Recupero {
@@ -247,7 +263,7 @@ void recupera(const QSqlDatabase& db, Guasti* g, RigheLette* esito) {
     const std::optional<std::vector<qint64>> id = idDegliStrati(db);
     const qint64 ultimo = !coda.empty()        ? coda.back().first.riga
                           : id && !id->empty() ? id->back() + 1
-                                               : idMax + 1;
+                                               : qint64(idMassimo) + 1;
     lette.insert(lette.end(), coda.begin(), coda.end());
     qint64 k = primo;
     while (k < ultimo) {
@@ -303,6 +319,36 @@ RigheLette leggiRighe(const QSqlDatabase& db) {
     // Damage found by the program alone: SQLite's words on it, from its check.
     if (esito.dettagli.isEmpty()) esito.dettagli = danniDelFile(db).value_or(QString());
     return esito;
+}
+
+std::optional<std::vector<int>> idUsati(const QSqlDatabase& db, QSqlError* guasto) {
+    const RigheLette lette = leggiRighe(db);
+    *guasto = lette.errore;
+    if (lette.errore.isValid() && (!danneggiato(lette.errore) || lette.fallita()))
+        return std::nullopt;
+    std::vector<int> usati;
+    const auto usato = [&usati](qint64 id) {
+        if (id >= 1 && id <= idMassimo) usati.push_back(int(id));
+    };
+    for (const auto& [v, categoria] : lette.righe) {
+        usato(v.riga);
+        usato(v.ID);
+    }
+    // Either way to the layer rows will do; what both give counts.
+    bool strati = false;
+    QSqlError errore;
+    for (const char* via : vieStrati) {
+        bool tutti = true;
+        if (const std::optional<std::vector<qint64>> id = idStrati(db, via, &tutti, &errore)) {
+            strati = true;
+            std::for_each(id->begin(), id->end(), usato);
+        }
+    }
+    if (!strati || !guasto->isValid()) *guasto = errore;
+    if (!strati) return std::nullopt;
+    std::sort(usati.begin(), usati.end());
+    usati.erase(std::unique(usati.begin(), usati.end()), usati.end());
+    return usati;
 }
 
 } // namespace archivio

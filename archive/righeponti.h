@@ -35,7 +35,19 @@ RigheLette leggiRighe(const QSqlDatabase& db);
 
 // The passes over ponti a reading makes at the most: on a damaged file, one
 // from each rowid no pass has reached, up to twice the IDs the program
-// gives (16-bit), whatever rowids the damage shows.
-inline constexpr int passateMassime = 2 * (32767 + 1);
+// gives, whatever rowids the damage shows.
+inline constexpr int passateMassime = 2 * (idMassimo + 1);
+
+// The IDs (1..idMassimo, ascending) that some row uses: a row of ponti by
+// its ID or its rowid, among the rows a damaged file still gives, and a
+// layer row by its ID, read by the index and by the table. Nothing when the
+// rows of either table cannot be told; *guasto the failure then, else the
+// damage met on the way, if any.
+std::optional<std::vector<int>> idUsati(const QSqlDatabase& db, QSqlError* guasto);
+
+// SQLite's own check of the pages (each page visited once, so it ends on
+// pages that loop too): its words when it finds damage, or when the check
+// fails (*fallito, if given, the failure then).
+std::optional<QString> danniDelFile(const QSqlDatabase& db, QSqlError* fallito = nullptr);
 
 } // namespace archivio

@@ -137,15 +137,55 @@ inline bool puntaA(const QString& file, int pagina, std::size_t k, int nuova) {
     qToBigEndian(quint32(nuova), dati.data() + dove[k]);
     return scrivi(file, dati);
 }
-// The whole page becomes garbage (the same garbage on every run).
-inline bool sporca(const QString& file, int pagina) {
+// quanti bytes from dove become garbage, the same for the same seme.
+inline bool sporcaByte(const QString& file, qsizetype dove, qsizetype quanti, unsigned seme) {
     QByteArray dati = leggi(file);
-    const int d = dimensione(dati);
-    if (pagina < 2 || qsizetype(pagina) * d > dati.size()) return false;
-    std::mt19937 caso(pagina);
-    for (qsizetype i = qsizetype(pagina - 1) * d; i < qsizetype(pagina) * d; ++i)
+    if (dove < 0 || dove + quanti > dati.size()) return false;
+    std::mt19937 caso(seme);
+    for (qsizetype i = dove; i < dove + quanti; ++i)
         dati[i] = char(caso());
     return scrivi(file, dati);
 }
+// The whole page becomes garbage (the same garbage on every run).
+inline bool sporca(const QString& file, int pagina) {
+    const qsizetype d = dimensione(leggi(file));
+    return pagina >= 2 && sporcaByte(file, (pagina - 1) * d, d, unsigned(pagina));
+}
 
 } // namespace pagine
+
+// A user's damaged archive: six corners saved, IDs 1..6, then 69 bytes of
+// garbage written at offset 8000 of the file. They fall on the start of
+// bridge 3's row, which SQLite then reads, without a word, as a row of
+// another rowid with a garbled description; its layer rows stay whole.
+namespace guastoUtente {
+
+inline constexpr int ponti = 6;
+inline constexpr int illeggibile = 3; // the ID whose row the garbage hit
+
+inline bool salvaPonti(QSqlDatabase& db) {
+    for (int i = 1; i <= ponti; ++i) {
+        archivio::PonteSalvato p = angoloProva(QStringLiteral("Angolo del soggiorno n. %1").arg(i));
+        if (!archivio::salva(db, p, nullptr) || p.ID != i) return false;
+    }
+    return true;
+}
+inline bool sporca(const QString& file) {
+    return pagine::sporcaByte(file, 8000, 69, 88);
+}
+// The layer rows of every bridge but the one of escluso, as text.
+inline QStringList stratiTranne(const QSqlDatabase& db, int escluso) {
+    QStringList righe;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT ID, nr, mat, lambda, spess FROM mat WHERE ID <> ? "
+                             "ORDER BY ID, nr"));
+    q.addBindValue(escluso);
+    if (!q.exec()) return {QStringLiteral("errore")};
+    while (q.next())
+        righe << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                          q.value(3).toString(), q.value(4).toString());
+    return righe;
+}
+
+} // namespace guastoUtente

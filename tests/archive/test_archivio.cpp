@@ -376,6 +376,96 @@ TEST_F(Archivio, truncatedArchiveListsTheRowsBeforeTheCut) {
         EXPECT_EQ(v.descr, QStringLiteral("Ponte %1").arg(v.ID, 4, 10, QChar('0')));
 }
 
+// The user's damaged archive: the list says that a part cannot be read, and
+// a new bridge takes an ID that no row of either table uses, so the bridge
+// whose row is garbled keeps its layer rows and every other bridge its rows.
+TEST_F(Archivio, newBridgeOnADamagedArchiveTakesNoBridgesRows) {
+    ASSERT_TRUE(guastoUtente::salvaPonti(db));
+    const QStringList strati = guastoUtente::stratiTranne(db, 0);
+    db.close();
+    ASSERT_TRUE(guastoUtente::sporca(percorso()));
+    ASSERT_TRUE(db.open());
+    const auto righe = [this](int* nonLetti) {
+        QStringList r;
+        for (const Voce& v :
+             elenco(db, -1, nullptr, nullptr, nonLetti).value_or(std::vector<Voce>{}))
+            r << QStringLiteral("%1 %2 %3").arg(v.riga).arg(v.testoID, v.descr);
+        return r;
+    };
+    int nonLetti = 0;
+    const QStringList elencate = righe(&nonLetti);
+    EXPECT_NE(nonLetti, 0);
+    ASSERT_EQ(elencate.size(), guastoUtente::ponti); // one of them garbled
+    EXPECT_FALSE(elencate.contains("3 3 Angolo del soggiorno n. 3"));
+    EXPECT_TRUE(elencate.contains("2 2 Angolo del soggiorno n. 2"));
+
+    PonteSalvato nuovo = angoloProva("Nuovo", 1, 2);
+    QString errore;
+    ASSERT_TRUE(salva(db, nuovo, &errore)) << errore.toStdString();
+    EXPECT_EQ(nuovo.ID, guastoUtente::ponti + 1);
+    EXPECT_EQ(guastoUtente::stratiTranne(db, nuovo.ID), strati);
+    EXPECT_EQ(righeMat(nuovo.ID), 2);
+    EXPECT_EQ(righe(&nonLetti), QStringList(elencate) << "7 7 Nuovo");
+}
+
+// A new bridge takes an ID that no row of either table uses: the first free
+// one of a sound archive, past layer rows an earlier version left behind
+// when it deleted their bridge, and never a guess where the layer rows
+// cannot be read, nor one past 16 bits.
+TEST_F(Archivio, newBridgeTakesAnIdNoRowUses) {
+    const struct {
+        const char* nome;
+        std::function<void()> prepara; // on bridges 1, 2 and 4
+        int id;                        // 0: refused, and the file as it was
+        const char* errore;
+    } casi[] = {
+        {"sound", [] {}, 3, ""},
+        {"layer rows of deleted bridges",
+         [this] { esegui("INSERT INTO mat (ID, nr) VALUES (3, 1), (5, 1)"); }, 6, ""},
+        {"layer rows with IDs the program never gives",
+         [this] {
+             esegui("INSERT INTO mat (ID, nr) VALUES (0, 1), (-3, 1), (2.5, 1), ('tre', 1)");
+         },
+         3, ""},
+        {"every ID taken",
+         [this] {
+             esegui("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                    "32767) INSERT INTO mat (ID, nr) SELECT i, 1 FROM n WHERE i <> 4");
+         },
+         0, "nell'archivio non resta un ID libero (al massimo 32767)"},
+        {"layer rows unreadable by their index and by the table",
+         [this] {
+             const int strati = pagine::radice(db, "mat");
+             const int indice = pagine::radice(db, "mat_ID");
+             db.close();
+             ASSERT_TRUE(pagine::sporca(percorso(), strati) && pagine::sporca(percorso(), indice));
+             ASSERT_TRUE(db.open());
+         },
+         0,
+         "l'archivio è danneggiato e non dice quali ID sono liberi: un nuovo ponte potrebbe "
+         "prendere il posto di uno salvato"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        db.close();
+        ASSERT_TRUE(QFile::remove(percorso()) && db.open());
+        ASSERT_TRUE(modVeltrane::creaSchemaUtente(db, nullptr));
+        for (const char* d : {"a", "b", "c", "d"})
+            salvaNuovo(angoloProva(d));
+        ASSERT_TRUE(elimina(db, 3, nullptr));
+        c.prepara();
+        const QByteArray prima = pagine::leggi(percorso());
+        PonteSalvato p = angoloProva("Nuovo");
+        QString errore;
+        EXPECT_EQ(salva(db, p, &errore), c.id > 0);
+        EXPECT_EQ(errore, QString::fromUtf8(c.errore));
+        EXPECT_EQ(p.ID, c.id);
+        if (c.id == 0) {
+            EXPECT_EQ(pagine::leggi(percorso()), prima);
+        }
+    }
+}
+
 // Damaged files of a few hundred bridges, some deleted between them (so that
 // the rowids that are missing do not tell the bridges that are), damaged at
 // the start, in the middle, at the end, with pages that point back at
