@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace archivio {
 
@@ -36,6 +37,15 @@ namespace {
 
 const QString soggetto = QStringLiteral("l'archivio");
 
+// The files on which the program has met damage since it opened them.
+std::set<QString>& fileDanneggiati() {
+    static std::set<QString> file;
+    return file;
+}
+void ricordaDanno(const QSqlDatabase& db) {
+    fileDanneggiati().insert(db.databaseName());
+}
+
 QVariant valore(const Numero& n) {
     return n ? QVariant(*n) : QVariant(QMetaType(QMetaType::Double));
 }
@@ -50,8 +60,10 @@ struct Guasto {
         dettagli = e.text();
         danno = danneggiato(e);
     }
-    // Hands the failure to the caller's pointers, where given.
-    void consegna(QString* errore, QString* dettagliDriver) const {
+    // Hands the failure to the caller's pointers, where given; damage is
+    // remembered for the archive's next save.
+    void consegna(const QSqlDatabase& db, QString* errore, QString* dettagliDriver) const {
+        if (danno) ricordaDanno(db);
         if (errore) *errore = motivo;
         if (dettagliDriver) *dettagliDriver = dettagli;
     }
@@ -170,6 +182,7 @@ bool verificaDescrizione(const QSqlDatabase& db, const PonteSalvato& p, int* pre
 std::optional<int> idNuovo(const QSqlDatabase& db, Guasto* g) {
     QSqlError guasto;
     const std::optional<std::vector<int>> usati = idUsati(db, &guasto);
+    if (danneggiato(guasto)) ricordaDanno(db);
     if (!usati) {
         g->da(guasto);
         if (g->danno)
@@ -297,12 +310,13 @@ std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, Q
     if (lette.errore.isValid()) {
         g.da(lette.errore);
         g.dettagli = lette.dettagli;
+        if (g.danno) ricordaDanno(db); // also where every bridge was read in the end
     }
     if (lette.fallita()) {
-        g.consegna(errore, dettagli);
+        g.consegna(db, errore, dettagli);
         return std::nullopt;
     }
-    if (lette.nonLetti != 0) g.consegna(errore, dettagli);
+    if (lette.nonLetti != 0) g.consegna(db, errore, dettagli);
     if (nonLetti) *nonLetti = lette.nonLetti;
     std::vector<Voce> voci;
     for (const auto& [v, k] : lette.righe)
@@ -321,7 +335,7 @@ std::optional<int> cerca(const QSqlDatabase& db, const QString& descr, QString* 
                          QString* dettagli) {
     Guasto g;
     const std::optional<int> id = idDescrizione(db, descr, &g);
-    if (!id) g.consegna(errore, dettagli);
+    if (!id) g.consegna(db, errore, dettagli);
     return id;
 }
 
@@ -344,9 +358,22 @@ bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore, QString* dettagli
     }
     if (!ok) {
         p.ID = presente > 0 ? presente : idPrima;
-        g.consegna(errore, dettagli);
+        g.consegna(db, errore, dettagli);
     }
     return ok;
+}
+
+bool archivioDanneggiato(const QSqlDatabase& db) {
+    if (fileDanneggiati().count(db.databaseName())) return true;
+    // A check that cannot run for another reason (a lock) finds nothing.
+    QSqlError fallito;
+    if (!danniDelFile(db, &fallito) || (fallito.isValid() && !danneggiato(fallito))) return false;
+    ricordaDanno(db);
+    return true;
+}
+
+void dimenticaDanni(const QSqlDatabase& db) {
+    fileDanneggiati().erase(db.databaseName());
 }
 
 Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, QString* dettagli,
@@ -362,13 +389,13 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, 
                 .arg(QStringList(colonneExtra().begin(), colonneExtra().end()).join(", "),
                      riga ? QStringLiteral(" AND rowid = ?") : QString()),
             valori, &g)) {
-        g.consegna(errore, dettagli);
+        g.consegna(db, errore, dettagli);
         return Lettura::Errore;
     }
     if (!q.next()) {
         if (!q.lastError().isValid()) return Lettura::NonTrovato;
         g.da(q.lastError());
-        g.consegna(errore, dettagli);
+        g.consegna(db, errore, dettagli);
         return Lettura::Errore;
     }
     PonteSalvato r;
@@ -384,7 +411,7 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, 
     q.finish();
     if (!ok) g.motivo = illeggibile(id);
     if (!ok || !leggiStrati(db, &r, &g)) {
-        g.consegna(errore, dettagli);
+        g.consegna(db, errore, dettagli);
         return Lettura::Errore;
     }
     *p = std::move(r);
@@ -411,7 +438,7 @@ bool elimina(QSqlDatabase& db, int id, QString* errore, QString* dettagli,
                           {id, id}, &g);
         ok = ok && trovato && t.conferma(&g);
     }
-    g.consegna(errore, dettagli);
+    g.consegna(db, errore, dettagli);
     return ok;
 }
 

@@ -116,6 +116,13 @@ inline constexpr int idMassimo = 32767;
 // (when given) writes nothing either.
 bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore, QString* dettagli = nullptr);
 
+// Whether the archive is damaged as far as the program can tell: damage met
+// on it since it was opened (the list, a read or a write that SQLite refused
+// as damaged) or found now by SQLite's check of its pages.
+bool archivioDanneggiato(const QSqlDatabase& db);
+// The archive has just been opened: damage met on a file of that name before is forgotten.
+void dimenticaDanni(const QSqlDatabase& db);
+
 enum class Lettura { Letto, NonTrovato, Errore };
 // Reads the bridge and its layers (by ascending nr); riga, when given, reads
 // that row of the list (Voce::riga) among rows sharing the ID. Errore also for a row

@@ -89,6 +89,7 @@ void frmSalva::cmdSalva_Click() {
     };
     bool salvato = false;
     if (esistente) {
+        if (!salvareNelGuasto()) return;
         p.ID = *esistente;
         if (p.ID > 0 && !sovrascrivere()) return;
         if (primaDellaScrittura) primaDellaScrittura();
@@ -108,4 +109,15 @@ void frmSalva::cmdSalva_Click() {
         return;
     }
     accept();
+}
+
+bool frmSalva::salvareNelGuasto() {
+    if (!archivio::archivioDanneggiato(modVeltrane::cnUtente)) return true;
+    return modVeltrane::domanda(
+        this,
+        QStringLiteral("L'archivio \"%1\" è danneggiato: una parte dei ponti salvati potrebbe "
+                       "non essere leggibile, e un salvataggio potrebbe rovinare anche quelli che "
+                       "si leggono ancora. Salvare comunque il ponte?")
+            .arg(archivio::nomeFile(modVeltrane::cnUtente)),
+        QStringLiteral("Salva"));
 }

@@ -23,4 +23,9 @@ public:
     QLineEdit* txtDescr;
     QPushButton* cmdSalva;
     QPushButton* cmdAnnulla;
+
+private:
+    // Into an archive the program knows to be damaged only after a question
+    // (No proposed): a write there may cost what can still be read.
+    bool salvareNelGuasto();
 };

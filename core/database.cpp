@@ -112,6 +112,7 @@ bool apriUtente(const QString& percorso, Guasto* g) {
         g->da(cnUtente.lastError());
         return false;
     }
+    archivio::dimenticaDanni(cnUtente); // damage met before was on another file, or mended
     return leggibile(cnUtente, g) && scrivibile(cnUtente, g) &&
            creaSchemaUtente(cnUtente, &g->motivo, &g->dettagli);
 }

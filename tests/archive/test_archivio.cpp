@@ -466,6 +466,37 @@ TEST_F(Archivio, newBridgeTakesAnIdNoRowUses) {
     }
 }
 
+// Damage is known from SQLite's check of the file and from what the program
+// met on it, until the archive is opened again.
+TEST(ArchivioDanni, damageIsKnownUntilTheArchiveIsOpenedAgain) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(creaDatiProva(dir.path()));
+    QString errore;
+    ASSERT_TRUE(modVeltrane::apriDatabase(dir.path(), &errore)) << errore.toStdString();
+    QSqlDatabase& db = modVeltrane::cnUtente;
+    ASSERT_TRUE(guastoUtente::salvaPonti(db));
+    EXPECT_FALSE(archivioDanneggiato(db));
+    const QString file = db.databaseName();
+    const QByteArray sano = pagine::leggi(file);
+    modVeltrane::chiudiDatabase();
+    ASSERT_TRUE(guastoUtente::sporca(file));
+    const QByteArray guasto = pagine::leggi(file);
+    ASSERT_TRUE(modVeltrane::apriDatabase(dir.path(), &errore)) << errore.toStdString();
+    ASSERT_TRUE(elenco(db, -1, nullptr)); // the list meets the damage
+    // Mended under the program: what it met still stands, until it opens the archive again.
+    db.close();
+    ASSERT_TRUE(pagine::scrivi(file, sano));
+    ASSERT_TRUE(db.open());
+    EXPECT_TRUE(archivioDanneggiato(db));
+    ASSERT_TRUE(modVeltrane::apriDatabase(dir.path(), &errore)) << errore.toStdString();
+    EXPECT_FALSE(archivioDanneggiato(db));
+    modVeltrane::chiudiDatabase();
+    ASSERT_TRUE(pagine::scrivi(file, guasto));
+    ASSERT_TRUE(modVeltrane::apriDatabase(dir.path(), &errore)) << errore.toStdString();
+    EXPECT_TRUE(archivioDanneggiato(db)); // found by SQLite's check alone
+    modVeltrane::chiudiDatabase();
+}
+
 // Damaged files of a few hundred bridges, some deleted between them (so that
 // the rowids that are missing do not tell the bridges that are), damaged at
 // the start, in the middle, at the end, with pages that point back at

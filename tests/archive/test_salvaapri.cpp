@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableWidget>
 
@@ -630,6 +631,47 @@ private slots:
                                 .arg(lista.y())
                                 .arg(lista.width())
                                 .arg(lista.height())));
+    }
+
+    // The user's damaged archive, right after the start: "Salva" asks first;
+    // "No" writes nothing and keeps the dialog with the typed text, "Sì"
+    // saves under an ID no row uses, and the unreadable bridge keeps its layers.
+    void saveIntoADamagedArchiveAsksFirst() {
+        esegui("DELETE FROM ponti");
+        esegui("DELETE FROM mat");
+        QVERIFY(guastoUtente::salvaPonti(cnUtente));
+        const QStringList strati = guastoUtente::stratiTranne(cnUtente, 0);
+        const QString file = cnUtente.databaseName();
+        chiudiDatabase();
+        // A sound archive again for the next tests, however this one ends.
+        const auto ripristina = qScopeGuard([&file] {
+            chiudiDatabase();
+            QFile::remove(file);
+            apriDatabase(cartellaProgramma(), nullptr);
+        });
+        QVERIFY(guastoUtente::sporca(file));
+        QString errore;
+        QVERIFY2(apriDatabase(cartellaProgramma(), &errore), qPrintable(errore));
+        p.scegli(categoria::C, 2);
+        const QByteArray prima = pagine::leggi(file);
+        risposta = false;
+        frmSalva* f = salvaCome("Angolo nuovo");
+        QVERIFY(f);
+        QCOMPARE(domande.size(), 1);
+        QVERIFY2(domande[0].startsWith(QStringLiteral("Salva: L'archivio \"%1\" è danneggiato: ")
+                                           .arg(QDir::toNativeSeparators(file))) &&
+                     domande[0].endsWith("Salvare comunque il ponte?"),
+                 qPrintable(domande[0]));
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(pagine::leggi(file), prima);
+        QCOMPARE(f->txtDescr->text(), QString("Angolo nuovo"));
+        risposta = true;
+        f->cmdSalva->click();
+        QVERIFY2(!f->isVisible(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(domande.size(), 2);
+        const int nuovo = guastoUtente::ponti + 1;
+        QCOMPARE(idDi("Angolo nuovo"), nuovo);
+        QCOMPARE(guastoUtente::stratiTranne(cnUtente, nuovo), strati);
     }
 
     // Damaged files through the program: the start, "Apri" with its message,
