@@ -33,9 +33,9 @@ namespace {
 // A paragraph as a reader lays it out.
 struct Paragrafo {
     QString testo;
-    QString elenco;    // the kind of mark of the list it is an item of ("bullet", "1"…), or ""
-    QString segno;     // the mark as the file writes it: "•", "%1." (Word), "1." (OpenDocument)
-    double rientro = 0;                     // pt, where an item's text starts
+    QString elenco;     // the kind of mark of the list it is an item of ("bullet", "1"…), or ""
+    QString segno;      // the mark as the file writes it: "•", "%1." (Word), "1." (OpenDocument)
+    double rientro = 0; // pt, where an item's text starts
     std::map<QString, QString> collegamenti; // a link's text → its address
     QStringList immagini;                    // the parts (Word) or files (OpenDocument) shown
 };
@@ -61,12 +61,12 @@ QList<Paragrafo> paragrafiDocx(const std::map<QString, QByteArray>& voci) {
         QString formato, testo;
         double sinistra = 0;
     };
-    std::map<QString, Livello> astratti;  // by abstractNumId
+    std::map<QString, Livello> astratti;    // by abstractNumId
     std::map<QString, QString> numerazioni; // numId → abstractNumId
     {
         QString astratto, numero;
         for (QXmlStreamReader r(voci.count("word/numbering.xml") ? voci.at("word/numbering.xml")
-                                                                  : QByteArray());
+                                                                 : QByteArray());
              !r.atEnd();) {
             if (r.readNext() != QXmlStreamReader::StartElement) continue;
             const auto n = r.qualifiedName();
@@ -81,7 +81,7 @@ QList<Paragrafo> paragrafiDocx(const std::map<QString, QByteArray>& voci) {
     QList<Paragrafo> p;
     QString collegamento; // the address of the link being read
     for (QXmlStreamReader r(voci.count("word/document.xml") ? voci.at("word/document.xml")
-                                                             : QByteArray());
+                                                            : QByteArray());
          !r.atEnd();) {
         const auto tipo = r.readNext();
         const auto n = r.qualifiedName();
@@ -316,11 +316,11 @@ private slots:
                 ++indice;
             }
         testo->undo(); // the paste goes
-        const Letto senza = leggiDocx(esporta("senza.docx", TipoEsportazione::docx)
-                                          .at("word/document.xml"));
+        const Letto senza =
+            leggiDocx(esporta("senza.docx", TipoEsportazione::docx).at("word/document.xml"));
         QVERIFY(indice < lettoWord.tabelle.size() && indice < senza.tabelle.size());
         const QList<double>&con = lettoWord.tabelle[indice].colonne,
-                            &prima = senza.tabelle[indice].colonne;
+              &prima = senza.tabelle[indice].colonne;
         QCOMPARE(con.size(), prima.size());
         for (qsizetype c = 0; c < con.size(); ++c)
             if (c != colonna)
@@ -382,8 +382,8 @@ private slots:
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat f = it.fragment().charFormat();
                 collegato = collegato || (f.isAnchor() && f.anchorHref() == indirizzo);
-                foto = foto || (f.isImageFormat() &&
-                                QUrl(f.toImageFormat().name()).toLocalFile() == file);
+                foto = foto ||
+                       (f.isImageFormat() && QUrl(f.toImageFormat().name()).toLocalFile() == file);
             }
         }
         QVERIFY(puntato && numerato && collegato && foto);
@@ -407,8 +407,8 @@ private slots:
             }
             const Paragrafo* vedi = paragrafo(pp, QStringLiteral("Vedi la norma UNI e questo."));
             QVERIFY2(vedi, qPrintable(f));
-            const std::map<QString, QString> attesi{{QStringLiteral("la norma UNI"),
-                                                     QString::fromLatin1(QUrl(indirizzo).toEncoded())}};
+            const std::map<QString, QString> attesi{
+                {QStringLiteral("la norma UNI"), QString::fromLatin1(QUrl(indirizzo).toEncoded())}};
             QCOMPARE(vedi->collegamenti, attesi);
             const Paragrafo* conFoto = paragrafo(pp, QStringLiteral("Foto: "));
             QVERIFY2(conFoto && conFoto->immagini.size() == 1, qPrintable(f));
@@ -422,15 +422,15 @@ private slots:
         QVERIFY(html2.contains(QStringLiteral("href=\"%1\"").arg(indirizzo.toHtmlEscaped())));
         QVERIFY(!html2.contains(QStringLiteral("javascript:")));
         QStringList sorgenti;
-        for (const auto& m : QRegularExpression(QStringLiteral("<img[^>]* src=\"([^\"]*)\""))
-                                 .globalMatch(html2))
+        for (const auto& m :
+             QRegularExpression(QStringLiteral("<img[^>]* src=\"([^\"]*)\"")).globalMatch(html2))
             sorgenti << m.captured(1);
         QCOMPARE(sorgenti.size(), 4); // the section, two maps, the pasted picture
         for (const QString& s : sorgenti) {
             QVERIFY2(QUrl(s).isRelative() && !QDir::isAbsolutePath(s), qPrintable(s));
             QVERIFY2(s.startsWith(QStringLiteral("incollato.htm_IMG/")), qPrintable(s));
-            QVERIFY2(QFileInfo::exists(QDir(uscita.path()).filePath(QUrl::fromPercentEncoding(
-                         s.toUtf8()))),
+            QVERIFY2(QFileInfo::exists(
+                         QDir(uscita.path()).filePath(QUrl::fromPercentEncoding(s.toUtf8()))),
                      qPrintable(s));
         }
         QFile copia(QDir(uscita.path()).filePath("incollato.htm_IMG/cantierefoto.png"));
@@ -446,7 +446,8 @@ private slots:
     void tablesAtTheMarginCellsPadded() {
         finestra = relazioneDellaVariante(p, categoria::C, 1);
         QVERIFY2(relazione(), qPrintable(p.avvisi.join('\n')));
-        const QByteArray xml = esporta("margine.docx", TipoEsportazione::docx).at("word/document.xml");
+        const QByteArray xml =
+            esporta("margine.docx", TipoEsportazione::docx).at("word/document.xml");
         int tabelle = 0;
         QStringList aperti; // the elements open, the innermost last
         QString rientro;    // of the table being read
@@ -464,7 +465,8 @@ private slots:
                 QCOMPARE(attributo(r, "w:w").toInt(), relazione::margineCella);
             } else if (n == u"w:tblGrid") {
                 QVERIFY2(rientro.toInt() == relazione::margineCella,
-                         qPrintable(QStringLiteral("table %1: indent \"%2\"").arg(tabelle).arg(rientro)));
+                         qPrintable(
+                             QStringLiteral("table %1: indent \"%2\"").arg(tabelle).arg(rientro)));
             }
             aperti << n;
         }
