@@ -382,19 +382,40 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, 
     QSqlQuery q(db);
     QVariantList valori{id};
     if (riga) valori << *riga;
-    if (!esegui(
-            q,
-            QStringLiteral("SELECT descr, IDprov, prov, indCat, indPon, UR, Lpar, %1 FROM ponti "
-                           "WHERE ID = ?%2")
-                .arg(QStringList(colonneExtra().begin(), colonneExtra().end()).join(", "),
-                     riga ? QStringLiteral(" AND rowid = ?") : QString()),
-            valori, &g)) {
+    const QString colonne =
+        QStringLiteral("descr, IDprov, prov, indCat, indPon, UR, Lpar, %1, rowid, ID")
+            .arg(QStringList(colonneExtra().begin(), colonneExtra().end()).join(", "));
+    const int colonnaRiga = 7 + int(colonneExtra().size());
+    if (!esegui(q,
+                QStringLiteral("SELECT %1 FROM ponti WHERE ID = ?%2")
+                    .arg(colonne, riga ? QStringLiteral(" AND rowid = ?") : QString()),
+                valori, &g)) {
         g.consegna(db, errore, dettagli);
         return Lettura::Errore;
     }
-    if (!q.next()) {
-        if (!q.lastError().isValid()) return Lettura::NonTrovato;
-        g.da(q.lastError());
+    bool trovata = q.next();
+    QSqlError persa; // where a scan met the damage
+    if (!trovata && !q.lastError().isValid() && riga) {
+        // A row of the list the look-up by key misses: in a damaged file a
+        // garbled row can lead it astray, while a scan from either end still
+        // reads the rows up to it. Each scan reads no more rows than the
+        // program could ever give, twice.
+        for (const char* verso : {"ASC", "DESC"}) {
+            q.finish();
+            q.setForwardOnly(true);
+            if (trovata || !q.exec(QStringLiteral("SELECT %1 FROM ponti ORDER BY rowid %2")
+                                       .arg(colonne, QLatin1String(verso))))
+                continue;
+            int suo = 0;
+            for (int n = 0; !trovata && n < 2 * (idMassimo + 1) && q.next(); ++n)
+                trovata = q.value(colonnaRiga).toLongLong() == *riga &&
+                          leggiIntero(q.value(colonnaRiga + 1), &suo) && suo == id;
+            if (q.lastError().isValid() && !persa.isValid()) persa = q.lastError();
+        }
+    }
+    if (!trovata) {
+        if (!q.lastError().isValid() && !persa.isValid()) return Lettura::NonTrovato;
+        g.da(q.lastError().isValid() ? q.lastError() : persa);
         g.consegna(db, errore, dettagli);
         return Lettura::Errore;
     }

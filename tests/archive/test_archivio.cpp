@@ -398,6 +398,20 @@ TEST_F(Archivio, newBridgeOnADamagedArchiveTakesNoBridgesRows) {
     ASSERT_EQ(elencate.size(), guastoUtente::ponti); // one of them garbled
     EXPECT_FALSE(elencate.contains("3 3 Angolo del soggiorno n. 3"));
     EXPECT_TRUE(elencate.contains("2 2 Angolo del soggiorno n. 2"));
+    // Every bridge listed whole opens with its layers, also those after the
+    // garbled row, which the look-up by ID no longer finds; the garbled one
+    // says it cannot be read.
+    for (const Voce& v : elenco(db, -1, nullptr).value_or(std::vector<Voce>{})) {
+        PonteSalvato letto;
+        const Lettura l = leggi(db, v.ID, &letto, nullptr, nullptr, v.riga);
+        if (v.ID > guastoUtente::ponti) {
+            EXPECT_EQ(l, Lettura::Errore) << v.ID;
+            continue;
+        }
+        EXPECT_EQ(l, Lettura::Letto) << v.ID;
+        EXPECT_EQ(letto.descr, QStringLiteral("Angolo del soggiorno n. %1").arg(v.ID));
+        EXPECT_EQ(letto.strati.size(), 3u) << v.ID;
+    }
 
     PonteSalvato nuovo = angoloProva("Nuovo", 1, 2);
     QString errore;
