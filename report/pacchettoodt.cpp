@@ -119,30 +119,34 @@ QString daTwip(double twip) {
 QString Stili::nome(const QString& famiglia, const QString& prefisso,
                     const std::vector<Proprieta>& proprieta) {
     QString chiave = famiglia;
-    for (const Proprieta& p : proprieta) {
-        chiave += u'|' + p.elemento;
-        for (const auto& [a, v] : p.attributi)
-            chiave += u' ' + a + u'=' + v;
-    }
-    auto [it, nuovo] = perChiave.try_emplace(chiave);
-    if (nuovo) {
-        it->second = prefisso + QString::number(++contatori[prefisso]);
-        stili.push_back({it->second, famiglia, proprieta});
-    }
-    return it->second;
+    for (const Proprieta& p : proprieta)
+        chiave += u'|' + p.elemento + testo(p.attributi);
+    bool nuovo = false;
+    const QString n = registra(chiave, prefisso, &nuovo);
+    if (nuovo) stili.push_back({n, famiglia, proprieta});
+    return n;
 }
 
 QString Stili::elenco(const Proprieta& livello, const Attributi& posizione) {
-    const QString famiglia = QStringLiteral("list");
-    QString chiave = famiglia + u'|' + livello.elemento;
-    for (const Attributi* a : {&livello.attributi, &posizione})
-        for (const auto& [n, v] : *a)
-            chiave += u' ' + n + u'=' + v;
-    auto [it, nuovo] = perChiave.try_emplace(chiave);
-    if (nuovo) {
-        it->second = QStringLiteral("L") + QString::number(++contatori[famiglia]);
-        elenchi.push_back({it->second, livello, posizione});
-    }
+    const QString chiave = QStringLiteral("list|") + livello.elemento + testo(livello.attributi) +
+                           u'|' + testo(posizione);
+    bool nuovo = false;
+    const QString n = registra(chiave, QStringLiteral("L"), &nuovo);
+    if (nuovo) elenchi.push_back({n, livello, posizione});
+    return n;
+}
+
+QString Stili::testo(const Attributi& attributi) {
+    QString t;
+    for (const auto& [a, v] : attributi)
+        t += u' ' + a + u'=' + v;
+    return t;
+}
+
+QString Stili::registra(const QString& chiave, const QString& prefisso, bool* nuovo) {
+    auto [it, primo] = perChiave.try_emplace(chiave);
+    if (primo) it->second = prefisso + QString::number(++contatori[prefisso]);
+    *nuovo = primo;
     return it->second;
 }
 

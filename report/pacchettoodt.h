@@ -60,6 +60,11 @@ private:
         Proprieta livello;
         Attributi posizione;
     };
+    // A style's properties as one text, and the name of the style they key:
+    // a new one, prefisso and a number, when *nuovo.
+    static QString testo(const Attributi& attributi);
+    QString registra(const QString& chiave, const QString& prefisso, bool* nuovo);
+
     std::map<QString, QString> perChiave;
     std::map<QString, int> contatori;
     std::vector<Stile> stili;

@@ -315,7 +315,7 @@ void PercorsoDocumento::contenuto(QTextFrame::iterator it, int larghezza) {
         const QTextList* suo = v.currentFrame() ? nullptr : v.currentBlock().textList();
         if (suo != elenco) {
             if (elenco) chiudiElenco();
-            if (suo) apriElenco(suo, !elenchiVisti.insert(suo).second);
+            if (suo) apriElenco(suo);
             elenco = suo;
         }
         if (auto* t = qobject_cast<QTextTable*>(v.currentFrame())) {
@@ -342,7 +342,7 @@ void PercorsoDocumento::contenuto(const CellaScritta& c) {
     sfondoCella = prima;
 }
 
-void PercorsoDocumento::apriElenco(const QTextList*, bool) {}
+void PercorsoDocumento::apriElenco(const QTextList*) {}
 
 void PercorsoDocumento::chiudiElenco() {}
 

@@ -23,7 +23,6 @@
 #include <QTextTableCell>
 #include <cstddef>
 #include <map>
-#include <set>
 #include <vector>
 
 class QImage;
@@ -118,9 +117,9 @@ protected:
     virtual void apriCollegamento(const QString& indirizzo) = 0;
     virtual void chiudiCollegamento() = 0;
     // The paragraphs of a list, one after the other, come between these; a
-    // list met again after other paragraphs (an item of a list around a
-    // list in it) goes on (ripreso). A paragraph knows its list itself.
-    virtual void apriElenco(const QTextList* l, bool ripreso);
+    // list may be met again after other paragraphs (an item of a list around
+    // a list in it). A paragraph knows its list itself.
+    virtual void apriElenco(const QTextList* l);
     virtual void chiudiElenco();
     virtual void apriTabella(const TabellaScritta& t) = 0;
     virtual void chiudiTabella() = 0;
@@ -186,7 +185,6 @@ private:
     QBrush sfondoCella; // of the cell being written, one of several in one
     int larghezzaCorrente =
         larghezzaTesto; // twips, the width of what is being written: a cell's text
-    std::set<const QTextList*> elenchiVisti;
 };
 
 } // namespace relazione

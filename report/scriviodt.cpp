@@ -45,7 +45,7 @@ private:
     void immagine(std::size_t indice, const QTextImageFormat& f, QSizeF px) override;
     void apriCollegamento(const QString& indirizzo) override;
     void chiudiCollegamento() override { x().writeEndElement(); }
-    void apriElenco(const QTextList* l, bool ripreso) override;
+    void apriElenco(const QTextList* l) override;
     void chiudiElenco() override { x().writeEndElement(); }
     void apriTabella(const TabellaScritta& t) override;
     void chiudiTabella() override;
@@ -82,7 +82,7 @@ QByteArray ScrittoreOdt::pacchetto(QString* errore) {
 // A list's items, in the list's own style: its mark, and its items' text
 // where the window starts it. A list going on after other paragraphs
 // continues its own numbering.
-void ScrittoreOdt::apriElenco(const QTextList* l, bool ripreso) {
+void ScrittoreOdt::apriElenco(const QTextList* l) {
     const FormaElenco e = forma(l);
     odt::Stili::Proprieta livello;
     if (e.numerato) {
@@ -103,7 +103,7 @@ void ScrittoreOdt::apriElenco(const QTextList* l, bool ripreso) {
     x().writeAttribute(QStringLiteral("text:style-name"), stile);
     auto [it, nuovo] = idElenchi.try_emplace(l);
     if (nuovo) it->second = QStringLiteral("elenco%1").arg(idElenchi.size());
-    if (ripreso && !nuovo)
+    if (!nuovo)
         x().writeAttribute(QStringLiteral("text:continue-list"), it->second);
     else
         x().writeAttribute(QStringLiteral("xml:id"), it->second);
