@@ -44,6 +44,27 @@ std::unique_ptr<QTextDocument> copia(const QTextDocument& doc) {
     return c;
 }
 
+// Around the words that the page may break, characters that no export
+// keeps from the text (copia): the page's copy, while its pictures are still
+// found, so that it measures its columns as the Word file does.
+const QChar inizioParolaLunga(0x1), fineParolaLunga(0x2);
+
+std::unique_ptr<QTextDocument> copiaPagina(const QTextDocument& doc) {
+    auto c = copia(doc);
+    const std::vector<std::pair<int, int>> lunghe = paroleTroppoLunghe(*c);
+    for (auto p = lunghe.rbegin(); p != lunghe.rend(); ++p) {
+        // Each piece in its own format, inside that format's span.
+        QTextCursor k(c.get());
+        k.setPosition(p->first + 1);
+        const QTextCharFormat f = k.charFormat();
+        k.setPosition(p->second);
+        k.insertText(QString(fineParolaLunga), f);
+        k.setPosition(p->first);
+        k.insertText(QString(inizioParolaLunga), f);
+    }
+    return c;
+}
+
 // The page as HTML, in the font the Word file and the OpenDocument text
 // name, then the browser's sans-serif where that font is missing: the
 // document's own is whatever the window happens to use.
@@ -52,15 +73,21 @@ QByteArray pagina(QTextDocument& c) {
     f.setFamilies({fontTesto});
     c.setDefaultFont(f);
     const QString famiglia = QStringLiteral("font-family:'%1';").arg(fontTesto);
-    // A word longer than its cell breaks in it, as on paper, never making
-    // the page wider than the window; a bordered table's cells are padded
-    // as the Word file's are, a cell's margin on each side of its text.
+    // A bordered table's cells are padded as the Word file's are, a cell's
+    // margin on each side of its text; a picture is drawn no wider than the
+    // page.
     const QString stile =
-        QStringLiteral("<style type=\"text/css\">\ntd { overflow-wrap: anywhere; }\n"
-                       "table:not([border=\"0\"]) td { padding: %1pt; }\n</style>")
+        QStringLiteral("<style type=\"text/css\">\n.%1 { overflow-wrap: anywhere; }\n"
+                       "table:not([border=\"0\"]) td { padding: %2pt; }\n"
+                       "img { max-width: 100%; height: auto; }\n</style>")
+            .arg(classeParolaLunga)
             .arg(double(margineCella) / twipPerPunto);
     QString html = c.toHtml().replace(
         famiglia, QStringLiteral("font-family:'%1', sans-serif;").arg(fontTesto));
+    // Only a word wider than its cell on the page (a long address) breaks,
+    // inside it: numbers, units and every other word stay whole.
+    html.replace(inizioParolaLunga, QStringLiteral("<span class=\"%1\">").arg(classeParolaLunga));
+    html.replace(fineParolaLunga, QStringLiteral("</span>"));
     const qsizetype testa = html.indexOf(QStringLiteral("</head>"));
     if (testa >= 0) html.insert(testa, stile);
     return html.toUtf8();
@@ -222,7 +249,7 @@ QString esportaHtml(const QTextDocument& doc, const QString& nome,
         file.push_back({QDir(cartella).filePath(immagine), origine.readAll(), true});
         nellaCartella[immagine] = immagine;
     }
-    const auto c = copia(doc);
+    const auto c = copiaPagina(doc);
     // Pictures the user pasted go into the folder too: a page sent to
     // someone else shows them. One that cannot be read is left as it was.
     perOgniImmagine(*c, [&](QTextImageFormat& f) {
@@ -248,7 +275,7 @@ QString esportaHtml(const QTextDocument& doc, const QString& nome,
 }
 
 QString esportaTesto(const QTextDocument& doc, const QString& nome) {
-    return salvaEsportazione({{nome, pagina(*copia(doc))}});
+    return salvaEsportazione({{nome, pagina(*copiaPagina(doc))}});
 }
 
 QString nomeInDomanda(int numero, const QString& fileScritto) {

@@ -44,6 +44,9 @@ QString nomeEsportazione(const QString& scelto, TipoEsportazione tipo);
 // The picture folder of an HTML page: its name followed by "_IMG".
 QString cartellaImmagini(const QString& pagina);
 
+// The class of the HTML page's words that may break: those wider than their cell.
+inline const QString classeParolaLunga = QStringLiteral("parola-lunga");
+
 // The catalogue picture's size in the Word document and the OpenDocument text, points.
 inline constexpr double latoPonteOdt = 200;
 

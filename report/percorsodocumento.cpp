@@ -67,6 +67,10 @@ bool PercorsoDocumento::grassetto(const QTextCharFormat& f) {
     return f.fontWeight() >= QFont::DemiBold;
 }
 
+int PercorsoDocumento::larghezzaCarattere(const QTextCharFormat& f) {
+    return int(punti(f) * twipPerPunto * (grassetto(f) ? emCarattereGrassetto : emCarattere));
+}
+
 QImage leggiImmagine(const QTextDocument& doc, const QString& nome) {
     const QVariant v = doc.resource(QTextDocument::ImageResource, QUrl(nome));
     if (v.canConvert<QImage>() && !v.value<QImage>().isNull()) return v.value<QImage>();
@@ -114,7 +118,7 @@ PercorsoDocumento::Misura PercorsoDocumento::misura(const QTextBlock& b) const {
     Misura m;
     int riga = 0, parola = 0;
     const auto chiudiParola = [&] {
-        m.minima = std::max(m.minima, parola);
+        m.parola = std::max(m.parola, parola);
         parola = 0;
     };
     for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -124,13 +128,11 @@ PercorsoDocumento::Misura PercorsoDocumento::misura(const QTextBlock& b) const {
             const int w = int(
                 std::ceil(dimensione(f.toImageFormat(), larghezzaTesto).width() * twipPerPixel));
             chiudiParola();
-            m.minima = std::max(m.minima, w);
-            m.immagine = m.immagine || w > 0;
+            m.immagine = std::max(m.immagine, w);
             riga += w;
             continue;
         }
-        const int carattere =
-            int(punti(f) * twipPerPunto * (grassetto(f) ? emCarattereGrassetto : emCarattere));
+        const int carattere = larghezzaCarattere(f);
         for (QChar c : fr.text()) {
             if (separaRighe(c.unicode())) {
                 m.naturale = std::max(m.naturale, riga);
@@ -150,11 +152,15 @@ PercorsoDocumento::Misura PercorsoDocumento::misura(const QTextBlock& b) const {
     return m;
 }
 
+// A table in a cell: its words side by side, and its width on one line as
+// the room it would like, as a picture's.
 PercorsoDocumento::Misura PercorsoDocumento::misura(QTextTable* t) const {
-    const std::vector<int> c = colonne(t, std::numeric_limits<int>::max() / 4);
     Misura m;
-    m.naturale = m.minima = std::accumulate(c.begin(), c.end(), 0);
-    m.immagine = true; // a table inside a cell keeps its width
+    for (const Misura& k : misure(t)) {
+        m.naturale += k.naturale;
+        m.parola += std::max(k.parola, larghezzaMinimaColonna);
+    }
+    m.immagine = m.naturale;
     return m;
 }
 
@@ -169,15 +175,14 @@ PercorsoDocumento::Misura PercorsoDocumento::misura(QTextFrame::iterator it) con
         else
             p = misura(it.currentBlock());
         m.naturale = std::max(m.naturale, p.naturale);
-        m.minima = std::max(m.minima, p.minima);
-        m.immagine = m.immagine || p.immagine;
+        m.parola = std::max(m.parola, p.parola);
+        m.immagine = std::max(m.immagine, p.immagine);
     }
     return m;
 }
 
-// The widths of the columns, twips: each as wide as its content on one line,
-// narrowed to fit.
-std::vector<int> PercorsoDocumento::colonne(QTextTable* t, int larghezza) const {
+// What each column asks for, twips, its cell's margins included.
+std::vector<PercorsoDocumento::Misura> PercorsoDocumento::misure(QTextTable* t) const {
     const int n = t->columns();
     std::vector<Misura> col(static_cast<std::size_t>(n));
     std::vector<std::pair<QTextTableCell, Misura>> unite; // cells over several columns
@@ -187,18 +192,19 @@ std::vector<int> PercorsoDocumento::colonne(QTextTable* t, int larghezza) const 
             if (cell.row() != r || cell.column() != c) continue;
             Misura m = misura(cell.begin());
             m.naturale += 2 * margineCella + scartoCella;
-            m.minima += 2 * margineCella;
+            m.parola += 2 * margineCella;
+            if (m.immagine > 0) m.immagine += 2 * margineCella;
             if (cell.columnSpan() > 1) {
                 unite.emplace_back(cell, m);
                 continue;
             }
             Misura& k = col[std::size_t(c)];
             k.naturale = std::max(k.naturale, m.naturale);
-            k.minima = std::max(k.minima, m.minima);
-            k.immagine = k.immagine || m.immagine;
+            k.parola = std::max(k.parola, m.parola);
+            k.immagine = std::max(k.immagine, m.immagine);
         }
     for (Misura& k : col)
-        k.naturale = std::max({k.naturale, k.minima, larghezzaMinimaColonna});
+        k.naturale = std::max({k.naturale, k.parola, k.immagine, larghezzaMinimaColonna});
     for (const auto& [cell, m] : unite) {
         const auto primo = col.begin() + cell.column(), fine = primo + cell.columnSpan();
         const int s =
@@ -207,76 +213,72 @@ std::vector<int> PercorsoDocumento::colonne(QTextTable* t, int larghezza) const 
             for (auto k = primo; k != fine; ++k)
                 k->naturale += (m.naturale - s) / cell.columnSpan();
     }
-    return adatta(col, larghezza);
+    return col;
 }
 
-// The columns at their widths on one line, narrowed to fit larghezza: the
-// text columns, down to their longest word; where the words cannot all
-// have their room (a long address pasted), the widest text columns down to
-// one width, a word breaking in its cell as the printed copy breaks it;
-// and where even that is too wide, every column in proportion, pictures
-// drawn within them.
+// The widths of the columns, twips: each as wide as its content on one line,
+// narrowed to fit.
+std::vector<int> PercorsoDocumento::colonne(QTextTable* t, int larghezza) const {
+    return adatta(misure(t), larghezza);
+}
+
+// The columns at their widths on one line, narrowed to fit larghezza, what
+// matters most kept first: every column's longest word, then its pictures
+// (and tables), then its text on one line. At each step the columns that
+// ask the most come down to one level, the others keep what they ask, so
+// that a long text wraps in its own column and a picture takes its room and
+// no more. A word too long for its level (a long address pasted) breaks in
+// its cell, as the printed copy breaks it; a picture too wide is drawn
+// within its cell; where not even one column each fits, every column in
+// proportion.
 std::vector<int> PercorsoDocumento::adatta(const std::vector<Misura>& col, int larghezza) {
-    std::vector<int> w;
+    std::vector<int> naturali;
     for (const Misura& k : col)
-        w.push_back(k.naturale);
-    const auto totale = [&w] { return std::accumulate(w.begin(), w.end(), 0); };
-    if (totale() <= larghezza) return w;
-    const auto minimo = [](const Misura& k) { return std::max(k.minima, larghezzaMinimaColonna); };
-    int fissa = 0, cedibile = 0, minime = 0;
-    for (std::size_t i = 0; i < w.size(); ++i) {
-        (col[i].immagine ? fissa : cedibile) += w[i];
-        if (!col[i].immagine) minime += minimo(col[i]);
+        naturali.push_back(k.naturale);
+    if (std::accumulate(naturali.begin(), naturali.end(), 0) <= larghezza) return naturali;
+    std::vector<int> pavimenti(col.size(), larghezzaMinimaColonna), parole;
+    for (const Misura& k : col)
+        parole.push_back(std::max(k.parola, larghezzaMinimaColonna));
+    const std::optional<int> lp = livello(parole, pavimenti, larghezza);
+    if (!lp) {
+        inProporzione(naturali, larghezza);
+        return naturali;
     }
-    if (fissa + minime > larghezza) {
-        // A word too long for the page: the widest text columns give way, the others keep their
-        // room.
-        livellaTesto(w, col, larghezza - fissa);
-        if (totale() > larghezza) inProporzione(w, larghezza);
-        return w;
+    // A word wider than the level breaks: its column asks for nothing more.
+    for (std::size_t i = 0; i < col.size(); ++i)
+        if (parole[i] <= *lp) pavimenti[i] = parole[i];
+    std::vector<int> immagini;
+    for (std::size_t i = 0; i < col.size(); ++i)
+        immagini.push_back(std::max(col[i].immagine, pavimenti[i]));
+    for (const std::vector<int>* chieste : {&immagini, &naturali}) {
+        const int l = livello(*chieste, pavimenti, larghezza).value_or(0);
+        for (std::size_t i = 0; i < col.size(); ++i)
+            pavimenti[i] = std::max(std::min((*chieste)[i], l), pavimenti[i]);
     }
-    // The text columns give way in proportion, down to their longest word...
-    const double fattore = cedibile > 0 ? double(larghezza - fissa) / cedibile : 1.0;
-    for (std::size_t i = 0; i < w.size(); ++i)
-        if (!col[i].immagine) w[i] = std::max(int(w[i] * fattore), minimo(col[i]));
-    // ...and where words held some above their share, the others give what they have over theirs.
-    int eccesso = totale() - larghezza, margine = 0;
-    for (std::size_t i = 0; i < w.size(); ++i)
-        if (!col[i].immagine) margine += w[i] - minimo(col[i]);
-    for (std::size_t i = 0; eccesso > 0 && margine > 0 && i < w.size(); ++i) {
-        if (col[i].immagine) continue;
-        const int suo = w[i] - minimo(col[i]);
-        const int tolto = std::min(suo, int(std::ceil(double(eccesso) * suo / margine)));
-        w[i] -= tolto;
-        eccesso -= tolto;
-        margine -= suo;
-    }
-    return w;
+    return pavimenti;
 }
 
-// The widest text columns brought down to one width, no lower than a
-// column's least, until the text columns take no more than spazio.
-void PercorsoDocumento::livellaTesto(std::vector<int>& w, const std::vector<Misura>& col,
-                                     int spazio) {
-    std::vector<int> testo;
-    for (std::size_t i = 0; i < w.size(); ++i)
-        if (!col[i].immagine) testo.push_back(w[i]);
-    if (testo.empty()) return;
-    std::sort(testo.begin(), testo.end());
-    // The level: the columns below it keep their widths, those above take it.
-    int sotto = 0; // the widths below the level
-    int livello = std::numeric_limits<int>::max();
-    for (std::size_t k = 0; k < testo.size(); ++k) {
-        const int sopra = int(testo.size() - k);
-        const int l = (spazio - sotto) / sopra;
-        if (l <= testo[k]) {
-            livello = l;
-            break;
-        }
-        sotto += testo[k];
+// The highest level at which the widths, each cut to the level but none
+// below its floor, take no more than larghezza; none when the floors alone
+// take more.
+std::optional<int> PercorsoDocumento::livello(const std::vector<int>& larghezze,
+                                              const std::vector<int>& pavimenti, int larghezza) {
+    const auto totale = [&](int l) {
+        long long s = 0;
+        for (std::size_t i = 0; i < larghezze.size(); ++i)
+            s += std::max(std::min(larghezze[i], l), pavimenti[i]);
+        return s;
+    };
+    if (totale(0) > larghezza) return std::nullopt;
+    int basso = 0, alto = *std::max_element(larghezze.begin(), larghezze.end());
+    while (basso < alto) {
+        const int medio = basso + (alto - basso + 1) / 2;
+        if (totale(medio) <= larghezza)
+            basso = medio;
+        else
+            alto = medio - 1;
     }
-    for (std::size_t i = 0; i < w.size(); ++i)
-        if (!col[i].immagine) w[i] = std::min(w[i], std::max(livello, larghezzaMinimaColonna));
+    return basso;
 }
 
 // Every column in proportion, their sum no more than larghezza.
@@ -532,6 +534,81 @@ std::vector<CellaScritta> PercorsoDocumento::rigaUnita(QTextTable* t, const std:
         riga.push_back(std::move(c));
     }
     return riga;
+}
+
+namespace {
+
+// The walk without markup: at each paragraph, the words wider than the room
+// the page gives it.
+class RicercaParole : public PercorsoDocumento {
+public:
+    explicit RicercaParole(const QTextDocument& doc) : PercorsoDocumento(doc) { percorri(); }
+    std::vector<std::pair<int, int>> trovate;
+
+private:
+    void apriParagrafo(const QTextBlock& b, bool) override;
+    void chiudiParagrafo() override {}
+    void paragrafoVuoto(bool) override {}
+    void apriCorsa(const QTextCharFormat&) override {}
+    void testo(const QString&) override {}
+    void aCapo() override {}
+    void tabulazione() override {}
+    void chiudiCorsa() override {}
+    void immagine(std::size_t, const QTextImageFormat&, QSizeF) override {}
+    void apriCollegamento(const QString&) override {}
+    void chiudiCollegamento() override {}
+    void apriTabella(const TabellaScritta&) override {}
+    void chiudiTabella() override {}
+    void apriRiga() override {}
+    void chiudiRiga() override {}
+    void cella(const CellaScritta& c) override {
+        if (!c.seguito) contenuto(c);
+    }
+};
+
+void RicercaParole::apriParagrafo(const QTextBlock& b, bool) {
+    std::vector<std::pair<int, int>> pezzi; // of the word being read, one a format
+    int larghezza = 0;
+    const auto chiudi = [&] {
+        if (larghezza > spazio())
+            for (const auto& p : pezzi)
+                if (p.second > p.first) trovate.push_back(p);
+        pezzi.clear();
+        larghezza = 0;
+    };
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fr = it.fragment();
+        if (fr.charFormat().isImageFormat()) {
+            chiudi();
+            continue;
+        }
+        const int carattere = larghezzaCarattere(fr.charFormat());
+        const QString t = fr.text();
+        bool aperto = false; // a piece of this fragment is open
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const QChar c = t.at(i);
+            if (c.isSpace() || separaRighe(c.unicode()) || c == QChar::ObjectReplacementCharacter) {
+                chiudi();
+                aperto = false;
+                continue;
+            }
+            const int posizione = fr.position() + int(i);
+            if (!aperto) pezzi.emplace_back(posizione, posizione);
+            aperto = true;
+            pezzi.back().second = posizione + 1;
+            if (!c.isLowSurrogate()) larghezza += carattere;
+        }
+    }
+    chiudi();
+}
+
+} // namespace
+
+std::vector<std::pair<int, int>> paroleTroppoLunghe(const QTextDocument& doc) {
+    RicercaParole r(doc);
+    std::vector<std::pair<int, int>> p = std::move(r.trovate);
+    std::sort(p.begin(), p.end());
+    return p;
 }
 
 } // namespace relazione

@@ -23,6 +23,8 @@
 #include <QTextTableCell>
 #include <cstddef>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -82,6 +84,11 @@ struct TabellaScritta {
 // beside the document; a null image when neither can be read.
 QImage leggiImmagine(const QTextDocument& doc, const QString& nome);
 
+// The words wider than the room the page gives them (a long address in a
+// narrow column), as the document's positions [first, last) of each of
+// their pieces of one format, in order: the only ones a page may break.
+std::vector<std::pair<int, int>> paroleTroppoLunghe(const QTextDocument& doc);
+
 class PercorsoDocumento {
 public:
     explicit PercorsoDocumento(const QTextDocument& doc) : doc(doc) {}
@@ -140,6 +147,10 @@ protected:
 
     static double punti(const QTextCharFormat& f); // the text's size
     static bool grassetto(const QTextCharFormat& f);
+    // twips, generous: a font wider than Arial in its place still keeps a short text on one line
+    static int larghezzaCarattere(const QTextCharFormat& f);
+    // twips, the width of the text being written: the page's, or a cell's
+    int spazio() const { return larghezzaCorrente; }
 
     const QTextDocument& doc;
 
@@ -147,8 +158,8 @@ private:
     // The widths a piece of content asks for, twips.
     struct Misura {
         int naturale = 0; // on one line
-        int minima = 0;   // its longest word or picture
-        bool immagine = false;
+        int parola = 0;   // its longest word
+        int immagine = 0; // its widest picture or inner table
     };
 
     void contenuto(QTextFrame::iterator it, int larghezza);
@@ -167,9 +178,11 @@ private:
     Misura misura(QTextFrame::iterator it) const;
     Misura misura(const QTextBlock& b) const;
     Misura misura(QTextTable* t) const;
+    std::vector<Misura> misure(QTextTable* t) const;
     std::vector<int> colonne(QTextTable* t, int larghezza) const;
     static std::vector<int> adatta(const std::vector<Misura>& col, int larghezza);
-    static void livellaTesto(std::vector<int>& w, const std::vector<Misura>& col, int spazio);
+    static std::optional<int> livello(const std::vector<int>& larghezze,
+                                      const std::vector<int>& pavimenti, int larghezza);
     static void inProporzione(std::vector<int>& w, int larghezza);
 
     // px, within the page and within spazio (twips)

@@ -25,14 +25,15 @@ namespace letto {
 
 // A place of a table's grid as read back.
 struct Cella {
-    QStringList paragrafi;       // their texts, a line break as '\n'
-    QStringList sfondiParagrafi; // each paragraph's colour, "#rrggbb" or empty
-    QStringList immagini;        // the pictures' names
-    QString sfondo;              // the cell's colour, "#rrggbb" or empty
-    double imbottitura = -1;     // pt, the lesser of left and right
-    int colonne = 1;             // the columns it spans
-    int posti = 1;               // the places it takes in its row as written
-    bool coperta = false;        // covered by a cell to its left or above
+    QStringList paragrafi;           // their texts, a line break as '\n'
+    QStringList sfondiParagrafi;     // each paragraph's colour, "#rrggbb" or empty
+    QStringList immagini;            // the pictures' names
+    QList<double> larghezzeImmagini; // twips, each picture as drawn
+    QString sfondo;                  // the cell's colour, "#rrggbb" or empty
+    double imbottitura = -1;         // pt, the lesser of left and right
+    int colonne = 1;                 // the columns it spans
+    int posti = 1;                   // the places it takes in its row as written
+    bool coperta = false;            // covered by a cell to its left or above
 };
 struct Riga {
     QList<Cella> celle;
@@ -130,6 +131,7 @@ inline Letto leggiOdt(const QByteArray& xml) {
                 *paragrafo += u'\n';
             } else if (n == u"draw:frame" && cella) {
                 cella->immagini << a.value("draw:name").toString();
+                cella->larghezzeImmagini << punti(a.value("svg:width")) * 20;
             }
         } else if (r.isCharacters() && paragrafo) {
             *paragrafo += r.text();
@@ -205,6 +207,8 @@ inline Letto leggiDocx(const QByteArray& xml) {
                 *paragrafo += u'\n';
             } else if (n == u"w:tab" && paragrafo) {
                 *paragrafo += u'\t';
+            } else if (n == u"wp:extent") {
+                cella->larghezzeImmagini << a.value("cx").toDouble() / 635; // EMU
             } else if (n == u"wp:docPr") {
                 cella->immagini << a.value("name").toString();
             }
@@ -246,53 +250,86 @@ inline QString comeScritto(QString t) {
     return t;
 }
 
-// The paragraphs of every cell of the window's tables, in the order of the
-// tables, their rows and their columns.
-inline QList<QStringList> celleFinestra(const QTextDocument& doc) {
-    QList<QStringList> celle;
-    for (QTextFrame* f : doc.rootFrame()->childFrames())
-        if (auto* t = qobject_cast<QTextTable*>(f))
+// Every cell of the window's tables, in the order of the tables, their
+// rows and their columns.
+template <class F> void perOgniCella(const QTextDocument& doc, F&& f) {
+    for (QTextFrame* fr : doc.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(fr))
             for (int r = 0; r < t->rows(); ++r)
                 for (int k = 0; k < t->columns(); ++k) {
                     const QTextTableCell c = t->cellAt(r, k);
-                    if (c.row() != r || c.column() != k) continue;
-                    QStringList p;
-                    for (auto it = c.begin(); !it.atEnd(); ++it)
-                        p << comeScritto(it.currentBlock().text());
-                    celle << p;
+                    if (c.row() == r && c.column() == k) f(c);
                 }
+}
+
+// The paragraphs of every cell of the window's tables (perOgniCella).
+inline QList<QStringList> celleFinestra(const QTextDocument& doc) {
+    QList<QStringList> celle;
+    perOgniCella(doc, [&celle](const QTextTableCell& c) {
+        QStringList p;
+        for (auto it = c.begin(); !it.atEnd(); ++it)
+            p << comeScritto(it.currentBlock().text());
+        celle << p;
+    });
     return celle;
 }
 
-// What is wrong with the cells of a file against the window's: each cell of
-// the window must stand whole in one cell of the file, in order (the
-// cells beside a map may share one), and no row be wider or narrower than
-// its table.
-inline QString celleAConfronto(const Letto& file, const QList<QStringList>& finestra) {
-    if (!file.errore.isEmpty()) return file.errore;
-    QList<const Cella*> scritte;
+// A cell of a file as written, with the width of the columns it spans.
+struct CellaPosta {
+    const Cella* cella = nullptr;
+    double larghezza = 0; // the file's unit
+};
+
+// The window's cells each paired with the file's cell that holds it whole,
+// in order (the cells beside a map may share one), and no row wider or
+// narrower than its table; an empty list and what is wrong otherwise.
+inline QList<CellaPosta> abbina(const Letto& file, const QList<QStringList>& finestra,
+                                QString* errore) {
+    *errore = file.errore;
+    if (!errore->isEmpty()) return {};
+    QList<CellaPosta> scritte;
     for (const Tabella& t : file.tabelle)
         for (int i = 0; i < t.righe.size(); ++i) {
-            if (t.larghezza(t.righe[i]) != t.colonne.size())
-                return QStringLiteral("row %1 of a table of %2 columns spans %3")
-                    .arg(i)
-                    .arg(t.colonne.size())
-                    .arg(t.larghezza(t.righe[i]));
-            for (const Cella& c : t.righe[i].celle)
-                if (!c.coperta) scritte << &c;
+            if (t.larghezza(t.righe[i]) != t.colonne.size()) {
+                *errore = QStringLiteral("row %1 of a table of %2 columns spans %3")
+                              .arg(i)
+                              .arg(t.colonne.size())
+                              .arg(t.larghezza(t.righe[i]));
+                return {};
+            }
+            int posto = 0;
+            for (const Cella& c : t.righe[i].celle) {
+                const auto da = t.colonne.begin() + posto;
+                if (!c.coperta) scritte << CellaPosta{&c, std::accumulate(da, da + c.colonne, 0.0)};
+                posto += c.posti;
+            }
         }
+    QList<CellaPosta> abbinate;
     qsizetype i = 0, j = 0; // the file's cell, and its paragraph
     for (const QStringList& attesi : finestra) {
-        if (i < scritte.size() && j == scritte[i]->paragrafi.size()) ++i, j = 0;
-        if (i == scritte.size() || scritte[i]->paragrafi.mid(j, attesi.size()) != attesi)
-            return QStringLiteral("the window's cell [%1] is not whole in the file's cell [%2]")
-                .arg(attesi.join(" | "),
-                     i < scritte.size() ? scritte[i]->paragrafi.join(" | ") : QString());
+        if (i < scritte.size() && j == scritte[i].cella->paragrafi.size()) ++i, j = 0;
+        if (i == scritte.size() || scritte[i].cella->paragrafi.mid(j, attesi.size()) != attesi) {
+            *errore =
+                QStringLiteral("the window's cell [%1] is not whole in the file's cell [%2]")
+                    .arg(attesi.join(" | "),
+                         i < scritte.size() ? scritte[i].cella->paragrafi.join(" | ") : QString());
+            return {};
+        }
+        abbinate << scritte[i];
         j += attesi.size();
     }
-    if (i + 1 != scritte.size() || j != scritte[i]->paragrafi.size())
-        return QStringLiteral("the file has cells the window has not");
-    return {};
+    if (i + 1 != scritte.size() || j != scritte[i].cella->paragrafi.size()) {
+        *errore = QStringLiteral("the file has cells the window has not");
+        return {};
+    }
+    return abbinate;
+}
+
+// What is wrong with the cells of a file against the window's (abbina).
+inline QString celleAConfronto(const Letto& file, const QList<QStringList>& finestra) {
+    QString errore;
+    abbina(file, finestra, &errore);
+    return errore;
 }
 
 // "Salva" of the report window, the dialog answered with the file and the

@@ -12,9 +12,12 @@
 #include "tests/programma.h"
 
 #include "core/categorie.h"
+#include "core/esiti.h"
+#include "report/esporta.h"
 #include "report/percorsodocumento.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMdiSubWindow>
@@ -218,6 +221,72 @@ QTextCursor dopoEtichetta(QTextDocument& doc, const QString& etichetta, int colo
     return {};
 }
 
+// Where a picture of the window is: the block that holds it, nullptr if none.
+QTextBlock bloccoConImmagine(const QTextDocument& doc, const QString& nome) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat() &&
+                it.fragment().charFormat().toImageFormat().name() == nome)
+                return b;
+    return {};
+}
+
+// The widest word of each of the window's cells (in celleFinestra's order),
+// twips, as a text font draws it at the size the files write; a word wider
+// than the page's text is left aside (0), as it has to break. The font here
+// in Arial's place is wider than Arial: nine tenths of its width are asked.
+QList<double> paroleFinestra(const QTextDocument& doc) {
+    QImage schermo(1, 1, QImage::Format_RGB32); // 96 dpi, 15 twips a pixel
+    schermo.setDotsPerMeterX(3780);
+    schermo.setDotsPerMeterY(3780);
+    const double limite = relazione::larghezzaTesto - 2 * relazione::margineCella;
+    QList<double> parole;
+    perOgniCella(doc, [&](const QTextTableCell& c) {
+        double massima = 0, parola = 0;
+        const auto chiudi = [&] {
+            if (parola <= limite) massima = std::max(massima, parola);
+            parola = 0;
+        };
+        for (auto it = c.begin(); !it.atEnd(); ++it) {
+            for (auto fr = it.currentBlock().begin(); !fr.atEnd(); ++fr) {
+                const QTextCharFormat cf = fr.fragment().charFormat();
+                if (cf.isImageFormat()) {
+                    chiudi();
+                    continue;
+                }
+                static constexpr double scala[] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
+                QFont font(QStringLiteral("Arial"));
+                font.setPointSizeF(
+                    cf.fontPointSize() > 0
+                        ? cf.fontPointSize()
+                        : 10 * scala[std::clamp(cf.intProperty(QTextFormat::FontSizeAdjustment) + 2,
+                                                0, 6)]);
+                font.setBold(cf.fontWeight() >= QFont::DemiBold);
+                font.setItalic(cf.fontItalic());
+                const QFontMetricsF m(font, &schermo);
+                for (const QString& pezzo : fr.fragment().text().split(
+                         QRegularExpression(QStringLiteral("(?=\\s)|(?<=\\s)")))) {
+                    if (pezzo.isEmpty()) continue;
+                    if (pezzo.at(0).isSpace() || pezzo.at(0) == QChar::ObjectReplacementCharacter) {
+                        chiudi();
+                        continue;
+                    }
+                    parola += 0.9 * m.horizontalAdvance(pezzo) * 15;
+                }
+            }
+            chiudi();
+        }
+        parole << massima;
+    });
+    return parole;
+}
+
+// A report of each category, as a user tries them.
+const std::vector<std::pair<int, int>> unaPerCategoria{
+    {categoria::C, 1},  {categoria::B, 1},  {categoria::P, 1},
+    {categoria::IW, 1}, {categoria::IF, 1}, {categoria::R, 1},
+    {categoria::W, 1},  {categoria::GF, 1}, {categoria::GF, 9}};
+
 enum class Posto { inCima, cellaMappe };
 
 } // namespace
@@ -248,15 +317,7 @@ private slots:
         QTest::addColumn<int>("v");
         QTest::addColumn<QString>("etichetta"); // the row's label
         QTest::addColumn<int>("colonna");       // the cell pasted into
-        for (const auto& [k, v] : std::vector<std::pair<int, int>>{{categoria::C, 1},
-                                                                   {categoria::B, 1},
-                                                                   {categoria::P, 1},
-                                                                   {categoria::IW, 1},
-                                                                   {categoria::IF, 1},
-                                                                   {categoria::R, 1},
-                                                                   {categoria::W, 1},
-                                                                   {categoria::GF, 1},
-                                                                   {categoria::GF, 9}}) {
+        for (const auto& [k, v] : unaPerCategoria) {
             QTest::addRow("%s, first layer's material", qPrintable(categoria::codice(k, v)))
                 << k << v << QString() << 1;
             QTest::addRow("%s, unit of the total flow", qPrintable(categoria::codice(k, v)))
@@ -329,6 +390,113 @@ private slots:
                                         .arg(c)
                                         .arg(con[c])
                                         .arg(prima[c])));
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+    }
+
+    // A note typed under the temperature map, and a long address beside a
+    // pasted picture in the layers' column of materials: every column of
+    // both files stays at least as wide as its own longest word, each
+    // legend and map as wide as without them, every picture drawn within its
+    // cell and every cell's text in its cell; no table wider than the text.
+    void notesAndPicturesKeepEveryColumn_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("v");
+        QTest::addColumn<QSize>("foto");
+        QTest::addColumn<QString>("accanto"); // a sentence before the picture
+        for (const auto& [k, v] : unaPerCategoria)
+            QTest::addRow("%s", qPrintable(categoria::codice(k, v)))
+                << k << v << QSize(320, 240) << QString();
+        QTest::newRow("C1, a wide picture beside a sentence")
+            << int(categoria::C) << 1 << QSize(2400, 300)
+            << QStringLiteral("Foto del cantiere, parete nord prima del cappotto: ");
+    }
+    void notesAndPicturesKeepEveryColumn() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        QFETCH(QSize, foto);
+        QFETCH(QString, accanto);
+        QImage figura(foto, QImage::Format_RGB32);
+        figura.fill(Qt::darkGreen);
+        const QString file = QDir(uscita.path()).filePath("foto cantiere.png");
+        QVERIFY(figura.save(file));
+        finestra = relazioneDellaVariante(p, k, v);
+        QVERIFY2(relazione(), qPrintable(p.avvisi.join('\n')));
+        QTextEdit* testo = relazione()->HTMrep;
+        QTextDocument& doc = *testo->document();
+        const std::map<QString, Letto> intatti{
+            {QStringLiteral("Word"), leggiDocx(corpoDocx("intatta"))},
+            {QStringLiteral("OpenDocument"), leggiOdt(contenutoOdt("intatta"))}};
+        const QList<QStringList> celleIntatte = celleFinestra(doc);
+
+        // The note: at the end of the map's picture, End, Return, the sentence.
+        const QString nota = QStringLiteral(
+            "Nota del progettista: la mappa mostra il ponte al piede della parete, con il solaio "
+            "isolato sotto la soletta e la parete che prosegue nel terreno.");
+        const QTextBlock mappa = bloccoConImmagine(doc, relazione::immagineTemperatura);
+        QVERIFY(mappa.isValid());
+        QTextCursor c(mappa);
+        c.movePosition(QTextCursor::EndOfBlock);
+        testo->setTextCursor(c);
+        QTest::keyClick(testo, Qt::Key_End);
+        QTest::keyClick(testo, Qt::Key_Return);
+        QTest::keyClicks(testo, nota);
+        // The address and the picture, as a browser pastes them.
+        QTextTable* strati = tabellaCon(doc, QStringLiteral("Materiale"));
+        QVERIFY(strati && strati->rows() > 2);
+        const QString indirizzo = QStringLiteral("https://esempio.it/") + QString(181, u'a');
+        incolla(testo, strati->cellAt(1, 1).lastCursorPosition(), QString(), indirizzo);
+        incolla(testo, strati->cellAt(2, 1).lastCursorPosition(),
+                QStringLiteral("<html><body><p>%1<img src=\"%2\" /></p></body></html>")
+                    .arg(accanto.toHtmlEscaped(), QUrl::fromLocalFile(file).toString()),
+                accanto);
+        const QList<QStringList> celle = celleFinestra(doc);
+        QCOMPARE(celle.size(), celleIntatte.size());
+        const auto indice = [&celle](const QString& paragrafo) {
+            for (qsizetype i = 0; i < celle.size(); ++i)
+                if (celle[i].contains(paragrafo)) return i;
+            return qsizetype(-1);
+        };
+        const qsizetype cellaMappa = indice(nota);
+        const qsizetype legende[] = {indice(esiti::titoloLegendaTemperatura),
+                                     indice(esiti::titoloLegendaFlusso)};
+        QVERIFY(cellaMappa >= 0 && legende[0] >= 0 && legende[1] >= 0);
+        const QList<double> parole = paroleFinestra(doc);
+
+        const std::map<QString, Letto> scritti{
+            {QStringLiteral("Word"), leggiDocx(corpoDocx("nota"))},
+            {QStringLiteral("OpenDocument"), leggiOdt(contenutoOdt("nota"))}};
+        for (const auto& [formato, letto] : scritti) {
+            const double twip = formato == u"Word" ? 1 : 20;
+            QString e;
+            const QList<CellaPosta> posti = abbina(letto, celle, &e);
+            QVERIFY2(e.isEmpty(), qPrintable(formato + ": " + e));
+            const QList<CellaPosta> postiIntatti = abbina(intatti.at(formato), celleIntatte, &e);
+            QVERIFY2(e.isEmpty(), qPrintable(formato + ", untouched: " + e));
+            for (const double w : larghezzeTabelle(letto, twip))
+                QVERIFY2(w <= relazione::larghezzaTesto + 1,
+                         qPrintable(QStringLiteral("%1: a table of %2 twips").arg(formato).arg(w)));
+            int immagini = 0;
+            for (qsizetype i = 0; i < celle.size(); ++i) {
+                const double larghezza = posti[i].larghezza * twip;
+                const QString dove = QStringLiteral("%1, cell [%2]: %3 twips")
+                                         .arg(formato, celle[i].join(" | ").left(60))
+                                         .arg(larghezza);
+                QVERIFY2(larghezza >= parole[i] + 2 * relazione::margineCella,
+                         qPrintable(dove + QStringLiteral(" for a word of %1").arg(parole[i])));
+                for (const double w : posti[i].cella->larghezzeImmagini) {
+                    QVERIFY2(w <= larghezza - 2 * relazione::margineCella + 1,
+                             qPrintable(dove + QStringLiteral(" for a picture of %1").arg(w)));
+                    ++immagini;
+                }
+            }
+            QVERIFY(immagini >= 3); // both maps and the pasted picture
+            for (const qsizetype i : {legende[0], legende[1], cellaMappa})
+                QVERIFY2(posti[i].larghezza >= postiIntatti[i].larghezza - 1,
+                         qPrintable(QStringLiteral("%1, cell [%2]: %3 against %4 untouched")
+                                        .arg(formato, celle[i].join(" | ").left(60))
+                                        .arg(posti[i].larghezza * twip)
+                                        .arg(postiIntatti[i].larghezza * twip)));
+        }
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
     }
 
@@ -440,6 +608,88 @@ private slots:
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
     }
 
+    // The page lets only a word wider than its cell on the page break, inside
+    // that cell: no rule of its style breaks every word, numbers and units
+    // stay whole; a picture is held within the page.
+    void pageBreaksOnlyTheLongWord_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("etichetta"); // the row's label; empty: the first layer's
+        QTest::addColumn<int>("colonna");       // -1: the top of the report
+        QTest::addColumn<QString>("parola");
+        QTest::addColumn<QString>("spezzata"); // the word the page may break, as it stands
+        const QString indirizzo = QStringLiteral("https://esempio.it/") + QString(181, u'a');
+        QTest::newRow("C1, unit of the total flow")
+            << int(categoria::C) << QStringLiteral("Flusso totale") << 2 << indirizzo
+            << QStringLiteral("W") + indirizzo;
+        QTest::newRow("GF1, first layer's material")
+            << int(categoria::GF) << QString() << 1 << u' ' + indirizzo << indirizzo;
+        QTest::newRow("IW1, top of the report")
+            << int(categoria::IW) << QString() << -1 << indirizzo + u' ' << indirizzo;
+        QTest::newRow("C1, a word its cell holds")
+            << int(categoria::C) << QString() << 1
+            << QStringLiteral(" www.esempio.it/scheda-123.pdf") << QString();
+    }
+    void pageBreaksOnlyTheLongWord() {
+        QFETCH(int, k);
+        QFETCH(QString, etichetta);
+        QFETCH(int, colonna);
+        QFETCH(QString, parola);
+        QFETCH(QString, spezzata);
+        finestra = relazioneDellaVariante(p, k, 1);
+        QVERIFY2(relazione(), qPrintable(p.avvisi.join('\n')));
+        QTextEdit* testo = relazione()->HTMrep;
+        QTextDocument& doc = *testo->document();
+        QTextCursor dove(&doc);
+        if (colonna >= 0 && etichetta.isEmpty()) {
+            QTextTable* strati = tabellaCon(doc, QStringLiteral("Materiale"));
+            QVERIFY(strati);
+            dove = strati->cellAt(1, colonna).lastCursorPosition();
+        } else if (colonna >= 0) {
+            dove = dopoEtichetta(doc, etichetta, colonna);
+        }
+        QVERIFY(!dove.isNull());
+        incolla(testo, dove, QString(), parola);
+        // A picture wider than any page, in the second layer's material.
+        QImage figura(2400, 300, QImage::Format_RGB32);
+        figura.fill(Qt::darkYellow);
+        const QString file = QDir(uscita.path()).filePath("panoramica.png");
+        QVERIFY(figura.save(file));
+        QTextTable* strati = tabellaCon(doc, QStringLiteral("Materiale"));
+        QVERIFY(strati && strati->rows() > 2);
+        incolla(testo, strati->cellAt(2, 1).lastCursorPosition(),
+                QStringLiteral("<img src=\"%1\" />").arg(QUrl::fromLocalFile(file).toString()),
+                QString());
+        const QString html = pagina("spezza");
+
+        // Every rule of the page's style that lets a word break names the class alone.
+        bool immagini = false;
+        for (const auto& blocco : QRegularExpression(QStringLiteral("<style[^>]*>(.*?)</style>"),
+                                                     QRegularExpression::DotMatchesEverythingOption)
+                                      .globalMatch(html))
+            for (const auto& r : QRegularExpression(QStringLiteral("([^{}]*)\\{([^}]*)\\}"))
+                                     .globalMatch(blocco.captured(1))) {
+                const QString selettore = r.captured(1).trimmed(), corpo = r.captured(2);
+                if (corpo.contains(QStringLiteral("overflow-wrap")) ||
+                    corpo.contains(QStringLiteral("word-break")))
+                    QCOMPARE(selettore, u'.' + relazione::classeParolaLunga);
+                immagini = immagini || (selettore == u"img" &&
+                                        corpo.contains(QStringLiteral("max-width: 100%")) &&
+                                        corpo.contains(QStringLiteral("height: auto")));
+            }
+        QVERIFY2(immagini, "no rule holds the pictures within the page");
+        QVERIFY(!html.contains(
+            QRegularExpression(QStringLiteral("style=\"[^\"]*(overflow-wrap|word-break)"))));
+        // What the class marks: the long word, whole, and nothing else.
+        QStringList marcate;
+        for (const auto& m : QRegularExpression(QStringLiteral("<span class=\"%1\">([^<]*)</span>")
+                                                    .arg(relazione::classeParolaLunga))
+                                 .globalMatch(html))
+            marcate << m.captured(1);
+        QCOMPARE(marcate.join(u'|'), spezzata);
+        QCOMPARE(html.count(relazione::classeParolaLunga), marcate.size() + 1);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+    }
+
     // The Word file's tables stand at the margin, as the OpenDocument
     // text's do: a reader puts a table's text at its indent, so the indent
     // is a cell's margin. The page's bordered cells are padded like the files'.
@@ -473,7 +723,6 @@ private slots:
         QVERIFY(tabelle >= 4);
         const QString html = pagina("margine");
         QVERIFY(html.contains(QStringLiteral("padding: 4pt")));
-        QVERIFY(html.contains(QStringLiteral("overflow-wrap: anywhere")));
     }
 };
 
