@@ -127,12 +127,13 @@ QString Stili::nome(const QString& famiglia, const QString& prefisso,
     return n;
 }
 
-QString Stili::elenco(const Proprieta& livello, const Attributi& posizione) {
+QString Stili::elenco(const Proprieta& livello, const QString& allineamento,
+                      const Attributi& posizione) {
     const QString chiave = QStringLiteral("list|") + livello.elemento + testo(livello.attributi) +
-                           u'|' + testo(posizione);
+                           u'|' + allineamento + u'|' + testo(posizione);
     bool nuovo = false;
     const QString n = registra(chiave, QStringLiteral("L"), &nuovo);
-    if (nuovo) elenchi.push_back({n, livello, posizione});
+    if (nuovo) elenchi.push_back({n, livello, allineamento, posizione});
     return n;
 }
 
@@ -173,6 +174,7 @@ void Stili::scrivi(QXmlStreamWriter& x) const {
         x.writeStartElement(QStringLiteral("style:list-level-properties"));
         x.writeAttribute(QStringLiteral("text:list-level-position-and-space-mode"),
                          QStringLiteral("label-alignment"));
+        x.writeAttribute(QStringLiteral("fo:text-align"), e.allineamento);
         x.writeEmptyElement(QStringLiteral("style:list-level-label-alignment"));
         for (const auto& [a, v] : e.posizione)
             x.writeAttribute(a, v);

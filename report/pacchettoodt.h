@@ -46,8 +46,10 @@ public:
     QString nome(const QString& famiglia, const QString& prefisso,
                  const std::vector<Proprieta>& proprieta);
     // A list style of one level: its element ("text:list-level-style-bullet",
-    // "...-number") with its attributes, and where its items stand; named "L" and a number.
-    QString elenco(const Proprieta& livello, const Attributi& posizione);
+    // "...-number") with its attributes, its label's alignment ("start",
+    // "end") and where its items stand; named "L" and a number.
+    QString elenco(const Proprieta& livello, const QString& allineamento,
+                   const Attributi& posizione);
     void scrivi(QXmlStreamWriter& x) const;
 
 private:
@@ -58,6 +60,7 @@ private:
     struct StileElenco {
         QString nome;
         Proprieta livello;
+        QString allineamento;
         Attributi posizione;
     };
     // A style's properties as one text, and the name of the style they key:

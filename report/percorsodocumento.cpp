@@ -27,7 +27,8 @@ namespace {
 constexpr double emCarattere = 0.66, emCarattereGrassetto = 0.72;
 constexpr int larghezzaMinimaColonna = 300; // twips
 constexpr int scartoCella = 200;            // twips, room for a cell's widest letters
-constexpr int sporgenzaElenco = 360;        // twips, a list's mark before its item's text
+constexpr int sporgenzaElenco = 360;        // twips, a bullet's room before its item's text
+constexpr int distanzaNumero = 100;         // twips, from a number's end to its item's text
 
 // The size scale of HTML's logical font sizes 1-7 (3 the normal one), as the document keeps them.
 double scalaDimensione(int aggiustamento) {
@@ -349,7 +350,7 @@ void PercorsoDocumento::apriElenco(const QTextList*) {}
 void PercorsoDocumento::chiudiElenco() {}
 
 // As the window lays a list out: its items' text a list's indent in, the
-// mark in the room before it.
+// mark in the room before it, a number ending a little before the text.
 FormaElenco PercorsoDocumento::forma(const QTextList* l) const {
     const QTextListFormat f = l->format();
     FormaElenco e;
@@ -373,6 +374,7 @@ FormaElenco PercorsoDocumento::forma(const QTextList* l) const {
     }
     e.numeri = QChar(segno->numeri);
     e.numerato = true;
+    e.sporgenza = std::min(e.rientro, distanzaNumero);
     e.prefisso = f.numberPrefix();
     e.suffisso =
         f.hasProperty(QTextFormat::ListNumberSuffix) ? f.numberSuffix() : QStringLiteral(".");

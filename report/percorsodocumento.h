@@ -69,7 +69,9 @@ struct FormaElenco {
     QChar numeri;               // numbered: '1', 'a', 'A', 'i' or 'I'
     QString prefisso, suffisso; // around a number ("1.")
     int rientro = 0;            // twips, from the paragraph's left to the items' text
-    int sporgenza = 0;          // twips, the room of the mark, before the text
+    // twips: a bullet's room before the text; a number is aligned to end this
+    // far before the text, so that "100." leaves its item's text where "1." does
+    int sporgenza = 0;
 };
 
 struct TabellaScritta {

@@ -129,7 +129,8 @@ QByteArray ScrittoreDocx::numerazione() const {
         val(QStringLiteral("w:lvlText"),
             e.numerato ? letterale(e.prefisso) + QStringLiteral("%1") + letterale(e.suffisso)
                        : e.simbolo);
-        val(QStringLiteral("w:lvlJc"), QStringLiteral("left"));
+        val(QStringLiteral("w:lvlJc"),
+            e.numerato ? QStringLiteral("right") : QStringLiteral("left"));
         n.writeStartElement(QStringLiteral("w:pPr"));
         vuoto(n, QStringLiteral("w:ind"),
               {{QStringLiteral("w:left"), QString::number(e.rientro)},

@@ -94,11 +94,12 @@ void ScrittoreOdt::apriElenco(const QTextList* l) {
         livello = {QStringLiteral("text:list-level-style-bullet"),
                    {{QStringLiteral("text:bullet-char"), e.simbolo}}};
     }
-    const QString stile = stili.elenco(
-        livello, {{QStringLiteral("text:label-followed-by"), QStringLiteral("listtab")},
-                  {QStringLiteral("text:list-tab-stop-position"), daTwip(e.rientro)},
-                  {QStringLiteral("fo:text-indent"), daTwip(-e.sporgenza)},
-                  {QStringLiteral("fo:margin-left"), daTwip(e.rientro)}});
+    const QString stile =
+        stili.elenco(livello, e.numerato ? QStringLiteral("end") : QStringLiteral("start"),
+                     {{QStringLiteral("text:label-followed-by"), QStringLiteral("listtab")},
+                      {QStringLiteral("text:list-tab-stop-position"), daTwip(e.rientro)},
+                      {QStringLiteral("fo:text-indent"), daTwip(-e.sporgenza)},
+                      {QStringLiteral("fo:margin-left"), daTwip(e.rientro)}});
     x().writeStartElement(QStringLiteral("text:list"));
     x().writeAttribute(QStringLiteral("text:style-name"), stile);
     auto [it, nuovo] = idElenchi.try_emplace(l);

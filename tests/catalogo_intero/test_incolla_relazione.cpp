@@ -39,6 +39,9 @@ struct Paragrafo {
     QString elenco;     // the kind of mark of the list it is an item of ("bullet", "1"…), or ""
     QString segno;      // the mark as the file writes it: "•", "%1." (Word), "1." (OpenDocument)
     double rientro = 0; // pt, where an item's text starts
+    // A number's place: its end (right-aligned) this far before the text, which
+    // starts at the tab after it; 0 when a wide number could push the text on.
+    double finoAlTesto = 0;                  // pt
     std::map<QString, QString> collegamenti; // a link's text → its address
     QStringList immagini;                    // the parts (Word) or files (OpenDocument) shown
 };
@@ -61,8 +64,8 @@ QList<Paragrafo> paragrafiDocx(const std::map<QString, QByteArray>& voci) {
                 relazioni[attributo(r, "Id")] = attributo(r, "Target");
         }
     struct Livello {
-        QString formato, testo;
-        double sinistra = 0;
+        QString formato, testo, allineamento;
+        double sinistra = 0, sporgenza = 0;
     };
     std::map<QString, Livello> astratti;    // by abstractNumId
     std::map<QString, QString> numerazioni; // numId → abstractNumId
@@ -76,7 +79,11 @@ QList<Paragrafo> paragrafiDocx(const std::map<QString, QByteArray>& voci) {
             if (n == u"w:abstractNum") astratto = attributo(r, "w:abstractNumId");
             if (n == u"w:numFmt") astratti[astratto].formato = attributo(r, "w:val");
             if (n == u"w:lvlText") astratti[astratto].testo = attributo(r, "w:val");
-            if (n == u"w:ind") astratti[astratto].sinistra = attributo(r, "w:left").toDouble() / 20;
+            if (n == u"w:lvlJc") astratti[astratto].allineamento = attributo(r, "w:val");
+            if (n == u"w:ind") {
+                astratti[astratto].sinistra = attributo(r, "w:left").toDouble() / 20;
+                astratti[astratto].sporgenza = attributo(r, "w:hanging").toDouble() / 20;
+            }
             if (n == u"w:num") numero = attributo(r, "w:numId");
             if (n == u"w:abstractNumId") numerazioni[numero] = attributo(r, "w:val");
         }
@@ -101,6 +108,7 @@ QList<Paragrafo> paragrafiDocx(const std::map<QString, QByteArray>& voci) {
             p.last().elenco = l.formato == u"decimal" ? QStringLiteral("1") : l.formato;
             p.last().segno = l.testo;
             p.last().rientro = l.sinistra;
+            if (l.allineamento == u"right") p.last().finoAlTesto = l.sporgenza;
         } else if (n == u"w:hyperlink") {
             collegamento = relazioni[attributo(r, "r:id")];
             if (collegamento.isEmpty()) collegamento = QStringLiteral("?");
@@ -119,7 +127,8 @@ QList<Paragrafo> paragrafiDocx(const std::map<QString, QByteArray>& voci) {
 QList<Paragrafo> paragrafiOdt(const QByteArray& contenuto) {
     struct StileElenco {
         QString elenco, segno;
-        double rientro = 0;
+        double rientro = 0, tabulazione = -1, primaRiga = 0;
+        bool allaFine = false;
     };
     std::map<QString, StileElenco> stili;
     QString stile;
@@ -152,8 +161,14 @@ QList<Paragrafo> paragrafiOdt(const QByteArray& contenuto) {
             stili[stile].elenco = attributo(r, "style:num-format");
             stili[stile].segno = attributo(r, "style:num-prefix") + stili[stile].elenco +
                                  attributo(r, "style:num-suffix");
+        } else if (n == u"style:list-level-properties") {
+            stili[stile].allaFine = attributo(r, "fo:text-align") == u"end";
         } else if (n == u"style:list-level-label-alignment") {
             stili[stile].rientro = attributo(r, "fo:margin-left").chopped(2).toDouble();
+            stili[stile].primaRiga = attributo(r, "fo:text-indent").chopped(2).toDouble();
+            if (attributo(r, "text:label-followed-by") == u"listtab")
+                stili[stile].tabulazione =
+                    attributo(r, "text:list-tab-stop-position").chopped(2).toDouble();
         } else if (n == u"text:list") {
             elenchi << attributo(r, "text:style-name");
         } else if (n == u"text:p" || n == u"text:h") {
@@ -164,6 +179,8 @@ QList<Paragrafo> paragrafiOdt(const QByteArray& contenuto) {
                 aperto->elenco = s.elenco;
                 aperto->segno = s.segno;
                 aperto->rientro = s.rientro;
+                if (s.allaFine && std::abs(s.tabulazione - s.rientro) < 0.01)
+                    aperto->finoAlTesto = -s.primaRiga;
             }
         } else if (n == u"text:a" && aperto) {
             collegamento = attributo(r, "xlink:href");
@@ -687,6 +704,35 @@ private slots:
             marcate << m.captured(1);
         QCOMPARE(marcate.join(u'|'), spezzata);
         QCOMPARE(html.count(relazione::classeParolaLunga), marcate.size() + 1);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+    }
+
+    // A list of a hundred numbered items pasted at the top: in both files
+    // each number ends a little before its item's text, which starts at one
+    // indent whatever the width of the number ("100." as "1.").
+    void longNumberedListOneIndent() {
+        finestra = relazioneDellaVariante(p, categoria::IF, 1);
+        QVERIFY2(relazione(), qPrintable(p.avvisi.join('\n')));
+        QTextEdit* testo = relazione()->HTMrep;
+        QString html = QStringLiteral("<html><body><ol>");
+        for (int i = 1; i <= 100; ++i)
+            html += QStringLiteral("<li>voce numero %1</li>").arg(i);
+        html += QStringLiteral("</ol></body></html>");
+        incolla(testo, QTextCursor(testo->document()), html, QStringLiteral("voce numero 1"));
+        const auto word = esporta("cento.docx", TipoEsportazione::docx);
+        const auto voci = esporta("cento.odt", TipoEsportazione::odt);
+        for (const auto& [formato, pp] : {std::pair{"Word", paragrafiDocx(word)},
+                                          {"OpenDocument", paragrafiOdt(voci.at("content.xml"))}}) {
+            const Paragrafo* primo = paragrafo(pp, QStringLiteral("voce numero 1"));
+            QVERIFY2(primo && primo->elenco == u"1", formato);
+            for (const int i : {1, 9, 10, 99, 100}) {
+                const Paragrafo* x = paragrafo(pp, QStringLiteral("voce numero %1").arg(i));
+                const QString dove = QStringLiteral("%1, item %2").arg(formato).arg(i);
+                QVERIFY2(x && x->elenco == u"1", qPrintable(dove));
+                QCOMPARE(x->rientro, primo->rientro);
+                QVERIFY2(x->finoAlTesto > 0 && x->finoAlTesto < x->rientro, qPrintable(dove));
+            }
+        }
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
     }
 
