@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -21,6 +22,19 @@ bool tastoInvio(const QKeyEvent* ke) {
 }
 
 // Return on a push button outside the dialogs: the button works as with Space.
+// The keys as the Italian keyboard and the help name them: "Ctrl+Maiusc+S"
+// in the menus and the tooltips, whatever translations are installed.
+class NomiTasti : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contesto, const char* testo, const char*, int) const override {
+        if (qstrcmp(contesto, "QShortcut") == 0 && qstrcmp(testo, "Shift") == 0)
+            return QStringLiteral("Maiusc");
+        return {};
+    }
+};
+
 class InvioSuiPulsanti : public QObject {
 public:
     using QObject::QObject;
@@ -89,6 +103,7 @@ void installaTastiera() {
     if (filtro) return;
     filtro = new InvioSuiPulsanti(qApp);
     qApp->installEventFilter(filtro);
+    QCoreApplication::installTranslator(new NomiTasti(qApp));
 }
 
 void ordinaTab(QWidget* form) {

@@ -14,7 +14,8 @@ class QWidget;
 namespace modVeltrane {
 
 // From now on Return and Enter press the focused push button of any window
-// but a dialog (which keeps its own default button). Once is enough.
+// but a dialog (which keeps its own default button), and menus and tooltips
+// name the keys in Italian ("Maiusc"). Once is enough.
 void installaTastiera();
 
 // The Tab chain of the form's controls in reading order: its layouts from

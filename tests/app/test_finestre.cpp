@@ -23,6 +23,8 @@
 #include "report/esporta.h"
 #include "report/frmhtmreport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -313,6 +315,42 @@ private slots:
         emit menu->aboutToShow();
         QVERIFY(menu->actions().constLast()->isChecked());
         QVERIFY(b->HTMrep->toPlainText().contains("Seconda"));
+    }
+
+    // Every key a menu or a button of a report names, named as the help's
+    // Italian names it ("Ctrl+Maiusc+S"), never "Shift".
+    void keysNamedAsTheHelpNamesThem() {
+        QString guida;
+        for (const QFileInfo& f : QDir(QStringLiteral(VELTRANE_HELP_DIR))
+                                      .entryInfoList({QStringLiteral("*.md")}, QDir::Files)) {
+            QFile file(f.filePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            guida += QString::fromUtf8(file.readAll());
+        }
+        QVERIFY(guida.contains(QStringLiteral("Ctrl+Maiusc+S")));
+        p.scegli(categoria::C, 1);
+        dati->cmdCalc->click();
+        const QPointer<frmHTMReport> r = apri(QStringLiteral("Tasti"));
+        QVERIFY(r);
+        QStringList nomi; // with a modifier: what the help must name
+        for (QAction* m : p.finestra()->menuBar()->actions())
+            if (m->menu()) {
+                emit m->menu()->aboutToShow();
+                for (QAction* a : m->menu()->actions())
+                    if (!a->shortcut().isEmpty())
+                        nomi << a->shortcut().toString(QKeySequence::NativeText);
+            }
+        for (QPushButton* b : {r->cmdStampa, r->cmdSalva}) {
+            const QString suggerimento = b->toolTip();
+            QVERIFY2(suggerimento.endsWith(u')'), qPrintable(suggerimento));
+            nomi << suggerimento.section(u'(', -1).chopped(1);
+        }
+        QVERIFY(nomi.contains(QStringLiteral("Ctrl+Maiusc+Tab")));
+        QVERIFY(nomi.contains(QStringLiteral("Ctrl+Maiusc+S")));
+        for (const QString& n : nomi) {
+            QVERIFY2(!n.contains(QStringLiteral("Shift")), qPrintable(n));
+            if (n.contains(u'+')) QVERIFY2(guida.contains(n), qPrintable(n));
+        }
     }
 
     // A report whose text the user changed since it opened, or since its
