@@ -259,6 +259,134 @@ bool scriviStrati(QSqlDatabase& db, const PonteSalvato& p, bool sovrascrive, Gua
     return true;
 }
 
+// Looks for the row of the list (rowid riga holding id) by scanning ponti
+// from either end: in a damaged file a garbled row can lead a look-up by key
+// astray, while a scan from either end still reads the rows up to it. Each
+// scan reads no more rows than the program could ever give, twice. The
+// columns hold the rowid at colonnaRiga and the ID after it; q is left on
+// the row found, *persa becomes the first failure met, if any.
+bool scansiona(QSqlQuery& q, const QString& colonne, int colonnaRiga, int id, qint64 riga,
+               QSqlError* persa) {
+    for (const char* verso : {"ASC", "DESC"}) {
+        q.finish();
+        q.setForwardOnly(true);
+        if (q.exec(QStringLiteral("SELECT %1 FROM ponti ORDER BY rowid %2")
+                       .arg(colonne, QLatin1String(verso)))) {
+            int suo = 0;
+            for (int n = 0; n < 2 * (idMassimo + 1) && q.next(); ++n)
+                if (q.value(colonnaRiga).toLongLong() == riga &&
+                    leggiIntero(q.value(colonnaRiga + 1), &suo) && suo == id)
+                    return true;
+        }
+        if (q.lastError().isValid() && !persa->isValid()) *persa = q.lastError();
+    }
+    return false;
+}
+
+// A row of the list that the deletion by its rowid did not reach: gone
+// meanwhile (no reason then), or still there, or not to be told, in a
+// damaged file whose garbled rows lead the look-up astray.
+void nonRaggiunta(const QSqlDatabase& db, int id, qint64 riga, Guasto* g) {
+    QSqlQuery q(db);
+    QSqlError persa;
+    const bool trovata = scansiona(q, QStringLiteral("rowid, ID"), 0, id, riga, &persa);
+    q.finish();
+    if (persa.isValid()) g->da(persa);
+    if (!trovata && !g->danno) return;
+    g->motivo = QStringLiteral(
+        "l'archivio è danneggiato e la riga del ponte non si può raggiungere per eliminarla");
+    g->danno = true;
+    if (g->dettagli.isEmpty()) g->dettagli = danniDelFile(db).value_or(QString());
+}
+
+bool leggiStrati(const QSqlDatabase& db, PonteSalvato* p, Guasto* g);
+
+// One bridge as the program reads it: its line in the list and what opening
+// it gives, or the layer rows of an ID no row of the list holds.
+struct Letto {
+    qint64 riga = 0;
+    QString testoID;
+    QString descr;
+    int categoria = -1;
+    Lettura esito = Lettura::NonTrovato;
+    QString errore;
+    PonteSalvato ponte;
+    bool operator==(const Letto&) const = default;
+};
+
+// What the program reads of the archive but for the bridge a deletion
+// takes (the row riga, or the rows of id without it, and the layer rows of
+// id): in a damaged file a deletion may garble what lies beside it.
+std::vector<Letto> lettoDagliAltri(const QSqlDatabase& db, int id, std::optional<qint64> riga) {
+    std::vector<Letto> letti;
+    std::set<int> conRiga;
+    for (const auto& [v, categoria] : leggiRighe(db).righe) {
+        if (riga ? v.riga == *riga : v.ID == id) continue;
+        Letto l;
+        l.riga = v.riga;
+        l.testoID = v.testoID;
+        l.descr = v.descr;
+        l.categoria = categoria;
+        l.esito = leggi(db, v.ID, &l.ponte, &l.errore, nullptr, v.riga);
+        letti.push_back(l);
+        conRiga.insert(v.ID);
+    }
+    QSqlError guasto;
+    for (const int altro : idUsati(db, &guasto).value_or(std::vector<int>{})) {
+        if (altro == id || conRiga.count(altro) || (riga && altro == *riga)) continue;
+        Letto l;
+        l.ponte.ID = altro;
+        Guasto g;
+        l.esito = leggiStrati(db, &l.ponte, &g) ? Lettura::Letto : Lettura::Errore;
+        l.errore = g.motivo;
+        letti.push_back(l);
+    }
+    return letti;
+}
+
+// Deletes the bridge's row (riga, or the rows of id) and its layer rows;
+// false when no row was deleted (a reason only where the file still lists it).
+bool cancella(QSqlDatabase& db, int id, std::optional<qint64> riga, Guasto* g) {
+    QSqlQuery q(db);
+    if (!(riga ? esegui(q, QStringLiteral("DELETE FROM ponti WHERE rowid = ?"), {*riga}, g)
+               : esegui(q, QStringLiteral("DELETE FROM ponti WHERE ID = ?"), {id}, g)))
+        return false;
+    if (q.numRowsAffected() == 0) {
+        if (riga) nonRaggiunta(db, id, *riga, g);
+        return false;
+    }
+    // The layer rows go with their bridge: a later bridge under this ID
+    // must not inherit them. Another row still holding the ID keeps them.
+    return esegui(q,
+                  QStringLiteral("DELETE FROM mat WHERE ID = ? AND NOT EXISTS "
+                                 "(SELECT 1 FROM ponti WHERE ID = ?)"),
+                  {id, id}, g);
+}
+
+// Whether deleting the bridge leaves every other bridge read as before, tried
+// on a copy of the file: in a damaged file SQLite may rewrite the damaged page
+// beside the bridge's rows and lose what could still be read there, and the
+// reads that would tell cannot run in the deletion's own transaction, which
+// SQLite no longer confirms once a read has met the damage.
+bool lasciaGliAltri(const QSqlDatabase& db, int id, std::optional<qint64> riga, Guasto* g) {
+    bool uguale = true;
+    const bool provata = suUnaCopia(db, [&](QSqlDatabase& copia) {
+        const std::vector<Letto> prima = lettoDagliAltri(copia, id, riga);
+        Guasto suo;
+        Transazione t(copia, &suo);
+        if (t.aperta && cancella(copia, id, riga, &suo) && t.conferma(&suo))
+            uguale = lettoDagliAltri(copia, id, riga) == prima;
+    });
+    if (provata && uguale) return true;
+    g->motivo = provata ? QStringLiteral("l'archivio è danneggiato accanto al ponte: eliminarlo "
+                                         "renderebbe illeggibili anche altri ponti")
+                        : QStringLiteral("l'archivio è danneggiato e non si può provare "
+                                         "l'eliminazione su una sua copia");
+    g->danno = true;
+    g->dettagli = danniDelFile(db).value_or(QString());
+    return false;
+}
+
 bool leggiStrati(const QSqlDatabase& db, PonteSalvato* p, Guasto* g) {
     QSqlQuery q(db);
     if (!esegui(q,
@@ -394,28 +522,13 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, 
         return Lettura::Errore;
     }
     bool trovata = q.next();
-    QSqlError persa; // where a scan met the damage
-    if (!trovata && !q.lastError().isValid() && riga) {
-        // A row of the list the look-up by key misses: in a damaged file a
-        // garbled row can lead it astray, while a scan from either end still
-        // reads the rows up to it. Each scan reads no more rows than the
-        // program could ever give, twice.
-        for (const char* verso : {"ASC", "DESC"}) {
-            q.finish();
-            q.setForwardOnly(true);
-            if (trovata || !q.exec(QStringLiteral("SELECT %1 FROM ponti ORDER BY rowid %2")
-                                       .arg(colonne, QLatin1String(verso))))
-                continue;
-            int suo = 0;
-            for (int n = 0; !trovata && n < 2 * (idMassimo + 1) && q.next(); ++n)
-                trovata = q.value(colonnaRiga).toLongLong() == *riga &&
-                          leggiIntero(q.value(colonnaRiga + 1), &suo) && suo == id;
-            if (q.lastError().isValid() && !persa.isValid()) persa = q.lastError();
-        }
-    }
+    QSqlError persa = q.lastError(); // where a read met the damage
+    // A row of the list the look-up by key misses may still be read by a scan.
+    if (!trovata && !persa.isValid() && riga)
+        trovata = scansiona(q, colonne, colonnaRiga, id, *riga, &persa);
     if (!trovata) {
-        if (!q.lastError().isValid() && !persa.isValid()) return Lettura::NonTrovato;
-        g.da(q.lastError().isValid() ? q.lastError() : persa);
+        if (!persa.isValid()) return Lettura::NonTrovato;
+        g.da(persa);
         g.consegna(db, errore, dettagli);
         return Lettura::Errore;
     }
@@ -442,22 +555,11 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, 
 bool elimina(QSqlDatabase& db, int id, QString* errore, QString* dettagli,
              std::optional<qint64> riga) {
     Guasto g;
-    bool trovato = false;
     bool ok = false;
     {
         Transazione t(db, &g);
-        QSqlQuery q(db);
-        ok = t.aperta &&
-             (riga ? esegui(q, QStringLiteral("DELETE FROM ponti WHERE rowid = ?"), {*riga}, &g)
-                   : esegui(q, QStringLiteral("DELETE FROM ponti WHERE ID = ?"), {id}, &g));
-        trovato = ok && q.numRowsAffected() > 0;
-        // The layer rows go with their bridge: a later bridge under this ID
-        // must not inherit them. Another row still holding the ID keeps them.
-        ok = ok && esegui(q,
-                          QStringLiteral("DELETE FROM mat WHERE ID = ? AND NOT EXISTS "
-                                         "(SELECT 1 FROM ponti WHERE ID = ?)"),
-                          {id, id}, &g);
-        ok = ok && trovato && t.conferma(&g);
+        ok = t.aperta && (!archivioDanneggiato(db) || lasciaGliAltri(db, id, riga, &g)) &&
+             cancella(db, id, riga, &g) && t.conferma(&g);
     }
     g.consegna(db, errore, dettagli);
     return ok;

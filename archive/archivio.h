@@ -61,6 +61,7 @@ struct PonteSalvato {
     // The category's own columns (keys from colonna); only those present are written.
     std::map<QString, Numero> extra;
     std::vector<Strato> strati;
+    bool operator==(const PonteSalvato&) const = default;
 };
 
 // The longest description the archive keeps, characters (the text columns of
@@ -132,7 +133,10 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore,
 
 // Deletes the bridge and its layer rows in one transaction; riga, when given,
 // deletes exactly that row of the list, and its layer rows only when no other row
-// holds its ID. False with an empty errore when there was no such bridge.
+// holds its ID. False with an empty errore when there was no such bridge. In
+// a damaged file it deletes only where every other bridge then reads as
+// before; a row that the file still lists but does not let the deletion
+// reach is not deleted either, and said.
 bool elimina(QSqlDatabase& db, int id, QString* errore, QString* dettagli = nullptr,
              std::optional<qint64> riga = std::nullopt);
 

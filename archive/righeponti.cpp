@@ -1,8 +1,10 @@
 #include "archive/righeponti.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <algorithm>
 #include <limits>
@@ -30,6 +32,24 @@ std::optional<QString> danniDelFile(const QSqlDatabase& db, QSqlError* fallito) 
     if (q.lastError().isValid()) parole << q.lastError().text();
     if (parole == QStringList{QStringLiteral("ok")}) return std::nullopt;
     return parole.join(u'\n');
+}
+
+bool suUnaCopia(const QSqlDatabase& db, const std::function<void(QSqlDatabase&)>& prova) {
+    const QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("copia.db"));
+    if (!cartella.isValid() || !QFile::copy(db.databaseName(), file)) return false;
+    const QString nome = QStringLiteral("archivio-copia");
+    bool aperta = false;
+    {
+        QSqlDatabase copia = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        copia.setDatabaseName(file);
+        aperta = copia.open();
+        if (aperta) prova(copia);
+        dimenticaDanni(copia); // the copy goes with its damage
+        copia.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return aperta;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "archive/archivio.h"
 
 #include <QSqlError>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,11 @@ inline constexpr int passateMassime = 2 * (idMassimo + 1);
 // rows of either table cannot be told; *guasto the failure then, else the
 // damage met on the way, if any.
 std::optional<std::vector<int>> idUsati(const QSqlDatabase& db, QSqlError* guasto);
+
+// Runs prova on a connection of its own to a copy of db's file, taken now:
+// what an operation would do to a damaged file is found there without
+// touching the file. False when the copy cannot be made or opened.
+bool suUnaCopia(const QSqlDatabase& db, const std::function<void(QSqlDatabase&)>& prova);
 
 // SQLite's own check of the pages (each page visited once, so it ends on
 // pages that loop too): its words when it finds damage, or when the check

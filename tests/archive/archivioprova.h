@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -189,3 +190,80 @@ inline QStringList stratiTranne(const QSqlDatabase& db, int escluso) {
 }
 
 } // namespace guastoUtente
+
+// The archive of another user's report: six corners "Ponte 1".."Ponte 6" of
+// four layers each, IDs 1..6, and one of three damages written over it.
+namespace archivioSegnalato {
+
+inline constexpr int ponti = 6;
+inline constexpr int strati = 4; // layer rows of each bridge: rowids (ID - 1) * 4 + nr
+
+struct Danno {
+    const char* nome;
+    qsizetype dove;   // offset in the file
+    qsizetype quanti; // bytes of garbage
+};
+// Over the rows of bridges 3 and 4: SQLite reads, without a word, one row
+// with ID 4 and a description that is no text in their place; the rows after
+// it (5, 6) can no longer be found by their key, and a scan of the whole
+// table stops at it.
+inline constexpr Danno righe{"the rows of bridges 3 and 4", 8000, 69};
+// Over the end of the index of the layer rows: the layers of bridges 1 to 3
+// are no longer found through it, and no layer row can be added.
+inline constexpr Danno indice{"the index of the layer rows", 16330, 30};
+// Over the start of bridge 2's last layer row: a scan of the layer rows stops
+// there, bridges 2 and 3 no longer reach theirs, and no layer row can be added.
+inline constexpr Danno strato{"a layer row", 12010, 12};
+inline constexpr Danno danni[] = {righe, indice, strato};
+
+inline QString descrizione(int id) {
+    return QStringLiteral("Ponte %1").arg(id);
+}
+
+inline bool salvaPonti(QSqlDatabase& db) {
+    const char* materiali[strati] = {"Intonaco", "Laterizio", "Polistirene", "Intonaco"};
+    for (int i = 1; i <= ponti; ++i) {
+        archivio::PonteSalvato p = angoloProva(descrizione(i), 1, 0);
+        p.prov = QStringLiteral("Reggio nell'Emilia");
+        for (int nr = 1; nr <= strati; ++nr)
+            p.strati.push_back({nr, QString::fromUtf8(materiali[nr - 1]), 0.1 * nr, 0.05 * nr});
+        if (!archivio::salva(db, p, nullptr) || p.ID != i) return false;
+    }
+    return true;
+}
+inline bool sporca(const QString& file, const Danno& d) {
+    return pagine::sporcaByte(file, d.dove, d.quanti, 0);
+}
+
+// What the program reads of the archive, one line a row of the list or an
+// ID of the layer rows: the row with what opening it gives, and the layer
+// rows of each ID as its index finds them, all or none.
+inline QStringList letto(const QSqlDatabase& db) {
+    QStringList l;
+    for (const archivio::Voce& v :
+         archivio::elenco(db, -1, nullptr).value_or(std::vector<archivio::Voce>{})) {
+        archivio::PonteSalvato p;
+        QString errore;
+        const archivio::Lettura esito = archivio::leggi(db, v.ID, &p, &errore, nullptr, v.riga);
+        QStringList t{QStringLiteral("riga %1:").arg(v.riga), v.testoID, v.descr,
+                      QString::number(int(esito)), errore};
+        for (const archivio::Strato& s : p.strati)
+            t << s.mat << archivio::testo(s.spess);
+        l << t.join(u' ');
+    }
+    for (int id = 1; id <= ponti; ++id) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT nr, mat, spess FROM mat WHERE ID = ? ORDER BY nr"));
+        q.addBindValue(id);
+        QStringList t{QStringLiteral("strati %1:").arg(id)};
+        if (q.exec())
+            while (q.next())
+                t << q.value(0).toString() << q.value(1).toString() << q.value(2).toString();
+        if (q.lastError().isValid()) t = QStringList{t.front(), QStringLiteral("errore")};
+        l << t.join(u' ');
+    }
+    l.sort();
+    return l;
+}
+
+} // namespace archivioSegnalato

@@ -422,6 +422,75 @@ TEST_F(Archivio, newBridgeOnADamagedArchiveTakesNoBridgesRows) {
     EXPECT_EQ(righe(&nonLetti), QStringList(elencate) << "7 7 Nuovo");
 }
 
+// The archive of the report under each of its damages: every row the list
+// shows is deleted with exactly its layer rows, everything else read as
+// before, or nothing is deleted, with the reason, and the file stays as it
+// was to the byte. A row the look-up by key misses is no bridge gone.
+TEST_F(Archivio, deletionInADamagedArchiveTakesExactlyItsRowsOrNothing) {
+    const QString danneggiato = QStringLiteral("l'archivio è danneggiato");
+    const QString irraggiungibile = QStringLiteral(
+        "l'archivio è danneggiato e la riga del ponte non si può raggiungere per eliminarla");
+    const QString accanto = QStringLiteral("l'archivio è danneggiato accanto al ponte: eliminarlo "
+                                           "renderebbe illeggibili anche altri ponti");
+    const struct {
+        const archivioSegnalato::Danno& danno;
+        std::map<qint64, QString> esiti; // each row of the list: "" deleted, else the reason
+    } casi[] = {
+        {archivioSegnalato::righe,
+         {{1, ""}, {2, ""}, {4, irraggiungibile}, {5, irraggiungibile}, {6, irraggiungibile}}},
+        {archivioSegnalato::indice,
+         {{1, danneggiato}, {2, danneggiato}, {3, danneggiato}, {4, ""}, {5, ""}, {6, ""}}},
+        // Bridge 3 opens until a bridge after it is deleted: SQLite rewrites its page.
+        {archivioSegnalato::strato,
+         {{1, ""}, {2, danneggiato}, {3, danneggiato}, {4, accanto}, {5, accanto}, {6, accanto}}},
+    };
+    ASSERT_TRUE(archivioSegnalato::salvaPonti(db));
+    db.close();
+    const QByteArray sano = pagine::leggi(percorso());
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.danno.nome);
+        ASSERT_TRUE(pagine::scrivi(percorso(), sano));
+        ASSERT_TRUE(archivioSegnalato::sporca(percorso(), c.danno));
+        const QByteArray guasto = pagine::leggi(percorso());
+        ASSERT_TRUE(db.open());
+        std::map<qint64, QString> esiti;
+        for (const Voce& v : elenco(db, -1, nullptr).value_or(std::vector<Voce>{}))
+            esiti[v.riga];
+        ASSERT_EQ(esiti.size(), c.esiti.size());
+        db.close();
+        for (auto& [riga, motivo] : esiti) {
+            SCOPED_TRACE(riga);
+            ASSERT_TRUE(pagine::scrivi(percorso(), guasto));
+            ASSERT_TRUE(db.open());
+            QStringList prima = archivioSegnalato::letto(db);
+            QString errore, dettagli;
+            const bool eliminato = elimina(db, int(riga), &errore, &dettagli, riga);
+            motivo = errore;
+            EXPECT_EQ(eliminato, errore.isEmpty());
+            if (eliminato) {
+                // Its row and its layer rows gone, and nothing else.
+                const QString suaRiga = QStringLiteral("riga %1:").arg(riga);
+                const QString suoiStrati = QStringLiteral("strati %1:").arg(riga);
+                ASSERT_EQ(prima.removeIf([&](const QString& l) {
+                    return l.startsWith(suaRiga + u' ') || l.startsWith(suoiStrati);
+                }),
+                          2);
+                prima << suoiStrati;
+                prima.sort();
+                EXPECT_EQ(archivioSegnalato::letto(db), prima);
+            } else {
+                EXPECT_FALSE(dettagli.isEmpty());
+                EXPECT_EQ(pagine::leggi(percorso()), guasto);
+                EXPECT_EQ(archivioSegnalato::letto(db), prima);
+            }
+            db.close();
+        }
+        for (const auto& [riga, motivo] : esiti)
+            EXPECT_EQ(motivo, c.esiti.at(riga)) << riga;
+    }
+    ASSERT_TRUE(db.open());
+}
+
 // A new bridge takes an ID that no row of either table uses: the first free
 // one of a sound archive, past layer rows an earlier version left behind
 // when it deleted their bridge, and never a guess where the layer rows

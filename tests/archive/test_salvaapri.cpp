@@ -30,9 +30,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <functional>
+#include <utility>
 
 using namespace modVeltrane;
 
@@ -43,6 +44,7 @@ class TestSalvaApri : public QObject {
     frmCris* ris = nullptr;
     QStringList domande;  // "title: text" of every question asked
     bool risposta = true; // the answer the test gives
+    QString guastato;     // the archive a test damaged: made anew after it
 
     template <class Dialogo> Dialogo* dialogo(const char* voce) {
         return dialoghi::apri<Dialogo>(p, voce);
@@ -53,6 +55,19 @@ class TestSalvaApri : public QObject {
     void esegui(const QString& sql) {
         QSqlQuery q(cnUtente);
         QVERIFY2(q.exec(sql), qPrintable(sql));
+    }
+    // Empties the archive, fills it by riempi, damages the file by guasta
+    // while the program has it closed, and opens it again. The file's name,
+    // empty when a step fails.
+    QString danneggia(const std::function<bool(QSqlDatabase&)>& riempi,
+                      const std::function<bool(const QString&)>& guasta) {
+        esegui("DELETE FROM ponti");
+        esegui("DELETE FROM mat");
+        guastato = cnUtente.databaseName();
+        if (!riempi(cnUtente)) return {};
+        chiudiDatabase();
+        return guasta(guastato) && apriDatabase(cartellaProgramma(), nullptr) ? guastato
+                                                                              : QString();
     }
     // Every box of both corner forms, as the user sees them.
     QStringList caselle() const {
@@ -92,6 +107,11 @@ private slots:
         // A failed check leaves no dialog open for the next test.
         for (QDialog* d : p.finestra()->findChildren<QDialog*>())
             d->reject();
+        if (!guastato.isEmpty()) {
+            chiudiDatabase();
+            QFile::remove(std::exchange(guastato, {}));
+            QVERIFY(apriDatabase(cartellaProgramma(), nullptr));
+        }
     }
 
     // After "Avanti" on C1 a picture clicked in the catalogue changes nothing saved;
@@ -637,21 +657,15 @@ private slots:
     // "No" writes nothing and keeps the dialog with the typed text, "Sì"
     // saves under an ID no row uses, and the unreadable bridge keeps its layers.
     void saveIntoADamagedArchiveAsksFirst() {
-        esegui("DELETE FROM ponti");
-        esegui("DELETE FROM mat");
-        QVERIFY(guastoUtente::salvaPonti(cnUtente));
-        const QStringList strati = guastoUtente::stratiTranne(cnUtente, 0);
-        const QString file = cnUtente.databaseName();
-        chiudiDatabase();
-        // A sound archive again for the next tests, however this one ends.
-        const auto ripristina = qScopeGuard([&file] {
-            chiudiDatabase();
-            QFile::remove(file);
-            apriDatabase(cartellaProgramma(), nullptr);
-        });
-        QVERIFY(guastoUtente::sporca(file));
-        QString errore;
-        QVERIFY2(apriDatabase(cartellaProgramma(), &errore), qPrintable(errore));
+        QStringList strati;
+        const QString file = danneggia(
+            [&strati](QSqlDatabase& db) {
+                const bool salvati = guastoUtente::salvaPonti(db);
+                strati = guastoUtente::stratiTranne(db, 0);
+                return salvati;
+            },
+            guastoUtente::sporca);
+        QVERIFY(!file.isEmpty());
         p.scegli(categoria::C, 2);
         const QByteArray prima = pagine::leggi(file);
         risposta = false;
@@ -672,6 +686,58 @@ private slots:
         const int nuovo = guastoUtente::ponti + 1;
         QCOMPARE(idDi("Angolo nuovo"), nuovo);
         QCOMPARE(guastoUtente::stratiTranne(cnUtente, nuovo), strati);
+    }
+
+    // The archive of the report, damaged over the rows of bridges 3 and 4:
+    // "Elimina" on the garbled row, and on "Ponte 6" after it, which the file
+    // lists but does not let a deletion reach, deletes nothing and says why,
+    // the file as it was to the byte; on "Ponte 1" it deletes that bridge and
+    // its layers, and nothing else.
+    void deleteInADamagedArchiveDeletesOrSaysWhy() {
+        const QString file = danneggia(archivioSegnalato::salvaPonti, [](const QString& f) {
+            return archivioSegnalato::sporca(f, archivioSegnalato::righe);
+        });
+        QVERIFY(!file.isEmpty());
+        frmApri* f = dialogo<frmApri>("mnuApri");
+        QVERIFY(f);
+        QCOMPARE(p.avvisi.size(), 1); // the list's own message
+        const auto riga = [f](const QString& id) {
+            for (int r = 0; r < f->grdPonti->rowCount(); ++r)
+                if (f->grdPonti->item(r, 0)->text() == id) return r;
+            return -1;
+        };
+        const QString motivo = QStringLiteral(
+            "l'archivio è danneggiato e la riga del ponte non si può raggiungere per eliminarla");
+        for (const char* id : {"4", "6"}) {
+            const int r = riga(id);
+            QVERIFY2(r >= 0, id);
+            const QString descr = f->grdPonti->item(r, 1)->text();
+            f->grdPonti_Click(r);
+            const QByteArray prima = pagine::leggi(file);
+            p.avvisi.clear();
+            f->cmdElimina->click();
+            QCOMPARE(p.avvisi.size(), 1);
+            QCOMPARE(p.avvisi[0].section("\n\nDettagli: ", 0, 0),
+                     QStringLiteral("Il ponte \"%1\" non è stato eliminato: %2.\n"
+                                    "L'archivio \"%3\" è rimasto com'era.")
+                         .arg(descr, motivo, QDir::toNativeSeparators(file)));
+            QCOMPARE(pagine::leggi(file), prima);
+            QVERIFY(riga(id) >= 0);
+        }
+        QStringList letto = archivioSegnalato::letto(cnUtente);
+        f->grdPonti_Click(riga("1"));
+        p.avvisi.clear();
+        f->cmdElimina->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(riga("1"), -1);
+        QCOMPARE(letto.removeIf([](const QString& l) {
+            return l.startsWith("riga 1: ") || l.startsWith("strati 1:");
+        }),
+                 2);
+        letto << "strati 1:";
+        letto.sort();
+        QCOMPARE(archivioSegnalato::letto(cnUtente), letto);
+        f->cmdAnnulla->click();
     }
 
     // Damaged files through the program: the start, "Apri" with its message,
