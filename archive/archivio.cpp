@@ -422,6 +422,12 @@ int primoIdLibero(const std::vector<int>& idOrdinati) {
     return id;
 }
 
+QString Voce::nome() const {
+    if (!descrIlleggibile) return descr;
+    return testoID.isEmpty() ? QStringLiteral("(descrizione illeggibile)")
+                             : QStringLiteral("(descrizione illeggibile, ID %1)").arg(testoID);
+}
+
 QString nomeFile(const QSqlDatabase& db) {
     return QDir::toNativeSeparators(db.databaseName());
 }
@@ -453,7 +459,7 @@ std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, Q
     ordine.setCaseSensitivity(Qt::CaseInsensitive);
     ordine.setNumericMode(true);
     std::stable_sort(voci.begin(), voci.end(), [&ordine](const Voce& a, const Voce& b) {
-        const int c = ordine.compare(a.descr, b.descr);
+        const int c = ordine.compare(a.nome(), b.nome());
         return c != 0 ? c < 0 : a.ID != b.ID ? a.ID < b.ID : a.riga < b.riga;
     });
     return voci;
@@ -511,7 +517,8 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, 
     QVariantList valori{id};
     if (riga) valori << *riga;
     const QString colonne =
-        QStringLiteral("descr, IDprov, prov, indCat, indPon, UR, Lpar, %1, rowid, ID")
+        QStringLiteral(
+            "descr, IDprov, prov, indCat, indPon, UR, Lpar, %1, rowid, ID, CAST(descr AS BLOB)")
             .arg(QStringList(colonneExtra().begin(), colonneExtra().end()).join(", "));
     const int colonnaRiga = 7 + int(colonneExtra().size());
     if (!esegui(q,
@@ -542,9 +549,16 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, 
     int k = 7;
     for (const QString& c : colonneExtra())
         ok = ok && numeroSalvato(q.value(k++), &r.extra[c]);
+    const bool descrLetta = testoLeggibile(q.value(colonnaRiga + 2));
     q.finish();
     if (!ok) g.motivo = illeggibile(id);
-    if (!ok || !leggiStrati(db, &r, &g)) {
+    if (!descrLetta) {
+        // Garbage where the description was: the rest of the row is no surer.
+        g.motivo = QStringLiteral("l'archivio è danneggiato e la descrizione del ponte non si "
+                                  "può leggere");
+        g.danno = true;
+    }
+    if (!ok || !descrLetta || !leggiStrati(db, &r, &g)) {
         g.consegna(db, errore, dettagli);
         return Lettura::Errore;
     }

@@ -83,7 +83,11 @@ struct Voce {
     int ID = 0;      // 0 also for a row whose ID is not a whole number
     QString testoID; // the ID as stored ("" for none)
     QString descr;
+    bool descrIlleggibile = false; // stored bytes that are no text: a damaged file
     bool apribile() const { return ID > 0; }
+    // The bridge as the list and the messages name it: its description, or
+    // what it is where the file garbled it.
+    QString nome() const;
 };
 
 // The bridges of a category (categoria < 0: all), sorted by description
@@ -127,7 +131,8 @@ void dimenticaDanni(const QSqlDatabase& db);
 enum class Lettura { Letto, NonTrovato, Errore };
 // Reads the bridge and its layers (by ascending nr); riga, when given, reads
 // that row of the list (Voce::riga) among rows sharing the ID. Errore also for a row
-// holding a value that is not a number where a number belongs.
+// holding a value that is not a number where a number belongs, or a
+// description that is no text.
 Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore,
               QString* dettagli = nullptr, std::optional<qint64> riga = std::nullopt);
 

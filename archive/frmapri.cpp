@@ -146,7 +146,10 @@ void frmApri::cboCat_Click() {
         id->setData(Qt::UserRole + 1, v.ID);
         id->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdPonti->setItem(r, 0, id);
-        grdPonti->setItem(r, 1, new QTableWidgetItem(v.descr));
+        auto* descr = new QTableWidgetItem(v.nome());
+        // Messages quote the user's description, not what stands for a garbled one.
+        descr->setData(Qt::UserRole, v.descrIlleggibile ? v.nome() : u'"' + v.descr + u'"');
+        grdPonti->setItem(r, 1, descr);
     }
     // The choice survives a new list only while the list shows it.
     scegli(sceltaRiga);
@@ -155,6 +158,10 @@ void frmApri::cboCat_Click() {
 void frmApri::grdPonti_Click(int riga) {
     if (const QTableWidgetItem* id = grdPonti->item(riga, 0))
         scegli(id->data(Qt::UserRole).toLongLong());
+}
+
+QString frmApri::nomePonte(int riga) const {
+    return grdPonti->item(riga, 1)->data(Qt::UserRole).toString();
 }
 
 int frmApri::riga(std::optional<qint64> rigaTabella) const {
@@ -183,16 +190,16 @@ void frmApri::cmdApri_Click() {
         avviso(this, QStringLiteral("Selezionare l'elemento da aprire"));
         return;
     }
-    const QString descr = grdPonti->item(r, 1)->text();
+    const QString nome = nomePonte(r);
     if (scelto <= 0) {
         const QString id = grdPonti->item(r, 0)->text();
         avviso(
             this,
             QStringLiteral(
-                "Il ponte \"%1\" non si può aprire: il suo ID nell'archivio (%2) non è un numero "
+                "Il ponte %1 non si può aprire: il suo ID nell'archivio (%2) non è un numero "
                 "intero positivo, come quello di ogni ponte salvato dal programma (il file è stato "
                 "modificato con un altro programma). Si può solo eliminarlo.")
-                .arg(descr, id.isEmpty() ? QStringLiteral("vuoto") : id),
+                .arg(nome, id.isEmpty() ? QStringLiteral("vuoto") : id),
             TipoAvviso::Attenzione);
         return;
     }
@@ -204,7 +211,7 @@ void frmApri::cmdApri_Click() {
         cboCat_Click();
         return;
     case archivio::Lettura::Errore:
-        guasto(QStringLiteral("Impossibile aprire il ponte \"%1\"").arg(descr), errore, dettagli);
+        guasto(QStringLiteral("Impossibile aprire il ponte %1").arg(nome), errore, dettagli);
         return;
     case archivio::Lettura::Letto:
         break;
@@ -222,15 +229,14 @@ void frmApri::cmdElimina_Click() {
         avviso(this, QStringLiteral("Selezionare l'elemento da eliminare"));
         return;
     }
-    const QString descr = grdPonti->item(r, 1)->text();
-    if (!modVeltrane::domanda(this, QStringLiteral("Eliminare ") + descr + QStringLiteral("?"),
+    const QString nome = nomePonte(r);
+    if (!modVeltrane::domanda(this, QStringLiteral("Eliminare il ponte %1?").arg(nome),
                               QStringLiteral("Elimina")))
         return;
     QString errore, dettagli;
     // Exactly the row chosen, also where another row shares its ID.
     if (!archivio::elimina(modVeltrane::cnUtente, scelto, &errore, &dettagli, sceltaRiga) &&
         !errore.isEmpty())
-        guasto(QStringLiteral("Il ponte \"%1\" non è stato eliminato").arg(descr), errore,
-               dettagli);
+        guasto(QStringLiteral("Il ponte %1 non è stato eliminato").arg(nome), errore, dettagli);
     cboCat_Click();
 }

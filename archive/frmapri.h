@@ -44,6 +44,8 @@ private:
     // hand may hold two rows with one ID, or rows without a usable ID.
     void scegli(std::optional<qint64> rigaTabella);
     int riga(std::optional<qint64> rigaTabella) const; // -1 when the list does not show it
+    // The bridge of a row of the list as messages name it.
+    QString nomePonte(int riga) const;
     // The failure of an operation on the archive, with the driver's words as details.
     void guasto(const QString& cosa, const QString& motivo, const QString& dettagli);
     // A message about the list: at once while the dialog is on screen, else

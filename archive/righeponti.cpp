@@ -19,6 +19,10 @@ bool danneggiato(const QSqlError& e) {
     return ok && (codice == 11 || codice == 26); // SQLITE_CORRUPT, SQLITE_NOTADB
 }
 
+bool testoLeggibile(const QVariant& byte) {
+    return byte.toByteArray().isValidUtf8();
+}
+
 std::optional<QString> danniDelFile(const QSqlDatabase& db, QSqlError* fallito) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -85,6 +89,7 @@ Riga rigaLetta(const QSqlQuery& q) {
     v.testoID = q.value(1).toString();
     if (!leggiIntero(q.value(1), &v.ID)) v.ID = 0;
     v.descr = q.value(2).toString();
+    v.descrIlleggibile = !testoLeggibile(q.value(4));
     int categoria = -1;
     if (!leggiIntero(q.value(3), &categoria)) categoria = -1;
     return {v, categoria};
@@ -100,10 +105,10 @@ public:
     Passate(const QSqlDatabase& db, RigheLette* lavoro) : avanti(db), indietro(db), lavoro(lavoro) {
         avanti.setForwardOnly(true);
         indietro.setForwardOnly(true);
-        pronte = avanti.prepare(QStringLiteral("SELECT rowid, ID, descr, indCat FROM ponti "
-                                               "WHERE rowid >= ? ORDER BY rowid ASC")) &&
-                 indietro.prepare(QStringLiteral("SELECT rowid, ID, descr, indCat FROM ponti "
-                                                 "WHERE rowid <= ? ORDER BY rowid DESC"));
+        const QString righe =
+            QStringLiteral("SELECT rowid, ID, descr, indCat, CAST(descr AS BLOB) FROM ponti ");
+        pronte = avanti.prepare(righe + QStringLiteral("WHERE rowid >= ? ORDER BY rowid ASC")) &&
+                 indietro.prepare(righe + QStringLiteral("WHERE rowid <= ? ORDER BY rowid DESC"));
     }
     // The rows from da on, up to limite (excluded). When the pass ends well,
     // the last rowid it stands for (limite - 1); nothing when it ends at a failure.

@@ -18,6 +18,10 @@ namespace archivio {
 bool leggiIntero(const QVariant& v, int* n);
 // The file is damaged (SQLITE_CORRUPT, SQLITE_NOTADB): its other pages may still be read.
 bool danneggiato(const QSqlError& e);
+// Whether a stored text's bytes (the column cast to BLOB) are text: where
+// they are not, only damage put them there, and SQLite would hand them over
+// as other characters without a word.
+bool testoLeggibile(const QVariant& byte);
 
 struct RigheLette {
     // Each row once, by rowid, with its category (-1: unreadable).

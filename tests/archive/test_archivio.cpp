@@ -422,6 +422,56 @@ TEST_F(Archivio, newBridgeOnADamagedArchiveTakesNoBridgesRows) {
     EXPECT_EQ(righe(&nonLetti), QStringList(elencate) << "7 7 Nuovo");
 }
 
+// A description is text or, where the file garbled it, named as unreadable
+// with its ID, in the list and in its order; opened, it says so. A text the
+// user typed is never taken for garbage, whatever its characters.
+TEST_F(Archivio, aDescriptionThatIsNoTextIsNamedAsUnreadable) {
+    const struct {
+        QVariant descr; // bound as stored: a QByteArray is a BLOB
+        bool illeggibile;
+        const char* nome;
+    } casi[] = {
+        {QStringLiteral("Angolo è"), false, "Angolo è"},
+        {QStringLiteral("Angolo \uFFFD"), false, "Angolo \uFFFD"},
+        {QByteArray("Angolo"), false, "Angolo"},
+        {QByteArray("Pon\xac/u\xff\xfe"), true, "(descrizione illeggibile, ID 4)"},
+        {QByteArray("\xc3("), true, "(descrizione illeggibile, ID 5)"},
+        {QVariant(), false, ""},
+    };
+    int id = 0;
+    for (const auto& c : casi) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO ponti (ID, descr, indCat) VALUES (?, ?, 2)"));
+        q.addBindValue(++id);
+        q.addBindValue(c.descr);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    }
+    const std::optional<std::vector<Voce>> voci = elenco(db, -1, nullptr);
+    ASSERT_TRUE(voci);
+    ASSERT_EQ(voci->size(), std::size(casi));
+    QStringList nomi;
+    for (const Voce& v : *voci) {
+        const auto& c = casi[v.ID - 1];
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(v.descrIlleggibile, c.illeggibile);
+        EXPECT_EQ(v.nome(), QString::fromUtf8(c.nome));
+        nomi << v.nome();
+        PonteSalvato p;
+        QString errore;
+        const Lettura l = leggi(db, v.ID, &p, &errore, nullptr, v.riga);
+        if (c.illeggibile) {
+            EXPECT_EQ(l, Lettura::Errore);
+            EXPECT_EQ(errore, QStringLiteral("l'archivio è danneggiato e la descrizione del "
+                                             "ponte non si può leggere"));
+        } else {
+            EXPECT_EQ(l, Lettura::Letto) << errore.toStdString();
+        }
+    }
+    EXPECT_EQ(nomi,
+              (QStringList{"", "(descrizione illeggibile, ID 4)", "(descrizione illeggibile, ID 5)",
+                           "Angolo", "Angolo è", "Angolo \uFFFD"}));
+}
+
 // The archive of the report under each of its damages: every row the list
 // shows is deleted with exactly its layer rows, everything else read as
 // before, or nothing is deleted, with the reason, and the file stays as it

@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(f->idSelezionato(), id);
         risposta = false;
         f->cmdElimina->click();
-        QCOMPARE(domande, QStringList{"Elimina: Eliminare Angolo da eliminare?"});
+        QCOMPARE(domande, QStringList{"Elimina: Eliminare il ponte \"Angolo da eliminare\"?"});
         QCOMPARE(idDi("Angolo da eliminare"), id);
         QCOMPARE(f->idSelezionato(), id);
         risposta = true;
@@ -689,10 +689,10 @@ private slots:
     }
 
     // The archive of the report, damaged over the rows of bridges 3 and 4:
-    // "Elimina" on the garbled row, and on "Ponte 6" after it, which the file
-    // lists but does not let a deletion reach, deletes nothing and says why,
-    // the file as it was to the byte; on "Ponte 1" it deletes that bridge and
-    // its layers, and nothing else.
+    // the garbled row is listed and named as what it is. "Elimina" on it, and
+    // on "Ponte 6" after it, which the file lists but does not let a deletion
+    // reach, deletes nothing and says why, the file as it was to the byte; on
+    // "Ponte 1" it deletes that bridge and its layers, and nothing else.
     void deleteInADamagedArchiveDeletesOrSaysWhy() {
         const QString file = danneggia(archivioSegnalato::salvaPonti, [](const QString& f) {
             return archivioSegnalato::sporca(f, archivioSegnalato::righe);
@@ -708,22 +708,41 @@ private slots:
         };
         const QString motivo = QStringLiteral(
             "l'archivio è danneggiato e la riga del ponte non si può raggiungere per eliminarla");
-        for (const char* id : {"4", "6"}) {
-            const int r = riga(id);
-            QVERIFY2(r >= 0, id);
-            const QString descr = f->grdPonti->item(r, 1)->text();
+        const QString illeggibile = QStringLiteral("(descrizione illeggibile, ID 4)");
+        const struct {
+            const char* id;
+            QString testo; // in the list
+            QString nome;  // in the messages
+        } righe[] = {{"4", illeggibile, illeggibile}, {"6", "Ponte 6", "\"Ponte 6\""}};
+        for (const auto& c : righe) {
+            const int r = riga(c.id);
+            QVERIFY2(r >= 0, c.id);
+            QCOMPARE(f->grdPonti->item(r, 1)->text(), c.testo);
             f->grdPonti_Click(r);
             const QByteArray prima = pagine::leggi(file);
             p.avvisi.clear();
+            domande.clear();
             f->cmdElimina->click();
+            QCOMPARE(domande, QStringList{"Elimina: Eliminare il ponte " + c.nome + "?"});
             QCOMPARE(p.avvisi.size(), 1);
             QCOMPARE(p.avvisi[0].section("\n\nDettagli: ", 0, 0),
-                     QStringLiteral("Il ponte \"%1\" non è stato eliminato: %2.\n"
+                     QStringLiteral("Il ponte %1 non è stato eliminato: %2.\n"
                                     "L'archivio \"%3\" è rimasto com'era.")
-                         .arg(descr, motivo, QDir::toNativeSeparators(file)));
+                         .arg(c.nome, motivo, QDir::toNativeSeparators(file)));
             QCOMPARE(pagine::leggi(file), prima);
-            QVERIFY(riga(id) >= 0);
+            QVERIFY(riga(c.id) >= 0);
         }
+        // Opened, the garbled row says what it is and why it cannot.
+        f->grdPonti_Click(riga("4"));
+        p.avvisi.clear();
+        f->cmdApri->click();
+        QVERIFY(f->isVisible());
+        QCOMPARE(p.avvisi.size(), 1);
+        QCOMPARE(p.avvisi[0].section("\n\nDettagli: ", 0, 0),
+                 QStringLiteral("Impossibile aprire il ponte %1: l'archivio è danneggiato e la "
+                                "descrizione del ponte non si può leggere.\n"
+                                "L'archivio \"%2\" è rimasto com'era.")
+                     .arg(illeggibile, QDir::toNativeSeparators(file)));
         QStringList letto = archivioSegnalato::letto(cnUtente);
         f->grdPonti_Click(riga("1"));
         p.avvisi.clear();
