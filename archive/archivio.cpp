@@ -141,15 +141,20 @@ bool stessaDescrizione(const QString& salvata, const QString& cercata) {
     return salvata.trimmed().compare(cercata.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-// The ID of the first row by ID holding the description, 0 for none.
+// The ID of the first row by ID holding the description, 0 for none; nothing
+// when the rows cannot all be read, as in a damaged file, where a row no
+// longer read may hold it.
 std::optional<int> idDescrizione(const QSqlDatabase& db, const QString& descr, Guasto* g) {
     QSqlQuery q(db);
-    if (!esegui(q, QStringLiteral("SELECT ID, descr FROM ponti ORDER BY ID"), {}, g))
-        return std::nullopt;
-    while (q.next())
-        if (stessaDescrizione(q.value(1).toString(), descr)) return q.value(0).toInt();
-    if (!q.lastError().isValid()) return 0;
-    g->da(q.lastError());
+    if (esegui(q, QStringLiteral("SELECT ID, descr FROM ponti ORDER BY ID"), {}, g)) {
+        while (q.next())
+            if (stessaDescrizione(q.value(1).toString(), descr)) return q.value(0).toInt();
+        if (!q.lastError().isValid()) return 0;
+        g->da(q.lastError());
+    }
+    if (g->danno)
+        g->motivo = QStringLiteral("l'archivio è danneggiato e non dice quali descrizioni sono "
+                                   "già usate: il ponte potrebbe prendere quella di uno salvato");
     return std::nullopt;
 }
 
@@ -197,6 +202,15 @@ std::optional<int> idNuovo(const QSqlDatabase& db, Guasto* g) {
     return std::nullopt;
 }
 
+// A write that failed: where the file is damaged, the damage lies on the way
+// to the rows the save writes.
+bool scritturaFallita(Guasto* g) {
+    if (g->danno)
+        g->motivo =
+            QStringLiteral("l'archivio è danneggiato proprio dove il ponte andrebbe scritto");
+    return false;
+}
+
 bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, Guasto* g) {
     QStringList colonne{"IDprov", "prov", "indCat", "indPon", "UR", "Lpar"};
     QVariantList valori{p.IDprov, p.prov, p.indCat, p.indPon, valore(p.UR), valore(p.Lpar)};
@@ -218,7 +232,7 @@ bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, Guasto* g) {
         if (!esegui(q,
                     QStringLiteral("UPDATE ponti SET %1 WHERE ID = ?").arg(assegnazioni.join(", ")),
                     valori, g))
-            return false;
+            return scritturaFallita(g);
         if (q.numRowsAffected() != 1) {
             g->motivo = q.numRowsAffected() == 0
                             ? QStringLiteral("il ponte da sovrascrivere non è più nell'archivio")
@@ -237,7 +251,7 @@ bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, Guasto* g) {
                 QStringLiteral("INSERT INTO ponti (%1) VALUES (%2)")
                     .arg(colonne.join(", "), segnaposti),
                 valori, g))
-        return false;
+        return scritturaFallita(g);
     p.ID = *nuovo;
     return true;
 }
@@ -247,7 +261,7 @@ bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, Guasto* g) {
 bool scriviStrati(QSqlDatabase& db, const PonteSalvato& p, bool sovrascrive, Guasto* g) {
     QSqlQuery q(db);
     if (sovrascrive && !esegui(q, QStringLiteral("DELETE FROM mat WHERE ID = ?"), {p.ID}, g))
-        return false;
+        return scritturaFallita(g);
     for (const Strato& s : p.strati)
         if (!esegui(q,
                     QStringLiteral(
@@ -255,7 +269,7 @@ bool scriviStrati(QSqlDatabase& db, const PonteSalvato& p, bool sovrascrive, Gua
                     {p.ID, s.nr, s.mat.isNull() ? QString("") : s.mat, valore(s.lambda),
                      valore(s.spess)},
                     g))
-            return false;
+            return scritturaFallita(g);
     return true;
 }
 
@@ -473,7 +487,11 @@ std::optional<int> cerca(const QSqlDatabase& db, const QString& descr, QString* 
     return id;
 }
 
-bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore, QString* dettagli) {
+namespace {
+
+// The save's steps in one transaction, confirmed only when conferma.
+bool salvataggio(QSqlDatabase& db, PonteSalvato& p, bool conferma, QString* errore,
+                 QString* dettagli) {
     Guasto g;
     p.descr = p.descr.trimmed();
     const int idPrima = p.ID;
@@ -488,13 +506,29 @@ bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore, QString* dettagli
     {
         Transazione t(db, &g);
         ok = ok && t.aperta && verificaDescrizione(db, p, &presente, &g) &&
-             scriviPonte(db, p, &g) && scriviStrati(db, p, idPrima > 0, &g) && t.conferma(&g);
+             scriviPonte(db, p, &g) && scriviStrati(db, p, idPrima > 0, &g) &&
+             (!conferma || t.conferma(&g));
     }
     if (!ok) {
         p.ID = presente > 0 ? presente : idPrima;
         g.consegna(db, errore, dettagli);
     }
     return ok;
+}
+
+} // namespace
+
+bool salvabile(QSqlDatabase& db, PonteSalvato p, QString* errore, QString* dettagli) {
+    const int id = p.ID;
+    QString motivo;
+    if (salvataggio(db, p, false, &motivo, dettagli)) return true;
+    if (motivo.isEmpty() && id == 0 && p.ID > 0) return true; // saved meanwhile: salva asks
+    if (errore) *errore = motivo;
+    return false;
+}
+
+bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore, QString* dettagli) {
+    return salvataggio(db, p, true, errore, dettagli);
 }
 
 bool archivioDanneggiato(const QSqlDatabase& db) {

@@ -109,6 +109,13 @@ int primoIdLibero(const std::vector<int>& idOrdinati);
 // The highest ID the program gives (a 16-bit number).
 inline constexpr int idMassimo = 32767;
 
+// Whether salva would save p now, found by its own steps in a transaction
+// that is rolled back, so that the file stays as it was; false with the
+// reason where it would not. A description saved meanwhile by another
+// program is no reason (salva asks about it). For a damaged archive, whose
+// damage may lie where the save must read or write.
+bool salvabile(QSqlDatabase& db, PonteSalvato p, QString* errore, QString* dettagli = nullptr);
+
 // Saves p in one transaction: p.ID = 0 adds a row under the first ID that no
 // row of either table uses (and sets p.ID), so that it takes the rows of no
 // bridge, readable or not; it writes nothing when the file cannot tell

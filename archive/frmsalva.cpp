@@ -88,9 +88,15 @@ void frmSalva::cmdSalva_Click() {
                                     QStringLiteral("Salva"));
     };
     bool salvato = false;
-    if (esistente) {
-        if (!salvareNelGuasto()) return;
+    bool possibile = esistente.has_value();
+    if (possibile) {
         p.ID = *esistente;
+        // Into a damaged archive only a save that can be done there, and after a question.
+        const bool guasto = archivio::archivioDanneggiato(modVeltrane::cnUtente);
+        possibile = !guasto || archivio::salvabile(modVeltrane::cnUtente, p, &errore, &dettagli);
+        if (possibile && guasto && !salvareNelGuasto()) return;
+    }
+    if (possibile) {
         if (p.ID > 0 && !sovrascrivere()) return;
         if (primaDellaScrittura) primaDellaScrittura();
         salvato = archivio::salva(modVeltrane::cnUtente, p, &errore, &dettagli);
@@ -112,7 +118,6 @@ void frmSalva::cmdSalva_Click() {
 }
 
 bool frmSalva::salvareNelGuasto() {
-    if (!archivio::archivioDanneggiato(modVeltrane::cnUtente)) return true;
     return modVeltrane::domanda(
         this,
         QStringLiteral("L'archivio \"%1\" è danneggiato: una parte dei ponti salvati potrebbe "

@@ -25,7 +25,8 @@ public:
     QPushButton* cmdAnnulla;
 
 private:
-    // Into an archive the program knows to be damaged only after a question
-    // (No proposed): a write there may cost what can still be read.
+    // Into an archive the program knows to be damaged, a save that can be
+    // done there only after a question (No proposed): a write there may cost
+    // what can still be read.
     bool salvareNelGuasto();
 };

@@ -599,6 +599,71 @@ TEST_F(Archivio, newBridgeTakesAnIdNoRowUses) {
     }
 }
 
+// In a damaged archive a save is tried first and the file stays as it was
+// to the byte: it can be done exactly where the save then does it, and where
+// it cannot, both give the same reason, which says what the file could not
+// tell or where the damage stops the write.
+TEST_F(Archivio, aSaveIntoADamagedArchiveIsTriedFirst) {
+    const QString descrizioni = QStringLiteral(
+        "l'archivio è danneggiato e non dice quali descrizioni sono già usate: il ponte "
+        "potrebbe prendere quella di uno salvato");
+    const QString id = QStringLiteral("l'archivio è danneggiato e non dice quali ID sono liberi: "
+                                      "un nuovo ponte potrebbe prendere il posto di uno salvato");
+    const QString scrittura =
+        QStringLiteral("l'archivio è danneggiato proprio dove il ponte andrebbe scritto");
+    const auto report = [](const archivioSegnalato::Danno& d) {
+        return [&d](const QString& f) { return archivioSegnalato::sporca(f, d); };
+    };
+    int strati = 0, indice = 0; // root pages of the layer rows and of their index
+    const struct {
+        const char* nome;
+        std::function<bool(QSqlDatabase&)> salvaPonti;
+        std::function<bool(const QString&)> guasta;
+        int sovrascritto; // the ID of the bridge overwritten, 0 for a new one
+        QString motivo;   // "" where it saves
+    } casi[] = {
+        {"a garbled row read as another", guastoUtente::salvaPonti, guastoUtente::sporca, 0, ""},
+        {"the rows of bridges 3 and 4", archivioSegnalato::salvaPonti,
+         report(archivioSegnalato::righe), 0, descrizioni},
+        {"the index of the layer rows", archivioSegnalato::salvaPonti,
+         report(archivioSegnalato::indice), 0, scrittura},
+        {"bridge 1 over the index of the layer rows", archivioSegnalato::salvaPonti,
+         report(archivioSegnalato::indice), 1, scrittura},
+        {"a layer row", archivioSegnalato::salvaPonti, report(archivioSegnalato::strato), 0,
+         scrittura},
+        {"the layer rows and their index", archivioSegnalato::salvaPonti,
+         [&](const QString& f) { return pagine::sporca(f, strati) && pagine::sporca(f, indice); },
+         0, id},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        db.close();
+        ASSERT_TRUE(QFile::remove(percorso()) && db.open());
+        ASSERT_TRUE(modVeltrane::creaSchemaUtente(db, nullptr));
+        ASSERT_TRUE(c.salvaPonti(db));
+        strati = pagine::radice(db, "mat");
+        indice = pagine::radice(db, "mat_ID");
+        db.close();
+        ASSERT_TRUE(c.guasta(percorso()));
+        ASSERT_TRUE(db.open());
+        const QByteArray prima = pagine::leggi(percorso());
+        PonteSalvato p = angoloProva(c.sovrascritto ? archivioSegnalato::descrizione(c.sovrascritto)
+                                                    : QStringLiteral("Nuovo"));
+        p.ID = c.sovrascritto;
+        QString errore, dettagli;
+        EXPECT_EQ(salvabile(db, p, &errore, &dettagli), c.motivo.isEmpty());
+        EXPECT_EQ(errore, c.motivo);
+        EXPECT_EQ(p.ID, c.sovrascritto);
+        EXPECT_EQ(pagine::leggi(percorso()), prima);
+        errore.clear();
+        EXPECT_EQ(salva(db, p, &errore), c.motivo.isEmpty());
+        EXPECT_EQ(errore, c.motivo);
+        if (!c.motivo.isEmpty()) {
+            EXPECT_EQ(pagine::leggi(percorso()), prima);
+        }
+    }
+}
+
 // Damage is known from SQLite's check of the file and from what the program
 // met on it, until the archive is opened again.
 TEST(ArchivioDanni, damageIsKnownUntilTheArchiveIsOpenedAgain) {
@@ -704,6 +769,20 @@ protected:
         const auto danneggiato = [](const QString& e) {
             return e == QStringLiteral("l'archivio è danneggiato");
         };
+        // An action refused says what of the file the damage keeps from it.
+        const auto rifiutata = [&danneggiato](const QString& e) {
+            const QStringList motivi{
+                "l'archivio è danneggiato e non dice quali descrizioni sono già usate: il ponte "
+                "potrebbe prendere quella di uno salvato",
+                "l'archivio è danneggiato e non dice quali ID sono liberi: un nuovo ponte "
+                "potrebbe prendere il posto di uno salvato",
+                "l'archivio è danneggiato proprio dove il ponte andrebbe scritto",
+                "l'archivio è danneggiato e la riga del ponte non si può raggiungere per "
+                "eliminarla",
+                "l'archivio è danneggiato accanto al ponte: eliminarlo renderebbe illeggibili "
+                "anche altri ponti"};
+            return danneggiato(e) || motivi.contains(e);
+        };
         entro("avvio", [&] {
             QString errore;
             const bool aperto = modVeltrane::apriDatabase(dir.path(), &errore);
@@ -751,12 +830,12 @@ protected:
         entro("cerca", [&] {
             QString errore;
             const std::optional<int> id = cerca(db, "Ponte 0150", &errore);
-            EXPECT_TRUE(id || danneggiato(errore)) << errore.toStdString();
+            EXPECT_TRUE(id || rifiutata(errore)) << errore.toStdString();
         });
         entro("salva", [&] {
             PonteSalvato p = angoloProva("Nuovo");
             QString errore;
-            EXPECT_TRUE(salva(db, p, &errore) || danneggiato(errore)) << errore.toStdString();
+            EXPECT_TRUE(salva(db, p, &errore) || rifiutata(errore)) << errore.toStdString();
         });
         // A bridge listed as it was saved, written over and deleted.
         std::erase_if(voci, [&salvati](const Voce& v) { return !salvati.count(v.ID); });
@@ -765,12 +844,12 @@ protected:
             PonteSalvato p = angoloProva(voci.front().descr, 2);
             p.ID = voci.front().ID;
             QString errore;
-            EXPECT_TRUE(salva(db, p, &errore) || danneggiato(errore)) << errore.toStdString();
+            EXPECT_TRUE(salva(db, p, &errore) || rifiutata(errore)) << errore.toStdString();
         });
         entro("elimina", [&] {
             QString errore;
             EXPECT_TRUE(elimina(db, voci.back().ID, &errore, nullptr, voci.back().riga) ||
-                        danneggiato(errore))
+                        rifiutata(errore))
                 << errore.toStdString();
         });
     }

@@ -61,6 +61,7 @@ class TestSalvaApri : public QObject {
     // empty when a step fails.
     QString danneggia(const std::function<bool(QSqlDatabase&)>& riempi,
                       const std::function<bool(const QString&)>& guasta) {
+        ripristina();
         esegui("DELETE FROM ponti");
         esegui("DELETE FROM mat");
         guastato = cnUtente.databaseName();
@@ -68,6 +69,13 @@ class TestSalvaApri : public QObject {
         chiudiDatabase();
         return guasta(guastato) && apriDatabase(cartellaProgramma(), nullptr) ? guastato
                                                                               : QString();
+    }
+    // A sound archive again after a damaged one.
+    void ripristina() {
+        if (guastato.isEmpty()) return;
+        chiudiDatabase();
+        QFile::remove(std::exchange(guastato, {}));
+        QVERIFY(apriDatabase(cartellaProgramma(), nullptr));
     }
     // Every box of both corner forms, as the user sees them.
     QStringList caselle() const {
@@ -107,11 +115,7 @@ private slots:
         // A failed check leaves no dialog open for the next test.
         for (QDialog* d : p.finestra()->findChildren<QDialog*>())
             d->reject();
-        if (!guastato.isEmpty()) {
-            chiudiDatabase();
-            QFile::remove(std::exchange(guastato, {}));
-            QVERIFY(apriDatabase(cartellaProgramma(), nullptr));
-        }
+        ripristina();
     }
 
     // After "Avanti" on C1 a picture clicked in the catalogue changes nothing saved;
@@ -686,6 +690,62 @@ private slots:
         const int nuovo = guastoUtente::ponti + 1;
         QCOMPARE(idDi("Angolo nuovo"), nuovo);
         QCOMPARE(guastoUtente::stratiTranne(cnUtente, nuovo), strati);
+    }
+
+    // The archive of the report under each of its damages, and with its layer
+    // rows lost with their index: "Salva" of a new bridge asks nothing, since
+    // "Sì" could not save; it says at once what the damage keeps from the
+    // save, the file as it was to the byte and the dialog open with the text.
+    void saveThatADamagedArchiveStopsIsRefusedAtOnce() {
+        const QString scrittura =
+            QStringLiteral("l'archivio è danneggiato proprio dove il ponte andrebbe scritto");
+        int strati = 0, indice = 0; // root pages of the layer rows and of their index
+        const auto report = [](const archivioSegnalato::Danno& d) {
+            return [&d](const QString& f) { return archivioSegnalato::sporca(f, d); };
+        };
+        const struct {
+            const char* nome;
+            std::function<bool(const QString&)> guasta;
+            QString motivo;
+        } casi[] = {
+            {"the rows of bridges 3 and 4", report(archivioSegnalato::righe),
+             "l'archivio è danneggiato e non dice quali descrizioni sono già usate: il ponte "
+             "potrebbe prendere quella di uno salvato"},
+            {"the index of the layer rows", report(archivioSegnalato::indice), scrittura},
+            {"a layer row", report(archivioSegnalato::strato), scrittura},
+            {"the layer rows and their index",
+             [&](const QString& f) {
+                 return pagine::sporca(f, strati) && pagine::sporca(f, indice);
+             },
+             "l'archivio è danneggiato e non dice quali ID sono liberi: un nuovo ponte potrebbe "
+             "prendere il posto di uno salvato"},
+        };
+        for (const auto& c : casi) {
+            const QString file = danneggia(
+                [&](QSqlDatabase& db) {
+                    const bool salvati = archivioSegnalato::salvaPonti(db);
+                    strati = pagine::radice(db, "mat");
+                    indice = pagine::radice(db, "mat_ID");
+                    return salvati;
+                },
+                c.guasta);
+            QVERIFY2(!file.isEmpty(), c.nome);
+            p.scegli(categoria::C, 2);
+            const QByteArray prima = pagine::leggi(file);
+            p.avvisi.clear();
+            domande.clear();
+            frmSalva* f = salvaCome("Angolo nuovo");
+            QVERIFY2(f, c.nome);
+            QVERIFY2(domande.isEmpty(), qPrintable(domande.join('\n')));
+            QCOMPARE(p.avvisi.size(), 1);
+            QCOMPARE(p.avvisi[0].section("\n\nDettagli: ", 0, 0),
+                     QStringLiteral("Il ponte \"Angolo nuovo\" non è stato salvato: %1.\n"
+                                    "L'archivio \"%2\" è rimasto com'era.")
+                         .arg(c.motivo, QDir::toNativeSeparators(file)));
+            QCOMPARE(pagine::leggi(file), prima);
+            QCOMPARE(f->txtDescr->text(), QString("Angolo nuovo"));
+            f->cmdAnnulla->click();
+        }
     }
 
     // The archive of the report, damaged over the rows of bridges 3 and 4:
