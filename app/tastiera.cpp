@@ -21,7 +21,6 @@ bool tastoInvio(const QKeyEvent* ke) {
            (ke->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// Return on a push button outside the dialogs: the button works as with Space.
 // The keys as the Italian keyboard and the help name them: "Ctrl+Maiusc+S"
 // in the menus and the tooltips, whatever translations are installed.
 class NomiTasti : public QTranslator {
@@ -35,6 +34,7 @@ public:
     }
 };
 
+// Return on a push button outside the dialogs: the button works as with Space.
 class InvioSuiPulsanti : public QObject {
 public:
     using QObject::QObject;

@@ -12,7 +12,6 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numeric>
 #include <optional>
 #include <utility>
