@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,6 +42,7 @@ std::unique_ptr<QTextDocument> copia(const QTextDocument& doc) {
     c->setBaseUrl(doc.baseUrl());
     ripulisciPerXml(*c);
     soloCollegamentiEsportabili(*c);
+    testoFuoriDalleImmagini(*c);
     return c;
 }
 
@@ -150,31 +152,60 @@ std::unique_ptr<QTextDocument> copiaConPonte(const QTextDocument& doc) {
 
 } // namespace
 
+namespace {
+
+// A format to set over a stretch of the document.
+struct Tratto {
+    int inizio, fine;
+    QTextCharFormat formato;
+};
+
+// The stretches that f gives for each fragment in a picture's format from
+// inizio to before fine, set once all are found: setting one may merge fragments.
+int riformatta(QTextDocument& doc, int inizio, int fine,
+               const std::function<void(const QTextFragment&, std::vector<Tratto>&)>& f) {
+    std::vector<Tratto> tratti;
+    for (QTextBlock b = doc.findBlock(inizio); b.isValid() && b.position() < fine; b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) f(it.fragment(), tratti);
+    for (const Tratto& t : tratti) {
+        QTextCursor c(&doc);
+        c.setPosition(t.inizio);
+        c.setPosition(t.fine, QTextCursor::KeepAnchor);
+        c.setCharFormat(t.formato);
+    }
+    return int(tratti.size());
+}
+
+} // namespace
+
 int perOgniImmagine(QTextDocument& doc, const std::function<bool(QTextImageFormat&)>& f, int inizio,
                     int fine) {
-    struct Modifica {
-        int inizio, fine;
-        QTextImageFormat formato;
-    };
-    std::vector<Modifica> modifiche; // collected first: a change may merge fragments
-    for (QTextBlock b = doc.findBlock(inizio); b.isValid() && b.position() < fine; b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment frammento = it.fragment();
-            if (!frammento.charFormat().isImageFormat() || frammento.position() < inizio ||
-                frammento.position() >= fine)
-                continue;
-            QTextImageFormat formato = frammento.charFormat().toImageFormat();
-            if (f(formato))
-                modifiche.push_back(
-                    {frammento.position(), frammento.position() + frammento.length(), formato});
+    return riformatta(doc, inizio, fine, [&](const QTextFragment& fr, std::vector<Tratto>& t) {
+        QTextImageFormat formato = fr.charFormat().toImageFormat();
+        if (fr.position() >= inizio && fr.position() < fine && f(formato))
+            t.push_back({fr.position(), fr.position() + fr.length(), formato});
+    });
+}
+
+int testoFuoriDalleImmagini(QTextDocument& doc, int inizio, int fine) {
+    return riformatta(doc, inizio, fine, [&](const QTextFragment& fr, std::vector<Tratto>& tratti) {
+        QTextCharFormat testo = fr.charFormat();
+        testo.clearProperty(QTextFormat::ObjectType);
+        for (const int p : testo.properties().keys())
+            if (p >= QTextFormat::ImageName && p < QTextFormat::FullWidthSelection)
+                testo.clearProperty(p);
+        const QString t = fr.text();
+        for (qsizetype i = 0; i < t.size();) {
+            qsizetype j = i;
+            while (j < t.size() && t.at(j) != QChar::ObjectReplacementCharacter)
+                ++j;
+            const int a = std::max(inizio, fr.position() + int(i)),
+                      z = std::min(fine, fr.position() + int(j));
+            if (a < z) tratti.push_back({a, z, testo});
+            i = j + 1;
         }
-    for (const Modifica& m : modifiche) {
-        QTextCursor c(&doc);
-        c.setPosition(m.inizio);
-        c.setPosition(m.fine, QTextCursor::KeepAnchor);
-        c.setCharFormat(m.formato);
-    }
-    return int(modifiche.size());
+    });
 }
 
 QStringList filtriEsportazione() {

@@ -64,6 +64,13 @@ QString esportaTesto(const QTextDocument& doc, const QString& nome);
 int perOgniImmagine(QTextDocument& doc, const std::function<bool(QTextImageFormat&)>& f,
                     int inizio = 0, int fine = std::numeric_limits<int>::max());
 
+// Only the object character of a picture is the picture: text pasted where
+// the cursor stood right after one takes its format, though its characters
+// are ordinary text. Gives each such character, from inizio to before fine,
+// the text properties of its format alone; the number of stretches changed.
+int testoFuoriDalleImmagini(QTextDocument& doc, int inizio = 0,
+                            int fine = std::numeric_limits<int>::max());
+
 // Writes the files of one export, all or none (a picture folder is made when
 // it asks for it, and removed again on failure): empty, or the message
 // naming the file that failed and why. Every kind of export ends here.

@@ -122,6 +122,24 @@ bool stampaStandard(QPrinter& stampante, QWidget* parent) {
     return d.exec() == QDialog::Accepted;
 }
 
+// The report's text. What is pasted or dropped right after a picture is
+// text, as what is typed there is: the editor would give it the picture's
+// format, which only the picture's own character may carry.
+class TestoRelazione : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* dati) override {
+        QTextCursor c = textCursor();
+        const int inizio = c.selectionStart();
+        c.beginEditBlock(); // one step to undo
+        QTextEdit::insertFromMimeData(dati);
+        relazione::testoFuoriDalleImmagini(*document(), inizio, textCursor().position());
+        c.endEditBlock();
+    }
+};
+
 frmHTMReport::SceltaFile salvaStandard(QWidget* parent, const QString& proposto,
                                        const QStringList& filtri, TipoEsportazione tipo) {
     QFileDialog d(parent, QStringLiteral("Salva"), proposto, filtri.join(QStringLiteral(";;")));
@@ -160,7 +178,7 @@ frmHTMReport::frmHTMReport(int n, std::unique_ptr<relazione::CartellaRelazione> 
     : QWidget(parent), numero(n), nomeDocumento_(QStringLiteral("Relazione %1").arg(n)),
       cartella_(std::move(c)) {
     setWindowTitle(nomeDocumento_);
-    HTMrep = new QTextEdit(this);
+    HTMrep = new TestoRelazione(this);
     tastiPagina::installa(HTMrep);
     cmdStampa = new QPushButton(QStringLiteral("Stampa"), this);
     cmdSalva = new QPushButton(QStringLiteral("Salva"), this);

@@ -316,6 +316,7 @@ QString nullaDaStampare(int pagine) {
 EsitoStampa stampa(const QTextDocument& doc, QPagedPaintDevice& stampante,
                    const ScelteStampa& scelte) {
     const std::unique_ptr<QTextDocument> copia(doc.clone());
+    testoFuoriDalleImmagini(*copia);
     senzaRigheVuoteInFondo(*copia);
     righeVuoteSenzaAltezza(*copia);
     numeriInteri(*copia);

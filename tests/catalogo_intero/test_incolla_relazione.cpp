@@ -15,6 +15,7 @@
 #include "core/esiti.h"
 #include "report/esporta.h"
 #include "report/percorsodocumento.h"
+#include "report/stampa.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -22,6 +23,7 @@
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -306,9 +308,42 @@ const std::vector<std::pair<int, int>> unaPerCategoria{
 
 enum class Posto { inCima, cellaMappe };
 
+// The pictures of the window: the object characters in a picture's format.
+int immaginiFinestra(const QTextDocument& doc) {
+    int n = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                n += int(it.fragment().text().count(QChar::ObjectReplacementCharacter));
+    return n;
+}
+
+// Characters other than a picture's own that carry a picture's format.
+int testoInFormatoImmagine(const QTextDocument& doc) {
+    int n = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                n += int(it.fragment().length() -
+                         it.fragment().text().count(QChar::ObjectReplacementCharacter));
+    return n;
+}
+
+// The pages of the printed copy on A4.
+int pagineStampate(const QTextDocument& doc, const QString& pdf) {
+    QPdfWriter w(pdf);
+    w.setPageSize(QPageSize(QPageSize::A4));
+    return relazione::stampa(doc, w).pagine;
+}
+
+// How the text comes after the picture: pasted with Ctrl+V, or already in
+// the document in the picture's format, as the editor used to leave it.
+enum class Arrivo { incollato, nelFormato };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Posto)
+Q_DECLARE_METATYPE(Arrivo)
 
 class TestIncollaRelazione : public QObject, ProvaRelazione {
     Q_OBJECT
@@ -514,6 +549,108 @@ private slots:
                                         .arg(posti[i].larghezza * twip)
                                         .arg(postiIntatti[i].larghezza * twip)));
         }
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+    }
+
+    // Plain text right after a picture (a map's, the section's, one pasted
+    // in a layer cell) is text: in the window, in the Word file, the
+    // OpenDocument text and the page, each picture once, and every file and
+    // the printed copy as with the same text typed there.
+    void textAfterAPictureIsText_data() {
+        QTest::addColumn<QString>("immagine"); // empty: a picture pasted in a layer cell
+        QTest::addColumn<bool>("aCapo");       // End and Return first
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<Arrivo>("arrivo");
+        const QString nota = QStringLiteral("Nota incollata PASTEMARK.");
+        const QString indirizzo = QStringLiteral("https://esempio.it/") + QString(181, u'a');
+        for (const auto& [nome, arrivo] :
+             {std::pair{"pasted", Arrivo::incollato}, {"in its format", Arrivo::nelFormato}}) {
+            QTest::addRow("temperature map, %s", nome)
+                << relazione::immagineTemperatura << true << nota << arrivo;
+            QTest::addRow("flux map, an address %s", nome)
+                << relazione::immagineFlusso << true << indirizzo << arrivo;
+            QTest::addRow("section drawing, %s", nome)
+                << relazione::immaginePonte << true << QStringLiteral("TITOLOPASTE") << arrivo;
+            QTest::addRow("picture in a layer cell, %s", nome)
+                << QString() << false << QStringLiteral("Didascalia PASTEMARKDUE.") << arrivo;
+        }
+    }
+    void textAfterAPictureIsText() {
+        QFETCH(QString, immagine);
+        QFETCH(bool, aCapo);
+        QFETCH(QString, testo);
+        QFETCH(Arrivo, arrivo);
+        finestra = relazioneDellaVariante(p, categoria::GF, 1);
+        QVERIFY2(relazione(), qPrintable(p.avvisi.join('\n')));
+        QTextEdit* editor = relazione()->HTMrep;
+        QTextDocument& doc = *editor->document();
+        if (immagine.isEmpty()) {
+            QImage figura(320, 240, QImage::Format_RGB32);
+            figura.fill(Qt::darkMagenta);
+            const QString file = QDir(uscita.path()).filePath("foto strato.png");
+            QVERIFY(figura.save(file));
+            immagine = QUrl::fromLocalFile(file).toString();
+            QTextTable* strati = tabellaCon(doc, QStringLiteral("Materiale"));
+            QVERIFY(strati);
+            incolla(editor, strati->cellAt(1, 1).lastCursorPosition(),
+                    QStringLiteral("<img src=\"%1\" />").arg(immagine), QString());
+        }
+        // Right after the picture, as a click at its right end puts the cursor.
+        const QTextBlock blocco = bloccoConImmagine(doc, immagine);
+        QVERIFY(blocco.isValid());
+        QTextCursor c(blocco);
+        c.setPosition(blocco.position() +
+                      int(blocco.text().indexOf(QChar::ObjectReplacementCharacter)) + 1);
+        const QTextCharFormat formatoImmagine = c.charFormat();
+        QVERIFY(formatoImmagine.isImageFormat());
+        editor->setTextCursor(c);
+        if (aCapo) {
+            QTest::keyClick(editor, Qt::Key_End);
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        const int dove = editor->textCursor().position();
+        const int passi = doc.availableUndoSteps();
+        const int immagini = immaginiFinestra(doc);
+        QCOMPARE(testoInFormatoImmagine(doc), 0);
+
+        if (arrivo == Arrivo::incollato) {
+            incolla(editor, editor->textCursor(), QString(), testo);
+            QCOMPARE(testoInFormatoImmagine(doc), 0);
+        } else {
+            QTextCursor k(&doc);
+            k.setPosition(dove);
+            k.insertText(testo, formatoImmagine);
+            QCOMPARE(testoInFormatoImmagine(doc), int(testo.size()));
+        }
+        QVERIFY(doc.toPlainText().contains(testo));
+        QCOMPARE(immaginiFinestra(doc), immagini);
+        const QString marca = testo.left(15);
+        const auto word = esporta("incollato.docx", TipoEsportazione::docx);
+        const auto odt = esporta("incollato.odt", TipoEsportazione::odt);
+        const QString html = pagina("incollato");
+        const int pagine = pagineStampate(doc, percorso("incollato.pdf"));
+        const QByteArray xmlWord = word.at("word/document.xml"), xmlOdt = odt.at("content.xml");
+        QVERIFY2(QString::fromUtf8(xmlWord).contains(testo), "Word");
+        QVERIFY2(QString::fromUtf8(xmlOdt).contains(testo), "OpenDocument");
+        QVERIFY2(html.contains(testo), "page");
+        QCOMPARE(int(xmlWord.count("<a:blip ")), immagini);
+        QCOMPARE(int(xmlOdt.count("<draw:image ")), immagini);
+        QCOMPARE(int(html.count(QStringLiteral("<img "))), immagini);
+
+        // The same text typed where it was put.
+        while (doc.availableUndoSteps() > passi)
+            editor->undo();
+        QVERIFY(!doc.toPlainText().contains(marca));
+        c.setPosition(dove);
+        editor->setTextCursor(c);
+        QTest::keyClicks(editor, testo);
+        QVERIFY(doc.toPlainText().contains(testo));
+        QCOMPARE(esporta("scritto.docx", TipoEsportazione::docx).at("word/document.xml"), xmlWord);
+        QCOMPARE(esporta("scritto.odt", TipoEsportazione::odt).at("content.xml"), xmlOdt);
+        QCOMPARE(pagina("scritto").replace(QStringLiteral("scritto.htm_IMG"),
+                                           QStringLiteral("incollato.htm_IMG")),
+                 html);
+        QCOMPARE(pagineStampate(doc, percorso("scritto.pdf")), pagine);
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
     }
 
