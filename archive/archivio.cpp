@@ -1,6 +1,7 @@
 #include "archive/archivio.h"
 
 #include "archive/righeponti.h"
+#include "core/categorie.h"
 #include "core/database.h"
 #include "core/numeri.h"
 
@@ -14,7 +15,10 @@
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <set>
+#include <utility>
 
 namespace archivio {
 
@@ -286,10 +290,11 @@ bool scansiona(QSqlQuery& q, const QString& colonne, int colonnaRiga, int id, qi
         q.setForwardOnly(true);
         if (q.exec(QStringLiteral("SELECT %1 FROM ponti ORDER BY rowid %2")
                        .arg(colonne, QLatin1String(verso)))) {
+            // A row whose ID is no whole number is listed with the ID 0.
             int suo = 0;
             for (int n = 0; n < 2 * (idMassimo + 1) && q.next(); ++n)
                 if (q.value(colonnaRiga).toLongLong() == riga &&
-                    leggiIntero(q.value(colonnaRiga + 1), &suo) && suo == id)
+                    (leggiIntero(q.value(colonnaRiga + 1), &suo) ? suo : 0) == id)
                     return true;
         }
         if (q.lastError().isValid() && !persa->isValid()) *persa = q.lastError();
@@ -328,13 +333,54 @@ struct Letto {
     bool operator==(const Letto&) const = default;
 };
 
+// The roads by which saving finds the other bridges, as far as they reach
+// in a damaged file: the look-up of each ID by the table's key (an
+// overwrite finds its row so), and the scan that tells the descriptions in use.
+struct Strade {
+    std::map<int, std::vector<qint64>> perId;      // an ID → the rows its key finds
+    std::set<std::pair<qint64, qint64>> scansione; // the rows the scan reads: rowid, ID
+    bool scansioneIntera = false;                  // it read to the end
+    // Whether every bridge but the row riga (or every row of id) that these
+    // roads found before (prima) they still find.
+    bool trovaAncora(const Strade& prima, int id, std::optional<qint64> riga) const;
+};
+
+bool Strade::trovaAncora(const Strade& prima, int id, std::optional<qint64> riga) const {
+    for (const auto& [k, righe] : prima.perId) {
+        if (!riga && k == id) continue;
+        std::vector<qint64> attese;
+        std::copy_if(righe.begin(), righe.end(), std::back_inserter(attese),
+                     [&](qint64 r) { return !riga || r != *riga; });
+        const auto ora = perId.find(k);
+        if (!attese.empty() && (ora == perId.end() || ora->second != attese)) return false;
+    }
+    if (prima.scansioneIntera && !scansioneIntera) return false;
+    for (const auto& [r, k] : prima.scansione)
+        if ((riga ? r != *riga : k != id) && !scansione.count({r, k})) return false;
+    return true;
+}
+
 // What the program reads of the archive but for the bridge a deletion
 // takes (the row riga, or the rows of id without it, and the layer rows of
-// id): in a damaged file a deletion may garble what lies beside it.
-std::vector<Letto> lettoDagliAltri(const QSqlDatabase& db, int id, std::optional<qint64> riga) {
+// id): in a damaged file a deletion may garble what lies beside it, or
+// leave it where a scan still reads it but its key no longer leads. The
+// roads of saving into *strade.
+std::vector<Letto> lettoDagliAltri(const QSqlDatabase& db, int id, std::optional<qint64> riga,
+                                   Strade* strade) {
     std::vector<Letto> letti;
     std::set<int> conRiga;
     for (const auto& [v, categoria] : leggiRighe(db).righe) {
+        if (v.ID > 0 && !strade->perId.count(v.ID)) {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            std::vector<qint64>& trovate = strade->perId[v.ID];
+            if (q.prepare(QStringLiteral("SELECT rowid FROM ponti WHERE ID = ?"))) {
+                q.addBindValue(v.ID);
+                if (q.exec())
+                    while (q.next())
+                        trovate.push_back(q.value(0).toLongLong());
+            }
+        }
         if (riga ? v.riga == *riga : v.ID == id) continue;
         Letto l;
         l.riga = v.riga;
@@ -344,6 +390,16 @@ std::vector<Letto> lettoDagliAltri(const QSqlDatabase& db, int id, std::optional
         l.esito = leggi(db, v.ID, &l.ponte, &l.errore, nullptr, v.riga);
         letti.push_back(l);
         conRiga.insert(v.ID);
+    }
+    {
+        // As idDescrizione reads the descriptions.
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (q.exec(QStringLiteral("SELECT rowid, ID FROM ponti ORDER BY ID"))) {
+            for (int n = 0; n < 2 * (idMassimo + 1) && q.next(); ++n)
+                strade->scansione.emplace(q.value(0).toLongLong(), q.value(1).toLongLong());
+            strade->scansioneIntera = !q.isValid() && !q.lastError().isValid();
+        }
     }
     QSqlError guasto;
     for (const int altro : idUsati(db, &guasto).value_or(std::vector<int>{})) {
@@ -377,25 +433,32 @@ bool cancella(QSqlDatabase& db, int id, std::optional<qint64> riga, Guasto* g) {
                   {id, id}, g);
 }
 
-// Whether deleting the bridge leaves every other bridge read as before, tried
-// on a copy of the file: in a damaged file SQLite may rewrite the damaged page
-// beside the bridge's rows and lose what could still be read there, and the
-// reads that would tell cannot run in the deletion's own transaction, which
-// SQLite no longer confirms once a read has met the damage.
+// Whether deleting the bridge leaves every other bridge read and found as
+// before, tried on a copy of the file: in a damaged file SQLite may rewrite
+// the damaged page beside the bridge's rows and lose what could still be
+// read there, or what a look-up by ID still found, and the reads that would
+// tell cannot run in the deletion's own transaction, which SQLite no longer
+// confirms once a read has met the damage.
 bool lasciaGliAltri(const QSqlDatabase& db, int id, std::optional<qint64> riga, Guasto* g) {
-    bool uguale = true;
+    bool letti = true, trovati = true;
     const bool provata = suUnaCopia(db, [&](QSqlDatabase& copia) {
-        const std::vector<Letto> prima = lettoDagliAltri(copia, id, riga);
+        Strade prima, dopo;
+        const std::vector<Letto> lettiPrima = lettoDagliAltri(copia, id, riga, &prima);
         Guasto suo;
         Transazione t(copia, &suo);
-        if (t.aperta && cancella(copia, id, riga, &suo) && t.conferma(&suo))
-            uguale = lettoDagliAltri(copia, id, riga) == prima;
+        if (t.aperta && cancella(copia, id, riga, &suo) && t.conferma(&suo)) {
+            letti = lettoDagliAltri(copia, id, riga, &dopo) == lettiPrima;
+            trovati = dopo.trovaAncora(prima, id, riga);
+        }
     });
-    if (provata && uguale) return true;
-    g->motivo = provata ? QStringLiteral("l'archivio è danneggiato accanto al ponte: eliminarlo "
-                                         "renderebbe illeggibili anche altri ponti")
-                        : QStringLiteral("l'archivio è danneggiato e non si può provare "
-                                         "l'eliminazione su una sua copia");
+    if (provata && letti && trovati) return true;
+    g->motivo = !provata ? QStringLiteral("l'archivio è danneggiato e non si può provare "
+                                          "l'eliminazione su una sua copia")
+                : !letti ? QStringLiteral("l'archivio è danneggiato accanto al ponte: eliminarlo "
+                                          "renderebbe illeggibili anche altri ponti")
+                         : QStringLiteral("l'archivio è danneggiato accanto al ponte: eliminarlo "
+                                          "impedirebbe di ritrovare altri ponti per il loro ID, "
+                                          "e \"Salva\" non potrebbe più sovrascriverli");
     g->danno = true;
     g->dettagli = danniDelFile(db).value_or(QString());
     return false;
@@ -437,9 +500,11 @@ int primoIdLibero(const std::vector<int>& idOrdinati) {
 }
 
 QString Voce::nome() const {
-    if (!descrIlleggibile) return descr;
-    return testoID.isEmpty() ? QStringLiteral("(descrizione illeggibile)")
-                             : QStringLiteral("(descrizione illeggibile, ID %1)").arg(testoID);
+    if (!senzaNome()) return descr;
+    const QString cosa = descrIlleggibile ? QStringLiteral("descrizione illeggibile")
+                                          : QStringLiteral("senza descrizione");
+    return testoID.isEmpty() ? QStringLiteral("(%1)").arg(cosa)
+                             : QStringLiteral("(%1, ID %2)").arg(cosa, testoID);
 }
 
 QString nomeFile(const QSqlDatabase& db) {
@@ -586,6 +651,21 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, 
     const bool descrLetta = testoLeggibile(q.value(colonnaRiga + 2));
     q.finish();
     if (!ok) g.motivo = illeggibile(id);
+    // A category or type the program never saves, in a file found damaged:
+    // the damage put it there, and the rest of the row is no surer.
+    if (ok && descrLetta && archivioDanneggiato(db)) {
+        if (!categoria::valida(r.indCat))
+            g.motivo = QStringLiteral("l'archivio è danneggiato e la categoria salvata del "
+                                      "ponte (%1) non è una di quelle del programma")
+                           .arg(r.indCat);
+        else if (!categoria::varianteValida(r.indCat, r.indPon))
+            g.motivo = QStringLiteral("l'archivio è danneggiato e il tipo salvato del ponte "
+                                      "(%1) non è uno di quelli della categoria \"%2\"")
+                           .arg(r.indPon)
+                           .arg(categoria::navigazione(r.indCat));
+        ok = g.motivo.isEmpty();
+        g.danno = !ok;
+    }
     if (!descrLetta) {
         // Garbage where the description was: the rest of the row is no surer.
         g.motivo = QStringLiteral("l'archivio è danneggiato e la descrizione del ponte non si "

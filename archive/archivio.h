@@ -85,8 +85,10 @@ struct Voce {
     QString descr;
     bool descrIlleggibile = false; // stored bytes that are no text: a damaged file
     bool apribile() const { return ID > 0; }
+    // No description to name it by: one the file garbled, or a blank one.
+    bool senzaNome() const { return descrIlleggibile || descr.trimmed().isEmpty(); }
     // The bridge as the list and the messages name it: its description, or
-    // what it is where the file garbled it.
+    // by its ID what it is where it has none.
     QString nome() const;
 };
 
@@ -139,7 +141,8 @@ enum class Lettura { Letto, NonTrovato, Errore };
 // Reads the bridge and its layers (by ascending nr); riga, when given, reads
 // that row of the list (Voce::riga) among rows sharing the ID. Errore also for a row
 // holding a value that is not a number where a number belongs, or a
-// description that is no text.
+// description that is no text; in a file found damaged, also for a row whose
+// category or type is not one of the program's.
 Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore,
               QString* dettagli = nullptr, std::optional<qint64> riga = std::nullopt);
 

@@ -147,8 +147,8 @@ void frmApri::cboCat_Click() {
         id->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdPonti->setItem(r, 0, id);
         auto* descr = new QTableWidgetItem(v.nome());
-        // Messages quote the user's description, not what stands for a garbled one.
-        descr->setData(Qt::UserRole, v.descrIlleggibile ? v.nome() : u'"' + v.descr + u'"');
+        // Messages quote the user's description, not what stands for a missing one.
+        descr->setData(Qt::UserRole, v.senzaNome() ? v.nome() : u'"' + v.descr + u'"');
         grdPonti->setItem(r, 1, descr);
     }
     // The choice survives a new list only while the list shows it.

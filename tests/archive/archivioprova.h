@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QtEndian>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -267,3 +268,104 @@ inline QStringList letto(const QSqlDatabase& db) {
 }
 
 } // namespace archivioSegnalato
+
+// A larger archive, as a user builds one: six bridges of six categories
+// saved by the program, then copies of their rows made by hand up to 200
+// bridges ("Copia 007 di Ponte 1 copertura R1"...). The damage: 69 bytes of
+// 0xFF from 40 bytes before bridge 3's description, in its page.
+namespace archivioCopie {
+
+inline constexpr int salvati = 6;
+inline constexpr int ponti = 200;
+inline constexpr int illeggibile = 3;
+
+inline QString descrizione(int id) {
+    static const char* const nomi[salvati] = {"copertura R1", "balcone B1", "angolo C1",
+                                              "solaio IF1",   "parete IW1", "pilastro P1"};
+    const int originale = (id - 1) % salvati + 1;
+    const QString suo = QStringLiteral("Ponte %1 %2").arg(originale).arg(nomi[originale - 1]);
+    return id <= salvati ? suo
+                         : QStringLiteral("Copia %1 di %2").arg(id, 3, 10, QChar('0')).arg(suo);
+}
+
+// The copies of the six saved bridges, by hand, up to ID n.
+inline bool copia(QSqlDatabase& db, int n = ponti) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN"))) return false;
+    for (int id = salvati + 1; id <= n; ++id) {
+        const int da = (id - 1) % salvati + 1;
+        for (const char* sql :
+             {"INSERT INTO ponti (ID, descr, IDprov, prov, indCat, indPon, UR, alt, Lpar, Lsol, "
+              "Ta, mazzL, mazzSi, mazzSe) SELECT ?, ?, IDprov, prov, indCat, indPon, UR, alt, "
+              "Lpar, Lsol, Ta, mazzL, mazzSi, mazzSe FROM ponti WHERE ID = ?",
+              "INSERT INTO mat (ID, nr, mat, lambda, spess) SELECT ?, nr, mat, lambda, spess "
+              "FROM mat WHERE ID = ?"}) {
+            q.prepare(QString::fromLatin1(sql));
+            q.addBindValue(id);
+            if (QByteArray(sql).contains("descr")) q.addBindValue(descrizione(id));
+            q.addBindValue(da);
+            if (!q.exec()) return false;
+        }
+    }
+    return q.exec(QStringLiteral("COMMIT"));
+}
+
+// The six saved as the archive's code saves them, then their copies.
+inline bool salvaPonti(QSqlDatabase& db, int n = ponti) {
+    for (int i = 1; i <= salvati; ++i) {
+        archivio::PonteSalvato p = angoloProva(descrizione(i), 1, 3 + i % 3);
+        p.indCat = i - 1; // roof, balcony, corner, floor, internal wall, pillar
+        if (!archivio::salva(db, p, nullptr) || p.ID != i) return false;
+    }
+    return copia(db, n);
+}
+
+// Where the file holds the bridge's description, -1 if nowhere (garbled):
+// the original's own, not the one inside its copies' descriptions.
+inline qsizetype dove(const QByteArray& dati, int id) {
+    const QByteArray d = descrizione(id).toUtf8();
+    for (qsizetype i = dati.indexOf(d); i >= 0; i = dati.indexOf(d, i + 1))
+        if (id > salvati || !dati.mid(i - 3, 3).startsWith("di")) return i;
+    return -1;
+}
+
+inline bool sporca(const QString& file) {
+    QByteArray dati = pagine::leggi(file);
+    const qsizetype d = dove(dati, illeggibile);
+    if (d < 40 + 4096) return false;
+    dati.replace(d - 40, 69, QByteArray(69, '\xff'));
+    return pagine::scrivi(file, dati);
+}
+
+} // namespace archivioCopie
+
+// How the program finds each bridge of an archive, by every road it takes:
+// its line in the list, what opening it gives, and the rows its ID finds by
+// the table's key (as "Salva" finds the row it writes over). By rowid.
+struct Trovato {
+    QString riga;              // listed: ID and description
+    QString aperto;            // opened: the outcome, the reason, the description and layers
+    std::vector<qint64> perId; // the rows the look-up by its ID finds
+};
+inline std::map<qint64, Trovato> trovati(const QSqlDatabase& db) {
+    std::map<qint64, Trovato> t;
+    for (const archivio::Voce& v :
+         archivio::elenco(db, -1, nullptr).value_or(std::vector<archivio::Voce>{})) {
+        Trovato& x = t[v.riga];
+        x.riga = v.testoID + u' ' + v.nome();
+        archivio::PonteSalvato p;
+        QString errore;
+        const archivio::Lettura esito = archivio::leggi(db, v.ID, &p, &errore, nullptr, v.riga);
+        QStringList a{QString::number(int(esito)), errore, p.descr};
+        for (const archivio::Strato& s : p.strati)
+            a << s.mat << archivio::testo(s.lambda) << archivio::testo(s.spess);
+        x.aperto = a.join(u'|');
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT rowid FROM ponti WHERE ID = ?"));
+        q.addBindValue(v.ID);
+        if (q.exec())
+            while (q.next())
+                x.perId.push_back(q.value(0).toLongLong());
+    }
+    return t;
+}

@@ -44,11 +44,17 @@ inline frmSalva* salvaDigitando(const Programma& p, const QString& testo,
     return f->isVisible() ? f : nullptr;
 }
 
+// The row of the open dialog's list that shows the ID as text, -1 if none.
+inline int riga(const frmApri* f, const QString& id) {
+    for (int r = 0; r < f->grdPonti->rowCount(); ++r)
+        if (f->grdPonti->item(r, 0)->text() == id) return r;
+    return -1;
+}
+
 // The open dialog with the bridge id chosen in its list of every bridge.
 inline frmApri* scegli(const Programma& p, int id) {
     frmApri* f = apri<frmApri>(p, "mnuApri");
-    for (int r = 0; f && r < f->grdPonti->rowCount(); ++r)
-        if (f->grdPonti->item(r, 0)->text() == QString::number(id)) f->grdPonti_Click(r);
+    if (const int r = f ? riga(f, QString::number(id)) : -1; r >= 0) f->grdPonti_Click(r);
     return f;
 }
 

@@ -424,8 +424,9 @@ TEST_F(Archivio, newBridgeOnADamagedArchiveTakesNoBridgesRows) {
 
 // A description is text or, where the file garbled it, named as unreadable
 // with its ID, in the list and in its order; opened, it says so. A text the
-// user typed is never taken for garbage, whatever its characters.
-TEST_F(Archivio, aDescriptionThatIsNoTextIsNamedAsUnreadable) {
+// user typed is never taken for garbage, whatever its characters. A row
+// without a description is named by its ID too.
+TEST_F(Archivio, aDescriptionThatIsNoTextOrNoneIsNamedByTheId) {
     const struct {
         QVariant descr; // bound as stored: a QByteArray is a BLOB
         bool illeggibile;
@@ -436,12 +437,14 @@ TEST_F(Archivio, aDescriptionThatIsNoTextIsNamedAsUnreadable) {
         {QByteArray("Angolo"), false, "Angolo"},
         {QByteArray("Pon\xac/u\xff\xfe"), true, "(descrizione illeggibile, ID 4)"},
         {QByteArray("\xc3("), true, "(descrizione illeggibile, ID 5)"},
-        {QVariant(), false, ""},
+        {QVariant(), false, "(senza descrizione, ID 6)"},
+        {QStringLiteral("  "), false, "(senza descrizione, ID 7)"},
     };
     int id = 0;
     for (const auto& c : casi) {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO ponti (ID, descr, indCat) VALUES (?, ?, 2)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO ponti (ID, descr, indCat, indPon) VALUES (?, ?, 2, 1)"));
         q.addBindValue(++id);
         q.addBindValue(c.descr);
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
@@ -468,8 +471,40 @@ TEST_F(Archivio, aDescriptionThatIsNoTextIsNamedAsUnreadable) {
         }
     }
     EXPECT_EQ(nomi,
-              (QStringList{"", "(descrizione illeggibile, ID 4)", "(descrizione illeggibile, ID 5)",
-                           "Angolo", "Angolo è", "Angolo \uFFFD"}));
+              (QStringList{"(descrizione illeggibile, ID 4)", "(descrizione illeggibile, ID 5)",
+                           "(senza descrizione, ID 6)", "(senza descrizione, ID 7)", "Angolo",
+                           "Angolo è", "Angolo \uFFFD"}));
+}
+
+// In a file found damaged, a row whose category or type the program never
+// saves does not open, and says that the archive is damaged; in a sound file
+// it reads, and the open form says what it holds.
+TEST_F(Archivio, anUnknownCategoryOrTypeInADamagedArchiveIsDamage) {
+    ASSERT_TRUE(archivioSegnalato::salvaPonti(db));
+    esegui("UPDATE ponti SET indPon = 0 WHERE ID = 5");
+    esegui("UPDATE ponti SET indCat = 12 WHERE ID = 6");
+    PonteSalvato p;
+    for (const int id : {5, 6})
+        EXPECT_EQ(leggi(db, id, &p, nullptr), Lettura::Letto) << id;
+    db.close();
+    ASSERT_TRUE(archivioSegnalato::sporca(percorso(), archivioSegnalato::indice));
+    ASSERT_TRUE(db.open());
+    const struct {
+        int id;
+        QString motivo;
+    } casi[] = {
+        {5, QStringLiteral("l'archivio è danneggiato e il tipo salvato del ponte (0) non è uno di "
+                           "quelli della categoria \"Angoli\"")},
+        {6, QStringLiteral("l'archivio è danneggiato e la categoria salvata del ponte (12) non è "
+                           "una di quelle del programma")},
+    };
+    for (const auto& c : casi) {
+        QString errore;
+        EXPECT_EQ(leggi(db, c.id, &p, &errore, nullptr, c.id), Lettura::Errore) << c.id;
+        EXPECT_EQ(errore, c.motivo);
+    }
+    // The bridges that are whole still open.
+    EXPECT_EQ(leggi(db, 4, &p, nullptr), Lettura::Letto);
 }
 
 // The archive of the report under each of its damages: every row the list
@@ -538,6 +573,74 @@ TEST_F(Archivio, deletionInADamagedArchiveTakesExactlyItsRowsOrNothing) {
         for (const auto& [riga, motivo] : esiti)
             EXPECT_EQ(motivo, c.esiti.at(riga)) << riga;
     }
+    ASSERT_TRUE(db.open());
+}
+
+// A damaged archive of 200 bridges, garbage written over bridge 3's row at
+// a few distances before its description: "Elimina" on each bridge of the
+// damaged page either deletes it, every other bridge still listed, opened
+// and found by its ID as before (a save finds the row it overwrites so),
+// or deletes nothing and says why, the file the same to the byte.
+TEST_F(Archivio, deletionInADamagedArchiveLeavesEveryOtherBridgeWithinReach) {
+    ASSERT_TRUE(archivioCopie::salvaPonti(db));
+    db.close();
+    const QByteArray sano = pagine::leggi(percorso());
+    const qsizetype descrizione = archivioCopie::dove(sano, archivioCopie::illeggibile);
+    const int dimensione = pagine::dimensione(sano);
+    const qsizetype pagina = descrizione / dimensione;
+    constexpr qsizetype accanto = 1000; // bytes: a dozen rows on either side
+    int eliminati = 0, rifiutati = 0;
+    // The user's; one that leaves a row whose ID is no whole number; one that
+    // hid bridges by their IDs.
+    for (const int prima : {40, 20, 10}) {
+        SCOPED_TRACE(prima);
+        QByteArray guasto = sano;
+        guasto.replace(descrizione - prima, 69, QByteArray(69, '\xff'));
+        ASSERT_TRUE(pagine::scrivi(percorso(), guasto));
+        ASSERT_TRUE(db.open());
+        const std::map<qint64, Trovato> tutti = trovati(db);
+        db.close();
+        for (const auto& [riga, suo] : tutti) {
+            // The bridges beside the damage, on its page: those whose
+            // description is near it, or no longer anywhere.
+            const qsizetype d = riga >= 1 && riga <= archivioCopie::ponti
+                                    ? archivioCopie::dove(guasto, int(riga))
+                                    : -1;
+            if (d >= 0 && (d / dimensione != pagina || std::abs(d - descrizione) > accanto))
+                continue;
+            SCOPED_TRACE(suo.riga.toStdString());
+            ASSERT_TRUE(pagine::scrivi(percorso(), guasto));
+            ASSERT_TRUE(db.open());
+            QString errore, dettagli;
+            const int id = suo.riga.section(u' ', 0, 0).toInt();
+            if (elimina(db, id, &errore, &dettagli, riga)) {
+                ++eliminati;
+                EXPECT_TRUE(errore.isEmpty());
+                std::map<qint64, Trovato> dopo = trovati(db);
+                EXPECT_EQ(dopo.count(riga), 0u);
+                for (const auto& [altra, t] : tutti) {
+                    if (altra == riga) continue;
+                    const auto ora = dopo.find(altra);
+                    ASSERT_NE(ora, dopo.end()) << t.riga.toStdString() << " no longer listed";
+                    EXPECT_EQ(ora->second.riga, t.riga);
+                    EXPECT_EQ(ora->second.aperto, t.aperto) << t.riga.toStdString();
+                    if (!t.perId.empty()) {
+                        EXPECT_EQ(ora->second.perId, t.perId)
+                            << t.riga.toStdString() << " no longer found by its ID";
+                    }
+                }
+            } else {
+                ++rifiutati;
+                EXPECT_TRUE(errore.startsWith(QStringLiteral("l'archivio è danneggiato")))
+                    << errore.toStdString();
+                EXPECT_FALSE(dettagli.isEmpty());
+                EXPECT_EQ(pagine::leggi(percorso()), guasto);
+            }
+            db.close();
+        }
+    }
+    EXPECT_GT(eliminati, 0);
+    EXPECT_GT(rifiutati, 0);
     ASSERT_TRUE(db.open());
 }
 

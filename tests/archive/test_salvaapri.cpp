@@ -77,6 +77,15 @@ class TestSalvaApri : public QObject {
         QFile::remove(std::exchange(guastato, {}));
         QVERIFY(apriDatabase(cartellaProgramma(), nullptr));
     }
+    // "Apri" on row r of the open dialog, which must stay open with one
+    // message: that message without the details; empty otherwise.
+    QString apriSenzaRiuscire(frmApri* f, int r) {
+        f->grdPonti_Click(r);
+        p.avvisi.clear();
+        f->cmdApri->click();
+        if (!f->isVisible() || p.avvisi.size() != 1) return {};
+        return p.avvisi[0].section("\n\nDettagli: ", 0, 0);
+    }
     // Every box of both corner forms, as the user sees them.
     QStringList caselle() const {
         QStringList t;
@@ -761,11 +770,7 @@ private slots:
         frmApri* f = dialogo<frmApri>("mnuApri");
         QVERIFY(f);
         QCOMPARE(p.avvisi.size(), 1); // the list's own message
-        const auto riga = [f](const QString& id) {
-            for (int r = 0; r < f->grdPonti->rowCount(); ++r)
-                if (f->grdPonti->item(r, 0)->text() == id) return r;
-            return -1;
-        };
+        const auto riga = [f](const QString& id) { return dialoghi::riga(f, id); };
         const QString motivo = QStringLiteral(
             "l'archivio è danneggiato e la riga del ponte non si può raggiungere per eliminarla");
         const QString illeggibile = QStringLiteral("(descrizione illeggibile, ID 4)");
@@ -793,12 +798,7 @@ private slots:
             QVERIFY(riga(c.id) >= 0);
         }
         // Opened, the garbled row says what it is and why it cannot.
-        f->grdPonti_Click(riga("4"));
-        p.avvisi.clear();
-        f->cmdApri->click();
-        QVERIFY(f->isVisible());
-        QCOMPARE(p.avvisi.size(), 1);
-        QCOMPARE(p.avvisi[0].section("\n\nDettagli: ", 0, 0),
+        QCOMPARE(apriSenzaRiuscire(f, riga("4")),
                  QStringLiteral("Impossibile aprire il ponte %1: l'archivio è danneggiato e la "
                                 "descrizione del ponte non si può leggere.\n"
                                 "L'archivio \"%2\" è rimasto com'era.")
@@ -816,6 +816,133 @@ private slots:
         letto << "strati 1:";
         letto.sort();
         QCOMPARE(archivioSegnalato::letto(cnUtente), letto);
+        f->cmdAnnulla->click();
+    }
+
+    // A larger archive, as a user builds one: six bridges saved from their
+    // forms, then copies of their rows up to 200, and garbage over bridge
+    // 3's row. "Elimina" on each bridge beside the damage either deletes
+    // it, every other bridge still listed, opened and found by its ID as
+    // before, or deletes nothing and says why, the file the same to the byte.
+    void deleteInALargeDamagedArchiveLeavesTheOthersWithinReach() {
+        const std::pair<int, int> sei[] = {{categoria::R, 1},  {categoria::B, 1},
+                                           {categoria::C, 1},  {categoria::IF, 1},
+                                           {categoria::IW, 1}, {categoria::P, 1}};
+        const QString file = danneggia(
+            [&](QSqlDatabase& db) {
+                for (std::size_t i = 0; i < std::size(sei); ++i) {
+                    p.scegli(sei[i].first, sei[i].second);
+                    if (salvaCome(archivioCopie::descrizione(int(i) + 1))) return false;
+                }
+                return archivioCopie::copia(db);
+            },
+            [](const QString&) { return true; });
+        QVERIFY(!file.isEmpty());
+        chiudiDatabase();
+        const QByteArray sano = pagine::leggi(file);
+        const qsizetype descrizione = archivioCopie::dove(sano, archivioCopie::illeggibile);
+        QVERIFY(descrizione > 0);
+        const QStringList motivi{
+            "l'archivio è danneggiato e la riga del ponte non si può raggiungere per eliminarla",
+            "l'archivio è danneggiato accanto al ponte: eliminarlo renderebbe illeggibili anche "
+            "altri ponti",
+            "l'archivio è danneggiato accanto al ponte: eliminarlo impedirebbe di ritrovare altri "
+            "ponti per il loro ID, e \"Salva\" non potrebbe più sovrascriverli"};
+        for (const int prima : {40, 30, 20}) { // the user's, and two that hid bridges by their IDs
+            QByteArray guasto = sano;
+            guasto.replace(descrizione - prima, 69, QByteArray(69, '\xff'));
+            QVERIFY(pagine::scrivi(file, guasto));
+            QVERIFY(apriDatabase(cartellaProgramma(), nullptr));
+            const std::map<qint64, Trovato> tutti = trovati(cnUtente);
+            chiudiDatabase();
+            for (const auto& [riga, suo] : tutti) {
+                if (riga > 8 && riga <= archivioCopie::ponti &&
+                    archivioCopie::dove(guasto, int(riga)) >= 0)
+                    continue; // far from the damage
+                const QString dove = QStringLiteral("%1 bytes before, %2").arg(prima).arg(suo.riga);
+                QVERIFY(pagine::scrivi(file, guasto));
+                QVERIFY(apriDatabase(cartellaProgramma(), nullptr));
+                frmApri* f = dialogo<frmApri>("mnuApri");
+                QVERIFY2(f, qPrintable(dove));
+                int r = 0;
+                while (r < f->grdPonti->rowCount() &&
+                       f->grdPonti->item(r, 0)->data(Qt::UserRole).toLongLong() != riga)
+                    ++r;
+                QVERIFY2(r < f->grdPonti->rowCount(), qPrintable(dove));
+                f->grdPonti_Click(r);
+                const QString nome = f->grdPonti->item(r, 1)->data(Qt::UserRole).toString();
+                p.avvisi.clear();
+                domande.clear();
+                f->cmdElimina->click();
+                QCOMPARE(domande, QStringList{"Elimina: Eliminare il ponte " + nome + "?"});
+                if (p.avvisi.isEmpty()) {
+                    std::map<qint64, Trovato> dopo = trovati(cnUtente);
+                    QVERIFY2(!dopo.count(riga), qPrintable(dove));
+                    for (const auto& [altra, t] : tutti) {
+                        if (altra == riga) continue;
+                        const QString quale = dove + QStringLiteral(": ") + t.riga;
+                        QVERIFY2(dopo.count(altra), qPrintable(quale));
+                        QCOMPARE(dopo[altra].riga, t.riga);
+                        QCOMPARE(dopo[altra].aperto, t.aperto);
+                        QVERIFY2(t.perId.empty() || dopo[altra].perId == t.perId,
+                                 qPrintable(quale + QStringLiteral(": no longer found by its ID")));
+                    }
+                } else {
+                    QCOMPARE(p.avvisi.size(), 1);
+                    const QString messaggio = p.avvisi[0].section("\n\nDettagli: ", 0, 0);
+                    const QString attesa =
+                        QStringLiteral("Il ponte %1 non è stato eliminato: %2.\n"
+                                       "L'archivio \"%3\" è rimasto com'era.")
+                            .arg(nome, QStringLiteral("%1"), QDir::toNativeSeparators(file));
+                    bool detto = false;
+                    for (const QString& m : motivi)
+                        detto = detto || messaggio == attesa.arg(m);
+                    QVERIFY2(detto, qPrintable(dove + QStringLiteral(": ") + messaggio));
+                    chiudiDatabase();
+                    QVERIFY2(pagine::leggi(file) == guasto, qPrintable(dove));
+                    QVERIFY(apriDatabase(cartellaProgramma(), nullptr));
+                }
+                f->cmdAnnulla->click();
+                chiudiDatabase();
+            }
+        }
+        QVERIFY(pagine::scrivi(file, sano));
+        QVERIFY(apriDatabase(cartellaProgramma(), nullptr));
+    }
+
+    // A row without a description is listed and named by its ID, and a row
+    // of a type the program does not know, in an archive found damaged,
+    // does not open and says that the archive is damaged.
+    void rowsWithoutADescriptionOrAKnownTypeSaySo() {
+        const QString file = danneggia(
+            [](QSqlDatabase& db) {
+                QSqlQuery q(db);
+                return archivioSegnalato::salvaPonti(db) &&
+                       q.exec("UPDATE ponti SET descr = '' WHERE ID = 2") &&
+                       q.exec("UPDATE ponti SET indPon = 0 WHERE ID = 5");
+            },
+            [](const QString& f) {
+                return archivioSegnalato::sporca(f, archivioSegnalato::indice);
+            });
+        QVERIFY(!file.isEmpty());
+        frmApri* f = dialogo<frmApri>("mnuApri");
+        QVERIFY(f);
+        const auto riga = [f](const QString& id) { return dialoghi::riga(f, id); };
+        const QString senza = QStringLiteral("(senza descrizione, ID 2)");
+        QVERIFY(riga("2") >= 0);
+        QCOMPARE(f->grdPonti->item(riga("2"), 1)->text(), senza);
+        f->grdPonti_Click(riga("2"));
+        risposta = false;
+        domande.clear();
+        f->cmdElimina->click();
+        QCOMPARE(domande, QStringList{"Elimina: Eliminare il ponte " + senza + "?"});
+        QVERIFY(riga("2") >= 0);
+        QCOMPARE(apriSenzaRiuscire(f, riga("5")),
+                 QStringLiteral("Impossibile aprire il ponte \"Ponte 5\": l'archivio è "
+                                "danneggiato e il tipo salvato del ponte (0) non è uno di quelli "
+                                "della categoria \"Angoli\".\n"
+                                "L'archivio \"%1\" è rimasto com'era.")
+                     .arg(QDir::toNativeSeparators(file)));
         f->cmdAnnulla->click();
     }
 
