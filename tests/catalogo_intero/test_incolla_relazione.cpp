@@ -616,6 +616,11 @@ private slots:
         if (arrivo == Arrivo::incollato) {
             incolla(editor, editor->textCursor(), QString(), testo);
             QCOMPARE(testoInFormatoImmagine(doc), 0);
+            // One undo takes the whole paste away, and one redo brings it back.
+            editor->undo();
+            QVERIFY(!doc.toPlainText().contains(testo.left(15)));
+            editor->redo();
+            QCOMPARE(testoInFormatoImmagine(doc), 0);
         } else {
             QTextCursor k(&doc);
             k.setPosition(dove);
