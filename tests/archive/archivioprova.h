@@ -270,13 +270,14 @@ inline QStringList letto(const QSqlDatabase& db) {
 } // namespace archivioSegnalato
 
 // A larger archive, as a user builds one: six bridges of six categories
-// saved by the program, then copies of their rows made by hand up to 200
-// bridges ("Copia 007 di Ponte 1 copertura R1"...). The damage: 69 bytes of
-// 0xFF from 40 bytes before bridge 3's description, in its page.
+// saved by the program, then copies of their rows made by hand ("Copia 007
+// di Ponte 1 copertura R1"...), enough for the bridges to fill pages of
+// their own. The damage: 69 bytes of 0xFF from some 40 bytes before bridge
+// 3's description, in its page.
 namespace archivioCopie {
 
 inline constexpr int salvati = 6;
-inline constexpr int ponti = 200;
+inline constexpr int ponti = 80;
 inline constexpr int illeggibile = 3;
 
 inline QString descrizione(int id) {

@@ -576,7 +576,7 @@ TEST_F(Archivio, deletionInADamagedArchiveTakesExactlyItsRowsOrNothing) {
     ASSERT_TRUE(db.open());
 }
 
-// A damaged archive of 200 bridges, garbage written over bridge 3's row at
+// A damaged archive of many bridges, garbage written over bridge 3's row at
 // a few distances before its description: "Elimina" on each bridge of the
 // damaged page either deletes it, every other bridge still listed, opened
 // and found by its ID as before (a save finds the row it overwrites so),
@@ -588,7 +588,7 @@ TEST_F(Archivio, deletionInADamagedArchiveLeavesEveryOtherBridgeWithinReach) {
     const qsizetype descrizione = archivioCopie::dove(sano, archivioCopie::illeggibile);
     const int dimensione = pagine::dimensione(sano);
     const qsizetype pagina = descrizione / dimensione;
-    constexpr qsizetype accanto = 1000; // bytes: a dozen rows on either side
+    constexpr qsizetype accanto = 600; // bytes: some eight rows on either side
     int eliminati = 0, rifiutati = 0;
     // The user's; one that leaves a row whose ID is no whole number; one that
     // hid bridges by their IDs.

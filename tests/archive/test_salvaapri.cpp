@@ -820,7 +820,7 @@ private slots:
     }
 
     // A larger archive, as a user builds one: six bridges saved from their
-    // forms, then copies of their rows up to 200, and garbage over bridge
+    // forms, then copies of their rows, and garbage over bridge
     // 3's row. "Elimina" on each bridge beside the damage either deletes
     // it, every other bridge still listed, opened and found by its ID as
     // before, or deletes nothing and says why, the file the same to the byte.
