@@ -330,12 +330,11 @@ inline qsizetype dove(const QByteArray& dati, int id) {
     return -1;
 }
 
-inline bool sporca(const QString& file) {
-    QByteArray dati = pagine::leggi(file);
-    const qsizetype d = dove(dati, illeggibile);
-    if (d < 40 + 4096) return false;
-    dati.replace(d - 40, 69, QByteArray(69, '\xff'));
-    return pagine::scrivi(file, dati);
+// The file's bytes with 69 bytes of 0xFF from `prima` bytes before bridge 3's description.
+inline QByteArray guasto(const QByteArray& sano, int prima) {
+    QByteArray dati = sano;
+    dati.replace(dove(sano, illeggibile) - prima, 69, QByteArray(69, '\xff'));
+    return dati;
 }
 
 } // namespace archivioCopie

@@ -594,8 +594,7 @@ TEST_F(Archivio, deletionInADamagedArchiveLeavesEveryOtherBridgeWithinReach) {
     // hid bridges by their IDs.
     for (const int prima : {40, 20, 10}) {
         SCOPED_TRACE(prima);
-        QByteArray guasto = sano;
-        guasto.replace(descrizione - prima, 69, QByteArray(69, '\xff'));
+        const QByteArray guasto = archivioCopie::guasto(sano, prima);
         ASSERT_TRUE(pagine::scrivi(percorso(), guasto));
         ASSERT_TRUE(db.open());
         const std::map<qint64, Trovato> tutti = trovati(db);

@@ -849,8 +849,7 @@ private slots:
             "l'archivio è danneggiato accanto al ponte: eliminarlo impedirebbe di ritrovare altri "
             "ponti per il loro ID, e \"Salva\" non potrebbe più sovrascriverli"};
         for (const int prima : {40, 30, 20}) { // the user's, and two that hid bridges by their IDs
-            QByteArray guasto = sano;
-            guasto.replace(descrizione - prima, 69, QByteArray(69, '\xff'));
+            const QByteArray guasto = archivioCopie::guasto(sano, prima);
             QVERIFY(pagine::scrivi(file, guasto));
             QVERIFY(apriDatabase(cartellaProgramma(), nullptr));
             const std::map<qint64, Trovato> tutti = trovati(cnUtente);
