@@ -44,19 +44,23 @@ struct Apertura {
     const categoria::Ingresso* ingresso = nullptr;
     FrmInput* form = nullptr;
     int provincia = -1;
+    bool sconosciuto = false; // the archive holds a category or type the program does not know
 };
 
+// Why the program cannot take p, "" if it can: a sentence, or the bare
+// reason where the archive is at fault (a->sconosciuto), for its message.
 QString verifica(const PonteSalvato& p, Apertura* a) {
-    if (!categoria::valida(p.indCat))
-        return QStringLiteral("Il ponte salvato ha una categoria sconosciuta (%1).").arg(p.indCat);
+    a->sconosciuto = !categoria::valida(p.indCat);
+    if (a->sconosciuto)
+        return QStringLiteral("è salvato con una categoria sconosciuta (%1)").arg(p.indCat);
     a->ingresso = categoria::ingresso(p.indCat);
     a->form = formInput(a->ingresso);
     if (!a->form)
         return QStringLiteral("Il calcolo dei ponti termici \"%1\" non è ancora disponibile.")
             .arg(categoria::navigazione(p.indCat));
-    if (!categoria::varianteValida(p.indCat, p.indPon))
-        return QStringLiteral(
-                   "Il ponte salvato ha un tipo sconosciuto (%1) nella categoria \"%2\".")
+    a->sconosciuto = !categoria::varianteValida(p.indCat, p.indPon);
+    if (a->sconosciuto)
+        return QStringLiteral("è salvato con un tipo sconosciuto (%1) nella categoria \"%2\"")
             .arg(p.indPon)
             .arg(categoria::navigazione(p.indCat));
     const QComboBox* cbo = elencoProvince();
@@ -120,7 +124,11 @@ bool apriPonte(const PonteSalvato& p, QString* errore) {
     Apertura a;
     *errore = verifica(p, &a);
     if (!errore->isEmpty()) {
-        *errore += QStringLiteral("\nIl ponte \"%1\" non è stato aperto.").arg(p.descr);
+        const QString cosa = QStringLiteral("Il ponte \"%1\" non è stato aperto").arg(p.descr);
+        // What the archive holds and the program does not know is said as
+        // every failure of the archive is: with the file, which is unchanged.
+        *errore = a.sconosciuto ? messaggioGuasto(modVeltrane::cnUtente, cosa, *errore)
+                                : *errore + u'\n' + cosa + u'.';
         return false;
     }
     modVeltrane::descrCorrente = p.descr;

@@ -366,6 +366,40 @@ private slots:
         f->cmdAnnulla->click();
     }
 
+    // A category or type the program does not know, in a sound archive: the
+    // message names the file and says that it is unchanged, as the message
+    // of every failure of the archive does.
+    void anUnknownCategoryOrTypeIsSaidWithTheFile() {
+        const QString file = cnUtente.databaseName();
+        const struct {
+            const char* modifica;
+            const char* motivo;
+        } casi[] = {
+            {"indCat = 9", "è salvato con una categoria sconosciuta (9)"},
+            {"indPon = 9", "è salvato con un tipo sconosciuto (9) nella categoria \"Angoli\""},
+        };
+        for (const auto& c : casi) {
+            p.scegli(categoria::C, 6);
+            QVERIFY(!salvaCome("Sconosciuto"));
+            const int id = idDi("Sconosciuto");
+            esegui(QStringLiteral("UPDATE ponti SET %1 WHERE ID = %2").arg(c.modifica).arg(id));
+            const QByteArray prima = pagine::leggi(file);
+            frmApri* f = scegli(id);
+            p.avvisi.clear();
+            f->cmdApri->click();
+            QCOMPARE(
+                p.avvisi,
+                QStringList{QStringLiteral("Il ponte \"Sconosciuto\" non è stato aperto: %1.\n"
+                                           "L'archivio \"%2\" è rimasto com'era.")
+                                .arg(QString::fromUtf8(c.motivo), QDir::toNativeSeparators(file))});
+            QVERIFY(f->isVisible());
+            QCOMPARE(pagine::leggi(file), prima);
+            f->cmdElimina->click();
+            QCOMPARE(idDi("Sconosciuto"), 0);
+            f->cmdAnnulla->click();
+        }
+    }
+
     // "Salva" refuses what "Calcola" refuses as not a number, with the same
     // message and the focus on the box, and stores nothing.
     void saveRefusesWhatCalcolaRefuses_data() {
