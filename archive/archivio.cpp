@@ -40,6 +40,8 @@ const std::vector<QString>& colonneExtra() {
 namespace {
 
 const QString soggetto = QStringLiteral("l'archivio");
+const QString irraggiungibile = QStringLiteral(
+    "l'archivio è danneggiato e la riga del ponte non si può raggiungere per eliminarla");
 
 // The files on which the program has met damage since it opened them.
 std::set<QString>& fileDanneggiati() {
@@ -277,13 +279,14 @@ bool scriviStrati(QSqlDatabase& db, const PonteSalvato& p, bool sovrascrive, Gua
     return true;
 }
 
-// Looks for the row of the list (rowid riga holding id) by scanning ponti
-// from either end: in a damaged file a garbled row can lead a look-up by key
-// astray, while a scan from either end still reads the rows up to it. Each
-// scan reads no more rows than the program could ever give, twice. The
-// columns hold the rowid at colonnaRiga and the ID after it; q is left on
-// the row found, *persa becomes the first failure met, if any.
-bool scansiona(QSqlQuery& q, const QString& colonne, int colonnaRiga, int id, qint64 riga,
+// Looks for the row of the list (rowid riga holding id; the row voce, where
+// given, as the list read it) by scanning ponti from either end: in a
+// damaged file a garbled row can lead a look-up by key astray, while a scan
+// from either end still reads the rows up to it. Each scan reads no more
+// rows than the program could ever give, twice. The columns begin with the
+// rowid and the ID (with colonneVoce, where voce is given); q is left on the
+// row found, *persa becomes the first failure met, if any.
+bool scansiona(QSqlQuery& q, const QString& colonne, int id, qint64 riga, const Voce* voce,
                QSqlError* persa) {
     for (const char* verso : {"ASC", "DESC"}) {
         q.finish();
@@ -293,13 +296,32 @@ bool scansiona(QSqlQuery& q, const QString& colonne, int colonnaRiga, int id, qi
             // A row whose ID is no whole number is listed with the ID 0.
             int suo = 0;
             for (int n = 0; n < 2 * (idMassimo + 1) && q.next(); ++n)
-                if (q.value(colonnaRiga).toLongLong() == riga &&
-                    (leggiIntero(q.value(colonnaRiga + 1), &suo) ? suo : 0) == id)
+                if (q.value(0).toLongLong() == riga &&
+                    (leggiIntero(q.value(1), &suo) ? suo : 0) == id &&
+                    (!voce || rigaLetta(q).first == *voce))
                     return true;
         }
         if (q.lastError().isValid() && !persa->isValid()) *persa = q.lastError();
     }
     return false;
+}
+
+// A row of the list that an operation cannot reach in a damaged file: the
+// reason, and SQLite's words on the damage.
+void rigaDanneggiata(const QSqlDatabase& db, const QString& motivo, Guasto* g) {
+    g->motivo = motivo;
+    g->danno = true;
+    if (g->dettagli.isEmpty()) g->dettagli = danniDelFile(db).value_or(QString());
+}
+// A garbled row of the list (Voce::danneggiata) is neither opened nor
+// deleted: its rowid leads to another row, whose layer rows share its ID.
+bool rifiutaDanneggiata(const QSqlDatabase& db, const Voce& v, const QString& motivo,
+                        QString* errore, QString* dettagli) {
+    if (!v.danneggiata) return false;
+    Guasto g;
+    rigaDanneggiata(db, motivo, &g);
+    g.consegna(db, errore, dettagli);
+    return true;
 }
 
 // A row of the list that the deletion by its rowid did not reach: gone
@@ -308,14 +330,10 @@ bool scansiona(QSqlQuery& q, const QString& colonne, int colonnaRiga, int id, qi
 void nonRaggiunta(const QSqlDatabase& db, int id, qint64 riga, Guasto* g) {
     QSqlQuery q(db);
     QSqlError persa;
-    const bool trovata = scansiona(q, QStringLiteral("rowid, ID"), 0, id, riga, &persa);
+    const bool trovata = scansiona(q, QStringLiteral("rowid, ID"), id, riga, nullptr, &persa);
     q.finish();
     if (persa.isValid()) g->da(persa);
-    if (!trovata && !g->danno) return;
-    g->motivo = QStringLiteral(
-        "l'archivio è danneggiato e la riga del ponte non si può raggiungere per eliminarla");
-    g->danno = true;
-    if (g->dettagli.isEmpty()) g->dettagli = danniDelFile(db).value_or(QString());
+    if (trovata || g->danno) rigaDanneggiata(db, irraggiungibile, g);
 }
 
 bool leggiStrati(const QSqlDatabase& db, PonteSalvato* p, Guasto* g);
@@ -387,7 +405,7 @@ std::vector<Letto> lettoDagliAltri(const QSqlDatabase& db, int id, std::optional
         l.testoID = v.testoID;
         l.descr = v.descr;
         l.categoria = categoria;
-        l.esito = leggi(db, v.ID, &l.ponte, &l.errore, nullptr, v.riga);
+        l.esito = leggi(db, v, &l.ponte, &l.errore);
         letti.push_back(l);
         conRiga.insert(v.ID);
     }
@@ -501,8 +519,9 @@ int primoIdLibero(const std::vector<int>& idOrdinati) {
 
 QString Voce::nome() const {
     if (!senzaNome()) return descr;
-    const QString cosa = descrIlleggibile ? QStringLiteral("descrizione illeggibile")
-                                          : QStringLiteral("senza descrizione");
+    const QString cosa = danneggiata        ? QStringLiteral("riga danneggiata")
+                         : descrIlleggibile ? QStringLiteral("descrizione illeggibile")
+                                            : QStringLiteral("senza descrizione");
     return testoID.isEmpty() ? QStringLiteral("(%1)").arg(cosa)
                              : QStringLiteral("(%1, ID %2)").arg(cosa, testoID);
 }
@@ -609,17 +628,19 @@ void dimenticaDanni(const QSqlDatabase& db) {
     fileDanneggiati().erase(db.databaseName());
 }
 
-Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, QString* dettagli,
-              std::optional<qint64> riga) {
+namespace {
+
+// leggi, of the row of the list voce where given: in a damaged file the key
+// of its rowid may lead to another row, and a scan then looks for voce's own.
+Lettura leggiRiga(const QSqlDatabase& db, int id, std::optional<qint64> riga, const Voce* voce,
+                  PonteSalvato* p, QString* errore, QString* dettagli) {
     Guasto g;
     QSqlQuery q(db);
     QVariantList valori{id};
     if (riga) valori << *riga;
     const QString colonne =
-        QStringLiteral(
-            "descr, IDprov, prov, indCat, indPon, UR, Lpar, %1, rowid, ID, CAST(descr AS BLOB)")
-            .arg(QStringList(colonneExtra().begin(), colonneExtra().end()).join(", "));
-    const int colonnaRiga = 7 + int(colonneExtra().size());
+        QStringLiteral("%1, IDprov, prov, indPon, UR, Lpar, %2")
+            .arg(colonneVoce, QStringList(colonneExtra().begin(), colonneExtra().end()).join(", "));
     if (!esegui(q,
                 QStringLiteral("SELECT %1 FROM ponti WHERE ID = ?%2")
                     .arg(colonne, riga ? QStringLiteral(" AND rowid = ?") : QString()),
@@ -629,9 +650,12 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, 
     }
     bool trovata = q.next();
     QSqlError persa = q.lastError(); // where a read met the damage
+    // In a damaged file the key may lead to another row of voce's rowid.
+    if (trovata && voce && !(rigaLetta(q).first == *voce) && archivioDanneggiato(db))
+        trovata = false;
     // A row of the list the look-up by key misses may still be read by a scan.
     if (!trovata && !persa.isValid() && riga)
-        trovata = scansiona(q, colonne, colonnaRiga, id, *riga, &persa);
+        trovata = scansiona(q, colonne, id, *riga, voce, &persa);
     if (!trovata) {
         if (!persa.isValid()) return Lettura::NonTrovato;
         g.da(persa);
@@ -640,15 +664,15 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, 
     }
     PonteSalvato r;
     r.ID = id;
-    r.descr = q.value(0).toString();
-    r.prov = q.value(2).toString();
-    bool ok = (q.value(1).isNull() || leggiIntero(q.value(1), &r.IDprov)) &&
-              leggiIntero(q.value(3), &r.indCat) && leggiIntero(q.value(4), &r.indPon) &&
-              numeroSalvato(q.value(5), &r.UR) && numeroSalvato(q.value(6), &r.Lpar);
-    int k = 7;
+    r.descr = q.value(2).toString();
+    r.prov = q.value(6).toString();
+    bool ok = (q.value(5).isNull() || leggiIntero(q.value(5), &r.IDprov)) &&
+              leggiIntero(q.value(3), &r.indCat) && leggiIntero(q.value(7), &r.indPon) &&
+              numeroSalvato(q.value(8), &r.UR) && numeroSalvato(q.value(9), &r.Lpar);
+    int k = 10;
     for (const QString& c : colonneExtra())
         ok = ok && numeroSalvato(q.value(k++), &r.extra[c]);
-    const bool descrLetta = testoLeggibile(q.value(colonnaRiga + 2));
+    const bool descrLetta = testoLeggibile(q.value(4));
     q.finish();
     if (!ok) g.motivo = illeggibile(id);
     // A category or type the program never saves, in a file found damaged:
@@ -680,17 +704,65 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, 
     return Lettura::Letto;
 }
 
-bool elimina(QSqlDatabase& db, int id, QString* errore, QString* dettagli,
-             std::optional<qint64> riga) {
+// A deletion goes by the rowid: in a damaged file the row its key leads to
+// must be voce, not another row that carries its rowid. None: the deletion
+// then finds no row, and says why.
+bool raggiunge(const QSqlDatabase& db, const Voce& voce, Guasto* g) {
+    QSqlQuery q(db);
+    if (!esegui(q, QStringLiteral("SELECT %1 FROM ponti WHERE rowid = ?").arg(colonneVoce),
+                {voce.riga}, g))
+        return false;
+    if (!q.next()) {
+        if (!q.lastError().isValid()) return true;
+        g->da(q.lastError());
+        return false;
+    }
+    if (rigaLetta(q).first == voce) return true;
+    q.finish();
+    rigaDanneggiata(db, irraggiungibile, g);
+    return false;
+}
+
+bool eliminaRiga(QSqlDatabase& db, int id, std::optional<qint64> riga, const Voce* voce,
+                 QString* errore, QString* dettagli) {
     Guasto g;
     bool ok = false;
     {
         Transazione t(db, &g);
-        ok = t.aperta && (!archivioDanneggiato(db) || lasciaGliAltri(db, id, riga, &g)) &&
+        ok = t.aperta &&
+             (!archivioDanneggiato(db) ||
+              ((!voce || raggiunge(db, *voce, &g)) && lasciaGliAltri(db, id, riga, &g))) &&
              cancella(db, id, riga, &g) && t.conferma(&g);
     }
     g.consegna(db, errore, dettagli);
     return ok;
+}
+
+} // namespace
+
+Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore, QString* dettagli,
+              std::optional<qint64> riga) {
+    return leggiRiga(db, id, riga, nullptr, p, errore, dettagli);
+}
+
+Lettura leggi(const QSqlDatabase& db, const Voce& v, PonteSalvato* p, QString* errore,
+              QString* dettagli) {
+    if (rifiutaDanneggiata(db, v,
+                           QStringLiteral("l'archivio è danneggiato e la riga ha l'ID di un altro "
+                                          "ponte, che si aprirebbe al suo posto"),
+                           errore, dettagli))
+        return Lettura::Errore;
+    return leggiRiga(db, v.ID, v.riga, &v, p, errore, dettagli);
+}
+
+bool elimina(QSqlDatabase& db, int id, QString* errore, QString* dettagli,
+             std::optional<qint64> riga) {
+    return eliminaRiga(db, id, riga, nullptr, errore, dettagli);
+}
+
+bool elimina(QSqlDatabase& db, const Voce& v, QString* errore, QString* dettagli) {
+    return !rifiutaDanneggiata(db, v, irraggiungibile, errore, dettagli) &&
+           eliminaRiga(db, v.ID, v.riga, &v, errore, dettagli);
 }
 
 } // namespace archivio

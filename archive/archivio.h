@@ -84,17 +84,22 @@ struct Voce {
     QString testoID; // the ID as stored ("" for none)
     QString descr;
     bool descrIlleggibile = false; // stored bytes that are no text: a damaged file
+    // Garbled remains that a damaged file hands over with the rowid (the ID)
+    // of another row: what looks its ID up reaches that other row instead.
+    bool danneggiata = false;
     bool apribile() const { return ID > 0; }
     // No description to name it by: one the file garbled, or a blank one.
-    bool senzaNome() const { return descrIlleggibile || descr.trimmed().isEmpty(); }
+    bool senzaNome() const { return descrIlleggibile || danneggiata || descr.trimmed().isEmpty(); }
     // The bridge as the list and the messages name it: its description, or
     // by its ID what it is where it has none.
     QString nome() const;
+    bool operator==(const Voce&) const = default;
 };
 
 // The bridges of a category (categoria < 0: all), sorted by description
 // without regard to case; nothing on a database failure. In a damaged file it
-// lists the rows it can read, in bounded time whatever the damage; *nonLetti
+// lists the rows it can read, in bounded time whatever the damage, a garbled
+// one beside the row whose rowid it carries (Voce::danneggiata); *nonLetti
 // (if given) becomes the number of saved bridges of every category it could
 // not read, -1 when the file cannot tell that number for sure, 0 for none,
 // and errore says why.
@@ -145,6 +150,11 @@ enum class Lettura { Letto, NonTrovato, Errore };
 // category or type is not one of the program's.
 Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore,
               QString* dettagli = nullptr, std::optional<qint64> riga = std::nullopt);
+// The row v of the list, as the open form opens it: in a damaged file, the
+// row that holds what the list read there, though its rowid lead to
+// another; a garbled row (Voce::danneggiata) is an error.
+Lettura leggi(const QSqlDatabase& db, const Voce& v, PonteSalvato* p, QString* errore,
+              QString* dettagli = nullptr);
 
 // Deletes the bridge and its layer rows in one transaction; riga, when given,
 // deletes exactly that row of the list, and its layer rows only when no other row
@@ -154,5 +164,8 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore,
 // reach is not deleted either, and said.
 bool elimina(QSqlDatabase& db, int id, QString* errore, QString* dettagli = nullptr,
              std::optional<qint64> riga = std::nullopt);
+// The row v of the list, as the open form deletes it: in a damaged file,
+// not where its rowid leads to another row, nor a garbled row.
+bool elimina(QSqlDatabase& db, const Voce& v, QString* errore, QString* dettagli = nullptr);
 
 } // namespace archivio

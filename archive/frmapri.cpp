@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 using modVeltrane::avviso;
@@ -75,7 +76,7 @@ frmApri::frmApri(QWidget* parent) : QDialog(parent) {
     connect(grdPonti, &QTableWidget::itemSelectionChanged, this, [this] {
         const QModelIndexList righe = grdPonti->selectionModel()->selectedRows();
         if (righe.isEmpty())
-            scegli(0);
+            scegli(std::nullopt);
         else
             grdPonti_Click(righe.first().row());
     });
@@ -135,15 +136,14 @@ void frmApri::cboCat_Click() {
                    errore),
                TipoAvviso::Attenzione, dettagli);
     }
-    const std::vector<archivio::Voce> righe = elenco.value_or(std::vector<archivio::Voce>{});
+    voci = elenco.value_or(std::vector<archivio::Voce>{});
     const QSignalBlocker blocco(grdPonti);
     grdPonti->clearContents();
-    grdPonti->setRowCount(int(righe.size()));
-    for (int r = 0; r < int(righe.size()); ++r) {
-        const archivio::Voce& v = righe[std::size_t(r)];
+    grdPonti->setRowCount(int(voci.size()));
+    for (int r = 0; r < int(voci.size()); ++r) {
+        const archivio::Voce& v = voci[std::size_t(r)];
         auto* id = new QTableWidgetItem(v.testoID);
         id->setData(Qt::UserRole, v.riga);
-        id->setData(Qt::UserRole + 1, v.ID);
         id->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdPonti->setItem(r, 0, id);
         auto* descr = new QTableWidgetItem(v.nome());
@@ -152,28 +152,25 @@ void frmApri::cboCat_Click() {
         grdPonti->setItem(r, 1, descr);
     }
     // The choice survives a new list only while the list shows it.
-    scegli(sceltaRiga);
+    scegli(scelta);
 }
 
 void frmApri::grdPonti_Click(int riga) {
-    if (const QTableWidgetItem* id = grdPonti->item(riga, 0))
-        scegli(id->data(Qt::UserRole).toLongLong());
+    if (riga >= 0 && riga < int(voci.size())) scegli(voci[std::size_t(riga)]);
 }
 
 QString frmApri::nomePonte(int riga) const {
     return grdPonti->item(riga, 1)->data(Qt::UserRole).toString();
 }
 
-int frmApri::riga(std::optional<qint64> rigaTabella) const {
-    for (int r = 0; rigaTabella && r < grdPonti->rowCount(); ++r)
-        if (grdPonti->item(r, 0)->data(Qt::UserRole).toLongLong() == *rigaTabella) return r;
-    return -1;
+int frmApri::riga(const std::optional<archivio::Voce>& voce) const {
+    const auto r = voce ? std::find(voci.begin(), voci.end(), *voce) : voci.end();
+    return r == voci.end() ? -1 : int(r - voci.begin());
 }
 
-void frmApri::scegli(std::optional<qint64> rigaTabella) {
-    const int riga = this->riga(rigaTabella);
-    sceltaRiga = riga < 0 ? std::nullopt : rigaTabella;
-    scelto = riga < 0 ? 0 : grdPonti->item(riga, 0)->data(Qt::UserRole + 1).toInt();
+void frmApri::scegli(const std::optional<archivio::Voce>& voce) {
+    const int riga = this->riga(voce);
+    scelta = riga < 0 ? std::nullopt : std::optional(voci[std::size_t(riga)]);
     const QSignalBlocker blocco(grdPonti);
     if (riga < 0)
         grdPonti->clearSelection();
@@ -185,13 +182,13 @@ void frmApri::scegli(std::optional<qint64> rigaTabella) {
 }
 
 void frmApri::cmdApri_Click() {
-    const int r = riga(sceltaRiga);
+    const int r = riga(scelta);
     if (r < 0) {
         avviso(this, QStringLiteral("Selezionare l'elemento da aprire"));
         return;
     }
     const QString nome = nomePonte(r);
-    if (scelto <= 0) {
+    if (scelta->ID <= 0) {
         const QString id = grdPonti->item(r, 0)->text();
         avviso(
             this,
@@ -205,7 +202,7 @@ void frmApri::cmdApri_Click() {
     }
     archivio::PonteSalvato p;
     QString errore, dettagli;
-    switch (archivio::leggi(modVeltrane::cnUtente, scelto, &p, &errore, &dettagli, sceltaRiga)) {
+    switch (archivio::leggi(modVeltrane::cnUtente, *scelta, &p, &errore, &dettagli)) {
     case archivio::Lettura::NonTrovato:
         avviso(this, QStringLiteral("Il ponte scelto non è più nell'archivio."));
         cboCat_Click();
@@ -224,7 +221,7 @@ void frmApri::cmdApri_Click() {
 }
 
 void frmApri::cmdElimina_Click() {
-    const int r = riga(sceltaRiga);
+    const int r = riga(scelta);
     if (r < 0) {
         avviso(this, QStringLiteral("Selezionare l'elemento da eliminare"));
         return;
@@ -235,8 +232,7 @@ void frmApri::cmdElimina_Click() {
         return;
     QString errore, dettagli;
     // Exactly the row chosen, also where another row shares its ID.
-    if (!archivio::elimina(modVeltrane::cnUtente, scelto, &errore, &dettagli, sceltaRiga) &&
-        !errore.isEmpty())
+    if (!archivio::elimina(modVeltrane::cnUtente, *scelta, &errore, &dettagli) && !errore.isEmpty())
         guasto(QStringLiteral("Il ponte %1 non è stato eliminato").arg(nome), errore, dettagli);
     cboCat_Click();
 }

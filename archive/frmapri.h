@@ -4,6 +4,7 @@
 // deletes it after a question.
 
 #include "app/avvisi.h"
+#include "archive/archivio.h"
 
 #include <QDialog>
 #include <optional>
@@ -27,7 +28,7 @@ public:
 
     // The ID of the bridge chosen; 0 while none is chosen (or the row chosen
     // has no ID the program can open). It never names a bridge the list does not show.
-    int idSelezionato() const { return scelto; }
+    int idSelezionato() const { return scelta ? scelta->ID : 0; }
 
     // Once on screen, it tells what the listing of its constructor found wrong.
     void setVisible(bool visible) override;
@@ -39,11 +40,12 @@ public:
     QPushButton* cmdAnnulla;
 
 private:
-    // Makes the row of the table (its rowid) the chosen bridge if the list
-    // shows it, else chooses none: the choice is a row, since a file made by
-    // hand may hold two rows with one ID, or rows without a usable ID.
-    void scegli(std::optional<qint64> rigaTabella);
-    int riga(std::optional<qint64> rigaTabella) const; // -1 when the list does not show it
+    // Makes the row of the list the chosen bridge if the list shows it, else
+    // chooses none: the choice is a row as the list read it, since a file
+    // made by hand may hold two rows with one ID, or rows without a usable
+    // ID, and a damaged one two rows with one rowid.
+    void scegli(const std::optional<archivio::Voce>& voce);
+    int riga(const std::optional<archivio::Voce>& voce) const; // -1 when the list does not show it
     // The bridge of a row of the list as messages name it.
     QString nomePonte(int riga) const;
     // The failure of an operation on the archive, with the driver's words as details.
@@ -59,7 +61,7 @@ private:
     };
     std::vector<Avviso> rinviati;
 
-    int scelto = 0;
-    std::optional<qint64> sceltaRiga;
+    std::vector<archivio::Voce> voci; // the list's rows, in its order
+    std::optional<archivio::Voce> scelta;
     bool dannoDetto = false; // a damaged archive is told once per dialog
 };

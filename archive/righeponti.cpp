@@ -1,5 +1,7 @@
 #include "archive/righeponti.h"
 
+#include "core/categorie.h"
+
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -7,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -56,9 +59,19 @@ bool suUnaCopia(const QSqlDatabase& db, const std::function<void(QSqlDatabase&)>
     return aperta;
 }
 
-namespace {
+Riga rigaLetta(const QSqlQuery& q) {
+    Voce v;
+    v.riga = q.value(0).toLongLong();
+    v.testoID = q.value(1).toString();
+    if (!leggiIntero(q.value(1), &v.ID)) v.ID = 0;
+    v.descr = q.value(2).toString();
+    v.descrIlleggibile = !testoLeggibile(q.value(4));
+    int categoria = -1;
+    if (!leggiIntero(q.value(3), &categoria)) categoria = -1;
+    return {v, categoria};
+}
 
-using Riga = std::pair<Voce, int>;
+namespace {
 
 constexpr qint64 rigaMin = std::numeric_limits<qint64>::min();
 constexpr qint64 rigaMax = std::numeric_limits<qint64>::max();
@@ -83,18 +96,6 @@ struct Guasti {
     }
 };
 
-Riga rigaLetta(const QSqlQuery& q) {
-    Voce v;
-    v.riga = q.value(0).toLongLong();
-    v.testoID = q.value(1).toString();
-    if (!leggiIntero(q.value(1), &v.ID)) v.ID = 0;
-    v.descr = q.value(2).toString();
-    v.descrIlleggibile = !testoLeggibile(q.value(4));
-    int categoria = -1;
-    if (!leggiIntero(q.value(3), &categoria)) categoria = -1;
-    return {v, categoria};
-}
-
 // Passes over ponti in rowid order, each from a given rowid on. A sound file
 // gives every rowid once and in order; a rowid out of order means pages that
 // point back to pages already read (SQLite would hand the same rows over
@@ -105,8 +106,7 @@ public:
     Passate(const QSqlDatabase& db, RigheLette* lavoro) : avanti(db), indietro(db), lavoro(lavoro) {
         avanti.setForwardOnly(true);
         indietro.setForwardOnly(true);
-        const QString righe =
-            QStringLiteral("SELECT rowid, ID, descr, indCat, CAST(descr AS BLOB) FROM ponti ");
+        const QString righe = QStringLiteral("SELECT %1 FROM ponti ").arg(colonneVoce);
         pronte = avanti.prepare(righe + QStringLiteral("WHERE rowid >= ? ORDER BY rowid ASC")) &&
                  indietro.prepare(righe + QStringLiteral("WHERE rowid <= ? ORDER BY rowid DESC"));
     }
@@ -137,6 +137,7 @@ private:
             const bool fuoriOrdine = crescente ? riga < da || (prima && riga <= *prima)
                                                : riga > da || (prima && riga >= *prima);
             if (fuoriOrdine) {
+                if (prima) lavoro->dubbie.push_back(righe->back());
                 q.finish();
                 g->da(dannoTrovato());
                 return std::nullopt;
@@ -305,19 +306,65 @@ void recupera(const QSqlDatabase& db, Guasti* g, RigheLette* esito) {
         else
             ++k; // no row from k on can be read
     }
-    // Once each, in rowid order, whichever passes read them.
-    std::map<qint64, Riga> unica;
-    for (Riga& r : lette)
-        unica.emplace(r.first.riga, std::move(r));
-    for (auto& [riga, r] : unica)
-        esito->righe.push_back(std::move(r));
+    // Once each, in rowid order, whichever passes read them. Two rows of one
+    // rowid that differ are two rows: a garbled one may carry the rowid of
+    // a sound one, and neither must hide the other.
+    std::stable_sort(lette.begin(), lette.end(),
+                     [](const Riga& a, const Riga& b) { return a.first.riga < b.first.riga; });
+    for (Riga& r : lette) {
+        auto stessa = esito->righe.end();
+        while (stessa != esito->righe.begin() && std::prev(stessa)->first.riga == r.first.riga)
+            --stessa;
+        if (std::find(stessa, esito->righe.end(), r) == esito->righe.end())
+            esito->righe.push_back(std::move(r));
+    }
     // Counted only where every rowid up to where the rows end was tried.
     esito->nonLetti = id && k >= ultimo ? mancanti(esito->righe, *id, letti) : -1;
 }
 
-} // namespace
+// In a damaged file a garbled row may carry the rowid of another row, and
+// its ID too (the table's key): a scan hands both over, or the garbled one
+// only while the key leads to the other. Of the rows of a rowid, the one
+// the key leads to (read or not) and those read in order stand in their
+// place; among these, those that look like a bridge (a description to name
+// them by, a category of the program's) are the likelier. Where rows share
+// a rowid, the less likely ones are the garbled: listed as such, under no
+// category, and never taken for the other row.
+void segnaDanneggiate(const QSqlDatabase& db, RigheLette* lette) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM ponti WHERE rowid = ?").arg(colonneVoce))) return;
+    std::vector<Riga>& righe = lette->righe;
+    for (auto inizio = righe.begin(); inizio != righe.end();) {
+        const qint64 riga = inizio->first.riga;
+        const auto fine = std::find_if(inizio, righe.end(),
+                                       [riga](const Riga& r) { return r.first.riga != riga; });
+        std::optional<Riga> suaChiave;
+        q.bindValue(0, riga);
+        if (q.exec() && q.next()) suaChiave = rigaLetta(q);
+        q.finish();
+        const auto peso = [&](const Riga& r) {
+            const bool alSuoPosto =
+                r == suaChiave ||
+                std::find(lette->dubbie.begin(), lette->dubbie.end(), r) == lette->dubbie.end();
+            const bool ponte = !r.first.senzaNome() && categoria::valida(r.second);
+            return std::pair(alSuoPosto, ponte);
+        };
+        if (fine - inizio > 1 || (suaChiave && *inizio != *suaChiave)) {
+            auto migliore = suaChiave ? peso(*suaChiave) : std::pair(false, false);
+            for (auto r = inizio; r != fine; ++r)
+                migliore = std::max(migliore, peso(*r));
+            for (auto r = inizio; r != fine; ++r) {
+                if (peso(*r) >= migliore) continue;
+                r->first.danneggiata = true;
+                r->second = -1;
+            }
+        }
+        inizio = fine;
+    }
+}
 
-RigheLette leggiRighe(const QSqlDatabase& db) {
+RigheLette righeLette(const QSqlDatabase& db) {
     Guasti g;
     RigheLette esito;
     if (Passate(db, &esito).inAvanti(rigaMin, rigaMax, &esito.righe, &g)) {
@@ -343,6 +390,14 @@ RigheLette leggiRighe(const QSqlDatabase& db) {
     esito.dettagli = g.dettagli;
     // Damage found by the program alone: SQLite's words on it, from its check.
     if (esito.dettagli.isEmpty()) esito.dettagli = danniDelFile(db).value_or(QString());
+    return esito;
+}
+
+} // namespace
+
+RigheLette leggiRighe(const QSqlDatabase& db) {
+    RigheLette esito = righeLette(db);
+    if (danneggiato(esito.errore)) segnaDanneggiate(db, &esito);
     return esito;
 }
 

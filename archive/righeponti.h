@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class QSqlQuery;
 class QVariant;
 
 namespace archivio {
@@ -23,12 +24,23 @@ bool danneggiato(const QSqlError& e);
 // as other characters without a word.
 bool testoLeggibile(const QVariant& byte);
 
+// The columns of a row of the list, first in a SELECT of ponti.
+inline const QString colonneVoce = QStringLiteral("rowid, ID, descr, indCat, CAST(descr AS BLOB)");
+// A row of the list and its category (-1: unreadable).
+using Riga = std::pair<Voce, int>;
+// The row of the list where q stands.
+Riga rigaLetta(const QSqlQuery& q);
+
 struct RigheLette {
-    // Each row once, by rowid, with its category (-1: unreadable).
-    std::vector<std::pair<Voce, int>> righe;
+    // Each row once, in rowid order, with its category (-1: unreadable, or a
+    // garbled row). In a damaged file two rows may share a rowid.
+    std::vector<Riga> righe;
     int nonLetti = 0; // saved bridges not read; -1 when their number cannot be told
     QSqlError errore; // the first failure, if any
     QString dettagli; // SQLite's own words on the damage, where it had any
+    // The rows a pass read just before a rowid out of order: they, or the
+    // rows after them, are out of their place.
+    std::vector<Riga> dubbie;
     // The work the reading took, bounded whatever the file holds: passes
     // over ponti, rows stepped over (a row handed over again counts again).
     int passate = 0;

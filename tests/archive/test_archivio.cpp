@@ -3,6 +3,7 @@
 #include "archive/archivio.h"
 #include "archive/righeponti.h"
 #include "archivioprova.h"
+#include "core/categorie.h"
 #include "core/database.h"
 #include "core/modveltrane.h"
 #include "tests/app/fixture.h"
@@ -643,6 +644,86 @@ TEST_F(Archivio, deletionInADamagedArchiveLeavesEveryOtherBridgeWithinReach) {
     ASSERT_TRUE(db.open());
 }
 
+// A damaged archive of many bridges where the garbage over bridge 3's row
+// leaves the remains of bridge 2's row under the ID (the rowid) of the
+// sound bridge 15, "Copia 015 di Ponte 3 angolo C1": both are listed, each
+// as what it is, the sound one under its category and the garbled one under
+// none; opening or deleting the garbled row never reaches the sound one.
+TEST_F(Archivio, aGarbledRowWithTheIdOfABridgeNeitherHidesItNorStandsForIt) {
+    constexpr int id = 15;
+    const QString garbugli = QStringLiteral("%1 (riga danneggiata, ID %1)").arg(id);
+    const auto elencati = [this](int categoria) {
+        std::multiset<QString> voci;
+        for (const Voce& v : elenco(db, categoria, nullptr).value_or(std::vector<Voce>{}))
+            voci.insert(v.testoID + u' ' + v.nome());
+        return voci;
+    };
+    const auto riga = [](int n) {
+        return QString::number(n) + u' ' + archivioCopie::descrizione(n);
+    };
+    ASSERT_TRUE(archivioCopie::salvaPonti(db));
+    std::map<int, std::multiset<QString>> sani; // by category, -1 for all
+    for (int k = -1; k < categoria::numero; ++k)
+        sani[k] = elencati(k);
+    db.close();
+    const QByteArray guasto = archivioCopie::guasto(pagine::leggi(percorso()), 34);
+    ASSERT_TRUE(pagine::scrivi(percorso(), guasto));
+    ASSERT_TRUE(db.open());
+
+    // The garbage takes the rows of bridges 2 and 3, and bridge 4's
+    // category; every other bridge is listed under its description and its
+    // category, and the garbled row in the whole list alone.
+    for (int k = -1; k < categoria::numero; ++k) {
+        SCOPED_TRACE(k);
+        std::multiset<QString> attesi = sani[k];
+        attesi.erase(riga(2));
+        attesi.erase(riga(3));
+        if (k < 0)
+            attesi.insert(garbugli);
+        else
+            attesi.erase(riga(4));
+        EXPECT_EQ(elencati(k), attesi);
+    }
+    EXPECT_EQ(elencati(categoria::C).count(riga(id)), 1u);
+
+    std::vector<Voce> quindici;
+    for (const Voce& v : elenco(db, -1, nullptr).value_or(std::vector<Voce>{}))
+        if (v.ID == id) quindici.push_back(v);
+    ASSERT_EQ(quindici.size(), 2u);
+    if (quindici[0].danneggiata) std::swap(quindici[0], quindici[1]);
+    const Voce &sano = quindici[0], &garbugliato = quindici[1];
+    ASSERT_TRUE(garbugliato.danneggiata);
+    ASSERT_FALSE(sano.danneggiata);
+    EXPECT_EQ(garbugliato.riga, sano.riga);
+
+    // The sound one opens whole; the garbled one says what it is.
+    PonteSalvato p;
+    QString errore, dettagli;
+    ASSERT_EQ(leggi(db, sano, &p, &errore), Lettura::Letto) << errore.toStdString();
+    EXPECT_EQ(p.descr, archivioCopie::descrizione(id));
+    EXPECT_EQ(p.indCat, categoria::C);
+    EXPECT_EQ(p.strati.size(), 3u);
+    PonteSalvato nessuno;
+    EXPECT_EQ(leggi(db, garbugliato, &nessuno, &errore, &dettagli), Lettura::Errore);
+    EXPECT_EQ(errore, QStringLiteral("l'archivio è danneggiato e la riga ha l'ID di un altro "
+                                     "ponte, che si aprirebbe al suo posto"));
+    EXPECT_FALSE(dettagli.isEmpty());
+    EXPECT_EQ(nessuno, PonteSalvato{});
+
+    // Deleting the garbled row deletes nothing, the file as it was to the byte.
+    errore.clear();
+    dettagli.clear();
+    EXPECT_FALSE(elimina(db, garbugliato, &errore, &dettagli));
+    EXPECT_EQ(errore, QStringLiteral("l'archivio è danneggiato e la riga del ponte non si può "
+                                     "raggiungere per eliminarla"));
+    EXPECT_FALSE(dettagli.isEmpty());
+    EXPECT_EQ(pagine::leggi(percorso()), guasto);
+    PonteSalvato ancora;
+    EXPECT_EQ(leggi(db, sano, &ancora, nullptr), Lettura::Letto);
+    EXPECT_EQ(ancora, p);
+    EXPECT_EQ(elencati(-1).count(garbugli), 1u);
+}
+
 // A new bridge takes an ID that no row of either table uses: the first free
 // one of a sound archive, past layer rows an earlier version left behind
 // when it deleted their bridge, and never a guess where the layer rows
@@ -903,8 +984,14 @@ protected:
             int veri = 0; // rows of bridges saved, as they were saved
             for (const Voce& v : voci) {
                 if (!salvati.count(v.ID)) continue;
+                const QString suo = QStringLiteral("Ponte %1").arg(v.ID, 4, 10, QChar('0'));
+                // Garbage beside a bridge of its rowid, said to be garbage.
+                if (v.danneggiata) {
+                    EXPECT_NE(v.descr, suo);
+                    continue;
+                }
                 ++veri;
-                EXPECT_EQ(v.descr, QStringLiteral("Ponte %1").arg(v.ID, 4, 10, QChar('0')));
+                EXPECT_EQ(v.descr, suo);
             }
             if (contato) {
                 EXPECT_EQ(veri, int(voci.size()));
@@ -924,7 +1011,7 @@ protected:
             for (const Voce& v : voci) {
                 PonteSalvato p;
                 QString errore;
-                if (leggi(db, v.ID, &p, &errore, nullptr, v.riga) == Lettura::Letto) {
+                if (leggi(db, v, &p, &errore) == Lettura::Letto) {
                     EXPECT_EQ(p.descr, v.descr);
                 }
             }
@@ -940,7 +1027,8 @@ protected:
             EXPECT_TRUE(salva(db, p, &errore) || rifiutata(errore)) << errore.toStdString();
         });
         // A bridge listed as it was saved, written over and deleted.
-        std::erase_if(voci, [&salvati](const Voce& v) { return !salvati.count(v.ID); });
+        std::erase_if(voci,
+                      [&salvati](const Voce& v) { return !salvati.count(v.ID) || v.danneggiata; });
         ASSERT_FALSE(voci.empty());
         entro("sovrascrivi", [&] {
             PonteSalvato p = angoloProva(voci.front().descr, 2);

@@ -943,6 +943,80 @@ private slots:
         QVERIFY(apriDatabase(cartellaProgramma(), nullptr));
     }
 
+    // The archive of copies, garbage 34 bytes before bridge 3's description:
+    // the remains of bridge 2's row carry the ID of bridge 15, "Copia 015 di
+    // Ponte 3 angolo C1". Both are listed, each as what it is, the garbled
+    // one under no category; "Apri" and "Elimina" on it say why they cannot,
+    // the program and the file as they were; the sound one opens, and
+    // "Salva" then proposes its description.
+    void aGarbledRowWithTheIdOfABridgeReachesItNot() {
+        QByteArray guasto;
+        const QString file =
+            danneggia([](QSqlDatabase& db) { return archivioCopie::salvaPonti(db); },
+                      [&guasto](const QString& f) {
+                          guasto = archivioCopie::guasto(pagine::leggi(f), 34);
+                          return pagine::scrivi(f, guasto);
+                      });
+        QVERIFY(!file.isEmpty());
+        p.scegli(categoria::C, 2);
+        descrCorrente = "Prima";
+        const QStringList prima = stato();
+        p.avvisi.clear();
+        frmApri* f = dialogo<frmApri>("mnuApri");
+        QVERIFY(f);
+        QCOMPARE(p.avvisi.size(), 1); // the list's own message
+        const QString suo = archivioCopie::descrizione(15);
+        const QString garbugli = QStringLiteral("(riga danneggiata, ID 15)");
+        // The row of the list that shows the text, -1 if none, -2 if more.
+        const auto riga = [f](const QString& testo) {
+            int r = -1;
+            for (int i = 0; i < f->grdPonti->rowCount(); ++i)
+                if (f->grdPonti->item(i, 1)->text() == testo) r = r < 0 ? i : -2;
+            return r;
+        };
+        QVERIFY(riga(suo) >= 0 && riga(garbugli) >= 0);
+        QCOMPARE(f->grdPonti->item(riga(suo), 0)->text(), QString("15"));
+        QCOMPARE(f->grdPonti->item(riga(garbugli), 0)->text(), QString("15"));
+        for (int i = 1; i < f->cboCat->count(); ++i) {
+            f->cboCat->setCurrentIndex(i);
+            QCOMPARE(riga(garbugli), -1);
+            QCOMPARE(riga(suo) >= 0, f->cboCat->currentData().toInt() == categoria::C);
+        }
+        f->cboCat->setCurrentIndex(0);
+
+        const QString nomeFile = QDir::toNativeSeparators(file);
+        QCOMPARE(apriSenzaRiuscire(f, riga(garbugli)),
+                 QStringLiteral("Impossibile aprire il ponte %1: l'archivio è danneggiato e la "
+                                "riga ha l'ID di un altro ponte, che si aprirebbe al suo posto.\n"
+                                "L'archivio \"%2\" è rimasto com'era.")
+                     .arg(garbugli, nomeFile));
+        QCOMPARE(stato(), prima);
+        risposta = true;
+        domande.clear();
+        p.avvisi.clear();
+        f->cmdElimina->click();
+        QCOMPARE(domande, QStringList{"Elimina: Eliminare il ponte " + garbugli + "?"});
+        QCOMPARE(p.avvisi.size(), 1);
+        QCOMPARE(p.avvisi[0].section("\n\nDettagli: ", 0, 0),
+                 QStringLiteral("Il ponte %1 non è stato eliminato: l'archivio è danneggiato e "
+                                "la riga del ponte non si può raggiungere per eliminarla.\n"
+                                "L'archivio \"%2\" è rimasto com'era.")
+                     .arg(garbugli, nomeFile));
+        QCOMPARE(pagine::leggi(file), guasto);
+        QVERIFY(riga(garbugli) >= 0 && riga(suo) >= 0);
+
+        f->grdPonti_Click(riga(suo));
+        p.avvisi.clear();
+        f->cmdApri->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QVERIFY(!f->isVisible());
+        QCOMPARE(descrCorrente, suo);
+        frmSalva* s = dialogo<frmSalva>("mnuSalva");
+        QVERIFY(s);
+        QCOMPARE(s->txtDescr->text(), suo);
+        s->cmdAnnulla->click();
+    }
+
     // A row without a description is listed and named by its ID, and a row
     // of a type the program does not know, in an archive found damaged,
     // does not open and says that the archive is damaged.
