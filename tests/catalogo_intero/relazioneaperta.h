@@ -10,11 +10,16 @@
 #include "report/frmhtmreport.h"
 #include "report/relazione.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QTextTable>
 #include <functional>
 #include <iterator>
 
@@ -62,4 +67,27 @@ inline QMdiSubWindow* relazioneDellaVariante(Programma& p, int k, int v,
     ris->cmdRel->click();
     QMdiSubWindow* sw = p.finestra()->area()->activeSubWindow();
     return sw && qobject_cast<frmHTMReport*>(sw->widget()) ? sw : nullptr;
+}
+
+// Pastes what another program put on the clipboard, as Ctrl+V does.
+inline void incolla(QTextEdit* testo, const QTextCursor& dove, const QString& html,
+                    const QString& piano) {
+    auto* dati = new QMimeData;
+    if (!html.isEmpty()) dati->setHtml(html);
+    dati->setText(piano);
+    QGuiApplication::clipboard()->setMimeData(dati);
+    testo->setTextCursor(dove);
+    testo->paste();
+}
+
+// The window's table whose first cell reads t, nullptr if none.
+inline QTextTable* tabellaCon(QTextDocument& doc, const QString& t) {
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if (auto* tab = qobject_cast<QTextTable*>(f))
+            for (int r = 0; r < tab->rows(); ++r)
+                for (int k = 0; k < tab->columns(); ++k) {
+                    const QTextTableCell c = tab->cellAt(r, k);
+                    if (c.firstCursorPosition().block().text().trimmed() == t) return tab;
+                }
+    return nullptr;
 }

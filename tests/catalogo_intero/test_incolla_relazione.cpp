@@ -17,12 +17,10 @@
 #include "report/percorsodocumento.h"
 #include "report/stampa.h"
 
-#include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMdiSubWindow>
-#include <QMimeData>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -206,28 +204,6 @@ QList<double> larghezzeTabelle(const Letto& l, double twipPerUnita) {
     for (const Tabella& t : l.tabelle)
         w << std::accumulate(t.colonne.begin(), t.colonne.end(), 0.0) * twipPerUnita;
     return w;
-}
-
-// Pastes what another program put on the clipboard, as Ctrl+V does.
-void incolla(QTextEdit* testo, const QTextCursor& dove, const QString& html, const QString& piano) {
-    auto* dati = new QMimeData;
-    if (!html.isEmpty()) dati->setHtml(html);
-    dati->setText(piano);
-    QGuiApplication::clipboard()->setMimeData(dati);
-    testo->setTextCursor(dove);
-    testo->paste();
-}
-
-// The window's table whose first cell reads t, nullptr if none.
-QTextTable* tabellaCon(QTextDocument& doc, const QString& t) {
-    for (QTextFrame* f : doc.rootFrame()->childFrames())
-        if (auto* tab = qobject_cast<QTextTable*>(f))
-            for (int r = 0; r < tab->rows(); ++r)
-                for (int k = 0; k < tab->columns(); ++k) {
-                    const QTextTableCell c = tab->cellAt(r, k);
-                    if (c.firstCursorPosition().block().text().trimmed() == t) return tab;
-                }
-    return nullptr;
 }
 
 // The end of the cell right of the label, in the row labelled so.
@@ -656,6 +632,48 @@ private slots:
                                            QStringLiteral("incollato.htm_IMG")),
                  html);
         QCOMPARE(pagineStampate(doc, percorso("scritto.pdf")), pagine);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+    }
+
+    // A caption pasted right after a picture in a layer cell, and a word
+    // typed right before one: a word processor finds no place to end a line
+    // between a picture and a word that touches it, and tears a word that
+    // its column holds. The OpenDocument text gives it one on each side.
+    void aWordTouchingAPictureCanGoToTheNextLine_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("v");
+        QTest::newRow("R1") << int(categoria::R) << 1;
+        QTest::newRow("W1") << int(categoria::W) << 1;
+    }
+    void aWordTouchingAPictureCanGoToTheNextLine() {
+        QFETCH(int, k);
+        QFETCH(int, v);
+        QImage figura(120, 80, QImage::Format_RGB32);
+        figura.fill(Qt::darkMagenta);
+        const QString file = QDir(uscita.path()).filePath("foto strato.png");
+        QVERIFY(figura.save(file));
+        finestra = relazioneDellaVariante(p, k, v);
+        QVERIFY2(relazione(), qPrintable(p.avvisi.join('\n')));
+        QTextEdit* editor = relazione()->HTMrep;
+        QTextTable* strati = tabellaCon(*editor->document(), QStringLiteral("Materiale"));
+        QVERIFY(strati && strati->rows() > 2);
+        incolla(editor, strati->cellAt(2, 1).lastCursorPosition(),
+                QStringLiteral("Prima<img src=\"%1\" />").arg(QUrl::fromLocalFile(file).toString()),
+                QString());
+        incolla(editor, strati->cellAt(2, 1).lastCursorPosition(), QString(),
+                QStringLiteral("Didascalia"));
+        const QString xml = QString::fromUtf8(contenutoOdt("didascalia"));
+        QVERIFY(xml.contains(QStringLiteral("Didascalia")));
+        QCOMPARE(xml.count(QStringLiteral("<draw:frame ")), 4);
+        // A letter, then only the markup of runs and links up to a picture,
+        // or from one to a letter.
+        const QString lettera = QStringLiteral("[^\\s<>\\x{200B}]"),
+                      marcatura = QStringLiteral("(?:</?text:(?:span|a)\\b[^>]*>)*");
+        for (const QString& attaccata : {lettera + marcatura + QStringLiteral("<draw:frame "),
+                                         QStringLiteral("</draw:frame>") + marcatura + lettera}) {
+            const QRegularExpressionMatch m = QRegularExpression(attaccata).match(xml);
+            QVERIFY2(!m.hasMatch(), qPrintable(m.captured()));
+        }
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
     }
 
