@@ -23,15 +23,19 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 using relazione::TipoEsportazione;
 
@@ -122,6 +126,30 @@ bool stampaStandard(QPrinter& stampante, QWidget* parent) {
     return d.exec() == QDialog::Accepted;
 }
 
+// What is pasted without its object characters. In text, one stands for a
+// picture that did not come with it (a plain-text copy of a picture): in
+// the report it would take the format of the picture beside it and become
+// a copy of it. A picture pasted comes as markup, and stays.
+std::unique_ptr<QMimeData> senzaOggetti(const QMimeData& dati) {
+    static const QRegularExpression oggetto(QStringLiteral("\\x{FFFC}|&#(?:x0*fffc|0*65532);"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto pulito = [](QString t) { return t.remove(oggetto); };
+    auto m = std::make_unique<QMimeData>();
+    bool testo = false; // the text is read once, whatever its encodings
+    for (const QString& f : dati.formats()) {
+        if (f == u"text/plain" || f.startsWith(u"text/plain;")) {
+            if (!std::exchange(testo, true)) m->setText(pulito(dati.text()));
+        } else if (f == u"text/html") {
+            m->setHtml(pulito(dati.html()));
+        } else if (f.startsWith(u"text/") || f == u"application/x-qrichtext") {
+            m->setData(f, pulito(QString::fromUtf8(dati.data(f))).toUtf8());
+        } else {
+            m->setData(f, dati.data(f));
+        }
+    }
+    return m;
+}
+
 // The report's text. What is pasted or dropped right after a picture is
 // text, as what is typed there is: the editor would give it the picture's
 // format, which only the picture's own character may carry.
@@ -131,10 +159,11 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData* dati) override {
+        if (!dati) return;
         QTextCursor c = textCursor();
         const int inizio = c.selectionStart();
         c.beginEditBlock(); // one step to undo
-        QTextEdit::insertFromMimeData(dati);
+        QTextEdit::insertFromMimeData(senzaOggetti(*dati).get());
         relazione::testoFuoriDalleImmagini(*document(), inizio, textCursor().position());
         c.endEditBlock();
     }

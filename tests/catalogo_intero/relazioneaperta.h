@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -67,6 +68,16 @@ inline QMdiSubWindow* relazioneDellaVariante(Programma& p, int k, int v,
     ris->cmdRel->click();
     QMdiSubWindow* sw = p.finestra()->area()->activeSubWindow();
     return sw && qobject_cast<frmHTMReport*>(sw->widget()) ? sw : nullptr;
+}
+
+// A picture of one colour saved as a file of the folder, to paste: its
+// path, empty if it could not be written.
+inline QString fotoSalvata(const QString& cartella, QSize misura, const QColor& colore,
+                           const QString& nome) {
+    QImage foto(misura, QImage::Format_RGB32);
+    foto.fill(colore);
+    const QString file = QDir(cartella).filePath(nome);
+    return foto.save(file) ? file : QString();
 }
 
 // Pastes what another program put on the clipboard, as Ctrl+V does.

@@ -635,6 +635,66 @@ private slots:
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
     }
 
+    // A copy of a picture as plain text carries its object character, and
+    // so may markup: pasted right after the temperature map, the text
+    // around it is text and no copy of the map comes with it, in the window
+    // and in every file; a picture pasted as markup is still a picture.
+    void anObjectCharacterWithoutItsPictureIsDropped_data() {
+        QTest::addColumn<QString>("html"); // empty: plain text only
+        QTest::addColumn<QString>("atteso");
+        QTest::addColumn<int>("nuove"); // pictures the paste brings
+        const QString oggetto(QChar::ObjectReplacementCharacter);
+        QTest::newRow("plain text") << QString() << QStringLiteral("PrimaDopo") << 0;
+        QTest::newRow("markup holding the character")
+            << QStringLiteral("<p>Prima%1Dopo</p>").arg(oggetto) << QStringLiteral("PrimaDopo")
+            << 0;
+        QTest::newRow("markup holding its entity")
+            << QStringLiteral("<p>Prima&#xFFFC;Dopo e&#65532;poi</p>")
+            << QStringLiteral("PrimaDopo epoi") << 0;
+        QTest::newRow("markup with a picture too")
+            << QStringLiteral("<p>Prima%1Dopo<img src=\"FOTO\" /></p>").arg(oggetto)
+            << QStringLiteral("PrimaDopo") << 1;
+    }
+    void anObjectCharacterWithoutItsPictureIsDropped() {
+        QFETCH(QString, html);
+        QFETCH(QString, atteso);
+        QFETCH(int, nuove);
+        const QString file =
+            fotoSalvata(uscita.path(), QSize(40, 30), Qt::darkCyan, QStringLiteral("foto.png"));
+        QVERIFY(!file.isEmpty());
+        html.replace(QStringLiteral("FOTO"), QUrl::fromLocalFile(file).toString());
+        finestra = relazioneDellaVariante(p, categoria::IF, 1);
+        QVERIFY2(relazione(), qPrintable(p.avvisi.join('\n')));
+        QTextEdit* editor = relazione()->HTMrep;
+        QTextDocument& doc = *editor->document();
+        const int immagini = immaginiFinestra(doc);
+        const auto contate = [&](const QString& nome) {
+            const QByteArray word = esporta(nome + ".docx", TipoEsportazione::docx)
+                                        .at("word/document.xml"),
+                             odt = contenutoOdt(nome);
+            return QList<int>{int(word.count("<a:blip ")), int(odt.count("<draw:image ")),
+                              int(pagina(nome).count(QStringLiteral("<img ")))};
+        };
+        const QList<int> intatte = contate(QStringLiteral("intatta"));
+        QCOMPARE(intatte, QList<int>(3, immagini));
+
+        // A click at the right end of the map, End, Ctrl+V.
+        const QTextBlock mappa = bloccoConImmagine(doc, relazione::immagineTemperatura);
+        QVERIFY(mappa.isValid());
+        QTextCursor c(mappa);
+        c.setPosition(mappa.position() +
+                      int(mappa.text().indexOf(QChar::ObjectReplacementCharacter)) + 1);
+        editor->setTextCursor(c);
+        QTest::keyClick(editor, Qt::Key_End);
+        incolla(editor, editor->textCursor(), html,
+                QStringLiteral("Prima%1Dopo").arg(QChar(QChar::ObjectReplacementCharacter)));
+        QVERIFY2(doc.toPlainText().contains(atteso), qPrintable(doc.toPlainText().right(300)));
+        QCOMPARE(immaginiFinestra(doc), immagini + nuove);
+        QCOMPARE(testoInFormatoImmagine(doc), 0);
+        QCOMPARE(contate(QStringLiteral("incollata")), QList<int>(3, immagini + nuove));
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+    }
+
     // A caption pasted right after a picture in a layer cell, and a word
     // typed right before one: a word processor finds no place to end a line
     // between a picture and a word that touches it, and tears a word that
@@ -648,10 +708,9 @@ private slots:
     void aWordTouchingAPictureCanGoToTheNextLine() {
         QFETCH(int, k);
         QFETCH(int, v);
-        QImage figura(120, 80, QImage::Format_RGB32);
-        figura.fill(Qt::darkMagenta);
-        const QString file = QDir(uscita.path()).filePath("foto strato.png");
-        QVERIFY(figura.save(file));
+        const QString file = fotoSalvata(uscita.path(), QSize(120, 80), Qt::darkMagenta,
+                                         QStringLiteral("foto strato.png"));
+        QVERIFY(!file.isEmpty());
         finestra = relazioneDellaVariante(p, k, v);
         QVERIFY2(relazione(), qPrintable(p.avvisi.join('\n')));
         QTextEdit* editor = relazione()->HTMrep;
