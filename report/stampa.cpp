@@ -3,6 +3,7 @@
 #include "report/esporta.h"
 #include "report/impaginato.h"
 #include "report/pezzitabella.h"
+#include "report/testoxml.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -316,6 +317,7 @@ QString nullaDaStampare(int pagine) {
 EsitoStampa stampa(const QTextDocument& doc, QPagedPaintDevice& stampante,
                    const ScelteStampa& scelte) {
     const std::unique_ptr<QTextDocument> copia(doc.clone());
+    soloCollegamentiEsportabili(*copia);
     testoFuoriDalleImmagini(*copia);
     senzaRigheVuoteInFondo(*copia);
     righeVuoteSenzaAltezza(*copia);

@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QXmlStreamWriter>
+#include <tuple>
 #include <vector>
 
 namespace relazione {
@@ -62,23 +63,25 @@ QString indirizzoEsportabile(const QString& indirizzo) {
 }
 
 void soloCollegamentiEsportabili(QTextDocument& doc) {
-    std::vector<std::pair<int, int>> tratti; // collected first: a change may merge fragments
+    // Collected first: a change may merge fragments.
+    std::vector<std::tuple<int, int, QTextCharFormat>> tratti;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
-            const QTextCharFormat f = fr.charFormat();
-            if (f.isAnchor() && !f.anchorHref().isEmpty() &&
-                indirizzoEsportabile(f.anchorHref()).isEmpty())
-                tratti.emplace_back(fr.position(), fr.position() + fr.length());
+            QTextCharFormat f = fr.charFormat();
+            if (!f.hasProperty(QTextFormat::AnchorHref) ||
+                !indirizzoEsportabile(f.anchorHref()).isEmpty())
+                continue;
+            // Without the address at all: a printer makes a link of an empty one.
+            f.clearProperty(QTextFormat::IsAnchor);
+            f.clearProperty(QTextFormat::AnchorHref);
+            tratti.emplace_back(fr.position(), fr.position() + fr.length(), f);
         }
-    QTextCharFormat senza;
-    senza.setAnchor(false);
-    senza.setAnchorHref(QString());
-    for (const auto& [inizio, fine] : tratti) {
+    for (const auto& [inizio, fine, formato] : tratti) {
         QTextCursor c(&doc);
         c.setPosition(inizio);
         c.setPosition(fine, QTextCursor::KeepAnchor);
-        c.mergeCharFormat(senza);
+        c.setCharFormat(formato);
     }
 }
 

@@ -825,6 +825,15 @@ private slots:
         QVERIFY(html2.contains(QStringLiteral("<ul")) && html2.contains(QStringLiteral("<ol")));
         QVERIFY(html2.contains(QStringLiteral("href=\"%1\"").arg(indirizzo.toHtmlEscaped())));
         QVERIFY(!html2.contains(QStringLiteral("javascript:")));
+        // The printed copy: a link where the files have one, and no other.
+        QVERIFY(pagineStampate(doc, percorso("incollato.pdf")) > 0);
+        QFile pdf(percorso("incollato.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QStringList indirizzi;
+        for (const auto& m : QRegularExpression(QStringLiteral("/URI\\s*\\(([^)]*)\\)"))
+                                 .globalMatch(QString::fromLatin1(pdf.readAll())))
+            indirizzi << m.captured(1);
+        QCOMPARE(indirizzi, QStringList{QString::fromLatin1(QUrl(indirizzo).toEncoded())});
         QStringList sorgenti;
         for (const auto& m :
              QRegularExpression(QStringLiteral("<img[^>]* src=\"([^\"]*)\"")).globalMatch(html2))
