@@ -294,6 +294,11 @@ void frmHTMReport::cmdStampa_Click() {
     ricordaStampante(stampante);
     const relazione::EsitoStampa esito =
         relazione::stampa(*HTMrep->document(), stampante, sceltePagine(stampante));
+    if (esito.fuori) {
+        modVeltrane::avviso(this, relazione::nonEntraNellaCarta(*esito.fuori),
+                            modVeltrane::TipoAvviso::Errore);
+        return;
+    }
     if (esito.stampate == 0) {
         modVeltrane::avviso(this, relazione::nullaDaStampare(esito.pagine),
                             modVeltrane::TipoAvviso::Attenzione);

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QRegularExpression>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
 #include <cmath>
 
 namespace relazione {
@@ -103,6 +105,17 @@ int Impaginato::numero(qreal y) const {
 
 void Impaginato::senzaFine(bool si) {
     doc.setPageSize(si ? QSizeF(pagina.width(), -1) : pagina);
+}
+
+QSizeF misuraImmagine(const QTextDocument& doc, const QTextImageFormat& f) {
+    const QSizeF propria =
+        doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>().size();
+    QSizeF m(f.width(), f.height());
+    if (propria.isEmpty()) return m;
+    if (m.width() <= 0 && m.height() <= 0) return propria;
+    if (m.width() <= 0) m.setWidth(m.height() * propria.width() / propria.height());
+    if (m.height() <= 0) m.setHeight(m.width() * propria.height() / propria.width());
+    return m;
 }
 
 std::vector<QTextTable*> tabelle(const QTextDocument& doc) {

@@ -14,6 +14,7 @@ class QTextBlock;
 class QTextCursor;
 class QTextDocument;
 class QTextFrame;
+class QTextImageFormat;
 class QTextTable;
 
 namespace relazione {
@@ -42,6 +43,9 @@ public:
     qreal punto;         // printer's dots per point
     qreal latoLeggibile; // dots, a picture's longer side at the smallest size that still reads
 };
+
+// A picture's size in document pixels: the format's, else its own.
+QSizeF misuraImmagine(const QTextDocument& doc, const QTextImageFormat& f);
 
 // The tables of the document's own flow, top to bottom.
 std::vector<QTextTable*> tabelle(const QTextDocument& doc);

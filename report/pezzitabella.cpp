@@ -43,7 +43,8 @@ constexpr qreal agioParolaPt = 0.5;
 struct Colonna {
     qreal testo = 0; // 0: every cell of the column spans others
     qreal cella = 0;
-    qreal riga = 0; // its longest line's own width
+    qreal riga = 0;     // its longest line's own width
+    qreal immagine = 0; // its widest picture's: less and the picture is cut
 };
 
 std::vector<Colonna> colonne(Impaginato& imp, const QTextTable* t) {
@@ -73,52 +74,72 @@ std::vector<Colonna> colonne(Impaginato& imp, const QTextTable* t) {
                                              lato(QTextFormat::TableCellRightPadding)) *
                                                 imp.pixel;
         }
+    const std::vector<qreal> immagini = immaginiDelleColonne(imp.doc, t);
+    for (std::size_t k = 0; k < c.size(); ++k)
+        c[k].immagine = immagini[k] * imp.pixel;
     return c;
 }
 
 // Wider than the page by `troppo` with its words whole: the widest columns
-// of text (first in `testo`) narrower, down to a width that the others keep,
-// so that words break in as few columns as the page allows. Whether any did.
-bool restringi(const std::vector<Colonna*>& testo, qreal troppo) {
-    // The widest n columns brought to one width: what they give up is their
-    // widths' sum less n times it.
-    qreal somma = 0;
-    for (std::size_t n = 1; n <= testo.size(); ++n) {
-        somma += testo[n - 1]->testo;
-        const qreal sotto = n < testo.size() ? testo[n]->testo : 0;
-        const qreal tetto = (somma - troppo) / qreal(n);
-        if (tetto < sotto) continue;
-        if (tetto <= 0) return false;
-        for (std::size_t i = 0; i < n; ++i) {
-            testo[i]->cella -= testo[i]->testo - tetto;
-            testo[i]->testo = tetto;
-        }
-        return true;
+// (first in `larghe`) brought down to one width, none below its picture, so
+// that words break in as few columns as the page allows. The widest column
+// brought down where words break (else to its picture); nullptr when they
+// cannot give enough.
+Colonna* restringi(const std::vector<Colonna*>& larghe, qreal troppo) {
+    const auto totale = [&](qreal livello) {
+        qreal s = 0;
+        for (const Colonna* c : larghe)
+            s += std::max(std::min(c->testo, livello), c->immagine);
+        return s;
+    };
+    // The widths' total falls with the level, straight between the widths
+    // and pictures: the level is found between the two around the room left.
+    const qreal stanza = totale(std::numeric_limits<qreal>::max()) - troppo;
+    if (totale(0) >= stanza) return nullptr;
+    std::vector<qreal> punti{0};
+    for (const Colonna* c : larghe)
+        punti.insert(punti.end(), {c->testo, c->immagine});
+    std::sort(punti.begin(), punti.end());
+    qreal livello = 0;
+    for (std::size_t i = 0; i + 1 < punti.size() && livello <= 0; ++i)
+        if (const qreal da = punti[i], a = punti[i + 1]; totale(a) >= stanza)
+            livello = da + (a - da) * (stanza - totale(da)) / (totale(a) - totale(da));
+    if (livello <= 0) return nullptr;
+    Colonna *spezza = nullptr, *ferma = nullptr; // brought to the level, or to its picture
+    for (Colonna* c : larghe) {
+        const qreal dopo = std::max(std::min(c->testo, livello), c->immagine);
+        if (dopo >= c->testo) continue;
+        c->cella -= c->testo - dopo;
+        c->testo = dopo;
+        Colonna*& prima = dopo > c->immagine ? spezza : ferma;
+        if (!prima) prima = c;
     }
-    return false;
+    return spezza ? spezza : ferma;
 }
 
 // A column just as wide as its longest word holds it as a line that breaks
 // between words, not always as one that may break anywhere: each column of
 // text gets a filo more, which a column that breaks words anyway (spezza),
-// or else the one with the most room to spare, gives back where the page is
-// full. `margine`: dots from the table's right edge to the page's, negative
-// inside it.
-void agio(const std::vector<Colonna*>& testo, qreal punto, qreal margine, bool spezza) {
+// or else the one of text with the most room to spare, gives back where the
+// page is full. `margine`: dots from the table's right edge to the page's,
+// negative inside it.
+void agio(const std::vector<Colonna*>& testo, qreal punto, qreal margine, Colonna* spezza) {
     if (testo.empty()) return;
     const qreal filo = agioParolaPt * punto;
     const auto spazio = [](const Colonna* c) { return c->testo - c->riga; };
-    Colonna* cede = spezza ? testo.front()
-                           : *std::max_element(testo.begin(), testo.end(), [&](auto* a, auto* b) {
-                                 return spazio(a) < spazio(b);
-                             });
+    Colonna* cede =
+        spezza ? spezza : *std::max_element(testo.begin(), testo.end(), [&](auto* a, auto* b) {
+            return spazio(a) < spazio(b);
+        });
     const qreal libero = spazio(cede);
     for (Colonna* c : testo) {
         c->testo += filo;
         c->cella += filo;
     }
     if (const qreal oltre = margine + filo * qreal(testo.size()); oltre > 0) {
-        const qreal meno = spezza ? oltre : std::min(oltre, std::max<qreal>(libero, 0));
+        // Never below its picture: the layout would widen it again.
+        const qreal meno = std::min(spezza ? oltre : std::min(oltre, std::max<qreal>(libero, 0)),
+                                    std::max<qreal>(cede->testo - cede->immagine, 0));
         cede->testo -= meno;
         cede->cella -= meno;
     }
@@ -152,34 +173,38 @@ void fissa(Impaginato& imp, QTextTable* t, const std::vector<Colonna>& larghe) {
 
 } // namespace
 
-std::vector<bool> colonneConImmagini(QTextDocument& doc, const QTextTable* t) {
-    std::vector<bool> con(t->columns());
+std::vector<qreal> immaginiDelleColonne(QTextDocument& doc, const QTextTable* t) {
+    std::vector<qreal> larghe(std::size_t(t->columns()));
     for (int r = 0; r < t->rows(); ++r)
         for (int k = 0; k < t->columns(); ++k) {
             const QTextTableCell cella = t->cellAt(r, k);
             if (cella.row() != r || cella.column() != k) continue; // a spanning cell once
             perOgniImmagine(
                 doc,
-                [&](QTextImageFormat&) {
-                    con[k] = true;
+                [&](QTextImageFormat& f) {
+                    larghe[std::size_t(k)] =
+                        std::max(larghe[std::size_t(k)], misuraImmagine(doc, f).width());
                     return false;
                 },
                 cella.firstPosition(), cella.lastPosition());
         }
-    return con;
+    return larghe;
 }
 
 void fissaColonne(Impaginato& imp, QTextTable* t) {
     std::vector<Colonna> larghe = colonne(imp, t);
-    const std::vector<bool> conImmagini = colonneConImmagini(imp.doc, t);
-    std::vector<Colonna*> testo; // the columns of text, the widest first
-    for (std::size_t k = 0; k < larghe.size(); ++k)
-        if (!conImmagini[k] && larghe[k].testo > 0) testo.push_back(&larghe[k]);
-    std::sort(testo.begin(), testo.end(),
-              [](const Colonna* a, const Colonna* b) { return a->testo > b->testo; });
+    std::vector<Colonna*> tutte, testo; // the columns laid out, those of text: the widest first
+    for (Colonna& c : larghe)
+        if (c.testo > 0) {
+            tutte.push_back(&c);
+            if (c.immagine <= 0) testo.push_back(&c);
+        }
+    for (auto* v : {&tutte, &testo})
+        std::sort(v->begin(), v->end(),
+                  [](const Colonna* a, const Colonna* b) { return a->testo > b->testo; });
     const QRectF r = imp.rettangolo(t);
     const qreal troppo = imp.oltre(r);
-    const bool spezza = troppo > 0 && restringi(testo, troppo);
+    Colonna* spezza = troppo > 0 ? restringi(tutte, troppo) : nullptr;
     agio(testo, imp.punto, r.right() - (spezza ? troppo : 0) - imp.destra, spezza);
     fissa(imp, t, larghe);
 }

@@ -2,6 +2,7 @@
 // A table taller than a page, cut into tables that a page can hold, between
 // its parts: a map is never cut from its title and its legend.
 
+#include <QtGlobal>
 #include <vector>
 
 class QTextDocument;
@@ -18,14 +19,16 @@ class Impaginato;
 // the endless page.
 std::vector<int> tagli(Impaginato& imp, QTextTable* t);
 
-// The columns of a table that hold a picture.
-std::vector<bool> colonneConImmagini(QTextDocument& doc, const QTextTable* t);
+// The widest picture of each column of a table, document pixels; 0 in a
+// column without one.
+std::vector<qreal> immaginiDelleColonne(QTextDocument& doc, const QTextTable* t);
 
 // Fixes each column of the table at the width it is laid out with: its
 // pieces, and a layout that may break words, keep them. A table wider than
 // a page's text (its longest words side by side are) has its widest columns
-// of text brought down to one width, until it fits: words break there only.
-// Measured on the endless page.
+// brought down to one width, until it fits, a column with a picture no
+// narrower than its picture: words break there only. Measured on the
+// endless page.
 void fissaColonne(Impaginato& imp, QTextTable* t);
 
 // Puts the table's pieces in its place, cut before the given rows, one table

@@ -6,18 +6,19 @@
 #include "report/testoxml.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
-#include <QUrl>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace relazione {
@@ -32,25 +33,13 @@ constexpr double passoTesto = 1.0 / 16; // a text's size made smaller by a sixte
 // picture's size, and a step of less than that would change nothing.
 constexpr double pixelDiAgio = 2;
 
-// A picture's size in document pixels: the format's, else its own.
-QSizeF misura(const QTextDocument& doc, const QTextImageFormat& f) {
-    const QSizeF propria =
-        doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>().size();
-    QSizeF m(f.width(), f.height());
-    if (propria.isEmpty()) return m;
-    if (m.width() <= 0 && m.height() <= 0) return propria;
-    if (m.width() <= 0) m.setWidth(m.height() * propria.width() / propria.height());
-    if (m.height() <= 0) m.setHeight(m.width() * propria.height() / propria.width());
-    return m;
-}
-
 // The pictures of a table in the printer's dots.
 std::vector<QSizeF> immagini(Impaginato& imp, const QTextTable* t) {
     std::vector<QSizeF> m;
     perOgniImmagine(
         imp.doc,
         [&](QTextImageFormat& f) {
-            m.push_back(misura(imp.doc, f) * imp.pixel);
+            m.push_back(misuraImmagine(imp.doc, f) * imp.pixel);
             return false;
         },
         t->firstPosition(), t->lastPosition());
@@ -60,11 +49,11 @@ std::vector<QSizeF> immagini(Impaginato& imp, const QTextTable* t) {
 // Makes the fixed widths of the columns with (or without) pictures s times
 // as wide.
 void scalaColonne(QTextDocument& doc, QTextTable* t, bool conImmagini, double s) {
-    const std::vector<bool> con = colonneConImmagini(doc, t);
+    const std::vector<qreal> con = immaginiDelleColonne(doc, t);
     QTextTableFormat formato = t->format();
     QList<QTextLength> colonne = formato.columnWidthConstraints();
     for (int k = 0; k < std::min<int>(colonne.size(), t->columns()); ++k)
-        if (con[k] == conImmagini && colonne[k].type() == QTextLength::FixedLength)
+        if ((con[k] > 0) == conImmagini && colonne[k].type() == QTextLength::FixedLength)
             colonne[k] = QTextLength(QTextLength::FixedLength, colonne[k].rawValue() * s);
     formato.setColumnWidthConstraints(colonne);
     t->setFormat(formato);
@@ -72,11 +61,11 @@ void scalaColonne(QTextDocument& doc, QTextTable* t, bool conImmagini, double s)
 
 // The fixed widths of the columns without pictures, in the printer's dots.
 qreal larghezzaAltreColonne(Impaginato& imp, const QTextTable* t) {
-    const std::vector<bool> con = colonneConImmagini(imp.doc, t);
+    const std::vector<qreal> con = immaginiDelleColonne(imp.doc, t);
     const QList<QTextLength> colonne = t->format().columnWidthConstraints();
     qreal l = 0;
     for (int k = 0; k < std::min<int>(colonne.size(), t->columns()); ++k)
-        if (!con[k] && colonne[k].type() == QTextLength::FixedLength)
+        if (con[k] <= 0 && colonne[k].type() == QTextLength::FixedLength)
             l += colonne[k].rawValue() * imp.pixel;
     return l;
 }
@@ -87,7 +76,7 @@ void scalaImmagini(QTextDocument& doc, QTextTable* t, double s) {
     perOgniImmagine(
         doc,
         [&](QTextImageFormat& f) {
-            const QSizeF m = misura(doc, f) * s;
+            const QSizeF m = misuraImmagine(doc, f) * s;
             f.setWidth(m.width());
             f.setHeight(m.height());
             return true;
@@ -154,7 +143,7 @@ double fattoreSulCorpo(Impaginato& imp, QTextTable* t) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
             if (!f.isImageFormat()) continue;
-            const qreal alta = misura(imp.doc, f.toImageFormat()).height() * imp.pixel;
+            const qreal alta = misuraImmagine(imp.doc, f.toImageFormat()).height() * imp.pixel;
             const qreal posto = imp.corpo.height() - (imp.cima(b) - cima) - pixelDiAgio * imp.pixel;
             if (alta > posto && posto > 0) s = std::min(s, posto / alta);
         }
@@ -247,6 +236,35 @@ void entroLaPagina(Impaginato& imp, QTextTable* t) {
         entroLaPagina(imp, pezzo);
 }
 
+// A word wider than a page's text (a pasted address) breaks wherever it
+// must: it gets a place to break after each of its letters, so that it
+// neither widens its table nor makes its pictures smaller. Every other word
+// is left whole. Measured on the endless page, words whole.
+void paroleOltreLaPagina(Impaginato& imp) {
+    constexpr char16_t spazioNullo = u'\u200B';
+    std::vector<int> dove; // in the document, in order
+    for (QTextBlock b = imp.doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* righe = b.layout();
+        for (int i = 0; righe && i < righe->lineCount(); ++i) {
+            const QTextLine riga = righe->lineAt(i);
+            if (riga.naturalTextWidth() <= imp.corpo.width()) continue;
+            const QString testo = b.text().mid(riga.textStart(), riga.textLength());
+            QTextBoundaryFinder lettere(QTextBoundaryFinder::Grapheme, testo);
+            for (qsizetype k = lettere.toNextBoundary(); k > 0 && k < testo.size();
+                 k = lettere.toNextBoundary())
+                if (!testo.at(k - 1).isSpace() && !testo.at(k).isSpace())
+                    dove.push_back(b.position() + riga.textStart() + int(k));
+        }
+    }
+    QTextCursor c(&imp.doc);
+    c.beginEditBlock(); // laid out again once
+    for (auto i = dove.rbegin(); i != dove.rend(); ++i) {
+        c.setPosition(*i);
+        c.insertText(QString(QChar(spazioNullo)));
+    }
+    c.endEditBlock();
+}
+
 // Whether every table and paragraph is as narrow as a page's text.
 bool entroIlCorpo(Impaginato& imp) {
     for (auto it = imp.doc.rootFrame()->begin(); !it.atEnd(); ++it) {
@@ -262,6 +280,28 @@ void aCapo(QTextDocument& doc, QTextOption::WrapMode modo) {
     QTextOption o = doc.defaultTextOption();
     o.setWrapMode(modo);
     doc.setDefaultTextOption(o);
+}
+
+// The first line of text or pictures that would not print whole within the
+// text's room of its page: past a margin, or across a page's foot.
+std::optional<QString> primaRigaFuori(Impaginato& imp) {
+    QAbstractTextDocumentLayout* l = imp.doc.documentLayout();
+    for (QTextBlock b = imp.doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* righe = b.layout();
+        if (!righe || !b.isVisible()) continue;
+        // Where the layout is: its lines are placed from there.
+        const QPointF origine = l->blockBoundingRect(b).topLeft();
+        for (int i = 0; i < righe->lineCount(); ++i) {
+            const QTextLine riga = righe->lineAt(i);
+            const QString testo = b.text().mid(riga.textStart(), riga.textLength());
+            if (testo.trimmed().isEmpty()) continue;
+            const QRectF r = riga.naturalTextRect().translated(origine);
+            const qreal piede = imp.numero(r.top()) * imp.pagina.height() + imp.corpo.height();
+            if (r.left() < -imp.pixel || imp.oltre(r) > 0 || r.bottom() > piede + imp.pixel)
+                return testo;
+        }
+    }
+    return std::nullopt;
 }
 
 // The pages given, each as laid out, clipped to the text's room, and its
@@ -307,6 +347,20 @@ std::vector<int> ordinePagine(int totale, const ScelteStampa& scelte) {
 
 } // namespace
 
+QString nonEntraNellaCarta(const QString& riga) {
+    QString testo; // as the user reads it: no picture, no mark that only guides the lines
+    for (const QChar c : riga.simplified())
+        if (c != QChar::ObjectReplacementCharacter && c.category() != QChar::Other_Format)
+            testo += c;
+    constexpr int mostrati = 60; // characters of the line the message shows
+    if (testo.size() > mostrati) testo = testo.left(mostrati) + QStringLiteral("…");
+    return QStringLiteral("Con questa carta e questi margini la relazione non entra nella "
+                          "pagina: %1 uscirebbe dai margini. Non è stato stampato nulla: scegliere "
+                          "una carta più grande o margini più stretti.")
+        .arg(testo.isEmpty() ? QStringLiteral("un'immagine")
+                             : QStringLiteral("la riga \"%1\"").arg(testo));
+}
+
 QString nullaDaStampare(int pagine) {
     return QStringLiteral("Le pagine scelte non ci sono: con questa carta e questi margini la "
                           "relazione ha %1. Non è stato stampato nulla.")
@@ -330,6 +384,7 @@ EsitoStampa stampa(const QTextDocument& doc, QPagedPaintDevice& stampante,
     // others keep the columns that hold theirs, and a table cut into pieces
     // keeps its columns in each.
     aCapo(*copia, QTextOption::WordWrap);
+    paroleOltreLaPagina(imp);
     for (QTextTable* tabella : tabelle(*copia))
         entroLaLarghezza(imp, tabella);
     const bool stretta = !entroIlCorpo(imp);
@@ -344,9 +399,10 @@ EsitoStampa stampa(const QTextDocument& doc, QPagedPaintDevice& stampante,
     imp.senzaFine(false);
     for (const auto& [tabella, altezza] : altezze)
         nuovaPaginaSeServe(imp, tabella, altezza);
+    if (auto fuori = primaRigaFuori(imp)) return {copia->pageCount(), 0, std::move(fuori)};
     const std::vector<int> pagine = ordinePagine(copia->pageCount(), scelte);
     if (!pagine.empty()) stampaPagine(imp, stampante, pagine);
-    return {copia->pageCount(), int(pagine.size())};
+    return {copia->pageCount(), int(pagine.size()), std::nullopt};
 }
 
 } // namespace relazione

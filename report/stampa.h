@@ -7,6 +7,7 @@
 
 #include <QPageRanges>
 #include <QString>
+#include <optional>
 
 class QPagedPaintDevice;
 class QTextDocument;
@@ -25,15 +26,23 @@ struct ScelteStampa {
 struct EsitoStampa {
     int pagine = 0;   // of the whole print, on that paper within those margins
     int stampate = 0; // that went on paper, copies included
+    // The first line that would not be whole within the margins, as it
+    // reads; nothing is printed then. None when every line is.
+    std::optional<QString> fuori;
 };
 
 // Italian message when none of the pages chosen is in a print of `pagine`.
 QString nullaDaStampare(int pagine);
+// Italian message when a line would not be whole on the paper.
+QString nonEntraNellaCarta(const QString& riga);
 
 // Prints a copy of the document on the printer's page, within the margins
 // its dialog shows, each page's number at the right below the text, so that:
 //   - words are not broken, but in a table whose words are wider, side by
-//     side, than the page; a table cut into pieces keeps its columns;
+//     side, than the page, and a word wider than the page's text, which
+//     breaks wherever it must, inside its cell; a column with a picture is
+//     no narrower than its picture; a table cut into pieces keeps its
+//     columns;
 //   - a table wider than the page has its pictures made smaller, down to
 //     the smallest size that still reads, then its columns without pictures
 //     (a legend) narrower, then its pictures smaller still, until it fits;
@@ -48,10 +57,11 @@ QString nullaDaStampare(int pagine);
 //     room.
 // A part taller than the page even so starts a page, its pictures no
 // taller than the page leaves them, and runs on over the next. A unit
-// ("[W/mK]") is one word, as a number is. The pages chosen keep the content
-// and the numbers they have in the whole print; when none is chosen nothing
-// is printed, and the printer is not even started (a file is not written).
-// The document itself is left as it is.
+// ("[W/mK]") is one word, as a number is. Links are printed as the exports
+// keep them. The pages chosen keep the content and the numbers they have
+// in the whole print; when none is chosen, or a line would not be whole
+// within the margins, nothing is printed, and the printer is not even
+// started (a file is not written). The document itself is left as it is.
 EsitoStampa stampa(const QTextDocument& doc, QPagedPaintDevice& stampante,
                    const ScelteStampa& scelte = {});
 

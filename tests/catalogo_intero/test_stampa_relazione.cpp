@@ -28,6 +28,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -222,6 +223,70 @@ std::vector<QStringList> paroleSuCarta(const QString& pdf) {
     return pagine;
 }
 
+// A long address in the first layer's material and a picture in the
+// second's, as a browser pastes them; false if the layers are not found.
+bool indirizzoEFotoNegliStrati(QTextEdit* testo, const QString& cartella) {
+    QTextTable* strati = tabellaCon(*testo->document(), QStringLiteral("Materiale"));
+    if (!strati || strati->rows() < 3) return false;
+    incolla(testo, strati->cellAt(1, 1).lastCursorPosition(), QString(),
+            QStringLiteral("https://esempio.it/") + QString(181, u'a'));
+    const QString file =
+        fotoSalvata(cartella, QSize(120, 80), Qt::darkYellow, QStringLiteral("foto strato.png"));
+    if (file.isEmpty()) return false;
+    incolla(testo, strati->cellAt(2, 1).lastCursorPosition(),
+            QStringLiteral("<img src=\"%1\" />").arg(QUrl::fromLocalFile(file).toString()),
+            QString());
+    return true;
+}
+
+// The report's pictures painted solid in their colours; false if one is missing.
+bool immaginiColorate(QTextDocument* doc) {
+    for (const auto& [nome, colore] : coloriImmagini) {
+        QImage pieno(doc->resource(QTextDocument::ImageResource, QUrl(nome)).value<QImage>().size(),
+                     QImage::Format_RGB32);
+        if (pieno.isNull()) return false;
+        pieno.fill(colore);
+        doc->addResource(QTextDocument::ImageResource, QUrl(nome), pieno);
+    }
+    return true;
+}
+
+// A word as a PDF reader finds it on a page, and where, in points.
+struct ParolaStampata {
+    QString testo; // compact, its ligatures as letters
+    QRectF dove;
+};
+
+// The words of each page, in the order they were printed (its number last).
+std::vector<std::vector<ParolaStampata>> paroleConPosto(const QString& pdf) {
+    QProcess lettore;
+    lettore.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-raw"), QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                   QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!lettore.waitForFinished() || lettore.exitCode() != 0) return {};
+    static const QRegularExpression voce(
+        QStringLiteral("<page |<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" "
+                       "xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    std::vector<std::vector<ParolaStampata>> pagine;
+    for (const auto& m : voce.globalMatch(QString::fromUtf8(lettore.readAllStandardOutput()))) {
+        if (m.captured().startsWith(u"<page")) {
+            pagine.emplace_back();
+            continue;
+        }
+        if (pagine.empty()) continue;
+        QString t = m.captured(5);
+        t.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        pagine.back().push_back(
+            {compatto(t.normalized(QString::NormalizationForm_KC)),
+             QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return pagine;
+}
+
 QString testoRettangolo(const QRectF& r) {
     return QStringLiteral("(%1, %2)-(%3, %4) pt")
         .arg(r.left())
@@ -262,14 +327,17 @@ private slots:
         QTest::addColumn<bool>("catalogo"); // a catalogue material's name in every layer
         // The tables, counted from 0 down the report, whose words may print in pieces.
         QTest::addColumn<QList<int>>("spezzabili");
+        // A long address and a picture pasted in the layers' materials.
+        QTest::addColumn<bool>("incollati");
         constexpr int A4 = QPageSize::A4, A5 = QPageSize::A5, verticale = QPageLayout::Portrait,
                       orizzontale = QPageLayout::Landscape;
         constexpr double proposta = frmHTMReport::marginePropostoMm, propri = -1;
         const auto caso = [](const QString& nome, int k, int v, int commento, double margine,
                              int carta, int verso, Taglio taglio = Taglio::traMappe,
-                             bool catalogo = false, const QList<int>& spezzabili = {}) {
+                             bool catalogo = false, const QList<int>& spezzabili = {},
+                             bool incollati = false) {
             QTest::newRow(qPrintable(nome)) << k << v << commento << margine << carta << verso
-                                            << taglio << catalogo << spezzabili;
+                                            << taglio << catalogo << spezzabili << incollati;
         };
         const auto codice = [](int k, int v) { return categoria::codice(k, v); };
         const std::pair<int, int> categorie[] = {
@@ -347,6 +415,18 @@ private slots:
         caso("R1 A5 40 mm", categoria::R, 1, 0, 40, A5, verticale, Taglio::traRighe, false, {1});
         caso("W1 A5 50 mm", categoria::W, 1, 0, 50, A5, verticale, Taglio::traRighe, false,
              {1, 2, 4});
+        // An address longer than any page in one layer's material, a picture
+        // in another's: only the address breaks, within its column; every
+        // other column keeps its words.
+        for (const auto& [k, v] :
+             {std::pair{categoria::R, 1}, {categoria::C, 1}, {categoria::GF, 1}})
+            caso(codice(k, v) + QStringLiteral(" address and picture"), k, v, 0, proposta, A4,
+                 verticale, Taglio::traMappe, false, {1}, true);
+        for (const auto& c : carte)
+            caso(QStringLiteral("R1 address and picture ") + c.nome, categoria::R, 1, 0, proposta,
+                 c.carta, c.verso, Taglio::traMappe, false, {1}, true);
+        caso("R1 address and picture A5 wide margins", categoria::R, 1, 0, 30, A5, verticale,
+             Taglio::traMappe, false, {1}, true);
         // A page 48 mm high, lower than a legend even in the smallest text:
         // each map starts a page with its title, its legend runs on.
         caso("C1 A5 landscape 50 mm", categoria::C, 1, 0, 50, A5, orizzontale, Taglio::legende);
@@ -361,20 +441,21 @@ private slots:
         QFETCH(Taglio, taglio);
         QFETCH(bool, catalogo);
         QFETCH(QList<int>, spezzabili);
+        QFETCH(bool, incollati);
         QMdiSubWindow* sw = relazioneDellaVariante(p, k, v, [&](FrmInput& dati) {
             if (catalogo) nomiDelCatalogo(dati);
         });
         QVERIFY2(sw, qPrintable(p.avvisi.join('\n')));
         auto* f = qobject_cast<frmHTMReport*>(sw->widget());
+        // Closed without a question, however the test ends.
+        const auto chiudi = qScopeGuard([&] {
+            f->chiudiSenzaChiedere();
+            sw->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
         QTextDocument* doc = f->HTMrep->document();
-        for (const auto& [nome, colore] : coloriImmagini) {
-            QImage pieno(
-                doc->resource(QTextDocument::ImageResource, QUrl(nome)).value<QImage>().size(),
-                QImage::Format_RGB32);
-            QVERIFY(!pieno.isNull());
-            pieno.fill(colore);
-            doc->addResource(QTextDocument::ImageResource, QUrl(nome), pieno);
-        }
+        QVERIFY(immaginiColorate(doc));
+        if (incollati) QVERIFY(indirizzoEFotoNegliStrati(f->HTMrep, uscita.path()));
         if (commento > 0) {
             // Typed at the top, above the tables.
             f->HTMrep->moveCursor(QTextCursor::Start);
@@ -493,8 +574,102 @@ private slots:
                                     .arg(b.immagine, conImmagine.join(QStringLiteral(", ")),
                                          suPagine.front())));
         }
-        sw->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // R1 with an address and a picture in its layers, on every paper a print
+    // dialog offers, at the margins proposed: every letter of the report is
+    // printed, within the margins and above the page number; or, where the
+    // paper cannot hold it, nothing is printed and a message says so.
+    void everyPaperKeepsEveryTextOrSaysSo() {
+        QMdiSubWindow* sw = relazioneDellaVariante(p, categoria::R, 1);
+        QVERIFY2(sw, qPrintable(p.avvisi.join('\n')));
+        auto* f = qobject_cast<frmHTMReport*>(sw->widget());
+        const auto chiudi = qScopeGuard([&] {
+            frmHTMReport::dialogoStampa = nullptr;
+            f->chiudiSenzaChiedere();
+            sw->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        QVERIFY(indirizzoEFotoNegliStrati(f->HTMrep, uscita.path()));
+        QString tutte; // the report's letters, as a reader gives them
+        for (const Blocco& b : blocchi(*f->HTMrep->document(), Taglio::legende))
+            tutte += b.testi.join(QString()).normalized(QString::NormalizationForm_KC);
+        const double m = frmHTMReport::marginePropostoMm;
+        QStringList stampate, rifiutate; // the papers
+        for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+            if (id == QPageSize::Custom) continue;
+            const QPageSize carta{QPageSize::PageSizeId(id)};
+            const QString nome = carta.name();
+            const QString pdf =
+                QDir(uscita.path()).filePath(QStringLiteral("carta %1.pdf").arg(id));
+            QRectF stampabile;
+            frmHTMReport::dialogoStampa = [&](QPrinter& s, QWidget*) {
+                s.setOutputFormat(QPrinter::PdfFormat);
+                s.setOutputFileName(pdf);
+                s.setPageLayout(QPageLayout(carta, QPageLayout::Portrait, QMarginsF(m, m, m, m),
+                                            QPageLayout::Millimeter));
+                stampabile = s.pageLayout().paintRect(QPageLayout::Point);
+                return true;
+            };
+            f->cmdStampa->click();
+            if (!p.avvisi.isEmpty()) {
+                QVERIFY2(p.avvisi.size() == 1 &&
+                             p.avvisi.front().contains(QStringLiteral("non entra nella pagina")),
+                         qPrintable(nome + QStringLiteral(": ") + p.avvisi.join('\n')));
+                QVERIFY2(!QFile::exists(pdf),
+                         qPrintable(nome + QStringLiteral(": a file, and a message")));
+                p.avvisi.clear();
+                rifiutate << nome;
+                continue;
+            }
+            stampate << nome;
+            // What the paper shows: the words within the margins, above the
+            // page number (a line below it is cut off), in the order printed.
+            // A reader's box of a word is its font's, taller than its letters:
+            // the middle of it tells where the word is.
+            QString visibile;
+            const std::vector<std::vector<ParolaStampata>> pagine = paroleConPosto(pdf);
+            QVERIFY2(!pagine.empty(), qPrintable(nome));
+            for (std::size_t i = 0; i < pagine.size(); ++i) {
+                const QString numero = QString::number(i + 1);
+                const std::vector<ParolaStampata>& parole = pagine[i];
+                QVERIFY2(
+                    !parole.empty() && parole.back().testo == numero,
+                    qPrintable(QStringLiteral("%1, page %2 without its number").arg(nome, numero)));
+                QRectF corpo = stampabile;
+                corpo.setBottom(parole.back().dove.top());
+                for (std::size_t w = 0; w + 1 < parole.size(); ++w)
+                    if (corpo.contains(parole[w].dove.center())) visibile += parole[w].testo;
+            }
+            // Every letter on the paper as many times as in the report: a
+            // cell that runs on to the next page prints its row's other
+            // cells in between, so the order is not the report's.
+            const auto lettere = [](const QString& t) {
+                std::map<QChar, int> n;
+                for (const QChar c : t)
+                    ++n[c];
+                return n;
+            };
+            const std::map<QChar, int> suCarta = lettere(visibile), attese = lettere(tutte);
+            QString diverse;
+            for (const auto& [c, n] : attese)
+                if (const auto s = suCarta.find(c); s == suCarta.end() || s->second != n)
+                    diverse += QStringLiteral(" '%1' %2 of %3")
+                                   .arg(c)
+                                   .arg(s == suCarta.end() ? 0 : s->second)
+                                   .arg(n);
+            QVERIFY2(diverse.isEmpty() && suCarta.size() == attese.size(),
+                     qPrintable(nome + QStringLiteral(": on the paper") + diverse +
+                                QStringLiteral("\n") + visibile));
+        }
+        // The papers of letters and reports all hold it; a card or a small
+        // envelope may not.
+        for (const auto comune : {QPageSize::A4, QPageSize::A5, QPageSize::A6, QPageSize::Letter,
+                                  QPageSize::Legal, QPageSize::Executive})
+            QVERIFY2(stampate.contains(QPageSize(comune).name()),
+                     qPrintable(QPageSize(comune).name()));
+        QVERIFY2(rifiutate.size() < stampate.size() / 4,
+                 qPrintable(QStringLiteral("refused on ") + rifiutate.join(QStringLiteral(", "))));
     }
 
     // The print dialog's page range, copies and order, as the dialog hands
