@@ -696,7 +696,7 @@ private slots:
     }
 
     // A caption pasted right after a picture in a layer cell, and a word
-    // typed right before one: a word processor finds no place to end a line
+    // pasted with it, right before it: a word processor finds no place to end a line
     // between a picture and a word that touches it, and tears a word that
     // its column holds. The OpenDocument text gives it one on each side.
     void aWordTouchingAPictureCanGoToTheNextLine_data() {
