@@ -28,6 +28,7 @@ constexpr int larghezzaMinimaColonna = 300; // twips
 constexpr int scartoCella = 200;            // twips, room for a cell's widest letters
 constexpr int sporgenzaElenco = 360;        // twips, a bullet's room before its item's text
 constexpr int distanzaNumero = 100;         // twips, from a number's end to its item's text
+constexpr QChar spazioNullo(0x200B);        // zero width: a place to end a line, and nothing more
 
 // The size scale of HTML's logical font sizes 1-7 (3 the normal one), as the document keeps them.
 double scalaDimensione(int aggiustamento) {
@@ -386,6 +387,7 @@ QBrush PercorsoDocumento::sfondo(const QTextBlockFormat& f) const {
 
 void PercorsoDocumento::paragrafo(const QTextBlock& b, bool inCella) {
     apriParagrafo(b, inCella);
+    dopoImmagine = dopoParola = false;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment fr = it.fragment();
         if (!fr.charFormat().isImageFormat()) {
@@ -400,9 +402,15 @@ void PercorsoDocumento::paragrafo(const QTextBlock& b, bool inCella) {
         const QTextImageFormat f = fr.charFormat().toImageFormat();
         const QSizeF px = dimensione(f, larghezzaCorrente);
         if (px.isEmpty()) continue; // a picture that cannot be read is left out
+        if (std::exchange(dopoParola, false)) {
+            apriCorsa(formatoParola);
+            testo(QString(spazioNullo));
+            chiudiCorsa();
+        }
         // One fragment may hold several pictures of one format.
         for (int k = 0; k < fr.length(); ++k)
             immagine(registra(f), f, px);
+        dopoImmagine = true;
     }
     chiudiParagrafo();
 }
@@ -413,6 +421,10 @@ void PercorsoDocumento::corsa(const QString& t, const QTextCharFormat& f) {
     QString pezzo;
     const auto scriviPezzo = [&] {
         if (pezzo.isEmpty()) return;
+        if (std::exchange(dopoImmagine, false) && !pezzo.front().isSpace())
+            pezzo.prepend(spazioNullo);
+        dopoParola = !pezzo.back().isSpace();
+        formatoParola = f;
         testo(pezzo);
         pezzo.clear();
     };
@@ -421,9 +433,11 @@ void PercorsoDocumento::corsa(const QString& t, const QTextCharFormat& f) {
         if (separaRighe(c)) {
             scriviPezzo();
             aCapo();
+            dopoImmagine = dopoParola = false;
         } else if (c == u'\t') {
             scriviPezzo();
             tabulazione();
+            dopoImmagine = dopoParola = false;
         } else if (c != QChar::ObjectReplacementCharacter) {
             pezzo += QString::fromUcs4(&c, 1);
         }

@@ -198,6 +198,11 @@ private:
     int tabelleAperte = 0;
     bool rigaLegata = false;
     QBrush sfondoCella; // of the cell being written, one of several in one
+    // A reader finds no place to end a line between a picture and a word
+    // that touches it, and tears the word: a zero-width space gives it one.
+    bool dopoImmagine = false;     // the last thing written is a picture
+    bool dopoParola = false;       // the last thing written is a letter of a word
+    QTextCharFormat formatoParola; // that word's
     int larghezzaCorrente =
         larghezzaTesto; // twips, the width of what is being written: a cell's text
 };

@@ -10,7 +10,6 @@
 #include <QXmlStreamWriter>
 #include <map>
 #include <numeric>
-#include <utility>
 #include <vector>
 
 namespace relazione {
@@ -24,8 +23,6 @@ using odt::pt;
 QString daPixel(double px) {
     return daTwip(px * twipPerPixel);
 }
-
-constexpr QChar spazioNullo(0x200B); // zero width: a place to end a line, and nothing more
 
 QString colore(const QColor& c) {
     return c.name(QColor::HexRgb);
@@ -64,10 +61,6 @@ private:
     // A space after a space, or at the start of a line, is one the reader
     // would drop unless it is written as a space of its own.
     bool dopoSpazio = true;
-    // A reader finds no place to end a line between a picture and a word
-    // that touches it, and tears the word: a zero-width space gives it one.
-    bool dopoImmagine = false; // the last thing written is a picture
-    bool dopoParola = false;   // the last thing written is a letter of a word
     int tabelle = 0;
     std::map<QString, int> cornici;                // pictures shown so far, by name
     std::map<const QTextList*, QString> idElenchi; // each list's own id, from its start
@@ -155,7 +148,6 @@ void ScrittoreOdt::apriParagrafo(const QTextBlock& b, bool inCella) {
     if (livello > 0)
         x().writeAttribute(QStringLiteral("text:outline-level"), QString::number(livello));
     dopoSpazio = true;
-    dopoImmagine = dopoParola = false;
 }
 
 void ScrittoreOdt::paragrafoVuoto(bool minimo) {
@@ -201,10 +193,7 @@ void ScrittoreOdt::apriCorsa(const QTextCharFormat& f) {
 }
 
 void ScrittoreOdt::testo(const QString& t) {
-    if (t.isEmpty()) return;
     QString pezzo;
-    if (std::exchange(dopoImmagine, false) && !t.front().isSpace()) pezzo += spazioNullo;
-    dopoParola = !t.back().isSpace();
     int spazi = 0; // to be written as spaces of their own
     const auto scrivi = [&] {
         if (!pezzo.isEmpty()) x().writeCharacters(pezzo);
@@ -230,18 +219,14 @@ void ScrittoreOdt::testo(const QString& t) {
 void ScrittoreOdt::aCapo() {
     x().writeEmptyElement(QStringLiteral("text:line-break"));
     dopoSpazio = true;
-    dopoImmagine = dopoParola = false;
 }
 
 void ScrittoreOdt::tabulazione() {
     x().writeEmptyElement(QStringLiteral("text:tab"));
     dopoSpazio = true;
-    dopoImmagine = dopoParola = false;
 }
 
 void ScrittoreOdt::immagine(std::size_t indice, const QTextImageFormat& f, QSizeF px) {
-    if (std::exchange(dopoParola, false)) x().writeCharacters(QString(spazioNullo));
-    dopoImmagine = true;
     // A frame's name is its own: a picture shown again is named with its count.
     const QString nome = QFileInfo(f.name()).fileName();
     const int volte = ++cornici[nome];

@@ -320,6 +320,7 @@ enum class Arrivo { incollato, nelFormato };
 
 Q_DECLARE_METATYPE(Posto)
 Q_DECLARE_METATYPE(Arrivo)
+Q_DECLARE_METATYPE(TipoEsportazione)
 
 class TestIncollaRelazione : public QObject, ProvaRelazione {
     Q_OBJECT
@@ -698,16 +699,21 @@ private slots:
     // A caption pasted right after a picture in a layer cell, and a word
     // pasted with it, right before it: a word processor finds no place to end a line
     // between a picture and a word that touches it, and tears a word that
-    // its column holds. The OpenDocument text gives it one on each side.
+    // its column holds. Both files give it one on each side.
     void aWordTouchingAPictureCanGoToTheNextLine_data() {
         QTest::addColumn<int>("k");
         QTest::addColumn<int>("v");
-        QTest::newRow("R1") << int(categoria::R) << 1;
-        QTest::newRow("W1") << int(categoria::W) << 1;
+        QTest::addColumn<TipoEsportazione>("tipo");
+        for (const auto& [nome, k] :
+             {std::pair{"R1", int(categoria::R)}, {"W1", int(categoria::W)}}) {
+            QTest::addRow("%s, Word", nome) << k << 1 << TipoEsportazione::docx;
+            QTest::addRow("%s, OpenDocument", nome) << k << 1 << TipoEsportazione::odt;
+        }
     }
     void aWordTouchingAPictureCanGoToTheNextLine() {
         QFETCH(int, k);
         QFETCH(int, v);
+        QFETCH(TipoEsportazione, tipo);
         const QString file = fotoSalvata(uscita.path(), QSize(120, 80), Qt::darkMagenta,
                                          QStringLiteral("foto strato.png"));
         QVERIFY(!file.isEmpty());
@@ -721,15 +727,26 @@ private slots:
                 QString());
         incolla(editor, strati->cellAt(2, 1).lastCursorPosition(), QString(),
                 QStringLiteral("Didascalia"));
-        const QString xml = QString::fromUtf8(contenutoOdt("didascalia"));
+        // A picture's markup, and the markup of runs and links that may
+        // stand between it and a letter with no text in between.
+        const bool word = tipo == TipoEsportazione::docx;
+        const QString xml = QString::fromUtf8(word ? corpoDocx(QStringLiteral("didascalia"))
+                                                   : contenutoOdt(QStringLiteral("didascalia")));
+        const QString
+            apre = word ? QStringLiteral("<w:drawing>") : QStringLiteral("<draw:frame "),
+            chiude = word ? QStringLiteral("</w:drawing>") : QStringLiteral("</draw:frame>"),
+            marcatura =
+                word ? QStringLiteral(
+                           "(?:</?w:(?:r|t|rPr|hyperlink)\\b[^>]*>|<w:(?!br\\b|tab\\b)\\w+\\b[^>]*/"
+                           ">)*")
+                     : QStringLiteral("(?:</?text:(?:span|a)\\b[^>]*>)*");
         QVERIFY(xml.contains(QStringLiteral("Didascalia")));
-        QCOMPARE(xml.count(QStringLiteral("<draw:frame ")), 4);
-        // A letter, then only the markup of runs and links up to a picture,
-        // or from one to a letter.
-        const QString lettera = QStringLiteral("[^\\s<>\\x{200B}]"),
-                      marcatura = QStringLiteral("(?:</?text:(?:span|a)\\b[^>]*>)*");
-        for (const QString& attaccata : {lettera + marcatura + QStringLiteral("<draw:frame "),
-                                         QStringLiteral("</draw:frame>") + marcatura + lettera}) {
+        QCOMPARE(xml.count(apre), 4);
+        // A letter, then only that markup up to a picture, or from one to a letter.
+        const QString lettera = QStringLiteral("[^\\s<>\\x{200B}]");
+        for (const QString& attaccata :
+             {lettera + marcatura + QRegularExpression::escape(apre),
+              QRegularExpression::escape(chiude) + marcatura + lettera}) {
             const QRegularExpressionMatch m = QRegularExpression(attaccata).match(xml);
             QVERIFY2(!m.hasMatch(), qPrintable(m.captured()));
         }
