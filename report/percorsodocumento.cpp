@@ -29,6 +29,8 @@ constexpr int scartoCella = 200;            // twips, room for a cell's widest l
 constexpr int sporgenzaElenco = 360;        // twips, a bullet's room before its item's text
 constexpr int distanzaNumero = 100;         // twips, from a number's end to its item's text
 constexpr QChar spazioNullo(0x200B);        // zero width: a place to end a line, and nothing more
+// twips, left on a picture's page for its paragraph's spacing and the line of text it stands on
+constexpr int rigaAccanto = 720;
 
 // The size scale of HTML's logical font sizes 1-7 (3 the normal one), as the document keeps them.
 double scalaDimensione(int aggiustamento) {
@@ -94,11 +96,17 @@ QSizeF PercorsoDocumento::dimensione(const QTextImageFormat& f, int spazio) cons
     } else if (h <= 0) {
         h = w * img.height() / img.width();
     }
-    const double massima =
-        double(std::min(larghezzaTesto - 2 * margineCella, spazio)) / twipPerPixel;
-    if (w > massima) {
-        h *= massima / w;
-        w = massima;
+    // No wider than its room nor taller than a page, in proportion.
+    const double larghezza =
+                     double(std::min(larghezzaTesto - 2 * margineCella, spazio)) / twipPerPixel,
+                 altezza = double(altezzaTesto - rigaAccanto) / twipPerPixel;
+    if (w > larghezza) {
+        h *= larghezza / w;
+        w = larghezza;
+    }
+    if (h > altezza) {
+        w *= altezza / h;
+        h = altezza;
     }
     return {w, h};
 }

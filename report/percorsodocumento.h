@@ -42,6 +42,7 @@ inline constexpr int twipPerPunto = 20;
 // The page: A4, 2 cm margins.
 inline constexpr int larghezzaPagina = 11906, altezzaPagina = 16838, marginePagina = 1134; // twips
 inline constexpr int larghezzaTesto = larghezzaPagina - 2 * marginePagina;                 // twips
+inline constexpr int altezzaTesto = altezzaPagina - 2 * marginePagina;                     // twips
 inline constexpr int margineCella = 80; // twips, left and right of a cell's text
 inline constexpr double puntiBase = 10; // pt, the body's text: the report's Arial "small"
 inline const QString fontTesto = QStringLiteral("Arial");

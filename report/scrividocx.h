@@ -3,8 +3,8 @@
 // pages, without any office program: its paragraphs with their headings,
 // alignment, bold, italics, colours and superscripts, its tables with their
 // borders, cell colours and spans, and its pictures embedded at the sizes
-// the document gives them (no wider than the page). The zip container is
-// written by libzip.
+// the document gives them (made smaller, in proportion, where they are wider
+// or taller than the page's text). The zip container is written by libzip.
 
 #include <QByteArray>
 #include <QString>

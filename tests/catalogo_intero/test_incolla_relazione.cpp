@@ -312,6 +312,32 @@ int pagineStampate(const QTextDocument& doc, const QString& pdf) {
     return relazione::stampa(doc, w).pagine;
 }
 
+// A picture as a file draws it.
+struct ImmagineScritta {
+    QString nome;
+    QSizeF misura; // twips
+};
+
+// Every picture of a Word body or an OpenDocument content, in order.
+QList<ImmagineScritta> immaginiScritte(const QByteArray& xml) {
+    QList<ImmagineScritta> l;
+    for (QXmlStreamReader r(xml); !r.atEnd();) {
+        if (r.readNext() != QXmlStreamReader::StartElement) continue;
+        const auto n = r.qualifiedName();
+        constexpr double emuPerTwip = 635;
+        if (n == u"wp:extent")
+            l << ImmagineScritta{QString(), QSizeF(attributo(r, "cx").toDouble() / emuPerTwip,
+                                                   attributo(r, "cy").toDouble() / emuPerTwip)};
+        else if (n == u"wp:docPr" && !l.isEmpty())
+            l.last().nome = attributo(r, "name");
+        else if (n == u"draw:frame")
+            l << ImmagineScritta{attributo(r, "draw:name"),
+                                 QSizeF(punti(attributo(r, "svg:width")) * 20,
+                                        punti(attributo(r, "svg:height")) * 20)};
+    }
+    return l;
+}
+
 // How the text comes after the picture: pasted with Ctrl+V, or already in
 // the document in the picture's format, as the editor used to leave it.
 enum class Arrivo { incollato, nelFormato };
@@ -525,6 +551,90 @@ private slots:
                                         .arg(formato, celle[i].join(" | ").left(60))
                                         .arg(posti[i].larghezza * twip)
                                         .arg(postiIntatti[i].larghezza * twip)));
+        }
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+    }
+
+    // Pictures bigger than the page: a screenshot taller than the page,
+    // pasted in a paragraph of its own at the end of the report or in a
+    // layer cell, and a panorama wider than any column. In both files every
+    // picture is drawn within the page's text, and the pasted one keeps its
+    // shape and is as big as its room, the page's or its cell's, allows.
+    void bigPicturesFitThePage_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QSize>("foto");
+        QTest::addColumn<bool>("inCella"); // in the second layer's material, else at the end
+        QTest::newRow("IF1, a screenshot at the end")
+            << int(categoria::IF) << QSize(300, 3000) << false;
+        QTest::newRow("R1, a screenshot in a layer cell")
+            << int(categoria::R) << QSize(300, 3000) << true;
+        QTest::newRow("W1, a panorama in a layer cell")
+            << int(categoria::W) << QSize(2400, 300) << true;
+    }
+    void bigPicturesFitThePage() {
+        QFETCH(int, k);
+        QFETCH(QSize, foto);
+        QFETCH(bool, inCella);
+        const QString nome = QStringLiteral("schermata.png");
+        const QString file = fotoSalvata(uscita.path(), foto, Qt::darkBlue, nome);
+        QVERIFY(!file.isEmpty());
+        finestra = relazioneDellaVariante(p, k, 1);
+        QVERIFY2(relazione(), qPrintable(p.avvisi.join('\n')));
+        QTextEdit* editor = relazione()->HTMrep;
+        QTextDocument& doc = *editor->document();
+        QTextCursor dove(&doc);
+        dove.movePosition(QTextCursor::End);
+        if (inCella) {
+            QTextTable* strati = tabellaCon(doc, QStringLiteral("Materiale"));
+            QVERIFY(strati && strati->rows() > 2);
+            dove = strati->cellAt(2, 1).lastCursorPosition();
+        }
+        incolla(editor, dove,
+                QStringLiteral("<p>Inizio schermata <img src=\"%1\" /> fine schermata.</p>")
+                    .arg(QUrl::fromLocalFile(file).toString()),
+                QStringLiteral("Inizio schermata  fine schermata."));
+        const int immagini = immaginiFinestra(doc);
+        const QList<QStringList> celle = celleFinestra(doc);
+        const double altezza = relazione::altezzaPagina - 2 * relazione::marginePagina; // twips
+        for (const auto& [formato, xml, twip] :
+             {std::tuple{QStringLiteral("Word"), corpoDocx(QStringLiteral("grande")), 1.0},
+              {QStringLiteral("OpenDocument"), contenutoOdt(QStringLiteral("grande")), 20.0}}) {
+            const QList<ImmagineScritta> scritte = immaginiScritte(xml);
+            QCOMPARE(scritte.size(), immagini);
+            for (const ImmagineScritta& i : scritte)
+                QVERIFY2(i.misura.width() <= relazione::larghezzaTesto + 1 &&
+                             i.misura.height() <= altezza,
+                         qPrintable(QStringLiteral("%1, %2: %3 × %4 twips")
+                                        .arg(formato, i.nome)
+                                        .arg(i.misura.width())
+                                        .arg(i.misura.height())));
+            // The pasted picture's room: the page's text, or its cell's.
+            double larghezza = relazione::larghezzaTesto - 2 * relazione::margineCella;
+            if (inCella) {
+                QString e;
+                const QList<CellaPosta> posti =
+                    abbina(formato == u"Word" ? leggiDocx(xml) : leggiOdt(xml), celle, &e);
+                QVERIFY2(e.isEmpty(), qPrintable(formato + ": " + e));
+                const auto cella =
+                    std::find_if(posti.begin(), posti.end(), [&](const CellaPosta& c) {
+                        return c.cella->immagini.contains(nome);
+                    });
+                QVERIFY2(cella != posti.end(), qPrintable(formato));
+                larghezza = cella->larghezza * twip - 2 * relazione::margineCella;
+            }
+            const auto sua = std::find_if(scritte.begin(), scritte.end(),
+                                          [&](const ImmagineScritta& i) { return i.nome == nome; });
+            QVERIFY2(sua != scritte.end(), qPrintable(formato));
+            const double w = sua->misura.width(), h = sua->misura.height();
+            const QString misure = QStringLiteral("%1: %2 × %3 twips in a room %4 wide")
+                                       .arg(formato)
+                                       .arg(w)
+                                       .arg(h)
+                                       .arg(larghezza);
+            QVERIFY2(std::abs(w * foto.height() - h * foto.width()) <= 0.005 * w * foto.height(),
+                     qPrintable(misure));
+            QVERIFY2(w <= larghezza + 1, qPrintable(misure));
+            QVERIFY2(w >= larghezza - 1 || h >= 0.9 * altezza, qPrintable(misure));
         }
         QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
     }

@@ -1,7 +1,7 @@
 // The Word and OpenDocument writers on documents of their own: tables whose
 // cells span rows and columns or hold a table, text that XML must escape or
-// that a reader would fold (spaces, tabs, line breaks), a picture wider than
-// the page, a name that cannot be written.
+// that a reader would fold (spaces, tabs, line breaks), a picture wider or
+// taller than the page, a name that cannot be written.
 
 #include "report/scrividocx.h"
 #include "report/scriviodt.h"
@@ -321,26 +321,47 @@ private slots:
         QCOMPARE(testo, QStringLiteral("a < b & c > d \"è\" 'ù'\nrigadue\tfine"));
     }
 
-    // A picture wider than the page is narrowed to it, keeping its shape.
-    void widePictureFitsThePage() {
+    // A picture wider or taller than the page is made smaller to fit its
+    // text, keeping its shape, in both files.
+    void bigPictureFitsThePage_data() {
+        QTest::addColumn<QSize>("misura");
+        QTest::newRow("wide") << QSize(2000, 500);
+        QTest::newRow("tall") << QSize(300, 3000);
+    }
+    void bigPictureFitsThePage() {
+        QFETCH(QSize, misura);
         QTextDocument doc;
-        QImage largo(2000, 500, QImage::Format_RGB32);
-        largo.fill(Qt::blue);
-        doc.addResource(QTextDocument::ImageResource, QUrl("largo.png"), largo);
-        doc.setHtml(QStringLiteral("<p><img src='largo.png' /></p>"));
-        const QByteArray xml = corpo(doc, cartella);
-        QXmlStreamReader r(xml);
-        qint64 cx = 0, cy = 0;
-        while (!r.atEnd())
+        QImage grande(misura, QImage::Format_RGB32);
+        grande.fill(Qt::blue);
+        doc.addResource(QTextDocument::ImageResource, QUrl("grande.png"), grande);
+        doc.setHtml(QStringLiteral("<p>Prima <img src='grande.png' /> dopo</p>"));
+        QSizeF word, odt; // twips
+        for (QXmlStreamReader r(corpo(doc, cartella)); !r.atEnd();)
             if (r.readNext() == QXmlStreamReader::StartElement &&
                 r.qualifiedName() == u"wp:extent") {
-                cx = r.attributes().value("cx").toLongLong();
-                cy = r.attributes().value("cy").toLongLong();
+                constexpr double emuPerTwip = 635;
+                word = QSizeF(r.attributes().value("cx").toDouble() / emuPerTwip,
+                              r.attributes().value("cy").toDouble() / emuPerTwip);
             }
-        constexpr qint64 emuPerTwip = 635;
-        QVERIFY(cx > 0);
-        QVERIFY(cx <= (11906 - 2 * 1134) * emuPerTwip);
-        QVERIFY(std::abs(cx - 4 * cy) <= 4);
+        for (QXmlStreamReader r(contenutoOdt(doc, cartella)); !r.atEnd();)
+            if (r.readNext() == QXmlStreamReader::StartElement &&
+                r.qualifiedName() == u"draw:frame") {
+                const auto twip = [&r](const char* nome) {
+                    return r.attributes().value(nome).chopped(2).toDouble() * 20; // "…pt"
+                };
+                odt = QSizeF(twip("svg:width"), twip("svg:height"));
+            }
+        // Each file rounds a size to its own step: an EMU, a hundredth of a point.
+        for (const auto& [formato, m, passo] :
+             {std::tuple{"Word", word, 1.0 / 635}, {"OpenDocument", odt, 0.2}}) {
+            const QString dove =
+                QStringLiteral("%1: %2 × %3 twips").arg(formato).arg(m.width()).arg(m.height());
+            QVERIFY2(m.width() > 0 && m.width() <= 11906 - 2 * 1134, qPrintable(dove));
+            QVERIFY2(m.height() <= 16838 - 2 * 1134, qPrintable(dove));
+            const double forma = double(misura.width()) / misura.height();
+            QVERIFY2(std::abs(m.width() - m.height() * forma) <= passo * (1 + forma),
+                     qPrintable(dove));
+        }
     }
 
     void unwritableNameIsReported() {
