@@ -542,7 +542,7 @@ QPoint FrmRisultati::cellaMotore(int r, int c) const {
 }
 
 void FrmRisultati::riempi(Mappa* pic, int r, int c, const QColor& colore) {
-    const QRect cella = grigliaMostrata.cella(r, c);
+    const QRect cella = disegno::cellaDipinta(grigliaMostrata, r, c, disegnoMostrato.specchio);
     pic->rettangolo(cella, colore);
     if (disegnoMostrato.specchio)
         pic->rettangolo(disegnoMostrato.specchio->rifletti(cella), colore);

@@ -91,6 +91,29 @@ QPoint Specchio::piega(QPoint p) const {
     return (modelloPrima ? c > asse : c < asse) ? rifletti(p) : p;
 }
 
+QRect cellaDipinta(const Griglia& g, int i, int j, const std::optional<Specchio>& specchio) {
+    const QRect r = g.cella(i, j);
+    if (!specchio) return r;
+    const bool lungoY = specchio->orizzontale;
+    const std::vector<int>& bordi = (lungoY ? g.righe : g.colonne).bordi;
+    const int vicino =
+        std::abs(bordi.front() - specchio->asse) < std::abs(bordi.back() - specchio->asse)
+            ? bordi.front()
+            : bordi.back(); // the grid's edge beside the line
+    int da = lungoY ? r.top() : r.left();
+    int a = da + (lungoY ? r.height() : r.width());
+    // The line rounded outward from the modelled half: the cell and its
+    // mirror overlap by a twip rather than leave one between them.
+    if (specchio->modelloPrima) {
+        const int linea = int(std::ceil(specchio->asse));
+        if (a == vicino && a < linea) a = linea;
+    } else {
+        const int linea = int(std::floor(specchio->asse));
+        if (da == vicino && da > linea) da = linea;
+    }
+    return lungoY ? QRect(r.left(), da, r.width(), a - da) : QRect(da, r.top(), a - da, r.height());
+}
+
 Campo campo(const clsEF& ef, bool trasposta) {
     // A lying wall swaps the cells and the components.
     Campo c{[&ef, trasposta](int r, int k) { return trasposta ? ef.Q(k, r) : ef.Q(r, k); },

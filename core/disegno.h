@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRectF>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class clsEF;
@@ -68,6 +69,11 @@ struct Specchio {
     QPointF piega(QPointF p) const;
     QPoint piega(QPoint p) const;
 };
+
+// The rectangle a map paints for cell (i, j): the cell itself, and in a half
+// model a cell on the grid's edge beside the mirror line carried onto the
+// line, so that it meets its mirror image however the edges were rounded.
+QRect cellaDipinta(const Griglia& g, int i, int j, const std::optional<Specchio>& specchio);
 
 // The flux field as the tracer reads it: cell (row, column), 1-based.
 struct Campo {

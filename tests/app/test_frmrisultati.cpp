@@ -8,6 +8,7 @@
 #include "core/esiti.h"
 #include "core/numeri.h"
 #include "formprova.h"
+#include "tests/fessure.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -19,10 +20,12 @@ using namespace modVeltrane;
 namespace {
 constexpr double scala = 2000; // twips per metre
 
-// The pillar grid of PonteEsito laid out from a corner of the picture:
-// engine rows upward from y0 (or rightward from x0 when lying), columns
-// rightward from x0 (or downward from y0).
-FrmRisultati::Disegno disegnoProva(const clsPonte& m, int W, int H, bool specchio, bool trasposta) {
+// The pillar grid of PonteEsito on the picture: engine rows upward to the
+// axis and columns rightward from x = 500, or lying, engine rows rightward
+// from x = 500 and columns downward from the axis; corto twips short of the
+// axis, as rounded edges may leave a half model.
+FrmRisultati::Disegno disegnoProva(const clsPonte& m, int W, int H, bool specchio, bool trasposta,
+                                   int corto = 0) {
     const clsEF& ef = m.elFin;
     std::vector<double> righe{0}, colonne{0};
     for (int i = 1; i <= ef.M(); ++i)
@@ -33,12 +36,12 @@ FrmRisultati::Disegno disegnoProva(const clsPonte& m, int W, int H, bool specchi
     const double asse = H / 2.0;
     if (trasposta) { // engine rows along x, engine columns down from the axis
         d.griglia.colonne = disegno::asse(500, righe, scala, 1);
-        d.griglia.righe = disegno::asse(asse, colonne, scala, 1);
+        d.griglia.righe = disegno::asse(asse + corto, colonne, scala, 1);
     } else { // engine rows upward to the axis, columns rightward
         double alto = 0;
         for (double h : righe)
             alto += h;
-        d.griglia.righe = disegno::asse(asse + alto * scala, righe, scala, -1);
+        d.griglia.righe = disegno::asse(asse + corto + alto * scala, righe, scala, -1);
         d.griglia.colonne = disegno::asse(500, colonne, scala, 1);
     }
     d.griglia.riquadro = QRectF(0, 0, W, H);
@@ -46,6 +49,15 @@ FrmRisultati::Disegno disegnoProva(const clsPonte& m, int W, int H, bool specchi
     if (specchio) d.specchio = disegno::Specchio{true, asse, false};
     d.trasposta = trasposta;
     return d;
+}
+// The 2 x 3 grid computed and shown on the stand-in results form, drawn by disegnoProva.
+void calcolaProva(RisProva& ris, FrmProva& f, bool specchio, bool trasposta, int corto = 0) {
+    f.m->colonne = 3;
+    f.m->righe = 2;
+    ris.comeDisegnare = [=](const clsPonte& m, int W, int H) {
+        return disegnoProva(m, W, H, specchio, trasposta, corto);
+    };
+    f.cmdCalc->click();
 }
 } // namespace
 
@@ -89,12 +101,7 @@ private slots:
         QFETCH(bool, trasposta);
         RisProva ris;
         FrmProva f(&ris);
-        f.m->colonne = 3;
-        f.m->righe = 2;
-        ris.comeDisegnare = [=](const clsPonte& m, int W, int H) {
-            return disegnoProva(m, W, H, specchio, trasposta);
-        };
-        f.cmdCalc->click();
+        calcolaProva(ris, f, specchio, trasposta);
         const std::shared_ptr<clsPonte>& m = ris.mostrato();
         QVERIFY(m);
         const clsEF& ef = m->elFin;
@@ -120,6 +127,26 @@ private slots:
                 ris.letturaFlusso(c.x(), c.y());
                 QCOMPARE(ris.picQ->toolTip(), esiti::letturaFlusso(ef.Q(i, j)));
             }
+    }
+
+    // Cells that the rounding of their edges leaves short of the mirror line
+    // still meet their mirror image: no seam of background at the line, in
+    // the picture or at any size of the window.
+    void halfModelMeetsItsMirror_data() { cellsAndReadOutsFollowTheDrawing_data(); }
+    void halfModelMeetsItsMirror() {
+        QFETCH(bool, specchio);
+        QFETCH(bool, trasposta);
+        RisProva ris;
+        FrmProva f(&ris);
+        calcolaProva(ris, f, specchio, trasposta, 9); // 18 twips between the halves
+        QVERIFY(ris.mostrato());
+        for (Mappa* mappa : {ris.picRis, ris.picQ}) {
+            const QString fessura = fessure::inMappa(mappa, {0.8, 1.45, 2.1});
+            QVERIFY2(fessura.isEmpty(), qPrintable(fessura));
+        }
+        // The painting moved: the grid the read-outs and the flow lines walk did not.
+        const std::vector<int>& righe = ris.grigliaPubblica().righe.bordi;
+        QCOMPARE(trasposta ? righe.front() : righe.back(), ris.picRis->altezza() / 2 + 9);
     }
 
     // Two elements: the mean-U title heads the table from its corner, over a
