@@ -15,6 +15,7 @@
 
 #include "tests/catalogo_intero/relazioneaperta.h"
 #include "tests/programma.h"
+#include "tests/report/stampaletta.h"
 
 #include "core/categorie.h"
 #include "report/frmhtmreport.h"
@@ -38,6 +39,8 @@
 #include <map>
 #include <vector>
 
+using namespace stampata;
+
 namespace {
 
 constexpr int righeCommento = 40;
@@ -48,15 +51,6 @@ constexpr double agioMm = 3; // a table's spacing, border and padding before its
 const std::map<QString, QColor> coloriImmagini = {{relazione::immaginePonte, Qt::green},
                                                   {relazione::immagineTemperatura, Qt::magenta},
                                                   {relazione::immagineFlusso, Qt::cyan}};
-constexpr int tolleranzaColore = 40; // per channel, for the PDF's compressed pictures
-
-// A text as compared with the PDF's: without blanks and pictures, which
-// the PDF's text does not keep alike.
-QString compatto(QString t) {
-    t.remove(QChar::ObjectReplacementCharacter);
-    t.erase(std::remove_if(t.begin(), t.end(), [](QChar c) { return c.isSpace(); }), t.end());
-    return t;
-}
 
 // What must stand on one page: a table's cells, in order, a picture with
 // its title (a map with its legend), or one paragraph.
@@ -140,21 +134,6 @@ std::vector<Blocco> blocchi(QTextDocument& doc, Taglio taglio) {
     return b;
 }
 
-// The bounding box, in points, of the pixels of a colour on a page drawn at
-// one pixel a point; empty if there are none.
-QRectF doveColore(const QImage& pagina, const QColor& colore) {
-    QRect r;
-    for (int y = 0; y < pagina.height(); ++y)
-        for (int x = 0; x < pagina.width(); ++x) {
-            const QColor c = pagina.pixelColor(x, y);
-            if (std::abs(c.red() - colore.red()) <= tolleranzaColore &&
-                std::abs(c.green() - colore.green()) <= tolleranzaColore &&
-                std::abs(c.blue() - colore.blue()) <= tolleranzaColore)
-                r |= QRect(x, y, 1, 1);
-        }
-    return r;
-}
-
 // A unit as the report prints it, its powers read as plain digits: "[W/mK]",
 // "W/m2K". Its slash is no place for a line to end.
 bool unita(const QString& parola) {
@@ -202,18 +181,6 @@ QStringList paroleDelleTabelle(QTextDocument& doc, const QList<int>& quali) {
     return p;
 }
 
-// Each page's text as a PDF reader that keeps its lines gives it, its number
-// included.
-QStringList pagineSuCarta(const QString& pdf) {
-    QProcess lettore;
-    lettore.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                                QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!lettore.waitForFinished() || lettore.exitCode() != 0) return {};
-    QStringList pagine = QString::fromUtf8(lettore.readAllStandardOutput()).split(u'\f');
-    if (!pagine.isEmpty() && pagine.constLast().trimmed().isEmpty()) pagine.removeLast();
-    return pagine;
-}
-
 // The words printed on each page, as a PDF reader that keeps the lines of
 // the page gives them (QPdfDocument may run two lines of a legend together).
 std::vector<QStringList> paroleSuCarta(const QString& pdf) {
@@ -221,22 +188,6 @@ std::vector<QStringList> paroleSuCarta(const QString& pdf) {
     for (const QString& pagina : pagineSuCarta(pdf))
         pagine.push_back(parole(pagina));
     return pagine;
-}
-
-// A long address in the first layer's material and a picture in the
-// second's, as a browser pastes them; false if the layers are not found.
-bool indirizzoEFotoNegliStrati(QTextEdit* testo, const QString& cartella) {
-    QTextTable* strati = tabellaCon(*testo->document(), QStringLiteral("Materiale"));
-    if (!strati || strati->rows() < 3) return false;
-    incolla(testo, strati->cellAt(1, 1).lastCursorPosition(), QString(),
-            QStringLiteral("https://esempio.it/") + QString(181, u'a'));
-    const QString file =
-        fotoSalvata(cartella, QSize(120, 80), Qt::darkYellow, QStringLiteral("foto strato.png"));
-    if (file.isEmpty()) return false;
-    incolla(testo, strati->cellAt(2, 1).lastCursorPosition(),
-            QStringLiteral("<img src=\"%1\" />").arg(QUrl::fromLocalFile(file).toString()),
-            QString());
-    return true;
 }
 
 // The report's pictures painted solid in their colours; false if one is missing.
@@ -251,48 +202,19 @@ bool immaginiColorate(QTextDocument* doc) {
     return true;
 }
 
-// A word as a PDF reader finds it on a page, and where, in points.
-struct ParolaStampata {
-    QString testo; // compact, its ligatures as letters
-    QRectF dove;
-};
-
-// The words of each page, in the order they were printed (its number last).
-std::vector<std::vector<ParolaStampata>> paroleConPosto(const QString& pdf) {
-    QProcess lettore;
-    lettore.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-raw"), QStringLiteral("-bbox"), QStringLiteral("-enc"),
-                   QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!lettore.waitForFinished() || lettore.exitCode() != 0) return {};
-    static const QRegularExpression voce(
-        QStringLiteral("<page |<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" "
-                       "xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
-    std::vector<std::vector<ParolaStampata>> pagine;
-    for (const auto& m : voce.globalMatch(QString::fromUtf8(lettore.readAllStandardOutput()))) {
-        if (m.captured().startsWith(u"<page")) {
-            pagine.emplace_back();
-            continue;
-        }
-        if (pagine.empty()) continue;
-        QString t = m.captured(5);
-        t.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        pagine.back().push_back(
-            {compatto(t.normalized(QString::NormalizationForm_KC)),
-             QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+// The papers a print dialog offers, a size that several share once: the
+// same page, the same print.
+std::vector<int> carteDistinte() {
+    std::vector<int> carte;
+    std::vector<QSizeF> misure;
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        if (id == QPageSize::Custom) continue;
+        const QSizeF m = QPageSize(QPageSize::PageSizeId(id)).size(QPageSize::Point);
+        if (std::find(misure.begin(), misure.end(), m) != misure.end()) continue;
+        misure.push_back(m);
+        carte.push_back(id);
     }
-    return pagine;
-}
-
-QString testoRettangolo(const QRectF& r) {
-    return QStringLiteral("(%1, %2)-(%3, %4) pt")
-        .arg(r.left())
-        .arg(r.top())
-        .arg(r.right())
-        .arg(r.bottom());
+    return carte;
 }
 
 } // namespace
@@ -304,6 +226,29 @@ class TestStampaRelazione : public QObject {
     Programma p;
     QTemporaryDir base, uscita;
     QMarginsF marginiPropri; // mm, a new printer's
+    // The report printed on every paper, opened by the first paper's row.
+    struct {
+        QMdiSubWindow* finestra = nullptr;
+        QString tutte;                   // its letters, as a reader gives them
+        QStringList stampate, rifiutate; // the papers
+    } ogniCarta;
+
+    bool apriOgniCarta() {
+        ogniCarta.finestra = relazioneDellaVariante(p, categoria::R, 1);
+        if (!ogniCarta.finestra) return false;
+        auto* f = qobject_cast<frmHTMReport*>(ogniCarta.finestra->widget());
+        if (!indirizzoEFotoNegliStrati(f->HTMrep, uscita.path())) return false;
+        for (const Blocco& b : blocchi(*f->HTMrep->document(), Taglio::legende))
+            ogniCarta.tutte += b.testi.join(QString()).normalized(QString::NormalizationForm_KC);
+        return true;
+    }
+    void chiudiOgniCarta() {
+        if (!ogniCarta.finestra) return;
+        qobject_cast<frmHTMReport*>(ogniCarta.finestra->widget())->chiudiSenzaChiedere();
+        ogniCarta.finestra->close();
+        ogniCarta.finestra = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
 private slots:
     void initTestCase() {
@@ -314,7 +259,10 @@ private slots:
         marginiPropri =
             QPrinter(QPrinter::HighResolution).pageLayout().margins(QPageLayout::Millimeter);
     }
-    void cleanupTestCase() { p.chiudi(); }
+    void cleanupTestCase() {
+        chiudiOgniCarta();
+        p.chiudi();
+    }
 
     void everyTableOnOnePage_data() {
         QTest::addColumn<int>("k");
@@ -577,99 +525,91 @@ private slots:
     }
 
     // R1 with an address and a picture in its layers, on every paper a print
-    // dialog offers, at the margins proposed: every letter of the report is
-    // printed, within the margins and above the page number; or, where the
-    // paper cannot hold it, nothing is printed and a message says so.
+    // dialog offers (a size that two of them share once), at the margins
+    // proposed: every letter of the report is printed, within the margins
+    // and above the page number; or, where the paper cannot hold it, nothing
+    // is printed and a message says so. One row a paper, each within the
+    // watchdog's time on a busy machine; the report is opened once for all.
+    void everyPaperKeepsEveryTextOrSaysSo_data() {
+        QTest::addColumn<int>("id"); // QPageSize::PageSizeId
+        for (const int id : carteDistinte())
+            QTest::newRow(qPrintable(QPageSize(QPageSize::PageSizeId(id)).name())) << id;
+    }
     void everyPaperKeepsEveryTextOrSaysSo() {
-        QMdiSubWindow* sw = relazioneDellaVariante(p, categoria::R, 1);
-        QVERIFY2(sw, qPrintable(p.avvisi.join('\n')));
-        auto* f = qobject_cast<frmHTMReport*>(sw->widget());
-        const auto chiudi = qScopeGuard([&] {
-            frmHTMReport::dialogoStampa = nullptr;
-            f->chiudiSenzaChiedere();
-            sw->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
-        QVERIFY(indirizzoEFotoNegliStrati(f->HTMrep, uscita.path()));
-        QString tutte; // the report's letters, as a reader gives them
-        for (const Blocco& b : blocchi(*f->HTMrep->document(), Taglio::legende))
-            tutte += b.testi.join(QString()).normalized(QString::NormalizationForm_KC);
+        QFETCH(int, id);
+        if (!ogniCarta.finestra) QVERIFY(apriOgniCarta());
+        auto* f = qobject_cast<frmHTMReport*>(ogniCarta.finestra->widget());
+        const QPageSize carta{QPageSize::PageSizeId(id)};
+        const QString nome = carta.name();
+        const QString pdf = QDir(uscita.path()).filePath(QStringLiteral("carta %1.pdf").arg(id));
         const double m = frmHTMReport::marginePropostoMm;
-        QStringList stampate, rifiutate; // the papers
-        for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
-            if (id == QPageSize::Custom) continue;
-            const QPageSize carta{QPageSize::PageSizeId(id)};
-            const QString nome = carta.name();
-            const QString pdf =
-                QDir(uscita.path()).filePath(QStringLiteral("carta %1.pdf").arg(id));
-            QRectF stampabile;
-            frmHTMReport::dialogoStampa = [&](QPrinter& s, QWidget*) {
-                s.setOutputFormat(QPrinter::PdfFormat);
-                s.setOutputFileName(pdf);
-                s.setPageLayout(QPageLayout(carta, QPageLayout::Portrait, QMarginsF(m, m, m, m),
-                                            QPageLayout::Millimeter));
-                stampabile = s.pageLayout().paintRect(QPageLayout::Point);
-                return true;
-            };
-            f->cmdStampa->click();
-            if (!p.avvisi.isEmpty()) {
-                QVERIFY2(p.avvisi.size() == 1 &&
-                             p.avvisi.front().contains(QStringLiteral("non entra nella pagina")),
-                         qPrintable(nome + QStringLiteral(": ") + p.avvisi.join('\n')));
-                QVERIFY2(!QFile::exists(pdf),
-                         qPrintable(nome + QStringLiteral(": a file, and a message")));
-                p.avvisi.clear();
-                rifiutate << nome;
-                continue;
-            }
-            stampate << nome;
-            // What the paper shows: the words within the margins, above the
-            // page number (a line below it is cut off), in the order printed.
-            // A reader's box of a word is its font's, taller than its letters:
-            // the middle of it tells where the word is.
-            QString visibile;
-            const std::vector<std::vector<ParolaStampata>> pagine = paroleConPosto(pdf);
-            QVERIFY2(!pagine.empty(), qPrintable(nome));
-            for (std::size_t i = 0; i < pagine.size(); ++i) {
-                const QString numero = QString::number(i + 1);
-                const std::vector<ParolaStampata>& parole = pagine[i];
-                QVERIFY2(
-                    !parole.empty() && parole.back().testo == numero,
-                    qPrintable(QStringLiteral("%1, page %2 without its number").arg(nome, numero)));
-                QRectF corpo = stampabile;
-                corpo.setBottom(parole.back().dove.top());
-                for (std::size_t w = 0; w + 1 < parole.size(); ++w)
-                    if (corpo.contains(parole[w].dove.center())) visibile += parole[w].testo;
-            }
-            // Every letter on the paper as many times as in the report: a
-            // cell that runs on to the next page prints its row's other
-            // cells in between, so the order is not the report's.
-            const auto lettere = [](const QString& t) {
-                std::map<QChar, int> n;
-                for (const QChar c : t)
-                    ++n[c];
-                return n;
-            };
-            const std::map<QChar, int> suCarta = lettere(visibile), attese = lettere(tutte);
-            QString diverse;
-            for (const auto& [c, n] : attese)
-                if (const auto s = suCarta.find(c); s == suCarta.end() || s->second != n)
-                    diverse += QStringLiteral(" '%1' %2 of %3")
-                                   .arg(c)
-                                   .arg(s == suCarta.end() ? 0 : s->second)
-                                   .arg(n);
-            QVERIFY2(diverse.isEmpty() && suCarta.size() == attese.size(),
-                     qPrintable(nome + QStringLiteral(": on the paper") + diverse +
-                                QStringLiteral("\n") + visibile));
+        const QRectF stampabile =
+            stampa(f, pdf,
+                   QPageLayout(carta, QPageLayout::Portrait, QMarginsF(m, m, m, m),
+                               QPageLayout::Millimeter));
+        if (!p.avvisi.isEmpty()) {
+            const QStringList avvisi = p.avvisi;
+            p.avvisi.clear();
+            ogniCarta.rifiutate << nome;
+            QVERIFY2(avvisi.size() == 1 &&
+                         avvisi.front().contains(QStringLiteral("non entra nella pagina")),
+                     qPrintable(avvisi.join('\n')));
+            QVERIFY2(!QFile::exists(pdf), "a file, and a message");
+            return;
         }
-        // The papers of letters and reports all hold it; a card or a small
-        // envelope may not.
+        ogniCarta.stampate << nome;
+        // What the paper shows: the words within the margins, above the
+        // page number (a line below it is cut off), in the order printed.
+        // A reader's box of a word is its font's, taller than its letters:
+        // the middle of it tells where the word is.
+        QString visibile;
+        const std::vector<std::vector<Parola>> pagine = paroleConPosto(pdf);
+        QVERIFY(!pagine.empty());
+        for (std::size_t i = 0; i < pagine.size(); ++i) {
+            const QString numero = QString::number(i + 1);
+            const std::vector<Parola>& parole = pagine[i];
+            QVERIFY2(!parole.empty() && parole.back().testo == numero,
+                     qPrintable(QStringLiteral("page %1 without its number").arg(numero)));
+            QRectF corpo = stampabile;
+            corpo.setBottom(parole.back().dove.top());
+            for (std::size_t w = 0; w + 1 < parole.size(); ++w)
+                if (corpo.contains(parole[w].dove.center())) visibile += parole[w].testo;
+        }
+        // Every letter on the paper as many times as in the report: a
+        // cell that runs on to the next page prints its row's other
+        // cells in between, so the order is not the report's.
+        const auto lettere = [](const QString& t) {
+            std::map<QChar, int> n;
+            for (const QChar c : t)
+                ++n[c];
+            return n;
+        };
+        const std::map<QChar, int> suCarta = lettere(visibile), attese = lettere(ogniCarta.tutte);
+        QString diverse;
+        for (const auto& [c, n] : attese)
+            if (const auto s = suCarta.find(c); s == suCarta.end() || s->second != n)
+                diverse += QStringLiteral(" '%1' %2 of %3")
+                               .arg(c)
+                               .arg(s == suCarta.end() ? 0 : s->second)
+                               .arg(n);
+        QVERIFY2(
+            diverse.isEmpty() && suCarta.size() == attese.size(),
+            qPrintable(QStringLiteral("on the paper") + diverse + QStringLiteral("\n") + visibile));
+    }
+    // The papers of letters and reports all hold it; a card or a small
+    // envelope may not. After every paper's row.
+    void everyPaperHoldsTheCommonOnes() {
+        chiudiOgniCarta();
+        if (std::size_t(ogniCarta.stampate.size() + ogniCarta.rifiutate.size()) <
+            carteDistinte().size())
+            QSKIP("not every paper was printed");
         for (const auto comune : {QPageSize::A4, QPageSize::A5, QPageSize::A6, QPageSize::Letter,
                                   QPageSize::Legal, QPageSize::Executive})
-            QVERIFY2(stampate.contains(QPageSize(comune).name()),
+            QVERIFY2(ogniCarta.stampate.contains(QPageSize(comune).name()),
                      qPrintable(QPageSize(comune).name()));
-        QVERIFY2(rifiutate.size() < stampate.size() / 4,
-                 qPrintable(QStringLiteral("refused on ") + rifiutate.join(QStringLiteral(", "))));
+        QVERIFY2(ogniCarta.rifiutate.size() < ogniCarta.stampate.size() / 4,
+                 qPrintable(QStringLiteral("refused on ") +
+                            ogniCarta.rifiutate.join(QStringLiteral(", "))));
     }
 
     // The print dialog's page range, copies and order, as the dialog hands
