@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 #include <cmath>
@@ -133,6 +134,40 @@ void senzaAltezza(QTextCursor c) {
     QTextBlockFormat f;
     f.setLineHeight(0, QTextBlockFormat::FixedHeight);
     c.setBlockFormat(f);
+}
+
+void paragrafiPerPagina(Impaginato& imp) {
+    QAbstractTextDocumentLayout* l = imp.doc.documentLayout();
+    std::vector<int> dove; // where a paragraph's line starts a page
+    for (QTextBlock b = imp.doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* righe = b.layout();
+        if (!righe || !b.isVisible()) continue;
+        const qreal cima = l->blockBoundingRect(b).top();
+        for (int i = 1; i < righe->lineCount(); ++i)
+            if (imp.numero(cima + righe->lineAt(i).y()) >
+                imp.numero(cima + righe->lineAt(i - 1).y()))
+                dove.push_back(b.position() + righe->lineAt(i).textStart());
+    }
+    QTextCursor c(&imp.doc);
+    c.beginEditBlock(); // laid out again once
+    for (auto i = dove.rbegin(); i != dove.rend(); ++i) {
+        c.setPosition(*i);
+        // The second part goes on as the first: no space above it, no indent
+        // of a first line, no item of a list of its own.
+        QTextBlockFormat dopo = c.blockFormat();
+        dopo.setTopMargin(0);
+        dopo.setTextIndent(0);
+        dopo.clearProperty(QTextFormat::PageBreakPolicy);
+        if (const QTextList* elenco = c.currentList()) {
+            dopo.setIndent(dopo.indent() + elenco->format().indent());
+            dopo.clearProperty(QTextFormat::ObjectIndex);
+        }
+        QTextBlockFormat prima;
+        prima.setBottomMargin(0);
+        c.mergeBlockFormat(prima);
+        c.insertBlock(dopo, c.blockCharFormat());
+    }
+    c.endEditBlock();
 }
 
 void nuovaPaginaSeServe(Impaginato& imp, QTextTable* t, qreal altezza) {

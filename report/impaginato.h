@@ -74,6 +74,12 @@ void unitaIntere(QTextDocument& doc);
 // is left alone at the top of a page.
 void righeVuoteSenzaAltezza(QTextDocument& doc);
 
+// On the paged layout: each paragraph that a page's end cuts becomes two,
+// alike, each on its page. A page drawn also draws a paragraph's last line
+// above it, clipped away on paper but still in the file, where a reader
+// and a search find it twice.
+void paragrafiPerPagina(Impaginato& imp);
+
 // On the paged layout: a table that the foot of a page would cut starts on
 // the next page, the blank paragraphs before it left at the foot of the
 // last one with no room taken, if that puts it whole on one page, or if it

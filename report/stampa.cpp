@@ -400,6 +400,7 @@ EsitoStampa stampa(const QTextDocument& doc, QPagedPaintDevice& stampante,
     for (const auto& [tabella, altezza] : altezze)
         nuovaPaginaSeServe(imp, tabella, altezza);
     if (auto fuori = primaRigaFuori(imp)) return {copia->pageCount(), 0, std::move(fuori)};
+    paragrafiPerPagina(imp);
     const std::vector<int> pagine = ordinePagine(copia->pageCount(), scelte);
     if (!pagine.empty()) stampaPagine(imp, stampante, pagine);
     return {copia->pageCount(), int(pagine.size()), std::nullopt};

@@ -54,7 +54,9 @@ QString nonEntraNellaCarta(const QString& riga);
 //     makes it fit;
 //   - a table that would cross the foot of a page starts on the next one;
 //   - blank paragraphs at the end, and rows with nothing in them, take no
-//     room.
+//     room;
+//   - each line is in the file once, on its page: text that runs on to
+//     the next page is not also drawn, clipped away, above its margin.
 // A part taller than the page even so starts a page, its pictures no
 // taller than the page leaves them, and runs on over the next. A unit
 // ("[W/mK]") is one word, as a number is. Links are printed as the exports
