@@ -25,6 +25,8 @@ constexpr double cmPerPollice = 2.54;
 constexpr double puntiPerPollice = 72;
 constexpr double spazioNumeroPt = 5; // between the text and the page number
 constexpr double latoLeggibileCm = 3.5;
+// A picture's exact size, document pixels, once printing has scaled it.
+constexpr int misuraEsatta = QTextFormat::UserProperty;
 
 // The dots per inch at which the layout takes a document's pixels on the
 // printer: 96 where the application asks for it, else the main screen's,
@@ -117,6 +119,23 @@ QSizeF misuraImmagine(const QTextDocument& doc, const QTextImageFormat& f) {
     if (m.width() <= 0) m.setWidth(m.height() * propria.width() / propria.height());
     if (m.height() <= 0) m.setHeight(m.width() * propria.height() / propria.width());
     return m;
+}
+
+void scalaImmagine(const QTextDocument& doc, QTextImageFormat& f, double s) {
+    QSizeF esatta = f.property(misuraEsatta).toSizeF();
+    if (esatta.isEmpty()) esatta = misuraImmagine(doc, f);
+    esatta *= s;
+    f.setProperty(misuraEsatta, esatta);
+    // The layout takes whole pixels: the shorter side no longer than asked,
+    // the longer one as that gives it, within half a pixel of its length.
+    const bool larga = esatta.width() >= esatta.height();
+    const qreal lato = larga ? esatta.height() : esatta.width();
+    const qreal corto = std::floor(lato + 1e-6);
+    const qreal lungo = lato > 0
+                            ? std::round(corto * (larga ? esatta.width() : esatta.height()) / lato)
+                            : std::floor((larga ? esatta.width() : esatta.height()) + 1e-6);
+    f.setWidth(larga ? lungo : corto);
+    f.setHeight(larga ? corto : lungo);
 }
 
 std::vector<QTextTable*> tabelle(const QTextDocument& doc) {

@@ -47,6 +47,11 @@ public:
 // A picture's size in document pixels: the format's, else its own.
 QSizeF misuraImmagine(const QTextDocument& doc, const QTextImageFormat& f);
 
+// Makes a picture s times its size, in proportion: the layout takes whole
+// pixels, so its height is the one that goes with the width it takes, and
+// its exact size is kept for the next step (a step undone gives it back).
+void scalaImmagine(const QTextDocument& doc, QTextImageFormat& f, double s);
+
 // The tables of the document's own flow, top to bottom.
 std::vector<QTextTable*> tabelle(const QTextDocument& doc);
 

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
+#include <functional>
 
 namespace relazione {
 
@@ -38,6 +39,9 @@ QTextDocumentFragment pezzo(const QTextTable* t, int da, int a) {
 // width it has in a line that breaks between words (a letter's bearing).
 constexpr qreal agioParolaPt = 0.5;
 
+// Printer's dots by which a table may pass the page's text: the layout's own rounding.
+constexpr qreal puntoDiAgio = 1;
+
 // A column's width as laid out, in dots, read from a cell that has the
 // column alone: its text's, and its text's with the cell's padding.
 struct Colonna {
@@ -45,6 +49,9 @@ struct Colonna {
     qreal cella = 0;
     qreal riga = 0;     // its longest line's own width
     qreal immagine = 0; // its widest picture's: less and the picture is cut
+    qreal intera = 0;   // its widest line that never breaks (a number's)
+    // Less than this the layout widens it again, whatever it is given.
+    qreal minimo() const { return std::max(immagine, intera); }
 };
 
 std::vector<Colonna> colonne(Impaginato& imp, const QTextTable* t) {
@@ -57,8 +64,12 @@ std::vector<Colonna> colonne(Impaginato& imp, const QTextTable* t) {
             if (cella.row() != r || cella.column() != k || cella.columnSpan() != 1) continue;
             for (auto it = cella.begin(); !it.atEnd(); ++it)
                 if (const QTextLayout* l = it.currentBlock().layout())
-                    for (int i = 0; i < l->lineCount(); ++i)
-                        colonna.riga = std::max(colonna.riga, l->lineAt(i).naturalTextWidth());
+                    for (int i = 0; i < l->lineCount(); ++i) {
+                        const qreal w = l->lineAt(i).naturalTextWidth();
+                        colonna.riga = std::max(colonna.riga, w);
+                        if (it.currentBlock().blockFormat().nonBreakableLines())
+                            colonna.intera = std::max(colonna.intera, w);
+                    }
             if (colonna.testo > 0) continue;
             // The width its lines are given, whatever their alignment.
             const QTextBlock b = cella.firstCursorPosition().block();
@@ -81,7 +92,7 @@ std::vector<Colonna> colonne(Impaginato& imp, const QTextTable* t) {
 }
 
 // Wider than the page by `troppo` with its words whole: the widest columns
-// (first in `larghe`) brought down to one width, none below its picture, so
+// (first in `larghe`) brought down to one width, none below its floor, so
 // that words break in as few columns as the page allows. The widest column
 // brought down where words break (else to its picture); nullptr when they
 // cannot give enough.
@@ -89,7 +100,7 @@ Colonna* restringi(const std::vector<Colonna*>& larghe, qreal troppo) {
     const auto totale = [&](qreal livello) {
         qreal s = 0;
         for (const Colonna* c : larghe)
-            s += std::max(std::min(c->testo, livello), c->immagine);
+            s += std::max(std::min(c->testo, livello), c->minimo());
         return s;
     };
     // The widths' total falls with the level, straight between the widths
@@ -98,20 +109,20 @@ Colonna* restringi(const std::vector<Colonna*>& larghe, qreal troppo) {
     if (totale(0) >= stanza) return nullptr;
     std::vector<qreal> punti{0};
     for (const Colonna* c : larghe)
-        punti.insert(punti.end(), {c->testo, c->immagine});
+        punti.insert(punti.end(), {c->testo, c->minimo()});
     std::sort(punti.begin(), punti.end());
     qreal livello = 0;
     for (std::size_t i = 0; i + 1 < punti.size() && livello <= 0; ++i)
         if (const qreal da = punti[i], a = punti[i + 1]; totale(a) >= stanza)
             livello = da + (a - da) * (stanza - totale(da)) / (totale(a) - totale(da));
     if (livello <= 0) return nullptr;
-    Colonna *spezza = nullptr, *ferma = nullptr; // brought to the level, or to its picture
+    Colonna *spezza = nullptr, *ferma = nullptr; // brought to the level, or to its floor
     for (Colonna* c : larghe) {
-        const qreal dopo = std::max(std::min(c->testo, livello), c->immagine);
+        const qreal dopo = std::max(std::min(c->testo, livello), c->minimo());
         if (dopo >= c->testo) continue;
         c->cella -= c->testo - dopo;
         c->testo = dopo;
-        Colonna*& prima = dopo > c->immagine ? spezza : ferma;
+        Colonna*& prima = dopo > c->minimo() ? spezza : ferma;
         if (!prima) prima = c;
     }
     return spezza ? spezza : ferma;
@@ -137,9 +148,9 @@ void agio(const std::vector<Colonna*>& testo, qreal punto, qreal margine, Colonn
         c->cella += filo;
     }
     if (const qreal oltre = margine + filo * qreal(testo.size()); oltre > 0) {
-        // Never below its picture: the layout would widen it again.
+        // Never below its floor: the layout would widen it again.
         const qreal meno = std::min(spezza ? oltre : std::min(oltre, std::max<qreal>(libero, 0)),
-                                    std::max<qreal>(cede->testo - cede->immagine, 0));
+                                    std::max<qreal>(cede->testo - cede->minimo(), 0));
         cede->testo -= meno;
         cede->cella -= meno;
     }
@@ -171,6 +182,19 @@ void fissa(Impaginato& imp, QTextTable* t, const std::vector<Colonna>& larghe) {
     t->setFormat(formato);
 }
 
+// Fixes each column of the table laid out as `c` says, `meno` dots narrower.
+void restringiColonne(Impaginato& imp, QTextTable* t, const std::vector<Colonna>& c,
+                      const std::vector<qreal>& meno) {
+    QTextTableFormat formato = t->format();
+    QList<QTextLength> larghezze = formato.columnWidthConstraints();
+    for (std::size_t k = 0; k < c.size(); ++k)
+        if (c[k].testo > 0)
+            larghezze[qsizetype(k)] =
+                QTextLength(QTextLength::FixedLength, (c[k].cella - meno[k]) / imp.pixel);
+    formato.setColumnWidthConstraints(larghezze);
+    t->setFormat(formato);
+}
+
 } // namespace
 
 std::vector<qreal> immaginiDelleColonne(QTextDocument& doc, const QTextTable* t) {
@@ -189,6 +213,13 @@ std::vector<qreal> immaginiDelleColonne(QTextDocument& doc, const QTextTable* t)
                 cella.firstPosition(), cella.lastPosition());
         }
     return larghe;
+}
+
+std::vector<qreal> larghezzeColonne(Impaginato& imp, const QTextTable* t) {
+    std::vector<qreal> l;
+    for (const Colonna& c : colonne(imp, t))
+        l.push_back(c.cella / imp.pixel);
+    return l;
 }
 
 void fissaColonne(Impaginato& imp, QTextTable* t) {
@@ -260,6 +291,99 @@ std::vector<QTextTable*> taglia(QTextDocument& doc, QTextTable* t, const std::ve
         nuove.push_back(nuova);
     }
     return nuove;
+}
+
+void colonneComeStampate(Impaginato& imp, QTextTable* t) {
+    fissa(imp, t, colonne(imp, t));
+}
+
+qreal sporge(Impaginato& imp, QTextTable* t) {
+    return std::max<qreal>(imp.rettangolo(t).right() - imp.destra, 0);
+}
+
+namespace {
+
+// Takes what the table passes the page's text by from its columns, one at
+// a time, the one with the most to give above what `tiene` keeps of it, as
+// far as the layout lets it.
+void cediUnaAllaVolta(Impaginato& imp, QTextTable* t,
+                      const std::function<qreal(const Colonna&)>& tiene) {
+    const auto cede = [&](const Colonna& c) { return c.testo > 0 ? c.testo - tiene(c) : 0; };
+    std::vector<bool> ferma(std::size_t(t->columns())); // gave nothing
+    for (int passo = 0; passo < 2 * t->columns() && sporge(imp, t) > puntoDiAgio; ++passo) {
+        const std::vector<Colonna> ora = colonne(imp, t);
+        std::size_t k = ora.size(); // the one with the most to give
+        for (std::size_t i = 0; i < ora.size(); ++i)
+            if (!ferma[i] && cede(ora[i]) > puntoDiAgio &&
+                (k == ora.size() || cede(ora[i]) > cede(ora[k])))
+                k = i;
+        if (k == ora.size()) return;
+        std::vector<qreal> meno(ora.size());
+        meno[k] = std::min(sporge(imp, t), cede(ora[k]));
+        const qreal largo = imp.rettangolo(t).width();
+        restringiColonne(imp, t, ora, meno);
+        if (imp.rettangolo(t).width() < largo) continue;
+        restringiColonne(imp, t, ora, std::vector<qreal>(ora.size())); // the layout took it back
+        ferma[k] = true;
+    }
+}
+
+// Takes what the table passes the page's text by from the filo of its
+// columns' words, as evenly as they have it: each keeps as much as it can.
+void cediIlFilo(Impaginato& imp, QTextTable* t) {
+    const std::vector<Colonna> ora = colonne(imp, t);
+    std::vector<qreal> ha; // what each has above its lines
+    for (const Colonna& c : ora)
+        ha.push_back(c.testo > 0 ? std::max<qreal>(c.testo - std::max(c.riga, c.minimo()), 0) : 0);
+    // The same from each, or all a column has where it has less.
+    std::vector<qreal> ordine = ha;
+    std::sort(ordine.begin(), ordine.end());
+    qreal resta = sporge(imp, t), livello = 0;
+    for (std::size_t i = 0; i < ordine.size(); ++i) {
+        const qreal n = qreal(ordine.size() - i);
+        if ((ordine[i] - livello) * n >= resta) {
+            livello += resta / n;
+            resta = 0;
+            break;
+        }
+        resta -= (ordine[i] - livello) * n;
+        livello = ordine[i];
+    }
+    std::vector<qreal> meno;
+    for (const qreal h : ha)
+        meno.push_back(std::min(h, livello));
+    const qreal largo = imp.rettangolo(t).width();
+    restringiColonne(imp, t, ora, meno);
+    if (imp.rettangolo(t).width() >= largo)
+        restringiColonne(imp, t, ora, std::vector<qreal>(ora.size()));
+}
+
+} // namespace
+
+bool cediSpazio(Impaginato& imp, QTextTable* t, bool aCapo) {
+    const qreal filo = agioParolaPt * imp.punto;
+    cediUnaAllaVolta(imp, t, [&](const Colonna& c) { return std::max(c.riga + filo, c.minimo()); });
+    if (sporge(imp, t) > puntoDiAgio) cediIlFilo(imp, t);
+    if (aCapo) cediUnaAllaVolta(imp, t, [](const Colonna& c) { return c.minimo(); });
+    return sporge(imp, t) <= puntoDiAgio;
+}
+
+void stesseColonne(const std::vector<QTextTable*>& pezzi) {
+    QList<QTextLength> larghe;
+    for (const QTextTable* t : pezzi) {
+        const QList<QTextLength> c = t->format().columnWidthConstraints();
+        larghe.resize(std::max(larghe.size(), c.size()));
+        for (qsizetype k = 0; k < c.size(); ++k)
+            if (c[k].type() == QTextLength::FixedLength &&
+                (larghe[k].type() != QTextLength::FixedLength ||
+                 c[k].rawValue() > larghe[k].rawValue()))
+                larghe[k] = c[k];
+    }
+    for (QTextTable* t : pezzi) {
+        QTextTableFormat f = t->format();
+        f.setColumnWidthConstraints(larghe);
+        t->setFormat(f);
+    }
 }
 
 } // namespace relazione

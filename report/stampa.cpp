@@ -33,6 +33,12 @@ constexpr double passoTesto = 1.0 / 16; // a text's size made smaller by a sixte
 // picture's size, and a step of less than that would change nothing.
 constexpr double pixelDiAgio = 2;
 
+void aCapo(QTextDocument& doc, QTextOption::WrapMode modo) {
+    QTextOption o = doc.defaultTextOption();
+    o.setWrapMode(modo);
+    doc.setDefaultTextOption(o);
+}
+
 // The pictures of a table in the printer's dots.
 std::vector<QSizeF> immagini(Impaginato& imp, const QTextTable* t) {
     std::vector<QSizeF> m;
@@ -46,14 +52,13 @@ std::vector<QSizeF> immagini(Impaginato& imp, const QTextTable* t) {
     return m;
 }
 
-// Makes the fixed widths of the columns with (or without) pictures s times
-// as wide.
-void scalaColonne(QTextDocument& doc, QTextTable* t, bool conImmagini, double s) {
+// Makes the fixed widths of the columns without pictures s times as wide.
+void scalaAltreColonne(QTextDocument& doc, QTextTable* t, double s) {
     const std::vector<qreal> con = immaginiDelleColonne(doc, t);
     QTextTableFormat formato = t->format();
     QList<QTextLength> colonne = formato.columnWidthConstraints();
     for (int k = 0; k < std::min<int>(colonne.size(), t->columns()); ++k)
-        if ((con[k] > 0) == conImmagini && colonne[k].type() == QTextLength::FixedLength)
+        if (con[k] <= 0 && colonne[k].type() == QTextLength::FixedLength)
             colonne[k] = QTextLength(QTextLength::FixedLength, colonne[k].rawValue() * s);
     formato.setColumnWidthConstraints(colonne);
     t->setFormat(formato);
@@ -70,19 +75,47 @@ qreal larghezzaAltreColonne(Impaginato& imp, const QTextTable* t) {
     return l;
 }
 
-// Makes the table's pictures s times their size, and the fixed widths of
-// their columns with them.
+// Whether each column of the table holds text besides its pictures.
+std::vector<bool> colonneConTesto(const QTextTable* t) {
+    std::vector<bool> con(std::size_t(t->columns()));
+    for (int r = 0; r < t->rows(); ++r)
+        for (int k = 0; k < t->columns(); ++k) {
+            const QTextTableCell cella = t->cellAt(r, k);
+            if (cella.row() != r || cella.column() != k || cella.columnSpan() != 1) continue;
+            for (auto it = cella.begin(); !it.atEnd(); ++it)
+                if (!it.currentBlock()
+                         .text()
+                         .remove(QChar::ObjectReplacementCharacter)
+                         .trimmed()
+                         .isEmpty())
+                    con[std::size_t(k)] = true;
+        }
+    return con;
+}
+
+// Makes the table's pictures s times their size; a fixed column of nothing
+// but pictures gives up, or gets back, what its widest one does. One that
+// holds text too keeps its width: its words would break.
 void scalaImmagini(QTextDocument& doc, QTextTable* t, double s) {
+    const std::vector<qreal> prima = immaginiDelleColonne(doc, t);
+    const std::vector<bool> conTesto = colonneConTesto(t);
     perOgniImmagine(
         doc,
         [&](QTextImageFormat& f) {
-            const QSizeF m = misuraImmagine(doc, f) * s;
-            f.setWidth(m.width());
-            f.setHeight(m.height());
+            scalaImmagine(doc, f, s);
             return true;
         },
         t->firstPosition(), t->lastPosition());
-    scalaColonne(doc, t, true, s);
+    const std::vector<qreal> dopo = immaginiDelleColonne(doc, t);
+    QTextTableFormat formato = t->format();
+    QList<QTextLength> colonne = formato.columnWidthConstraints();
+    for (int k = 0; k < std::min<int>(colonne.size(), t->columns()); ++k)
+        if (prima[k] > 0 && !conTesto[std::size_t(k)] &&
+            colonne[k].type() == QTextLength::FixedLength)
+            colonne[k] =
+                QTextLength(QTextLength::FixedLength, colonne[k].rawValue() + dopo[k] - prima[k]);
+    formato.setColumnWidthConstraints(colonne);
+    t->setFormat(formato);
 }
 
 // The smallest factor that leaves each picture of the table readable (1
@@ -110,27 +143,73 @@ bool riduci(Impaginato& imp, QTextTable* t, Qt::Orientation verso,
     return false;
 }
 
+// The factor that makes a table `largo` dots narrower through its widest
+// picture; 0 without one.
+double fattorePerLargo(Impaginato& imp, const QTextTable* t, qreal largo) {
+    qreal immagine = 0;
+    for (const QSizeF& m : immagini(imp, t))
+        immagine = std::max(immagine, m.width());
+    return immagine > 0 ? 1 - (largo + pixelDiAgio * imp.pixel) / immagine : 0;
+}
+
+// Fixes each fixed column at least as wide as the layout gives it: one made
+// narrower than its words keeps them.
+void fisseComeDisposte(Impaginato& imp, QTextTable* t) {
+    const std::vector<qreal> disposte = larghezzeColonne(imp, t);
+    QTextTableFormat formato = t->format();
+    QList<QTextLength> colonne = formato.columnWidthConstraints();
+    for (int k = 0; k < std::min<int>(colonne.size(), t->columns()); ++k)
+        if (colonne[k].type() == QTextLength::FixedLength)
+            colonne[k] = QTextLength(QTextLength::FixedLength,
+                                     std::max(colonne[k].rawValue(), disposte[std::size_t(k)]));
+    formato.setColumnWidthConstraints(colonne);
+    t->setFormat(formato);
+}
+
+// Whether the table's pictures made smaller, however small, would bring it
+// within a page's text, across or down: else its text is what it is too
+// wide or too tall for.
+bool bastanoLeImmagini(Impaginato& imp, QTextTable* t, Qt::Orientation verso) {
+    constexpr double quasiNulla = 1e-3;
+    scalaImmagini(imp.doc, t, quasiNulla);
+    const QRectF r = imp.rettangolo(t);
+    const bool basta =
+        verso == Qt::Horizontal ? imp.oltre(r) <= 0 : r.height() <= imp.corpo.height();
+    scalaImmagini(imp.doc, t, 1 / quasiNulla);
+    return basta;
+}
+
 // A table wider than a page's text: its pictures smaller, down to their
 // smallest readable size; then the columns without pictures (a legend),
-// as far as their text lets them; then the pictures below that size, since
-// nothing must print beyond the paper's edge. Measured on the endless page.
+// as far as their text lets them; then its pictures below that size, if
+// that keeps its words whole. Where no size of them would, they are left
+// as they are and its words break; they are made smaller still only as
+// far as the page cannot hold them even so, since nothing must print
+// beyond the paper's edge. Measured on the endless page.
 void entroLaLarghezza(Impaginato& imp, QTextTable* t) {
     const auto immaginiPer = [&](double s) { scalaImmagini(imp.doc, t, s); };
-    const auto altrePer = [&](double s) { scalaColonne(imp.doc, t, false, s); };
+    const auto altrePer = [&](double s) { scalaAltreColonne(imp.doc, t, s); };
     for (int passo = 0; passo < passiMassimi; ++passo) {
         const qreal largo = imp.oltre(imp.rettangolo(t));
         if (largo <= 0) return;
-        qreal immagine = 0;
-        for (const QSizeF& m : immagini(imp, t))
-            immagine = std::max(immagine, m.width());
-        const double s = immagine > 0 ? 1 - (largo + pixelDiAgio * imp.pixel) / immagine : 0;
+        const double s = fattorePerLargo(imp, t, largo);
         const qreal altre = larghezzaAltreColonne(imp, t);
         if (!riduci(imp, t, Qt::Horizontal, immaginiPer, std::max(s, fattoreLeggibile(imp, t))) &&
             !(altre > 0 && riduci(imp, t, Qt::Horizontal, altrePer,
                                   std::max(minimaColonna, 1 - largo / altre))) &&
-            !riduci(imp, t, Qt::Horizontal, immaginiPer, s))
-            return;
+            !(bastanoLeImmagini(imp, t, Qt::Horizontal) &&
+              riduci(imp, t, Qt::Horizontal, immaginiPer, s)))
+            break;
     }
+    fisseComeDisposte(imp, t);
+    aCapo(imp.doc, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (int passo = 0; passo < passiMassimi; ++passo) {
+        const qreal largo = imp.oltre(imp.rettangolo(t));
+        if (largo <= 0 ||
+            !riduci(imp, t, Qt::Horizontal, immaginiPer, fattorePerLargo(imp, t, largo)))
+            break;
+    }
+    aCapo(imp.doc, QTextOption::WordWrap);
 }
 
 // The factor that brings each picture of the table, with what stands above
@@ -150,34 +229,56 @@ double fattoreSulCorpo(Impaginato& imp, QTextTable* t) {
     return s;
 }
 
+// The height a table takes is not always in step with its pictures' (a
+// line before a picture too wide for it takes the picture's height too), so
+// a step may leave them smaller than the page asks: where the table fits,
+// its pictures, `fattore` times their size, grow back as far as it still
+// does. Returns the factor they end at.
+double ingrandisciFinCheEntra(Impaginato& imp, QTextTable* t, double fattore) {
+    if (fattore >= 1 || imp.rettangolo(t).height() > imp.corpo.height()) return fattore;
+    double entra = fattore, esce = 1;
+    for (int passo = 0; passo < passiMassimi; ++passo) {
+        const double prova = (entra + esce) / 2;
+        scalaImmagini(imp.doc, t, prova / fattore);
+        fattore = prova;
+        (imp.rettangolo(t).height() <= imp.corpo.height() ? entra : esce) = prova;
+    }
+    if (fattore != entra) scalaImmagini(imp.doc, t, entra / fattore);
+    return entra;
+}
+
 // A table taller than a page's text: its pictures smaller, as far as they
-// are what makes it so, down to their smallest readable size; below it only
-// a picture that would not fit a page's text with what stands above it in
+// are what makes it so, down to their smallest readable size (not at all
+// where that would not make it fit: it runs on anyway); below it only a
+// picture that would not fit a page's text with what stands above it in
 // the table, which print would cut. Returns the factor the pictures were
 // scaled by.
 double entroLAltezza(Impaginato& imp, QTextTable* t) {
-    double fattore = 1;
     const auto immaginiPer = [&](double s) { scalaImmagini(imp.doc, t, s); };
-    for (int passo = 0; passo < passiMassimi; ++passo) {
-        const qreal alto = imp.rettangolo(t).height() - imp.corpo.height();
-        if (alto <= 0) break;
-        qreal somma = 0; // the pictures one above the other
-        for (const QSizeF& m : immagini(imp, t))
-            somma += m.height();
-        if (somma <= 0) break;
-        const double s =
-            std::max(1 - (alto + pixelDiAgio * imp.pixel) / somma, fattoreLeggibile(imp, t));
-        if (riduci(imp, t, Qt::Vertical, immaginiPer, s)) {
+    const auto troppoAlta = [&] { return imp.rettangolo(t).height() > imp.corpo.height(); };
+    double fattore = 1;
+    if (troppoAlta() && bastanoLeImmagini(imp, t, Qt::Vertical))
+        for (int passo = 0; passo < passiMassimi && troppoAlta(); ++passo) {
+            const qreal alto = imp.rettangolo(t).height() - imp.corpo.height();
+            qreal somma = 0; // the pictures one above the other
+            for (const QSizeF& m : immagini(imp, t))
+                somma += m.height();
+            const double s =
+                std::max(1 - (alto + pixelDiAgio * imp.pixel) / somma, fattoreLeggibile(imp, t));
+            if (!riduci(imp, t, Qt::Vertical, immaginiPer, s)) break;
             fattore *= s;
-            continue;
         }
+    if (fattore < 1 && troppoAlta()) {
+        // Smaller, they did not make it fit: it runs on anyway, they as they were.
+        scalaImmagini(imp.doc, t, 1 / fattore);
+        fattore = 1;
+    }
+    if (troppoAlta())
         if (const double sulCorpo = fattoreSulCorpo(imp, t); sulCorpo < 1) {
             scalaImmagini(imp.doc, t, sulCorpo);
             fattore *= sulCorpo;
         }
-        break;
-    }
-    return fattore;
+    return ingrandisciFinCheEntra(imp, t, fattore);
 }
 
 // A part taller than a page's text: the text that has a size of its own (a
@@ -220,20 +321,74 @@ void testoEntroLaPagina(Impaginato& imp, QTextTable* t) {
     scala(1);
 }
 
+// A table as printed that passes the page's text by as little as a word's
+// filo: the room its columns have to spare, then a little of its pictures,
+// and only then lines that break anew, so that its borders too are within
+// the margins. Its columns are then fixed for its pieces to keep.
+void entroIlMargine(Impaginato& imp, QTextTable* t) {
+    colonneComeStampate(imp, t);
+    if (cediSpazio(imp, t, false)) return;
+    if (const qreal troppo = sporge(imp, t); !immagini(imp, t).empty())
+        riduci(
+            imp, t, Qt::Horizontal, [&](double s) { scalaImmagini(imp.doc, t, s); },
+            fattorePerLargo(imp, t, troppo));
+    cediSpazio(imp, t, true);
+}
+
 // A table taller than a page's text: its pictures smaller until it fits one
 // page; failing that, at the size they had, it is cut between its parts,
 // and each piece is fitted the same way (cut alone, a piece may lay its
 // columns out otherwise). A part still taller gets smaller text where that
-// makes it fit.
-void entroLaPagina(Impaginato& imp, QTextTable* t) {
+// makes it fit. Returns the tables it ends as, top to bottom.
+std::vector<QTextTable*> entroLaPagina(Impaginato& imp, QTextTable* t) {
     const double fattore = entroLAltezza(imp, t);
     if (tagli(imp, t).empty()) {
         if (imp.rettangolo(t).height() > imp.corpo.height()) testoEntroLaPagina(imp, t);
-        return;
+        return {t};
     }
     scalaImmagini(imp.doc, t, 1 / fattore);
-    for (QTextTable* pezzo : taglia(imp.doc, t, tagli(imp, t)))
-        entroLaPagina(imp, pezzo);
+    std::vector<QTextTable*> pezzi;
+    for (QTextTable* pezzo : taglia(imp.doc, t, tagli(imp, t))) {
+        const std::vector<QTextTable*> suoi = entroLaPagina(imp, pezzo);
+        pezzi.insert(pezzi.end(), suoi.begin(), suoi.end());
+    }
+    return pezzi;
+}
+
+// A picture outside the tables wider or taller than a page's text made
+// smaller, in proportion, to fit it with what shares its line: a line
+// taller than a page would not print whole on any. Measured on the endless
+// page.
+void immaginiEntroIlCorpo(Impaginato& imp) {
+    std::vector<std::pair<int, double>> fattori; // where a picture is, and its factor
+    QAbstractTextDocumentLayout* l = imp.doc.documentLayout();
+    for (QTextBlock b = imp.doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* righe = b.layout();
+        if (!righe || QTextCursor(b).currentTable()) continue;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            if (!fr.charFormat().isImageFormat()) continue;
+            const QSizeF m = misuraImmagine(imp.doc, fr.charFormat().toImageFormat()) * imp.pixel;
+            const QTextLine riga = righe->lineForTextPosition(fr.position() - b.position());
+            if (m.isEmpty() || !riga.isValid()) continue;
+            // The line's own width is the picture's where it is wider.
+            const qreal larghezza = imp.destra - l->blockBoundingRect(b).left() - riga.x() -
+                                    b.blockFormat().rightMargin() * imp.pixel;
+            const qreal altezza = imp.corpo.height() -
+                                  std::max<qreal>(riga.height() - m.height(), 0) -
+                                  pixelDiAgio * imp.pixel;
+            const double s = std::min({1.0, larghezza / m.width(), altezza / m.height()});
+            if (s > 0 && s < 1) fattori.emplace_back(fr.position(), s);
+        }
+    }
+    for (const auto& [dove, s] : fattori)
+        perOgniImmagine(
+            imp.doc,
+            [&](QTextImageFormat& f) {
+                scalaImmagine(imp.doc, f, s);
+                return true;
+            },
+            dove, dove + 1);
 }
 
 // A word wider than a page's text (a pasted address) breaks wherever it
@@ -276,15 +431,33 @@ bool entroIlCorpo(Impaginato& imp) {
     return true;
 }
 
-void aCapo(QTextDocument& doc, QTextOption::WrapMode modo) {
-    QTextOption o = doc.defaultTextOption();
-    o.setWrapMode(modo);
-    doc.setDefaultTextOption(o);
+// Whether a rectangle would not print whole within the text's room of its
+// page: past a margin, or across a page's foot.
+bool fuori(const Impaginato& imp, const QRectF& r) {
+    const qreal piede = imp.numero(r.top()) * imp.pagina.height() + imp.corpo.height();
+    return r.left() < -imp.pixel || imp.oltre(r) > 0 || r.bottom() > piede + imp.pixel;
+}
+
+// Whether a picture of the line is what would not print whole.
+bool immagineFuori(const Impaginato& imp, const QTextBlock& b, const QTextLine& riga,
+                   QPointF origine) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fr = it.fragment();
+        const int dove = fr.position() - b.position();
+        if (!fr.charFormat().isImageFormat() || dove < riga.textStart() ||
+            dove >= riga.textStart() + riga.textLength())
+            continue;
+        // Standing on the line's base.
+        const QSizeF m = misuraImmagine(imp.doc, fr.charFormat().toImageFormat()) * imp.pixel;
+        const QPointF base = origine + QPointF(riga.cursorToX(dove), riga.y() + riga.ascent());
+        if (fuori(imp, QRectF(base - QPointF(0, m.height()), m))) return true;
+    }
+    return false;
 }
 
 // The first line of text or pictures that would not print whole within the
-// text's room of its page: past a margin, or across a page's foot.
-std::optional<QString> primaRigaFuori(Impaginato& imp) {
+// text's room of its page.
+std::optional<RigaFuori> primaRigaFuori(Impaginato& imp) {
     QAbstractTextDocumentLayout* l = imp.doc.documentLayout();
     for (QTextBlock b = imp.doc.begin(); b.isValid(); b = b.next()) {
         const QTextLayout* righe = b.layout();
@@ -295,10 +468,8 @@ std::optional<QString> primaRigaFuori(Impaginato& imp) {
             const QTextLine riga = righe->lineAt(i);
             const QString testo = b.text().mid(riga.textStart(), riga.textLength());
             if (testo.trimmed().isEmpty()) continue;
-            const QRectF r = riga.naturalTextRect().translated(origine);
-            const qreal piede = imp.numero(r.top()) * imp.pagina.height() + imp.corpo.height();
-            if (r.left() < -imp.pixel || imp.oltre(r) > 0 || r.bottom() > piede + imp.pixel)
-                return testo;
+            if (fuori(imp, riga.naturalTextRect().translated(origine)))
+                return RigaFuori{testo, immagineFuori(imp, b, riga, origine)};
         }
     }
     return std::nullopt;
@@ -347,18 +518,23 @@ std::vector<int> ordinePagine(int totale, const ScelteStampa& scelte) {
 
 } // namespace
 
-QString nonEntraNellaCarta(const QString& riga) {
+QString nonEntraNellaCarta(const RigaFuori& riga) {
     QString testo; // as the user reads it: no picture, no mark that only guides the lines
-    for (const QChar c : riga.simplified())
+    for (const QChar c : riga.testo.simplified())
         if (c != QChar::ObjectReplacementCharacter && c.category() != QChar::Other_Format)
             testo += c;
+    testo = testo.simplified();
     constexpr int mostrati = 60; // characters of the line the message shows
     if (testo.size() > mostrati) testo = testo.left(mostrati) + QStringLiteral("…");
+    const QString cosa =
+        riga.immagine || testo.isEmpty()
+            ? (testo.isEmpty() ? QStringLiteral("un'immagine")
+                               : QStringLiteral("un'immagine della riga \"%1\"").arg(testo))
+            : QStringLiteral("la riga \"%1\"").arg(testo);
     return QStringLiteral("Con questa carta e questi margini la relazione non entra nella "
                           "pagina: %1 uscirebbe dai margini. Non è stato stampato nulla: scegliere "
                           "una carta più grande o margini più stretti.")
-        .arg(testo.isEmpty() ? QStringLiteral("un'immagine")
-                             : QStringLiteral("la riga \"%1\"").arg(testo));
+        .arg(cosa);
 }
 
 QString nullaDaStampare(int pagine) {
@@ -385,21 +561,24 @@ EsitoStampa stampa(const QTextDocument& doc, QPagedPaintDevice& stampante,
     // keeps its columns in each.
     aCapo(*copia, QTextOption::WordWrap);
     paroleOltreLaPagina(imp);
+    immaginiEntroIlCorpo(imp);
     for (QTextTable* tabella : tabelle(*copia))
         entroLaLarghezza(imp, tabella);
     const bool stretta = !entroIlCorpo(imp);
     for (QTextTable* tabella : tabelle(*copia))
         fissaColonne(imp, tabella);
     if (stretta) aCapo(*copia, QTextOption::WrapAtWordBoundaryOrAnywhere);
-    for (QTextTable* tabella : tabelle(*copia))
-        entroLaPagina(imp, tabella);
+    for (QTextTable* tabella : tabelle(*copia)) {
+        entroIlMargine(imp, tabella);
+        stesseColonne(entroLaPagina(imp, tabella));
+    }
     std::vector<std::pair<QTextTable*, qreal>> altezze;
     for (QTextTable* tabella : tabelle(*copia))
         altezze.emplace_back(tabella, imp.rettangolo(tabella).height());
     imp.senzaFine(false);
     for (const auto& [tabella, altezza] : altezze)
         nuovaPaginaSeServe(imp, tabella, altezza);
-    if (auto fuori = primaRigaFuori(imp)) return {copia->pageCount(), 0, std::move(fuori)};
+    if (auto riga = primaRigaFuori(imp)) return {copia->pageCount(), 0, std::move(riga)};
     paragrafiPerPagina(imp);
     const std::vector<int> pagine = ordinePagine(copia->pageCount(), scelte);
     if (!pagine.empty()) stampaPagine(imp, stampante, pagine);

@@ -23,18 +23,24 @@ struct ScelteStampa {
     bool inverso = false;  // last page first
 };
 
+// A line that would not be whole within the margins.
+struct RigaFuori {
+    QString testo; // as it reads
+    bool immagine; // a picture of it is what would not be
+};
+
 struct EsitoStampa {
     int pagine = 0;   // of the whole print, on that paper within those margins
     int stampate = 0; // that went on paper, copies included
-    // The first line that would not be whole within the margins, as it
-    // reads; nothing is printed then. None when every line is.
-    std::optional<QString> fuori;
+    // The first line that would not be whole within the margins; nothing
+    // is printed then. None when every line is.
+    std::optional<RigaFuori> fuori;
 };
 
 // Italian message when none of the pages chosen is in a print of `pagine`.
 QString nullaDaStampare(int pagine);
-// Italian message when a line would not be whole on the paper.
-QString nonEntraNellaCarta(const QString& riga);
+// Italian message when a line, or a picture of it, would not be whole on the paper.
+QString nonEntraNellaCarta(const RigaFuori& riga);
 
 // Prints a copy of the document on the printer's page, within the margins
 // its dialog shows, each page's number at the right below the text, so that:
@@ -42,16 +48,21 @@ QString nonEntraNellaCarta(const QString& riga);
 //     side, than the page, and a word wider than the page's text, which
 //     breaks wherever it must, inside its cell; a column with a picture is
 //     no narrower than its picture; a table cut into pieces keeps its
-//     columns;
+//     columns, and every table, borders too, is within the margins;
 //   - a table wider than the page has its pictures made smaller, down to
 //     the smallest size that still reads, then its columns without pictures
-//     (a legend) narrower, then its pictures smaller still, until it fits;
+//     (a legend) narrower, then its pictures smaller still, where that
+//     keeps its words whole; where nothing would, its words break, and its
+//     pictures get smaller only as far as the page cannot hold them beside
+//     the other columns at their narrowest;
+//   - a picture outside the tables wider or taller than the page's text is
+//     made smaller to fit it; a picture made smaller keeps its proportions;
 //   - a table taller than the page has its pictures made smaller, as far as
-//     they are what makes it so and still read; if it still does not fit, it
-//     is cut between its parts (a map with its title and legend is one part)
-//     into tables that each fit the page, their pictures at the size they had;
-//     a part still taller gets smaller legend text, down to 6 pt, if that
-//     makes it fit;
+//     they are what makes it so and still read, where that makes it fit the
+//     page; if it still does not fit, it is cut between its parts (a map
+//     with its title and legend is one part) into tables that each fit the
+//     page, their pictures at the size they had; a part still taller gets
+//     smaller legend text, down to 6 pt, if that makes it fit;
 //   - a table that would cross the foot of a page starts on the next one;
 //   - blank paragraphs at the end, and rows with nothing in them, take no
 //     room;
@@ -61,9 +72,10 @@ QString nonEntraNellaCarta(const QString& riga);
 // taller than the page leaves them, and runs on over the next. A unit
 // ("[W/mK]") is one word, as a number is. Links are printed as the exports
 // keep them. The pages chosen keep the content and the numbers they have
-// in the whole print; when none is chosen, or a line would not be whole
-// within the margins, nothing is printed, and the printer is not even
-// started (a file is not written). The document itself is left as it is.
+// in the whole print; when none is chosen, or a line or a picture would
+// not be whole within the margins, nothing is printed, and the printer is
+// not even started (a file is not written). The document itself is left
+// as it is.
 EsitoStampa stampa(const QTextDocument& doc, QPagedPaintDevice& stampante,
                    const ScelteStampa& scelte = {});
 

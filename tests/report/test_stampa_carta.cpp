@@ -1,6 +1,9 @@
 // "Stampa" where the paper is small or a picture large, each report printed
-// to a PDF file through its window and read back: each line of text is in
-// the file once.
+// to a PDF file through its window and read back: a picture printed smaller
+// keeps its proportions and is only as small as its room requires, one
+// wider or taller than the page's text is brought within it whole, each
+// line of text is in the file once, and a table cut between pages has the
+// same columns in every piece, within the margins.
 
 #include "tests/catalogo_intero/relazioneaperta.h"
 #include "tests/programma.h"
@@ -9,18 +12,135 @@
 #include "core/categorie.h"
 #include "report/frmhtmreport.h"
 #include "report/relazione.h"
+#include "report/stampa.h"
 
+#include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QPdfDocument>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <algorithm>
+#include <QTextTable>
+#include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace stampata;
 
 namespace {
 
-constexpr int righeNota = 30; // sentences of a long note
+constexpr double puntiPerPollice = 72;
+constexpr double agioCellaPt = 6;   // a cell's padding and borders, about
+constexpr double scalaPagina = 2;   // pixels a point, to find the tables' borders
+constexpr double lineaMinimaPt = 8; // a border runs down a row; a letter is shorter
+constexpr int righeNota = 30;       // sentences of a long note
+constexpr double quotaPaginaInTabella =
+    0.75;                              // of a page's text, what a table's rows leave a picture
+const QColor coloreBordi(255, 0, 255); // the layers' table, printed: no legend has it
+const QColor coloreSchermata(0, 128, 128);
+
+// A picture as a PDF reader lists it: its page (from 1), its pixels, and
+// the pixels an inch it is printed at, across and down.
+struct ImmagineNelPdf {
+    int pagina;
+    QSize pixel;
+    double ppiX, ppiY;
+    QSizeF punti() const {
+        return {pixel.width() * puntiPerPollice / ppiX, pixel.height() * puntiPerPollice / ppiY};
+    }
+};
+
+// The pictures of the PDF of the given pixels, in the order printed.
+std::vector<ImmagineNelPdf> immaginiNelPdf(const QString& pdf, QSize pixel) {
+    QProcess lettore;
+    lettore.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!lettore.waitForFinished() || lettore.exitCode() != 0) return {};
+    std::vector<ImmagineNelPdf> trovate;
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    for (const QString& riga : QString::fromUtf8(lettore.readAllStandardOutput()).split(u'\n')) {
+        const QStringList c = riga.simplified().split(u' ');
+        if (c.size() < 14 || c[2] != QStringLiteral("image")) continue;
+        const ImmagineNelPdf i{c[0].toInt(), QSize(c[3].toInt(), c[4].toInt()), c[12].toDouble(),
+                               c[13].toDouble()};
+        if (i.pixel == pixel) trovate.push_back(i);
+    }
+    return trovate;
+}
+
+// The pixels an inch of a document's picture printed at its own size: the
+// screen's, as the program takes them.
+double ppiDocumento() {
+    return std::round(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+}
+
+// Whether a picture is printed in the proportions of its pixels: its
+// longer side within half a document pixel of the length that goes with the
+// other, and the reader rounds each way's pixels an inch.
+bool inProporzione(const ImmagineNelPdf& i) {
+    const double lato = std::max(i.pixel.width() / i.ppiX, i.pixel.height() / i.ppiY) *
+                        ppiDocumento(); // document pixels, as printed
+    return std::abs(i.ppiX - i.ppiY) <= 0.5 / lato * std::max(i.ppiX, i.ppiY) + 1;
+}
+
+// The one picture of the given pixels that the PDF holds, in `i`: empty
+// if it is there once, in proportion; else what is wrong.
+QString unaVoltaInProporzione(const QString& pdf, QSize pixel, ImmagineNelPdf& i) {
+    const std::vector<ImmagineNelPdf> trovate = immaginiNelPdf(pdf, pixel);
+    if (trovate.size() != 1) return QStringLiteral("printed %1 times").arg(trovate.size());
+    i = trovate.front();
+    if (!inProporzione(i)) return QStringLiteral("printed at %1 × %2 ppi").arg(i.ppiX).arg(i.ppiY);
+    return {};
+}
+
+// The page drawn, a page of the PDF read back.
+QImage paginaDisegnata(QPdfDocument& letto, int i, double scala) {
+    return letto.render(i, (letto.pagePointSize(i) * scala).toSize())
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the lines of a colour that run down a page drawn at scalaPagina
+// pixels a point stand, each at least lineaMinimaPt long: the borders of a
+// table's columns, left to right, in points.
+QList<qreal> lineeVerticali(const QImage& pagina, const QColor& colore) {
+    const auto simile = [&](QRgb p) {
+        return std::abs(qRed(p) - colore.red()) <= tolleranzaColore &&
+               std::abs(qGreen(p) - colore.green()) <= tolleranzaColore &&
+               std::abs(qBlue(p) - colore.blue()) <= tolleranzaColore;
+    };
+    QList<qreal> linee;
+    bool prima = false; // the column to the left was one
+    for (int x = 0; x < pagina.width(); ++x) {
+        int piu = 0;
+        for (int y = 0, corsa = 0; y < pagina.height(); ++y) {
+            corsa = simile(pagina.pixel(x, y)) ? corsa + 1 : 0;
+            piu = std::max(piu, corsa);
+        }
+        const bool linea = piu >= lineaMinimaPt * scalaPagina;
+        if (linea && !prima) linee << x / scalaPagina;
+        prima = linea;
+    }
+    return linee;
+}
+
+QString elenco(const QList<qreal>& x) {
+    QStringList t;
+    for (const qreal v : x)
+        t << QString::number(v);
+    return t.join(QStringLiteral(", "));
+}
+
+// The layers' table drawn with solid borders of a colour of its own, so
+// that its pieces can be told on the printed pages; false if not found.
+bool stratiColorati(QTextDocument& doc) {
+    QTextTable* strati = tabellaCon(doc, QStringLiteral("Materiale"));
+    if (!strati) return false;
+    QTextTableFormat f = strati->format();
+    f.setBorderBrush(coloreBordi);
+    f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    strati->setFormat(f);
+    return true;
+}
 
 // Where the report's own picture of the given name is.
 QTextCursor dopoLImmagine(QTextDocument& doc, const QString& nome) {
@@ -44,7 +164,15 @@ QStringList paroleFuori(const std::vector<Parola>& pagina, const QRectF& dentro)
     return fuori;
 }
 
+// Where a picture goes.
+enum class Posto {
+    fineRelazione, // a paragraph of its own at the report's end, between two words
+    strati,        // in the layers' table, after the second layer's material
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Posto)
 
 class TestStampaCarta : public QObject {
     Q_OBJECT
@@ -75,6 +203,176 @@ private slots:
         p.avvisi.clear();
     }
 
+    // R1 with a long address in one layer's material and a 120 × 80 picture
+    // in another's. Where the words of the table, side by side, leave the
+    // picture too little room, it prints whole, and those words break, as
+    // they would with any picture; where a smaller picture keeps them whole,
+    // or where it does not fit even beside the other columns at their
+    // narrowest, it is made smaller just so far: it fills its column, and
+    // the table the page's text. Always in proportion, within the margins.
+    void pictureInATableKeepsItsShape_data() {
+        QTest::addColumn<int>("carta");
+        QTest::addColumn<double>("margine"); // mm
+        QTest::addColumn<bool>("intera");
+        QTest::newRow("A4 20 mm") << int(QPageSize::A4) << 20.0 << true;
+        QTest::newRow("A6 20 mm") << int(QPageSize::A6) << 20.0 << true;
+        QTest::newRow("A7 10 mm") << int(QPageSize::A7) << 10.0 << true;
+        QTest::newRow("A6 10 mm, the words whole") << int(QPageSize::A6) << 10.0 << false;
+        QTest::newRow("A7 15 mm") << int(QPageSize::A7) << 15.0 << false;
+        QTest::newRow("A7 20 mm") << int(QPageSize::A7) << 20.0 << false;
+    }
+    void pictureInATableKeepsItsShape() {
+        QFETCH(int, carta);
+        QFETCH(double, margine);
+        QFETCH(bool, intera);
+        finestra = relazioneDellaVariante(p, categoria::R, 1);
+        QVERIFY2(finestra, qPrintable(p.avvisi.join('\n')));
+        QVERIFY(indirizzoEFotoNegliStrati(relazione()->HTMrep, uscita.path()));
+        QVERIFY(stratiColorati(*relazione()->HTMrep->document()));
+        const QString pdf = percorso();
+        const QRectF stampabile =
+            stampa(relazione(), pdf, stampata::carta(QPageSize::PageSizeId(carta), margine));
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+
+        ImmagineNelPdf f;
+        const QString comeStampata = unaVoltaInProporzione(pdf, misuraFoto, f);
+        QVERIFY2(comeStampata.isEmpty(), qPrintable(comeStampata));
+        QVERIFY2(intera == (std::abs(f.ppiY - ppiDocumento()) <= 1),
+                 qPrintable(QStringLiteral("printed at %1 ppi, its own size at %2")
+                                .arg(f.ppiY)
+                                .arg(ppiDocumento())));
+        QPdfDocument letto;
+        QCOMPARE(letto.load(pdf), QPdfDocument::Error::None);
+        const QImage pagina = paginaDisegnata(letto, f.pagina - 1, scalaPagina);
+        const QRectF r = doveColore(pagina, coloreFoto);
+        const QRectF dove(r.topLeft() / scalaPagina, r.size() / scalaPagina);
+        const QList<qreal> linee = lineeVerticali(pagina, coloreBordi);
+        const QString misure =
+            QStringLiteral("picture at %1, borders at %2, the margins at %3")
+                .arg(testoRettangolo(dove), elenco(linee), testoRettangolo(stampabile));
+        QVERIFY2(!linee.isEmpty() && linee.front() >= stampabile.left() - 1 &&
+                     linee.back() <= stampabile.right(),
+                 qPrintable(misure));
+        if (intera) return;
+        const auto accanto = [&](qreal x) {
+            return std::any_of(linee.begin(), linee.end(),
+                               [&](qreal l) { return std::abs(l - x) <= agioCellaPt; });
+        };
+        QVERIFY2(accanto(dove.left()) && accanto(dove.right()) &&
+                     linee.back() >= stampabile.right() - agioCellaPt,
+                 qPrintable(misure));
+    }
+
+    // A screenshot taller than any page (300 × 3000) or wider (3000 × 300),
+    // pasted between two words at the end of IF1's report or in a layer's
+    // cell of R1: printed once, in proportion, within the margins, as large
+    // as the page's text lets it: nothing is refused for it.
+    void pictureLargerThanThePage_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<Posto>("posto");
+        QTest::addColumn<QSize>("pixel");
+        QTest::addColumn<QPageLayout>("pagina");
+        const QSize alta(300, 3000), larga(3000, 300);
+        QTest::newRow("IF1 tall, A4")
+            << int(categoria::IF) << Posto::fineRelazione << alta << carta(QPageSize::A4, 20);
+        QTest::newRow("IF1 tall, A5 landscape")
+            << int(categoria::IF) << Posto::fineRelazione << alta
+            << carta(QPageSize::A5, 20, QPageLayout::Landscape);
+        QTest::newRow("IF1 tall, A7 10 mm")
+            << int(categoria::IF) << Posto::fineRelazione << alta << carta(QPageSize::A7, 10);
+        QTest::newRow("IF1 wide, A4")
+            << int(categoria::IF) << Posto::fineRelazione << larga << carta(QPageSize::A4, 20);
+        QTest::newRow("R1 tall in a layer, A4")
+            << int(categoria::R) << Posto::strati << alta << carta(QPageSize::A4, 20);
+        QTest::newRow("R1 wide in a layer, A5")
+            << int(categoria::R) << Posto::strati << larga << carta(QPageSize::A5, 20);
+    }
+    void pictureLargerThanThePage() {
+        QFETCH(int, k);
+        QFETCH(Posto, posto);
+        QFETCH(QSize, pixel);
+        QFETCH(QPageLayout, pagina);
+        finestra = relazioneDellaVariante(p, k, 1);
+        QVERIFY2(finestra, qPrintable(p.avvisi.join('\n')));
+        QTextEdit* testo = relazione()->HTMrep;
+        QTextDocument& doc = *testo->document();
+        const QString file = fotoSalvata(uscita.path(), pixel, coloreSchermata,
+                                         QTest::currentDataTag() + QStringLiteral(".png"));
+        QVERIFY(!file.isEmpty());
+        QTextCursor dove(&doc);
+        if (posto == Posto::strati) {
+            QTextTable* strati = tabellaCon(doc, QStringLiteral("Materiale"));
+            QVERIFY(strati && strati->rows() > 2);
+            dove = strati->cellAt(2, 1).lastCursorPosition();
+        } else {
+            dove.movePosition(QTextCursor::End);
+        }
+        incolla(testo, dove,
+                QStringLiteral("<p>Inizio schermata <img src=\"%1\" /> fine schermata.</p>")
+                    .arg(QUrl::fromLocalFile(file).toString()),
+                QStringLiteral("Inizio schermata  fine schermata."));
+        const QString pdf = percorso();
+        const QRectF stampabile = stampa(relazione(), pdf, pagina);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+
+        ImmagineNelPdf s;
+        const QString comeStampata = unaVoltaInProporzione(pdf, pixel, s);
+        QVERIFY2(comeStampata.isEmpty(), qPrintable(comeStampata));
+        QPdfDocument letto;
+        QCOMPARE(letto.load(pdf), QPdfDocument::Error::None);
+        const QRectF r = doveColore(paginaDisegnata(letto, s.pagina - 1, 1), coloreSchermata);
+        // Drawn at a point a pixel: the pixel a picture's edge falls in is its.
+        QVERIFY2(stampabile.adjusted(-1, -1, 1, 1).contains(r),
+                 qPrintable(QStringLiteral("at %1, the margins at %2")
+                                .arg(testoRettangolo(r), testoRettangolo(stampabile))));
+        const QStringList parole = pagineSuCarta(pdf).join(u' ').simplified().split(u' ');
+        QVERIFY(parole.contains(QStringLiteral("schermata")) &&
+                parole.contains(QStringLiteral("schermata.")));
+        const QSizeF m = s.punti();
+        const QString misure = QStringLiteral("%1 × %2 pt on a text of %3 × %4 pt")
+                                   .arg(m.width())
+                                   .arg(m.height())
+                                   .arg(stampabile.width())
+                                   .arg(stampabile.height());
+        if (posto == Posto::strati) {
+            // In a table, as tall as the page lets it beside its other rows.
+            if (pixel.height() > pixel.width())
+                QVERIFY2(m.height() >= quotaPaginaInTabella * stampabile.height(),
+                         qPrintable(misure));
+            return;
+        }
+        // As large as the text lets it: its line's text below it, the page's
+        // width beside it.
+        const qreal riga = QFontMetricsF(doc.defaultFont()).height() * puntiPerPollice /
+                           QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+        QVERIFY2(m.height() >= stampabile.height() - 3 * riga ||
+                     m.width() >= stampabile.width() - agioCellaPt,
+                 qPrintable(misure));
+    }
+
+    // A paper too small for a picture at any size (JIS B9, 5 mm across
+    // within margins of 20 mm): nothing is printed, and the message says
+    // that a picture is what would leave the margins.
+    void pictureThatFitsNoRoomIsNamed() {
+        finestra = relazioneDellaVariante(p, categoria::R, 1);
+        QVERIFY2(finestra, qPrintable(p.avvisi.join('\n')));
+        const QString pdf = percorso();
+        stampa(relazione(), pdf, carta(QPageSize::JisB9, 20));
+        QCOMPARE(p.avvisi.size(), 1);
+        QVERIFY2(p.avvisi.front().contains(QStringLiteral("un'immagine")),
+                 qPrintable(p.avvisi.front()));
+        QVERIFY(!QFile::exists(pdf));
+        // A line of text with it is named, as the user reads it.
+        QCOMPARE(relazione::nonEntraNellaCarta(
+                     {QStringLiteral("Inizio schermata \uFFFC fine schermata."), true}),
+                 QStringLiteral("Con questa carta e questi margini la relazione non entra nella "
+                                "pagina: un'immagine della riga \"Inizio schermata fine "
+                                "schermata.\" uscirebbe dai margini. Non è stato stampato nulla: "
+                                "scegliere una carta più grande o margini più stretti."));
+        QVERIFY(relazione::nonEntraNellaCarta({QStringLiteral("Materiale"), false})
+                    .contains(QStringLiteral("la riga \"Materiale\" uscirebbe")));
+    }
+
     // Text that runs on from one page to the next, a long note under the
     // temperature map or a long paragraph above the tables: each line is in
     // the file once, on its page within the margins; none is drawn, clipped
@@ -95,7 +393,8 @@ private slots:
         QTextDocument& doc = *relazione()->HTMrep->document();
         QString nota;
         for (int i = 1; i <= righeNota; ++i)
-            nota += QStringLiteral("Osservazione numero %1,5 sulla mappa delle temperature. ").arg(i);
+            nota +=
+                QStringLiteral("Osservazione numero %1,5 sulla mappa delle temperature. ").arg(i);
         QTextCursor dove(&doc);
         if (sottoLaMappa) dove = dopoLImmagine(doc, relazione::immagineTemperatura);
         QVERIFY(!dove.isNull());
@@ -120,6 +419,49 @@ private slots:
         }
         QCOMPARE(osservazioni, righeNota);
         QVERIFY2(conNota > 1, "the note is on one page");
+    }
+
+    // The layers' table cut between the pages of a small paper: each piece
+    // has the borders of its columns where the others have them, each
+    // within the margins.
+    void cutTableKeepsItsColumns_data() {
+        QTest::addColumn<bool>("incollati"); // a long address and a picture in the layers
+        QTest::addColumn<QPageLayout>("pagina");
+        QTest::newRow("A7 15 mm") << false << carta(QPageSize::A7, 15);
+        QTest::newRow("address and picture, A7 10 mm") << true << carta(QPageSize::A7, 10);
+        QTest::newRow("address and picture, A6 20 mm") << true << carta(QPageSize::A6, 20);
+    }
+    void cutTableKeepsItsColumns() {
+        QFETCH(bool, incollati);
+        QFETCH(QPageLayout, pagina);
+        finestra = relazioneDellaVariante(p, categoria::R, 1);
+        QVERIFY2(finestra, qPrintable(p.avvisi.join('\n')));
+        if (incollati) QVERIFY(indirizzoEFotoNegliStrati(relazione()->HTMrep, uscita.path()));
+        QVERIFY(stratiColorati(*relazione()->HTMrep->document()));
+        const QString pdf = percorso();
+        const QRectF stampabile = stampa(relazione(), pdf, pagina);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+
+        QPdfDocument letto;
+        QCOMPARE(letto.load(pdf), QPdfDocument::Error::None);
+        QList<qreal> prime; // the first piece's
+        int pezzi = 0;
+        for (int i = 0; i < letto.pageCount(); ++i) {
+            const QList<qreal> linee =
+                lineeVerticali(paginaDisegnata(letto, i, scalaPagina), coloreBordi);
+            if (linee.isEmpty()) continue;
+            const QString dove = QStringLiteral("page %1: borders at %2, the margins at %3")
+                                     .arg(i + 1)
+                                     .arg(elenco(linee), testoRettangolo(stampabile));
+            QVERIFY2(linee.front() >= stampabile.left() - 1 && linee.back() <= stampabile.right(),
+                     qPrintable(dove));
+            if (pezzi++ == 0) prime = linee;
+            QVERIFY2(linee.size() == prime.size() &&
+                         std::equal(linee.begin(), linee.end(), prime.begin(),
+                                    [](qreal a, qreal b) { return std::abs(a - b) <= 1; }),
+                     qPrintable(dove));
+        }
+        QVERIFY2(pezzi > 1, "the table is not cut");
     }
 };
 
