@@ -530,9 +530,12 @@ QString nomeFile(const QSqlDatabase& db) {
     return QDir::toNativeSeparators(db.databaseName());
 }
 
+QString rimastoComEra(const QSqlDatabase& db) {
+    return QStringLiteral("L'archivio \"%1\" è rimasto com'era.").arg(nomeFile(db));
+}
+
 QString messaggioGuasto(const QSqlDatabase& db, const QString& cosa, const QString& motivo) {
-    return QStringLiteral("%1: %2.\nL'archivio \"%3\" è rimasto com'era.")
-        .arg(cosa, motivo, nomeFile(db));
+    return QStringLiteral("%1: %2.\n%3").arg(cosa, motivo, rimastoComEra(db));
 }
 
 std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, QString* errore,

@@ -73,6 +73,9 @@ inline constexpr int lunghezzaMaxDescr = 255;
 
 // The user database's file, as messages name it.
 QString nomeFile(const QSqlDatabase& db);
+// The line that ends the message of every operation on the archive that
+// did not happen: the file, and that it is as it was.
+QString rimastoComEra(const QSqlDatabase& db);
 // The message of a failed operation on the archive: what did not happen
 // (cosa), why, the file, and that the file is as it was.
 QString messaggioGuasto(const QSqlDatabase& db, const QString& cosa, const QString& motivo);

@@ -188,6 +188,8 @@ void frmApri::cmdApri_Click() {
         return;
     }
     const QString nome = nomePonte(r);
+    // Every refusal names the archive's file, which stays as it was.
+    const QString comeEra = u'\n' + archivio::rimastoComEra(modVeltrane::cnUtente);
     if (scelta->ID <= 0) {
         const QString id = grdPonti->item(r, 0)->text();
         avviso(
@@ -196,7 +198,8 @@ void frmApri::cmdApri_Click() {
                 "Il ponte %1 non si può aprire: il suo ID nell'archivio (%2) non è un numero "
                 "intero positivo, come quello di ogni ponte salvato dal programma (il file è stato "
                 "modificato con un altro programma). Si può solo eliminarlo.")
-                .arg(nome, id.isEmpty() ? QStringLiteral("vuoto") : id),
+                    .arg(nome, id.isEmpty() ? QStringLiteral("vuoto") : id) +
+                comeEra,
             TipoAvviso::Attenzione);
         return;
     }
@@ -204,7 +207,7 @@ void frmApri::cmdApri_Click() {
     QString errore, dettagli;
     switch (archivio::leggi(modVeltrane::cnUtente, *scelta, &p, &errore, &dettagli)) {
     case archivio::Lettura::NonTrovato:
-        avviso(this, QStringLiteral("Il ponte scelto non è più nell'archivio."));
+        avviso(this, QStringLiteral("Il ponte scelto non è più nell'archivio.") + comeEra);
         cboCat_Click();
         return;
     case archivio::Lettura::Errore:

@@ -116,19 +116,19 @@ void vaiACasella(QWidget* box) {
 
 bool apriPonte(const PonteSalvato& p, QString* errore) {
     frmMainVeltrane* main = frmMainVeltrane::istanza();
-    if (!main || modVeltrane::calcoloInCorso) {
-        *errore = QStringLiteral("Calcolo in corso: attendere la fine del calcolo oppure premere "
-                                 "\"Annulla\".");
-        return false;
-    }
     Apertura a;
-    *errore = verifica(p, &a);
+    *errore = !main || modVeltrane::calcoloInCorso
+                  ? QStringLiteral("Calcolo in corso: attendere la fine del calcolo oppure "
+                                   "premere \"Annulla\".")
+                  : verifica(p, &a);
     if (!errore->isEmpty()) {
+        // Every refusal names the file, which is unchanged, as every failure
+        // of the archive does; what the archive holds and the program does
+        // not know is said as one.
         const QString cosa = QStringLiteral("Il ponte \"%1\" non è stato aperto").arg(p.descr);
-        // What the archive holds and the program does not know is said as
-        // every failure of the archive is: with the file, which is unchanged.
         *errore = a.sconosciuto ? messaggioGuasto(modVeltrane::cnUtente, cosa, *errore)
-                                : *errore + u'\n' + cosa + u'.';
+                                : *errore + u'\n' + cosa + QStringLiteral(".\n") +
+                                      rimastoComEra(modVeltrane::cnUtente);
         return false;
     }
     modVeltrane::descrCorrente = p.descr;

@@ -86,6 +86,11 @@ class TestSalvaApri : public QObject {
         if (!f->isVisible() || p.avvisi.size() != 1) return {};
         return p.avvisi[0].section("\n\nDettagli: ", 0, 0);
     }
+    // The last line of every refusal of the archive's forms.
+    static QString comeEra(const QString& file) {
+        return QStringLiteral("L'archivio \"%1\" è rimasto com'era.")
+            .arg(QDir::toNativeSeparators(file));
+    }
     // Every box of both corner forms, as the user sees them.
     QStringList caselle() const {
         QStringList t;
@@ -277,6 +282,13 @@ private slots:
         f->grdPonti->selectRow(0);
         QCOMPARE(f->idSelezionato(), f->grdPonti->item(0, 0)->text().toInt());
         QVERIFY(f->cmdElimina->isEnabled());
+        // Deleted meanwhile by another program: "Apri" says so, with the file.
+        f->grdPonti_Click(dialoghi::riga(f, QString::number(id)));
+        esegui(QStringLiteral("DELETE FROM ponti WHERE ID = %1").arg(id));
+        p.avvisi.clear();
+        f->cmdApri->click();
+        QCOMPARE(p.avvisi, QStringList{"Il ponte scelto non è più nell'archivio.\n" +
+                                       comeEra(cnUtente.databaseName())});
         f->cmdAnnulla->click();
     }
 
@@ -358,6 +370,9 @@ private slots:
         f->cmdApri->click();
         QCOMPARE(p.avvisi.size(), 1);
         QVERIFY2(p.avvisi[0].contains(messaggio), qPrintable(p.avvisi[0]));
+        QVERIFY2(
+            p.avvisi[0].section("\n\nDettagli: ", 0, 0).endsWith(comeEra(cnUtente.databaseName())),
+            qPrintable(p.avvisi[0]));
         QVERIFY(f->isVisible());
         QCOMPARE(stato(), prima);
         // Such a row can still be deleted.
@@ -617,7 +632,8 @@ private slots:
             QVERIFY(f->cmdApri->isEnabled());
             f->cmdApri->click();
             QCOMPARE(p.avvisi.size(), 1);
-            QVERIFY2(p.avvisi[0].contains("non si può aprire") && p.avvisi[0].contains(d),
+            QVERIFY2(p.avvisi[0].contains("non si può aprire") && p.avvisi[0].contains(d) &&
+                         p.avvisi[0].endsWith(comeEra(cnUtente.databaseName())),
                      qPrintable(p.avvisi[0]));
             QVERIFY(f->isVisible());
         }
