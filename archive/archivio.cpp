@@ -140,6 +140,21 @@ QString illeggibile(int id) {
     return QStringLiteral("il ponte con ID %1 contiene valori non leggibili").arg(id);
 }
 
+// A row of the list that an operation cannot reach in a damaged file: the
+// reason, and SQLite's words on the damage.
+void rigaDanneggiata(const QSqlDatabase& db, const QString& motivo, Guasto* g) {
+    g->motivo = motivo;
+    g->danno = true;
+    if (g->dettagli.isEmpty()) g->dettagli = danniDelFile(db).value_or(QString());
+}
+// Why no operation takes a bridge whose ID another bridge carries too.
+QString idInComune(int id) {
+    return QStringLiteral("l'archivio è danneggiato e un altro ponte ha lo stesso ID (%1), "
+                          "perciò non si può sapere di quale dei due sono gli strati salvati con "
+                          "quell'ID")
+        .arg(id);
+}
+
 // The one rule by which two descriptions are the same bridge: trimmed, without
 // regard to case. Compared here rather than in SQL, so that accented letters
 // match in any case too.
@@ -174,6 +189,11 @@ bool verificaDescrizione(const QSqlDatabase& db, const PonteSalvato& p, int* pre
         const std::optional<int> id = idDescrizione(db, p.descr, g);
         if (id) *presente = *id;
         return id == 0;
+    }
+    // In a damaged file the ID may lead to either of two bridges.
+    if (archivioDanneggiato(db) && idCondiviso(db, p.ID)) {
+        rigaDanneggiata(db, idInComune(p.ID), g);
+        return false;
     }
     if (p.descr.isEmpty()) return true;
     QSqlQuery q(db);
@@ -298,7 +318,7 @@ bool scansiona(QSqlQuery& q, const QString& colonne, int id, qint64 riga, const 
             for (int n = 0; n < 2 * (idMassimo + 1) && q.next(); ++n)
                 if (q.value(0).toLongLong() == riga &&
                     (leggiIntero(q.value(1), &suo) ? suo : 0) == id &&
-                    (!voce || rigaLetta(q).first == *voce))
+                    (!voce || rigaDellaVoce(q, *voce)))
                     return true;
         }
         if (q.lastError().isValid() && !persa->isValid()) *persa = q.lastError();
@@ -306,20 +326,14 @@ bool scansiona(QSqlQuery& q, const QString& colonne, int id, qint64 riga, const 
     return false;
 }
 
-// A row of the list that an operation cannot reach in a damaged file: the
-// reason, and SQLite's words on the damage.
-void rigaDanneggiata(const QSqlDatabase& db, const QString& motivo, Guasto* g) {
-    g->motivo = motivo;
-    g->danno = true;
-    if (g->dettagli.isEmpty()) g->dettagli = danniDelFile(db).value_or(QString());
-}
-// A garbled row of the list (Voce::danneggiata) is neither opened nor
-// deleted: its rowid leads to another row, whose layer rows share its ID.
+// A garbled row of the list (Voce::danneggiata), whose rowid leads to
+// another row, is neither opened nor deleted (why: motivo); nor is a row
+// that shares its ID with another bridge (Voce::idCondiviso).
 bool rifiutaDanneggiata(const QSqlDatabase& db, const Voce& v, const QString& motivo,
                         QString* errore, QString* dettagli) {
-    if (!v.danneggiata) return false;
+    if (!v.danneggiata && !v.idCondiviso) return false;
     Guasto g;
-    rigaDanneggiata(db, motivo, &g);
+    rigaDanneggiata(db, v.idCondiviso ? idInComune(v.ID) : motivo, &g);
     g.consegna(db, errore, dettagli);
     return true;
 }
@@ -518,6 +532,8 @@ int primoIdLibero(const std::vector<int>& idOrdinati) {
 }
 
 QString Voce::nome() const {
+    if (idCondiviso && !senzaNome())
+        return descr + QStringLiteral(" (stesso ID di un altro ponte)");
     if (!senzaNome()) return descr;
     const QString cosa = danneggiata        ? QStringLiteral("riga danneggiata")
                          : descrIlleggibile ? QStringLiteral("descrizione illeggibile")
@@ -644,20 +660,18 @@ Lettura leggiRiga(const QSqlDatabase& db, int id, std::optional<qint64> riga, co
     const QString colonne =
         QStringLiteral("%1, IDprov, prov, indPon, UR, Lpar, %2")
             .arg(colonneVoce, QStringList(colonneExtra().begin(), colonneExtra().end()).join(", "));
-    if (!esegui(q,
-                QStringLiteral("SELECT %1 FROM ponti WHERE ID = ?%2")
-                    .arg(colonne, riga ? QStringLiteral(" AND rowid = ?") : QString()),
-                valori, &g)) {
-        g.consegna(db, errore, dettagli);
-        return Lettura::Errore;
-    }
-    bool trovata = q.next();
+    Guasto perChiave; // its failure is persa's
+    bool trovata = esegui(q,
+                          QStringLiteral("SELECT %1 FROM ponti WHERE ID = ?%2")
+                              .arg(colonne, riga ? QStringLiteral(" AND rowid = ?") : QString()),
+                          valori, &perChiave) &&
+                   q.next();
     QSqlError persa = q.lastError(); // where a read met the damage
     // In a damaged file the key may lead to another row of voce's rowid.
-    if (trovata && voce && !(rigaLetta(q).first == *voce) && archivioDanneggiato(db))
-        trovata = false;
-    // A row of the list the look-up by key misses may still be read by a scan.
-    if (!trovata && !persa.isValid() && riga)
+    if (trovata && voce && !rigaDellaVoce(q, *voce) && archivioDanneggiato(db)) trovata = false;
+    // A row of the list the look-up by key misses, or meets damage on the
+    // way to, may still be read by a scan.
+    if (!trovata && riga && (!persa.isValid() || danneggiato(persa)))
         trovata = scansiona(q, colonne, id, *riga, voce, &persa);
     if (!trovata) {
         if (!persa.isValid()) return Lettura::NonTrovato;
@@ -668,11 +682,13 @@ Lettura leggiRiga(const QSqlDatabase& db, int id, std::optional<qint64> riga, co
     PonteSalvato r;
     r.ID = id;
     r.descr = q.value(2).toString();
-    r.prov = q.value(6).toString();
-    bool ok = (q.value(5).isNull() || leggiIntero(q.value(5), &r.IDprov)) &&
-              leggiIntero(q.value(3), &r.indCat) && leggiIntero(q.value(7), &r.indPon) &&
-              numeroSalvato(q.value(8), &r.UR) && numeroSalvato(q.value(9), &r.Lpar);
-    int k = 10;
+    int k = numeroColonneVoce;
+    const QVariant IDprov = q.value(k++);
+    r.prov = q.value(k++).toString();
+    bool ok = (IDprov.isNull() || leggiIntero(IDprov, &r.IDprov)) &&
+              leggiIntero(q.value(3), &r.indCat) && leggiIntero(q.value(k), &r.indPon) &&
+              numeroSalvato(q.value(k + 1), &r.UR) && numeroSalvato(q.value(k + 2), &r.Lpar);
+    k += 3;
     for (const QString& c : colonneExtra())
         ok = ok && numeroSalvato(q.value(k++), &r.extra[c]);
     const bool descrLetta = testoLeggibile(q.value(4));
@@ -720,7 +736,7 @@ bool raggiunge(const QSqlDatabase& db, const Voce& voce, Guasto* g) {
         g->da(q.lastError());
         return false;
     }
-    if (rigaLetta(q).first == voce) return true;
+    if (rigaDellaVoce(q, voce)) return true;
     q.finish();
     rigaDanneggiata(db, irraggiungibile, g);
     return false;

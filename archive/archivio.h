@@ -87,9 +87,15 @@ struct Voce {
     QString testoID; // the ID as stored ("" for none)
     QString descr;
     bool descrIlleggibile = false; // stored bytes that are no text: a damaged file
+    // A description as text and a category of the program's, as in every
+    // row it saves: in a damaged file, a bridge rather than remains.
+    bool comeSalvata = false;
     // Garbled remains that a damaged file hands over with the rowid (the ID)
     // of another row: what looks its ID up reaches that other row instead.
     bool danneggiata = false;
+    // In a damaged file, a bridge that carries the ID of another one, whole
+    // too: whose layer rows the ID holds cannot be told.
+    bool idCondiviso = false;
     bool apribile() const { return ID > 0; }
     // No description to name it by: one the file garbled, or a blank one.
     bool senzaNome() const { return descrIlleggibile || danneggiata || descr.trimmed().isEmpty(); }
@@ -102,7 +108,8 @@ struct Voce {
 // The bridges of a category (categoria < 0: all), sorted by description
 // without regard to case; nothing on a database failure. In a damaged file it
 // lists the rows it can read, in bounded time whatever the damage, a garbled
-// one beside the row whose rowid it carries (Voce::danneggiata); *nonLetti
+// one beside the row whose rowid it carries (Voce::danneggiata), two
+// bridges that carry one ID each marked so (Voce::idCondiviso); *nonLetti
 // (if given) becomes the number of saved bridges of every category it could
 // not read, -1 when the file cannot tell that number for sure, 0 for none,
 // and errore says why.
@@ -135,7 +142,8 @@ bool salvabile(QSqlDatabase& db, PonteSalvato p, QString* errore, QString* detta
 // when a new bridge's description is saved by then, nothing is written and
 // it returns false with an empty errore and p.ID that bridge's ID, to ask
 // whether to overwrite it; an overwrite whose row no longer holds p.descr
-// (when given) writes nothing either.
+// (when given) writes nothing either, nor one into an ID that two bridges
+// of a damaged file carry (Voce::idCondiviso).
 bool salva(QSqlDatabase& db, PonteSalvato& p, QString* errore, QString* dettagli = nullptr);
 
 // Whether the archive is damaged as far as the program can tell: damage met
@@ -155,7 +163,8 @@ Lettura leggi(const QSqlDatabase& db, int id, PonteSalvato* p, QString* errore,
               QString* dettagli = nullptr, std::optional<qint64> riga = std::nullopt);
 // The row v of the list, as the open form opens it: in a damaged file, the
 // row that holds what the list read there, though its rowid lead to
-// another; a garbled row (Voce::danneggiata) is an error.
+// another; a garbled row (Voce::danneggiata), or one that shares its ID
+// with another bridge (Voce::idCondiviso), is an error.
 Lettura leggi(const QSqlDatabase& db, const Voce& v, PonteSalvato* p, QString* errore,
               QString* dettagli = nullptr);
 
@@ -168,7 +177,8 @@ Lettura leggi(const QSqlDatabase& db, const Voce& v, PonteSalvato* p, QString* e
 bool elimina(QSqlDatabase& db, int id, QString* errore, QString* dettagli = nullptr,
              std::optional<qint64> riga = std::nullopt);
 // The row v of the list, as the open form deletes it: in a damaged file,
-// not where its rowid leads to another row, nor a garbled row.
+// not where its rowid leads to another row, nor a garbled row, nor one
+// that shares its ID with another bridge.
 bool elimina(QSqlDatabase& db, const Voce& v, QString* errore, QString* dettagli = nullptr);
 
 } // namespace archivio

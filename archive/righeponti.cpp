@@ -68,7 +68,16 @@ Riga rigaLetta(const QSqlQuery& q) {
     v.descrIlleggibile = !testoLeggibile(q.value(4));
     int categoria = -1;
     if (!leggiIntero(q.value(3), &categoria)) categoria = -1;
+    v.comeSalvata = q.value(5).toString() == QLatin1String("text") && categoria::valida(categoria);
     return {v, categoria};
+}
+
+bool rigaDellaVoce(const QSqlQuery& q, const Voce& v) {
+    Voce letta = rigaLetta(q).first;
+    // Marks the list gives by the rows beside a row, not by the row itself.
+    letta.danneggiata = v.danneggiata;
+    letta.idCondiviso = v.idCondiviso;
+    return letta == v;
 }
 
 namespace {
@@ -324,16 +333,20 @@ void recupera(const QSqlDatabase& db, Guasti* g, RigheLette* esito) {
 
 // In a damaged file a garbled row may carry the rowid of another row, and
 // its ID too (the table's key): a scan hands both over, or the garbled one
-// only while the key leads to the other. Of the rows of a rowid, the one
-// the key leads to (read or not) and those read in order stand in their
-// place; among these, those that look like a bridge (a description to name
-// them by, a category of the program's) are the likelier. Where rows share
-// a rowid, the less likely ones are the garbled: listed as such, under no
-// category, and never taken for the other row.
+// only while the key leads to the other; and a changed key may give a whole
+// row the ID of another bridge. Of the rows of a rowid, and the one its key
+// leads to (read or not), those that look like a bridge (a description to
+// name them by, stored as the program stores it) are the likelier; then the
+// one the key leads to and those read in order, which stand in their place.
+// Where two rows that look like a bridge share the rowid, whose layer rows
+// the ID holds cannot be told: both are marked so. The less likely rows
+// are the garbled: listed as such, under no category, and never taken for
+// another row.
 void segnaDanneggiate(const QSqlDatabase& db, RigheLette* lette) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral("SELECT %1 FROM ponti WHERE rowid = ?").arg(colonneVoce))) return;
+    const auto ponte = [](const Riga& r) { return r.first.comeSalvata && !r.first.senzaNome(); };
     std::vector<Riga>& righe = lette->righe;
     for (auto inizio = righe.begin(); inizio != righe.end();) {
         const qint64 riga = inizio->first.riga;
@@ -347,17 +360,23 @@ void segnaDanneggiate(const QSqlDatabase& db, RigheLette* lette) {
             const bool alSuoPosto =
                 r == suaChiave ||
                 std::find(lette->dubbie.begin(), lette->dubbie.end(), r) == lette->dubbie.end();
-            const bool ponte = !r.first.senzaNome() && categoria::valida(r.second);
-            return std::pair(alSuoPosto, ponte);
+            return std::pair(ponte(r), alSuoPosto);
         };
         if (fine - inizio > 1 || (suaChiave && *inizio != *suaChiave)) {
+            const bool chiaveLetta = suaChiave && std::find(inizio, fine, *suaChiave) != fine;
+            const bool condiviso = std::count_if(inizio, fine, ponte) +
+                                       (suaChiave && !chiaveLetta && ponte(*suaChiave)) >
+                                   1;
             auto migliore = suaChiave ? peso(*suaChiave) : std::pair(false, false);
             for (auto r = inizio; r != fine; ++r)
                 migliore = std::max(migliore, peso(*r));
             for (auto r = inizio; r != fine; ++r) {
-                if (peso(*r) >= migliore) continue;
-                r->first.danneggiata = true;
-                r->second = -1;
+                if (condiviso && ponte(*r)) {
+                    r->first.idCondiviso = true;
+                } else if (peso(*r) < migliore) {
+                    r->first.danneggiata = true;
+                    r->second = -1;
+                }
             }
         }
         inizio = fine;
@@ -399,6 +418,12 @@ RigheLette leggiRighe(const QSqlDatabase& db) {
     RigheLette esito = righeLette(db);
     if (danneggiato(esito.errore)) segnaDanneggiate(db, &esito);
     return esito;
+}
+
+bool idCondiviso(const QSqlDatabase& db, int id) {
+    const RigheLette lette = leggiRighe(db);
+    return std::any_of(lette.righe.begin(), lette.righe.end(),
+                       [id](const Riga& r) { return r.first.idCondiviso && r.first.ID == id; });
 }
 
 std::optional<std::vector<int>> idUsati(const QSqlDatabase& db, QSqlError* guasto) {

@@ -24,12 +24,18 @@ bool danneggiato(const QSqlError& e);
 // as other characters without a word.
 bool testoLeggibile(const QVariant& byte);
 
-// The columns of a row of the list, first in a SELECT of ponti.
-inline const QString colonneVoce = QStringLiteral("rowid, ID, descr, indCat, CAST(descr AS BLOB)");
+// The columns of a row of the list, first in a SELECT of ponti: none after
+// indCat in the table, which a garbled row may not reach.
+inline const QString colonneVoce =
+    QStringLiteral("rowid, ID, descr, indCat, CAST(descr AS BLOB), typeof(descr)");
+inline constexpr int numeroColonneVoce = 6;
 // A row of the list and its category (-1: unreadable).
 using Riga = std::pair<Voce, int>;
 // The row of the list where q stands.
 Riga rigaLetta(const QSqlQuery& q);
+// Whether the row where q stands is v, the row of the list: the same
+// stored values, whatever the list of a damaged file made of them.
+bool rigaDellaVoce(const QSqlQuery& q, const Voce& v);
 
 struct RigheLette {
     // Each row once, in rowid order, with its category (-1: unreadable, or a
@@ -49,6 +55,9 @@ struct RigheLette {
     bool fallita() const { return righe.empty() && nonLetti < 0; }
 };
 RigheLette leggiRighe(const QSqlDatabase& db);
+// Whether, in a damaged file, two rows that look like bridges carry the ID
+// (Voce::idCondiviso): which of them its layer rows belong to cannot be told.
+bool idCondiviso(const QSqlDatabase& db, int id);
 
 // The passes over ponti a reading makes at the most: on a damaged file, one
 // from each rowid no pass has reached, up to twice the IDs the program

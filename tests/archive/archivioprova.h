@@ -154,6 +154,34 @@ inline bool sporca(const QString& file, int pagina) {
     return pagina >= 2 && sporcaByte(file, (pagina - 1) * d, d, unsigned(pagina));
 }
 
+// The bytes with one byte changed, as a stray write would: the key of row
+// da, in its leaf of the table whose root page is radice, becomes a (keys
+// of one byte, below 128). Empty where no leaf holds the row da.
+inline QByteArray nuovaChiave(const QByteArray& dati, int radice, int da, int a) {
+    std::vector<int> daLeggere{radice};
+    while (!daLeggere.empty()) {
+        const int pagina = daLeggere.back();
+        daLeggere.pop_back();
+        for (qsizetype dove : puntatoriFigli(dati, pagina))
+            daLeggere.push_back(int(qFromBigEndian<quint32>(dati.constData() + dove)));
+        const qsizetype inizio = qsizetype(pagina - 1) * dimensione(dati);
+        if (pagina < 2 || inizio + 8 > dati.size() || dati[inizio] != 0x0d) continue;
+        const int celle = qFromBigEndian<quint16>(dati.constData() + inizio + 3);
+        for (int c = 0; c < celle; ++c) {
+            qsizetype chiave =
+                inizio + qFromBigEndian<quint16>(dati.constData() + inizio + 8 + 2 * c);
+            while (chiave < dati.size() && (dati[chiave] & 0x80)) // past the payload's size
+                ++chiave;
+            if (++chiave < dati.size() && dati[chiave] == char(da)) {
+                QByteArray guasto = dati;
+                guasto[chiave] = char(a);
+                return guasto;
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace pagine
 
 // A user's damaged archive: six corners saved, IDs 1..6, then 69 bytes of
@@ -330,10 +358,11 @@ inline qsizetype dove(const QByteArray& dati, int id) {
     return -1;
 }
 
-// The file's bytes with 69 bytes of 0xFF from `prima` bytes before bridge 3's description.
-inline QByteArray guasto(const QByteArray& sano, int prima) {
+// The file's bytes with 69 bytes of 0xFF from `prima` bytes before bridge
+// id's description (bridge 3's unless given).
+inline QByteArray guasto(const QByteArray& sano, int prima, int id = illeggibile) {
     QByteArray dati = sano;
-    dati.replace(dove(sano, illeggibile) - prima, 69, QByteArray(69, '\xff'));
+    dati.replace(dove(sano, id) - prima, 69, QByteArray(69, '\xff'));
     return dati;
 }
 

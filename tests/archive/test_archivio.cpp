@@ -724,6 +724,123 @@ TEST_F(Archivio, aGarbledRowWithTheIdOfABridgeNeitherHidesItNorStandsForIt) {
     EXPECT_EQ(elencati(-1).count(garbugli), 1u);
 }
 
+// A damaged archive of many bridges where the garbage before bridge 9's row
+// leaves remains that carry the ID of the sound bridge 8, "Copia 008 di
+// Ponte 2 balcone B1", and read only by that ID: the bridge, whose own row
+// is whole, is listed under its description and category and opens with
+// its own layers.
+TEST_F(Archivio, aBridgeWhoseRowIsWholeIsNotTakenForRemains) {
+    constexpr int id = 8;
+    ASSERT_TRUE(archivioCopie::salvaPonti(db));
+    db.close();
+    ASSERT_TRUE(
+        pagine::scrivi(percorso(), archivioCopie::guasto(pagine::leggi(percorso()), 78, 9)));
+    ASSERT_TRUE(db.open());
+    const QString suo = archivioCopie::descrizione(id);
+    for (const int k : {-1, int(categoria::B)}) {
+        std::vector<Voce> otto;
+        for (const Voce& v : elenco(db, k, nullptr).value_or(std::vector<Voce>{}))
+            if (v.ID == id) otto.push_back(v);
+        ASSERT_EQ(otto.size(), 1u) << k;
+        EXPECT_EQ(otto[0].nome().toStdString(), suo.toStdString());
+        PonteSalvato p;
+        QString errore;
+        ASSERT_EQ(leggi(db, otto[0], &p, &errore), Lettura::Letto) << errore.toStdString();
+        EXPECT_EQ(p.descr, suo);
+        EXPECT_EQ(p.indCat, categoria::B);
+        EXPECT_EQ(p.strati.size(), 5u);
+    }
+}
+
+// A damaged archive of many bridges where one byte of a row's key gives it
+// the ID of another bridge, whose row is whole: two rows that each look like
+// a bridge carry one ID, and which of them the layer rows of that ID belong
+// to cannot be told. Both are listed under their own descriptions and
+// categories, marked; neither opens, nor is deleted or written over, the
+// file the same to the byte; every other bridge opens with its own layers.
+TEST_F(Archivio, twoBridgesUnderOneIdAreNeitherOpenedNorWritten) {
+    // The list of a category (-1: all) as ID and name, sorted.
+    const auto elencati = [this](int categoria) {
+        QStringList voci;
+        for (const Voce& v : elenco(db, categoria, nullptr).value_or(std::vector<Voce>{}))
+            voci << v.testoID + u' ' + v.nome();
+        voci.sort();
+        return voci;
+    };
+    ASSERT_TRUE(archivioCopie::salvaPonti(db));
+    const int radice = pagine::radice(db, QStringLiteral("ponti"));
+    std::map<int, QStringList> sani; // by category, -1 for all
+    for (int k = -1; k < categoria::numero; ++k)
+        sani[k] = elencati(k);
+    db.close();
+    const QByteArray sano = pagine::leggi(percorso());
+    const struct {
+        int da, a; // the row whose key changes, and the ID it takes
+    } casi[] = {{78, 80}, {80, 79}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.da);
+        const QByteArray guasto = pagine::nuovaChiave(sano, radice, c.da, c.a);
+        ASSERT_FALSE(guasto.isEmpty());
+        ASSERT_TRUE(pagine::scrivi(percorso(), guasto));
+        ASSERT_TRUE(db.open());
+        const int stessi[] = {c.da, c.a};
+        for (int k = -1; k < categoria::numero; ++k) {
+            QStringList attesi = sani[k];
+            for (const int n : stessi) {
+                const QString descr = archivioCopie::descrizione(n);
+                if (attesi.removeOne(QString::number(n) + u' ' + descr))
+                    attesi << QStringLiteral("%1 %2 (stesso ID di un altro ponte)")
+                                  .arg(c.a)
+                                  .arg(descr);
+            }
+            attesi.sort();
+            EXPECT_EQ(elencati(k).join(u'\n').toStdString(), attesi.join(u'\n').toStdString()) << k;
+        }
+        const QString motivo =
+            QStringLiteral("l'archivio è danneggiato e un altro ponte ha lo stesso ID (%1), "
+                           "perciò non si può sapere di quale dei due sono gli strati salvati "
+                           "con quell'ID")
+                .arg(c.a);
+        int condivise = 0;
+        for (const Voce& v : elenco(db, -1, nullptr).value_or(std::vector<Voce>{})) {
+            SCOPED_TRACE(v.descr.toStdString());
+            PonteSalvato p;
+            QString errore, dettagli;
+            const Lettura l = leggi(db, v, &p, &errore, &dettagli);
+            if (v.ID != c.a) {
+                // Copia n of Ponte k: k's layers, 3 + k % 3 of them.
+                const int suo = (int(v.riga) - 1) % archivioCopie::salvati + 1;
+                ASSERT_EQ(l, Lettura::Letto) << errore.toStdString();
+                EXPECT_EQ(p.descr, archivioCopie::descrizione(int(v.riga)));
+                EXPECT_EQ(int(p.strati.size()), 3 + suo % 3);
+                continue;
+            }
+            ++condivise;
+            EXPECT_EQ(l, Lettura::Errore);
+            EXPECT_EQ(errore.toStdString(), motivo.toStdString());
+            EXPECT_FALSE(dettagli.isEmpty());
+            errore.clear();
+            EXPECT_FALSE(elimina(db, v, &errore));
+            EXPECT_EQ(errore.toStdString(), motivo.toStdString());
+            // "Salva" over its description, as the save form finds it.
+            PonteSalvato nuovo = angoloProva(v.descr);
+            nuovo.ID = cerca(db, v.descr, nullptr).value_or(-1);
+            EXPECT_EQ(nuovo.ID, c.a);
+            errore.clear();
+            EXPECT_FALSE(salvabile(db, nuovo, &errore));
+            EXPECT_EQ(errore.toStdString(), motivo.toStdString());
+            errore.clear();
+            EXPECT_FALSE(salva(db, nuovo, &errore));
+            EXPECT_EQ(errore.toStdString(), motivo.toStdString());
+            EXPECT_EQ(pagine::leggi(percorso()), guasto);
+        }
+        EXPECT_EQ(condivise, 2);
+        dimenticaDanni(db);
+        db.close();
+    }
+    ASSERT_TRUE(db.open());
+}
+
 // A new bridge takes an ID that no row of either table uses: the first free
 // one of a sound archive, past layer rows an earlier version left behind
 // when it deleted their bridge, and never a guess where the layer rows
@@ -1322,4 +1439,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+TEST_F(Archivio, ScratchGU) {
+    ASSERT_TRUE(guastoUtente::salvaPonti(db));
+    db.close();
+    ASSERT_TRUE(guastoUtente::sporca(percorso()));
+    QFile::remove("/tmp/gu.db");
+    QFile::copy(percorso(), "/tmp/gu.db");
 }

@@ -77,14 +77,24 @@ class TestSalvaApri : public QObject {
         QFile::remove(std::exchange(guastato, {}));
         QVERIFY(apriDatabase(cartellaProgramma(), nullptr));
     }
+    // The one message shown, without the details; empty unless there is one.
+    QString avvisoSolo() const {
+        return p.avvisi.size() == 1 ? p.avvisi[0].section("\n\nDettagli: ", 0, 0) : QString();
+    }
     // "Apri" on row r of the open dialog, which must stay open with one
     // message: that message without the details; empty otherwise.
     QString apriSenzaRiuscire(frmApri* f, int r) {
         f->grdPonti_Click(r);
         p.avvisi.clear();
         f->cmdApri->click();
-        if (!f->isVisible() || p.avvisi.size() != 1) return {};
-        return p.avvisi[0].section("\n\nDettagli: ", 0, 0);
+        return f->isVisible() ? avvisoSolo() : QString();
+    }
+    // "Apri" on row r of the open dialog opens it without a word.
+    bool apriRiga(frmApri* f, int r) {
+        f->grdPonti_Click(r);
+        p.avvisi.clear();
+        f->cmdApri->click();
+        return !f->isVisible() && p.avvisi.isEmpty();
     }
     // The last line of every refusal of the archive's forms.
     static QString comeEra(const QString& file) {
@@ -1021,16 +1031,103 @@ private slots:
         QCOMPARE(pagine::leggi(file), guasto);
         QVERIFY(riga(garbugli) >= 0 && riga(suo) >= 0);
 
-        f->grdPonti_Click(riga(suo));
-        p.avvisi.clear();
-        f->cmdApri->click();
-        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
-        QVERIFY(!f->isVisible());
+        QVERIFY2(apriRiga(f, riga(suo)), qPrintable(p.avvisi.join('\n')));
         QCOMPARE(descrCorrente, suo);
         frmSalva* s = dialogo<frmSalva>("mnuSalva");
         QVERIFY(s);
         QCOMPARE(s->txtDescr->text(), suo);
         s->cmdAnnulla->click();
+    }
+
+    // The archive of copies with one byte of a row's key changed, so that
+    // two whole bridges carry one ID: "Copia 078" (a pillar) under bridge
+    // 80's, and "Copia 080" (a balcony) under bridge 79's. Each is listed
+    // under its description and category, marked; "Apri", "Elimina" and
+    // "Salva" over its description say why they cannot, name the file, and
+    // leave the program and the file as they were. The bridge beside them opens.
+    void twoBridgesUnderOneIdAreNeitherOpenedNorWritten_data() {
+        QTest::addColumn<int>("da");   // the row whose key changes
+        QTest::addColumn<int>("a");    // the ID it takes
+        QTest::addColumn<int>("sano"); // a bridge beside them, whole
+        QTest::newRow("78 under 80") << 78 << 80 << 79;
+        QTest::newRow("80 under 79") << 80 << 79 << 78;
+    }
+    void twoBridgesUnderOneIdAreNeitherOpenedNorWritten() {
+        QFETCH(int, da);
+        QFETCH(int, a);
+        QFETCH(int, sano);
+        QByteArray guasto;
+        int radice = 0;
+        const QString file = danneggia(
+            [&radice](QSqlDatabase& db) {
+                radice = pagine::radice(db, "ponti");
+                return archivioCopie::salvaPonti(db);
+            },
+            [&](const QString& f) {
+                guasto = pagine::nuovaChiave(pagine::leggi(f), radice, da, a);
+                return !guasto.isEmpty() && pagine::scrivi(f, guasto);
+            });
+        QVERIFY(!file.isEmpty());
+        const QString motivo =
+            QStringLiteral("l'archivio è danneggiato e un altro ponte ha lo stesso ID (%1), "
+                           "perciò non si può sapere di quale dei due sono gli strati salvati "
+                           "con quell'ID")
+                .arg(a);
+        const QString comeEra = QStringLiteral("L'archivio \"%1\" è rimasto com'era.")
+                                    .arg(QDir::toNativeSeparators(file));
+        p.scegli(categoria::C, 2);
+        descrCorrente = "Prima";
+        const QStringList prima = stato();
+        frmApri* f = dialogo<frmApri>("mnuApri");
+        QVERIFY(f);
+        const auto riga = [&f](const QString& testo) {
+            for (int i = 0; i < f->grdPonti->rowCount(); ++i)
+                if (f->grdPonti->item(i, 1)->text() == testo) return i;
+            return -1;
+        };
+        for (const int n : {da, a}) {
+            const QString descr = archivioCopie::descrizione(n);
+            const QString testo = descr + " (stesso ID di un altro ponte)";
+            const int categoria = (n - 1) % archivioCopie::salvati;
+            for (int i = 0; i < f->cboCat->count(); ++i) {
+                f->cboCat->setCurrentIndex(i);
+                const int k = f->cboCat->currentData().toInt();
+                QCOMPARE(riga(testo) >= 0, k < 0 || k == categoria);
+                QCOMPARE(riga(descr), -1);
+            }
+            f->cboCat->setCurrentIndex(0);
+            QCOMPARE(f->grdPonti->item(riga(testo), 0)->text(), QString::number(a));
+            QCOMPARE(apriSenzaRiuscire(f, riga(testo)),
+                     QStringLiteral("Impossibile aprire il ponte \"%1\": %2.\n%3")
+                         .arg(descr, motivo, comeEra));
+            QCOMPARE(stato(), prima);
+            domande.clear();
+            p.avvisi.clear();
+            f->cmdElimina->click();
+            QCOMPARE(domande, QStringList{"Elimina: Eliminare il ponte \"" + descr + "\"?"});
+            QCOMPARE(avvisoSolo(), QStringLiteral("Il ponte \"%1\" non è stato eliminato: %2.\n%3")
+                                       .arg(descr, motivo, comeEra));
+            QCOMPARE(pagine::leggi(file), guasto);
+        }
+        f->cmdAnnulla->click();
+        for (const int n : {da, a}) {
+            const QString descr = archivioCopie::descrizione(n);
+            p.avvisi.clear();
+            domande.clear();
+            frmSalva* s = salvaCome(descr);
+            QVERIFY(s);
+            QVERIFY2(domande.isEmpty(), qPrintable(domande.join('\n')));
+            QCOMPARE(avvisoSolo(), QStringLiteral("Il ponte \"%1\" non è stato salvato: %2.\n%3")
+                                       .arg(descr, motivo, comeEra));
+            QCOMPARE(pagine::leggi(file), guasto);
+            s->cmdAnnulla->click();
+        }
+        const QString suo = archivioCopie::descrizione(sano);
+        f = dialogo<frmApri>("mnuApri");
+        QVERIFY(f && riga(suo) >= 0);
+        QVERIFY2(apriRiga(f, riga(suo)), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(descrCorrente, suo);
+        QCOMPARE(pagine::leggi(file), guasto);
     }
 
     // A row without a description is listed and named by its ID, and a row
