@@ -691,7 +691,10 @@ Lettura leggiRiga(const QSqlDatabase& db, int id, std::optional<qint64> riga, co
     k += 3;
     for (const QString& c : colonneExtra())
         ok = ok && numeroSalvato(q.value(k++), &r.extra[c]);
-    const bool descrLetta = testoLeggibile(q.value(4));
+    // Control characters in a description are the bytes of garbled remains
+    // only in a damaged file.
+    const bool descrLetta =
+        testoLeggibile(q.value(4)) && (senzaControlli(r.descr) || !archivioDanneggiato(db));
     q.finish();
     if (!ok) g.motivo = illeggibile(id);
     // A category or type the program never saves, in a file found damaged:

@@ -26,6 +26,12 @@ bool testoLeggibile(const QVariant& byte) {
     return byte.toByteArray().isValidUtf8();
 }
 
+bool senzaControlli(const QString& testo) {
+    return std::none_of(testo.begin(), testo.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r';
+    });
+}
+
 std::optional<QString> danniDelFile(const QSqlDatabase& db, QSqlError* fallito) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -74,7 +80,10 @@ Riga rigaLetta(const QSqlQuery& q) {
 
 bool rigaDellaVoce(const QSqlQuery& q, const Voce& v) {
     Voce letta = rigaLetta(q).first;
-    // Marks the list gives by the rows beside a row, not by the row itself.
+    // Marks the list gives by the file's state and by the rows beside a row,
+    // not by the row itself.
+    letta.descrIlleggibile =
+        letta.descrIlleggibile || (v.descrIlleggibile && !senzaControlli(letta.descr));
     letta.danneggiata = v.danneggiata;
     letta.idCondiviso = v.idCondiviso;
     return letta == v;
@@ -346,7 +355,9 @@ void segnaDanneggiate(const QSqlDatabase& db, RigheLette* lette) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral("SELECT %1 FROM ponti WHERE rowid = ?").arg(colonneVoce))) return;
-    const auto ponte = [](const Riga& r) { return r.first.comeSalvata && !r.first.senzaNome(); };
+    const auto ponte = [](const Riga& r) {
+        return r.first.comeSalvata && !r.first.senzaNome() && senzaControlli(r.first.descr);
+    };
     std::vector<Riga>& righe = lette->righe;
     for (auto inizio = righe.begin(); inizio != righe.end();) {
         const qint64 riga = inizio->first.riga;
@@ -383,6 +394,18 @@ void segnaDanneggiate(const QSqlDatabase& db, RigheLette* lette) {
     }
 }
 
+// Descriptions with control characters, in a damaged file, are the bytes of
+// garbled remains: no text. The file is checked only where a row has them.
+void segnaControlli(const QSqlDatabase& db, RigheLette* lette) {
+    const auto conControlli = [](const Riga& r) { return !senzaControlli(r.first.descr); };
+    std::vector<Riga>& righe = lette->righe;
+    if (std::none_of(righe.begin(), righe.end(), conControlli) ||
+        !(danneggiato(lette->errore) || archivioDanneggiato(db)))
+        return;
+    for (Riga& r : righe)
+        if (conControlli(r)) r.first.descrIlleggibile = true;
+}
+
 RigheLette righeLette(const QSqlDatabase& db) {
     Guasti g;
     RigheLette esito;
@@ -417,6 +440,7 @@ RigheLette righeLette(const QSqlDatabase& db) {
 RigheLette leggiRighe(const QSqlDatabase& db) {
     RigheLette esito = righeLette(db);
     if (danneggiato(esito.errore)) segnaDanneggiate(db, &esito);
+    segnaControlli(db, &esito);
     return esito;
 }
 

@@ -23,6 +23,9 @@ bool danneggiato(const QSqlError& e);
 // they are not, only damage put them there, and SQLite would hand them over
 // as other characters without a word.
 bool testoLeggibile(const QVariant& byte);
+// Whether a text holds no control character but tabs and line ends: in a
+// damaged file, a description that does holds the bytes of garbled remains.
+bool senzaControlli(const QString& testo);
 
 // The columns of a row of the list, first in a SELECT of ponti: none after
 // indCat in the table, which a garbled row may not reach.

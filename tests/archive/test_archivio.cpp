@@ -50,6 +50,16 @@ protected:
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
     }
+    // A corner's row written by hand under id, its description bound as given
+    // (a QByteArray is a BLOB).
+    void aggiungiAngolo(int id, const QVariant& descr) {
+        QSqlQuery q(db);
+        q.prepare(
+            QStringLiteral("INSERT INTO ponti (ID, descr, indCat, indPon) VALUES (?, ?, 2, 1)"));
+        q.addBindValue(id);
+        q.addBindValue(descr);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    }
     int righeMat(int id) {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT count(*) FROM mat WHERE ID = ?"));
@@ -442,14 +452,8 @@ TEST_F(Archivio, aDescriptionThatIsNoTextOrNoneIsNamedByTheId) {
         {QStringLiteral("  "), false, "(senza descrizione, ID 7)"},
     };
     int id = 0;
-    for (const auto& c : casi) {
-        QSqlQuery q(db);
-        q.prepare(
-            QStringLiteral("INSERT INTO ponti (ID, descr, indCat, indPon) VALUES (?, ?, 2, 1)"));
-        q.addBindValue(++id);
-        q.addBindValue(c.descr);
-        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
-    }
+    for (const auto& c : casi)
+        aggiungiAngolo(++id, c.descr);
     const std::optional<std::vector<Voce>> voci = elenco(db, -1, nullptr);
     ASSERT_TRUE(voci);
     ASSERT_EQ(voci->size(), std::size(casi));
@@ -475,6 +479,64 @@ TEST_F(Archivio, aDescriptionThatIsNoTextOrNoneIsNamedByTheId) {
               (QStringList{"(descrizione illeggibile, ID 4)", "(descrizione illeggibile, ID 5)",
                            "(senza descrizione, ID 6)", "(senza descrizione, ID 7)", "Angolo",
                            "Angolo è", "Angolo \uFFFD"}));
+}
+
+// Control characters in a description: in a damaged file they are the bytes
+// of garbled remains, no text, and the row is named by its ID in every list
+// and does not open; tabs and line ends are text. A sound file reads them
+// as it always has.
+TEST_F(Archivio, controlCharactersInADamagedFileAreNoText) {
+    const struct {
+        QString descr;
+        bool illeggibile; // in the damaged file
+    } casi[] = {
+        {QStringLiteral("o IF19\u0003A\u0002Milano*"), true},
+        {QStringLiteral("Angolo\u001b"), true},
+        {QStringLiteral("Angolo\u007f"), true},
+        {QStringLiteral("Angolo\u0085"), true},
+        {QStringLiteral("Angolo\tcon tabulazione"), false},
+        {QStringLiteral("Angolo\r\nsu due righe"), false},
+    };
+    ASSERT_TRUE(guastoUtente::salvaPonti(db));
+    int id = guastoUtente::ponti;
+    for (const auto& c : casi)
+        aggiungiAngolo(++id, c.descr);
+    // Each row by hand: its lists (-1: every category) in the order read.
+    const auto nomi = [this, &casi](bool danneggiato) {
+        std::map<int, QString> n;
+        for (const int k : {-1, 2}) {
+            for (const Voce& v : elenco(db, k, nullptr).value_or(std::vector<Voce>{})) {
+                const int i = v.ID - guastoUtente::ponti - 1;
+                if (i < 0 || i >= int(std::size(casi))) continue;
+                const auto& c = casi[i];
+                SCOPED_TRACE(c.descr.toStdString());
+                const bool illeggibile = danneggiato && c.illeggibile;
+                EXPECT_EQ(v.nome().toStdString(),
+                          (illeggibile
+                               ? QStringLiteral("(descrizione illeggibile, ID %1)").arg(v.ID)
+                               : c.descr)
+                              .toStdString());
+                PonteSalvato p;
+                QString errore;
+                EXPECT_EQ(leggi(db, v, &p, &errore), illeggibile ? Lettura::Errore : Lettura::Letto)
+                    << errore.toStdString();
+                if (illeggibile) {
+                    EXPECT_EQ(errore, QStringLiteral("l'archivio è danneggiato e la descrizione "
+                                                     "del ponte non si può leggere"));
+                }
+                n[v.ID] += QString::number(k);
+            }
+        }
+        return n;
+    };
+    std::map<int, QString> inTutti; // each in every list and in its category's
+    for (int n = guastoUtente::ponti + 1; n <= id; ++n)
+        inTutti[n] = QStringLiteral("-12");
+    EXPECT_EQ(nomi(false), inTutti);
+    db.close();
+    ASSERT_TRUE(guastoUtente::sporca(percorso()));
+    ASSERT_TRUE(db.open());
+    EXPECT_EQ(nomi(true), inTutti);
 }
 
 // In a file found damaged, a row whose category or type the program never

@@ -1130,15 +1130,19 @@ private slots:
         QCOMPARE(pagine::leggi(file), guasto);
     }
 
-    // A row without a description is listed and named by its ID, and a row
-    // of a type the program does not know, in an archive found damaged,
-    // does not open and says that the archive is damaged.
+    // A row without a description, and one whose description holds control
+    // characters (bytes of garbled remains, in an archive found damaged),
+    // are listed and named by their IDs, in every list and in every message;
+    // a row of a type the program does not know does not open and says that
+    // the archive is damaged.
     void rowsWithoutADescriptionOrAKnownTypeSaySo() {
         const QString file = danneggia(
             [](QSqlDatabase& db) {
                 QSqlQuery q(db);
                 return archivioSegnalato::salvaPonti(db) &&
                        q.exec("UPDATE ponti SET descr = '' WHERE ID = 2") &&
+                       q.exec("UPDATE ponti SET descr = 'o IF19' || char(3) || 'A' || char(2) || "
+                              "'Milano*' WHERE ID = 4") &&
                        q.exec("UPDATE ponti SET indPon = 0 WHERE ID = 5");
             },
             [](const QString& f) {
@@ -1149,20 +1153,30 @@ private slots:
         QVERIFY(f);
         const auto riga = [f](const QString& id) { return dialoghi::riga(f, id); };
         const QString senza = QStringLiteral("(senza descrizione, ID 2)");
-        QVERIFY(riga("2") >= 0);
-        QCOMPARE(f->grdPonti->item(riga("2"), 1)->text(), senza);
-        f->grdPonti_Click(riga("2"));
+        const QString illeggibile = QStringLiteral("(descrizione illeggibile, ID 4)");
+        for (const int i : {3, 0}) { // "Angoli", then every bridge
+            f->cboCat->setCurrentIndex(i);
+            QVERIFY(riga("2") >= 0 && riga("4") >= 0);
+            QCOMPARE(f->grdPonti->item(riga("2"), 1)->text(), senza);
+            QCOMPARE(f->grdPonti->item(riga("4"), 1)->text(), illeggibile);
+        }
         risposta = false;
-        domande.clear();
-        f->cmdElimina->click();
-        QCOMPARE(domande, QStringList{"Elimina: Eliminare il ponte " + senza + "?"});
-        QVERIFY(riga("2") >= 0);
+        for (const QString& id : {QStringLiteral("2"), QStringLiteral("4")}) {
+            f->grdPonti_Click(riga(id));
+            domande.clear();
+            f->cmdElimina->click();
+            QCOMPARE(domande, QStringList{"Elimina: Eliminare il ponte " +
+                                          f->grdPonti->item(riga(id), 1)->text() + "?"});
+        }
+        QCOMPARE(apriSenzaRiuscire(f, riga("4")),
+                 QStringLiteral("Impossibile aprire il ponte %1: l'archivio è danneggiato e la "
+                                "descrizione del ponte non si può leggere.\n%2")
+                     .arg(illeggibile, comeEra(file)));
         QCOMPARE(apriSenzaRiuscire(f, riga("5")),
                  QStringLiteral("Impossibile aprire il ponte \"Ponte 5\": l'archivio è "
                                 "danneggiato e il tipo salvato del ponte (0) non è uno di quelli "
-                                "della categoria \"Angoli\".\n"
-                                "L'archivio \"%1\" è rimasto com'era.")
-                     .arg(QDir::toNativeSeparators(file)));
+                                "della categoria \"Angoli\".\n%1")
+                     .arg(comeEra(file)));
         f->cmdAnnulla->click();
     }
 
