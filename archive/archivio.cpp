@@ -76,7 +76,10 @@ struct Guasto {
 };
 
 // Runs a statement with its bound values; false with the database's reason.
+// The rows are read once, in order: a query that may go back keeps a cache
+// of a hundred rows, allocated again for each statement.
 bool esegui(QSqlQuery& q, const QString& sql, const QVariantList& valori, Guasto* g) {
+    q.setForwardOnly(true);
     if (q.prepare(sql)) {
         for (const QVariant& v : valori)
             q.addBindValue(v);
