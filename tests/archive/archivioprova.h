@@ -13,8 +13,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <QtEndian>
+#include <functional>
 #include <map>
 #include <random>
+#include <utility>
 #include <vector>
 
 inline archivio::PonteSalvato angoloProva(const QString& descr, int variante = 1, int nStrati = 3) {
@@ -184,6 +186,41 @@ inline QByteArray nuovaChiave(const QByteArray& dati, int radice, int da, int a)
 
 } // namespace pagine
 
+// Copies of saved bridges' rows written by hand in one transaction, as a
+// user may make them, and as quick as a large archive can be made: for
+// each ID from primo to ultimo, the bridge and the description that
+// quale(ID) gives.
+inline bool copiePonti(QSqlDatabase& db, int primo, int ultimo,
+                       const std::function<std::pair<int, QString>(int)>& quale) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN"))) return false;
+    for (int id = primo; id <= ultimo; ++id) {
+        const auto [da, descr] = quale(id);
+        for (const char* sql :
+             {"INSERT INTO ponti (ID, descr, IDprov, prov, indCat, indPon, UR, alt, Lpar, Lsol, "
+              "Ta, mazzL, mazzSi, mazzSe) SELECT ?, ?, IDprov, prov, indCat, indPon, UR, alt, "
+              "Lpar, Lsol, Ta, mazzL, mazzSi, mazzSe FROM ponti WHERE ID = ?",
+              "INSERT INTO mat (ID, nr, mat, lambda, spess) SELECT ?, nr, mat, lambda, spess "
+              "FROM mat WHERE ID = ?"}) {
+            q.prepare(QString::fromLatin1(sql));
+            q.addBindValue(id);
+            if (QByteArray(sql).contains("descr")) q.addBindValue(descr);
+            q.addBindValue(da);
+            if (!q.exec()) return false;
+        }
+    }
+    return q.exec(QStringLiteral("COMMIT"));
+}
+
+// n corners "Ponte 0001"... under IDs 1..n: the first saved by the
+// program, the others copies of its rows.
+inline bool salvaAngoli(QSqlDatabase& db, int n) {
+    const auto nome = [](int id) { return QStringLiteral("Ponte %1").arg(id, 4, 10, QChar('0')); };
+    archivio::PonteSalvato primo = angoloProva(nome(1));
+    return archivio::salva(db, primo, nullptr) && primo.ID == 1 &&
+           copiePonti(db, 2, n, [&nome](int id) { return std::pair(1, nome(id)); });
+}
+
 // A user's damaged archive: six corners saved, IDs 1..6, then 69 bytes of
 // garbage written at offset 8000 of the file. They fall on the start of
 // bridge 3's row, which SQLite then reads, without a word, as a row of
@@ -319,24 +356,8 @@ inline QString descrizione(int id) {
 
 // The copies of the six saved bridges, by hand, up to ID n.
 inline bool copia(QSqlDatabase& db, int n = ponti) {
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("BEGIN"))) return false;
-    for (int id = salvati + 1; id <= n; ++id) {
-        const int da = (id - 1) % salvati + 1;
-        for (const char* sql :
-             {"INSERT INTO ponti (ID, descr, IDprov, prov, indCat, indPon, UR, alt, Lpar, Lsol, "
-              "Ta, mazzL, mazzSi, mazzSe) SELECT ?, ?, IDprov, prov, indCat, indPon, UR, alt, "
-              "Lpar, Lsol, Ta, mazzL, mazzSi, mazzSe FROM ponti WHERE ID = ?",
-              "INSERT INTO mat (ID, nr, mat, lambda, spess) SELECT ?, nr, mat, lambda, spess "
-              "FROM mat WHERE ID = ?"}) {
-            q.prepare(QString::fromLatin1(sql));
-            q.addBindValue(id);
-            if (QByteArray(sql).contains("descr")) q.addBindValue(descrizione(id));
-            q.addBindValue(da);
-            if (!q.exec()) return false;
-        }
-    }
-    return q.exec(QStringLiteral("COMMIT"));
+    return copiePonti(db, salvati + 1, n,
+                      [](int id) { return std::pair((id - 1) % salvati + 1, descrizione(id)); });
 }
 
 // The six saved as the archive's code saves them, then their copies.

@@ -426,42 +426,44 @@ private slots:
     }
 
     // "Salva" refuses what "Calcola" refuses as not a number, with the same
-    // message and the focus on the box, and stores nothing.
+    // message and the focus on the box, and stores nothing. One calculation
+    // serves the three texts of a box.
     void saveRefusesWhatCalcolaRefuses_data() {
         QTest::addColumn<QString>("casella");
-        QTest::addColumn<QString>("testo");
         for (const char* c : {"lambda", "spessore", "umidita", "lunghezza"})
-            for (const char* t : {"0..1", "1e400", "-"})
-                QTest::addRow("%s %s", c, t) << c << t;
+            QTest::newRow(c) << c;
     }
     void saveRefusesWhatCalcolaRefuses() {
         QFETCH(QString, casella);
-        QFETCH(QString, testo);
         p.scegli(categoria::C, 1);
         dati->cmdCalc->click();
-        ris->cmdDati->click();
         QLineEdit* box = casella == "lambda"     ? dati->strati[0].txtLambda
                          : casella == "spessore" ? dati->strati[1].txtSpess
                          : casella == "umidita"  ? ris->txtUR
                                                  : ris->txtLpar;
         const QString prima = box->text();
-        const QStringList righe = righeUtente(cnUtente);
-        box->setText(testo);
-        QString atteso = controlli::numero(testo, box->accessibleName());
-        if (dati->isAncestorOf(box)) {
-            dati->cmdCalc->click(); // the message of "Calcola" for the same box
-            QCOMPARE(p.avvisi.size(), 1);
-            atteso = p.avvisi.takeFirst();
-            QVERIFY(atteso.contains(testo));
+        for (const QString testo : {"0..1", "1e400", "-"}) {
+            ris->cmdDati->click();
+            p.avvisi.clear();
+            const QStringList righe = righeUtente(cnUtente);
+            box->setText(testo);
+            QString atteso = controlli::numero(testo, box->accessibleName());
+            if (dati->isAncestorOf(box)) {
+                dati->cmdCalc->click(); // the message of "Calcola" for the same box
+                QCOMPARE(p.avvisi.size(), 1);
+                atteso = p.avvisi.takeFirst();
+                QVERIFY(atteso.contains(testo));
+            }
+            QVERIFY2(!salvaCome("Non un numero"), qPrintable(testo));
+            QCOMPARE(p.avvisi, QStringList{atteso});
+            QCOMPARE(righeUtente(cnUtente), righe);
+            QCOMPARE(descrCorrente, QString("Non un numero"));
+            // The box's form is in view, the results form too while it shows
+            // this calculation.
+            QVERIFY(box->isVisible());
+            QTRY_COMPARE(QApplication::focusWidget(), box); // activation is asynchronous
+            box->setText(prima);
         }
-        QVERIFY(!salvaCome("Non un numero"));
-        QCOMPARE(p.avvisi, QStringList{atteso});
-        QCOMPARE(righeUtente(cnUtente), righe);
-        QCOMPARE(descrCorrente, QString("Non un numero"));
-        // The box's form is in view, the results form too while it shows this calculation.
-        QVERIFY(box->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), box); // activation is asynchronous
-        box->setText(prima);
     }
 
     // A refused "Salva" keeps the description typed: the box reached and
@@ -668,13 +670,8 @@ private slots:
     void damagedArchiveListsWhatItCanRead() {
         esegui("DELETE FROM ponti");
         esegui("DELETE FROM mat");
-        esegui("PRAGMA synchronous = OFF");
         constexpr int n = 200;
-        for (int i = 1; i <= n; ++i) {
-            archivio::PonteSalvato b =
-                angoloProva(QStringLiteral("Ponte %1").arg(i, 4, 10, QChar('0')));
-            QVERIFY(archivio::salva(cnUtente, b, nullptr));
-        }
+        QVERIFY(salvaAngoli(cnUtente, n));
         const QString file = cnUtente.databaseName();
         chiudiDatabase();
         QVERIFY(danneggiaPagina(file, "Ponte 0100"));
@@ -1183,8 +1180,15 @@ private slots:
     // Damaged files through the program: the start, "Apri" with its message,
     // "Elimina" and "Salva" each answer within a few seconds, and the message
     // gives the number of bridges missing only where the file can tell it.
+    // Sanitized, the same work runs some ten times slower, on a fraction of
+    // a core where the machine is loaded: there the bound only says that
+    // each answer comes, as in the archive's own tests.
     void damagedArchivesAnswerWithinSeconds() {
+#ifdef __SANITIZE_ADDRESS__
+        constexpr qint64 limiteMs = 60'000;
+#else
         constexpr qint64 limiteMs = 5000;
+#endif
         using Guasta = bool (*)(const QString& file, int ponti, int strati);
         struct Caso {
             const char* nome;
@@ -1213,14 +1217,11 @@ private slots:
         for (const Caso& c : casi) {
             esegui("DELETE FROM ponti");
             esegui("DELETE FROM mat");
-            esegui("PRAGMA synchronous = OFF");
-            for (int i = 1; i <= c.n; ++i) {
-                archivio::PonteSalvato b =
-                    angoloProva(QStringLiteral("Ponte %1").arg(i, 4, 10, QChar('0')));
-                QVERIFY(archivio::salva(cnUtente, b, nullptr));
+            QVERIFY(salvaAngoli(cnUtente, c.n));
+            if (c.lacune) {
+                esegui("DELETE FROM ponti WHERE ID BETWEEN 20 AND 60");
+                esegui("DELETE FROM mat WHERE ID BETWEEN 20 AND 60");
             }
-            for (int i = 20; c.lacune && i <= 60; ++i)
-                QVERIFY(archivio::elimina(cnUtente, i, nullptr));
             const int salvati = c.lacune ? c.n - 41 : c.n;
             const int ponti = pagine::radice(cnUtente, "ponti");
             const int strati = pagine::radice(cnUtente, "mat");
