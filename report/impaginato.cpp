@@ -155,6 +155,12 @@ void senzaAltezza(QTextCursor c) {
     c.setBlockFormat(f);
 }
 
+void aCapo(QTextDocument& doc, QTextOption::WrapMode modo) {
+    QTextOption o = doc.defaultTextOption();
+    o.setWrapMode(modo);
+    doc.setDefaultTextOption(o);
+}
+
 void paragrafiPerPagina(Impaginato& imp) {
     QAbstractTextDocumentLayout* l = imp.doc.documentLayout();
     std::vector<int> dove; // where a paragraph's line starts a page

@@ -7,6 +7,7 @@
 
 #include <QRectF>
 #include <QSizeF>
+#include <QTextOption>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -60,6 +61,9 @@ bool bianco(const QTextBlock& b);
 
 // Makes the cursor's paragraph take no room.
 void senzaAltezza(QTextCursor c);
+
+// Where the document's lines may end: between words, or anywhere too.
+void aCapo(QTextDocument& doc, QTextOption::WrapMode modo);
 
 // Blank paragraphs at the end print nothing but may take a page of their
 // own: they go, and the paragraph a document always ends with takes no room.

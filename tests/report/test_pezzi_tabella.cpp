@@ -45,12 +45,6 @@ std::vector<int> linee(QTextTable* t) {
     return n;
 }
 
-void aCapo(QTextDocument& doc, QTextOption::WrapMode modo) {
-    QTextOption o = doc.defaultTextOption();
-    o.setWrapMode(modo);
-    doc.setDefaultTextOption(o);
-}
-
 QTextTable* tabella(QTextDocument& doc) {
     for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it)
         if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) return t;
