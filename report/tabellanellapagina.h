@@ -20,10 +20,11 @@ class Impaginato;
 // beyond the paper's edge. Measured on the endless page.
 void entroLaLarghezza(Impaginato& imp, QTextTable* t);
 
-// A table as printed that passes the page's text by as little as a
-// hair: the room its columns have to spare, then a little of its pictures,
-// and only then lines that break anew, so that its borders too are within
-// the margins. Its columns are then fixed for its pieces to keep.
+// A table as printed that passes the page's text by as little as the
+// filo of its words: the room its columns have to spare, then a little of
+// its pictures, and only then lines that break anew, so that its borders
+// too are within the margins. Its columns are then fixed for its pieces
+// to keep.
 void entroIlMargine(Impaginato& imp, QTextTable* t);
 
 // A table taller than a page's text: its pictures smaller until it fits one
