@@ -17,4 +17,8 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+# The whole output of a failed test is kept: its last lines tell a crash of
+# LeakSanitizer's own tracer from a fault of the test.
+opts=(--output-on-failure --test-output-size-failed 50000000)
+ctest --test-dir "$BUILD_DIR" "${opts[@]}" --parallel "$(nproc)" ||
+    scripts/lsan_retry.sh "$BUILD_DIR" "${opts[@]}"
