@@ -17,6 +17,10 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+# Qt Test's watchdog stops a test function after 5 minutes: a sanitized
+# build runs several times slower, and a function that walks every variant
+# needs longer there on a busy machine. It still stops a function that hangs.
+export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-1200000}"
 # The whole output of a failed test is kept: its last lines tell a crash of
 # LeakSanitizer's own tracer from a fault of the test.
 opts=(--output-on-failure --test-output-size-failed 50000000)
