@@ -157,8 +157,9 @@ inline bool sporca(const QString& file, int pagina) {
 }
 
 // The bytes with one byte changed, as a stray write would: the key of row
-// da, in its leaf of the table whose root page is radice, becomes a (keys
-// of one byte, below 128). Empty where no leaf holds the row da.
+// da, in its leaf of the table whose root page is radice, becomes a, of as
+// many bytes (130 → 258, 150 → 151, 30 → 0). Empty where no leaf holds the
+// row da, or where a takes more than that one byte.
 inline QByteArray nuovaChiave(const QByteArray& dati, int radice, int da, int a) {
     std::vector<int> daLeggere{radice};
     while (!daLeggere.empty()) {
@@ -174,11 +175,22 @@ inline QByteArray nuovaChiave(const QByteArray& dati, int radice, int da, int a)
                 inizio + qFromBigEndian<quint16>(dati.constData() + inizio + 8 + 2 * c);
             while (chiave < dati.size() && (dati[chiave] & 0x80)) // past the payload's size
                 ++chiave;
-            if (++chiave < dati.size() && dati[chiave] == char(da)) {
-                QByteArray guasto = dati;
-                guasto[chiave] = char(a);
-                return guasto;
-            }
+            // The key: seven bits a byte, each byte but the last with its high bit set.
+            qsizetype fine = ++chiave;
+            qint64 suo = 0;
+            while (fine < dati.size() && fine - chiave < 8 && (dati[fine] & 0x80))
+                suo = suo << 7 | (dati[fine++] & 0x7f);
+            if (fine >= dati.size()) continue;
+            suo = suo << 7 | dati[fine++];
+            if (suo != da) continue;
+            QByteArray guasto = dati;
+            qint64 resto = a;
+            for (qsizetype i = fine - 1; i >= chiave; --i, resto >>= 7)
+                guasto[i] = char((resto & 0x7f) | (i < fine - 1 ? 0x80 : 0));
+            qsizetype cambiati = 0;
+            for (qsizetype i = chiave; i < fine; ++i)
+                cambiati += guasto[i] != dati[i];
+            return resto == 0 && cambiati == 1 ? guasto : QByteArray();
         }
     }
     return {};
