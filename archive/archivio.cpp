@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -182,6 +183,51 @@ std::optional<int> idDescrizione(const QSqlDatabase& db, const QString& descr, G
     return std::nullopt;
 }
 
+// Looks for a row of id (of rowid riga, and one for which sua holds, where
+// given) by scanning ponti from either end: in a damaged file a garbled row
+// can lead a look-up by key astray, while a scan from either end still reads
+// the rows up to it. Each scan reads no more rows than the program could
+// ever give, twice. The columns begin with the rowid and the ID; q is left
+// on the row found, *persa becomes the first failure met, if any.
+bool scansiona(QSqlQuery& q, const QString& colonne, int id, std::optional<qint64> riga,
+               const std::function<bool(const QSqlQuery&)>& sua, QSqlError* persa) {
+    for (const char* verso : {"ASC", "DESC"}) {
+        q.finish();
+        q.setForwardOnly(true);
+        if (q.exec(QStringLiteral("SELECT %1 FROM ponti ORDER BY rowid %2")
+                       .arg(colonne, QLatin1String(verso)))) {
+            // A row whose ID is no whole number is listed with the ID 0.
+            int suo = 0;
+            for (int n = 0; n < 2 * (idMassimo + 1) && q.next(); ++n)
+                if ((!riga || q.value(0).toLongLong() == *riga) &&
+                    (leggiIntero(q.value(1), &suo) ? suo : 0) == id && (!sua || sua(q)))
+                    return true;
+        }
+        if (q.lastError().isValid() && !persa->isValid()) *persa = q.lastError();
+    }
+    return false;
+}
+
+// An overwrite whose row the look-up by its ID did not find: gone
+// meanwhile, or, in a damaged file, still there where a scan reads it but
+// the damage keeps the look-up from it.
+void sovrascritturaMancata(const QSqlDatabase& db, const PonteSalvato& p, Guasto* g) {
+    g->motivo = QStringLiteral("il ponte da sovrascrivere non è più nell'archivio");
+    if (!archivioDanneggiato(db)) return;
+    QSqlQuery q(db);
+    QSqlError persa;
+    if (scansiona(
+            q, QStringLiteral("rowid, ID, descr"), p.ID, std::nullopt,
+            [&p](const QSqlQuery& r) {
+                return p.descr.isEmpty() || stessaDescrizione(r.value(2).toString(), p.descr);
+            },
+            &persa))
+        rigaDanneggiata(db,
+                        QStringLiteral("l'archivio è danneggiato proprio dove il ponte è salvato, "
+                                       "perciò non si può sovrascriverlo"),
+                        g);
+}
+
 // Another program may have saved, deleted or replaced bridges since the
 // caller looked the description up. A new bridge's description must still be
 // free (false with *presente the ID of the bridge that holds it now), and
@@ -206,7 +252,7 @@ bool verificaDescrizione(const QSqlDatabase& db, const PonteSalvato& p, int* pre
     if (q.lastError().isValid())
         g->da(q.lastError());
     else
-        g->motivo = QStringLiteral("il ponte da sovrascrivere non è più nell'archivio");
+        sovrascritturaMancata(db, p, g);
     return false;
 }
 
@@ -262,13 +308,11 @@ bool scriviPonte(QSqlDatabase& db, PonteSalvato& p, Guasto* g) {
                     QStringLiteral("UPDATE ponti SET %1 WHERE ID = ?").arg(assegnazioni.join(", ")),
                     valori, g))
             return scritturaFallita(g);
-        if (q.numRowsAffected() != 1) {
-            g->motivo = q.numRowsAffected() == 0
-                            ? QStringLiteral("il ponte da sovrascrivere non è più nell'archivio")
-                            : QStringLiteral("più ponti dell'archivio hanno l'ID %1").arg(p.ID);
-            return false;
-        }
-        return true;
+        if (q.numRowsAffected() == 0)
+            sovrascritturaMancata(db, p, g);
+        else if (q.numRowsAffected() != 1)
+            g->motivo = QStringLiteral("più ponti dell'archivio hanno l'ID %1").arg(p.ID);
+        return q.numRowsAffected() == 1;
     }
     const std::optional<int> nuovo = idNuovo(db, g);
     if (!nuovo) return false;
@@ -302,33 +346,6 @@ bool scriviStrati(QSqlDatabase& db, const PonteSalvato& p, bool sovrascrive, Gua
     return true;
 }
 
-// Looks for the row of the list (rowid riga holding id; the row voce, where
-// given, as the list read it) by scanning ponti from either end: in a
-// damaged file a garbled row can lead a look-up by key astray, while a scan
-// from either end still reads the rows up to it. Each scan reads no more
-// rows than the program could ever give, twice. The columns begin with the
-// rowid and the ID (with colonneVoce, where voce is given); q is left on the
-// row found, *persa becomes the first failure met, if any.
-bool scansiona(QSqlQuery& q, const QString& colonne, int id, qint64 riga, const Voce* voce,
-               QSqlError* persa) {
-    for (const char* verso : {"ASC", "DESC"}) {
-        q.finish();
-        q.setForwardOnly(true);
-        if (q.exec(QStringLiteral("SELECT %1 FROM ponti ORDER BY rowid %2")
-                       .arg(colonne, QLatin1String(verso)))) {
-            // A row whose ID is no whole number is listed with the ID 0.
-            int suo = 0;
-            for (int n = 0; n < 2 * (idMassimo + 1) && q.next(); ++n)
-                if (q.value(0).toLongLong() == riga &&
-                    (leggiIntero(q.value(1), &suo) ? suo : 0) == id &&
-                    (!voce || rigaDellaVoce(q, *voce)))
-                    return true;
-        }
-        if (q.lastError().isValid() && !persa->isValid()) *persa = q.lastError();
-    }
-    return false;
-}
-
 // A garbled row of the list (Voce::danneggiata), whose rowid leads to
 // another row, is neither opened nor deleted (why: motivo); nor is a row
 // that shares its ID with another bridge (Voce::idCondiviso).
@@ -347,7 +364,7 @@ bool rifiutaDanneggiata(const QSqlDatabase& db, const Voce& v, const QString& mo
 void nonRaggiunta(const QSqlDatabase& db, int id, qint64 riga, Guasto* g) {
     QSqlQuery q(db);
     QSqlError persa;
-    const bool trovata = scansiona(q, QStringLiteral("rowid, ID"), id, riga, nullptr, &persa);
+    const bool trovata = scansiona(q, QStringLiteral("rowid, ID"), id, riga, {}, &persa);
     q.finish();
     if (persa.isValid()) g->da(persa);
     if (trovata || g->danno) rigaDanneggiata(db, irraggiungibile, g);
@@ -570,7 +587,7 @@ std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, Q
         g.consegna(db, errore, dettagli);
         return std::nullopt;
     }
-    if (lette.nonLetti != 0) g.consegna(db, errore, dettagli);
+    if (lette.errore.isValid()) g.consegna(db, errore, dettagli);
     if (nonLetti) *nonLetti = lette.nonLetti;
     std::vector<Voce> voci;
     for (const auto& [v, k] : lette.righe)
@@ -675,7 +692,11 @@ Lettura leggiRiga(const QSqlDatabase& db, int id, std::optional<qint64> riga, co
     // A row of the list the look-up by key misses, or meets damage on the
     // way to, may still be read by a scan.
     if (!trovata && riga && (!persa.isValid() || danneggiato(persa)))
-        trovata = scansiona(q, colonne, id, *riga, voce, &persa);
+        trovata = scansiona(
+            q, colonne, id, *riga,
+            voce ? std::function([voce](const QSqlQuery& r) { return rigaDellaVoce(r, *voce); })
+                 : nullptr,
+            &persa);
     if (!trovata) {
         if (!persa.isValid()) return Lettura::NonTrovato;
         g.da(persa);
@@ -721,7 +742,19 @@ Lettura leggiRiga(const QSqlDatabase& db, int id, std::optional<qint64> riga, co
                                   "può leggere");
         g.danno = true;
     }
-    if (!ok || !descrLetta || !leggiStrati(db, &r, &g)) {
+    bool letto = ok && descrLetta && leggiStrati(db, &r, &g);
+    // Every bridge the program saves has layer rows. In a damaged file a row
+    // whose ID holds none may carry an ID the damage gave it: the form's
+    // proposed layers would stand for its own.
+    if (letto && r.strati.empty() && archivioDanneggiato(db)) {
+        rigaDanneggiata(
+            db,
+            QStringLiteral(
+                "l'archivio è danneggiato e gli strati salvati del ponte non si trovano"),
+            &g);
+        letto = false;
+    }
+    if (!letto) {
         g.consegna(db, errore, dettagli);
         return Lettura::Errore;
     }
@@ -748,8 +781,9 @@ bool raggiunge(const QSqlDatabase& db, const Voce& voce, Guasto* g) {
     return false;
 }
 
+// The deletion's steps in one transaction, confirmed only when conferma.
 bool eliminaRiga(QSqlDatabase& db, int id, std::optional<qint64> riga, const Voce* voce,
-                 QString* errore, QString* dettagli) {
+                 bool conferma, QString* errore, QString* dettagli) {
     Guasto g;
     bool ok = false;
     {
@@ -757,7 +791,7 @@ bool eliminaRiga(QSqlDatabase& db, int id, std::optional<qint64> riga, const Voc
         ok = t.aperta &&
              (!archivioDanneggiato(db) ||
               ((!voce || raggiunge(db, *voce, &g)) && lasciaGliAltri(db, id, riga, &g))) &&
-             cancella(db, id, riga, &g) && t.conferma(&g);
+             cancella(db, id, riga, &g) && (!conferma || t.conferma(&g));
     }
     g.consegna(db, errore, dettagli);
     return ok;
@@ -782,12 +816,17 @@ Lettura leggi(const QSqlDatabase& db, const Voce& v, PonteSalvato* p, QString* e
 
 bool elimina(QSqlDatabase& db, int id, QString* errore, QString* dettagli,
              std::optional<qint64> riga) {
-    return eliminaRiga(db, id, riga, nullptr, errore, dettagli);
+    return eliminaRiga(db, id, riga, nullptr, true, errore, dettagli);
 }
 
 bool elimina(QSqlDatabase& db, const Voce& v, QString* errore, QString* dettagli) {
     return !rifiutaDanneggiata(db, v, irraggiungibile, errore, dettagli) &&
-           eliminaRiga(db, v.ID, v.riga, &v, errore, dettagli);
+           eliminaRiga(db, v.ID, v.riga, &v, true, errore, dettagli);
+}
+
+bool eliminabile(QSqlDatabase& db, const Voce& v) {
+    return !rifiutaDanneggiata(db, v, irraggiungibile, nullptr, nullptr) &&
+           eliminaRiga(db, v.ID, v.riga, &v, false, nullptr, nullptr);
 }
 
 } // namespace archivio

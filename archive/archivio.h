@@ -112,7 +112,8 @@ struct Voce {
 // bridges that carry one ID each marked so (Voce::idCondiviso); *nonLetti
 // (if given) becomes the number of saved bridges of every category it could
 // not read, -1 when the file cannot tell that number for sure, 0 for none,
-// and errore says why.
+// and errore says why. Where it read every bridge of a file it found
+// damaged, *nonLetti is 0 and errore says so: some may not open.
 std::optional<std::vector<Voce>> elenco(const QSqlDatabase& db, int categoria, QString* errore,
                                         QString* dettagli = nullptr, int* nonLetti = nullptr);
 
@@ -180,5 +181,8 @@ bool elimina(QSqlDatabase& db, int id, QString* errore, QString* dettagli = null
 // not where its rowid leads to another row, nor a garbled row, nor one
 // that shares its ID with another bridge.
 bool elimina(QSqlDatabase& db, const Voce& v, QString* errore, QString* dettagli = nullptr);
+// Whether elimina would delete the row v now, found by its own steps in a
+// transaction that is rolled back, so that the file stays as it was.
+bool eliminabile(QSqlDatabase& db, const Voce& v);
 
 } // namespace archivio

@@ -120,20 +120,23 @@ void frmApri::cboCat_Click() {
     if (!elenco) {
         guasto(QStringLiteral("Impossibile leggere l'archivio dei ponti salvati"), errore,
                dettagli);
-    } else if (nonLetti != 0 && !dannoDetto) {
+    } else if ((nonLetti != 0 || !errore.isEmpty()) && !dannoDetto) {
         dannoDetto = true;
         // A number only where the archive can tell it (-1: it cannot).
-        const QString quanti =
+        const QString mancano =
             nonLetti == 1 ? QStringLiteral("1 ponte salvato non si può leggere e manca dall'elenco")
             : nonLetti > 0
                 ? QStringLiteral("%1 ponti salvati non si possono leggere e mancano dall'elenco")
                       .arg(nonLetti)
                 : QStringLiteral(
                       "una parte dei ponti salvati non si può leggere e manca dall'elenco");
-        avvisa(archivio::messaggioGuasto(
-                   modVeltrane::cnUtente,
-                   QStringLiteral("L'elenco mostra i ponti che si possono leggere; ") + quanti,
-                   errore),
+        // None missing where every row was read, though the file is damaged.
+        const QString cosa =
+            nonLetti == 0
+                ? QStringLiteral(
+                      "L'elenco mostra tutti i ponti salvati, ma alcuni potrebbero non aprirsi")
+                : QStringLiteral("L'elenco mostra i ponti che si possono leggere; ") + mancano;
+        avvisa(archivio::messaggioGuasto(modVeltrane::cnUtente, cosa, errore),
                TipoAvviso::Attenzione, dettagli);
     }
     voci = elenco.value_or(std::vector<archivio::Voce>{});
@@ -191,16 +194,7 @@ void frmApri::cmdApri_Click() {
     // Every refusal names the archive's file, which stays as it was.
     const QString comeEra = u'\n' + archivio::rimastoComEra(modVeltrane::cnUtente);
     if (scelta->ID <= 0) {
-        const QString id = grdPonti->item(r, 0)->text();
-        avviso(
-            this,
-            QStringLiteral(
-                "Il ponte %1 non si può aprire: il suo ID nell'archivio (%2) non è un numero "
-                "intero positivo, come quello di ogni ponte salvato dal programma (il file è stato "
-                "modificato con un altro programma). Si può solo eliminarlo.")
-                    .arg(nome, id.isEmpty() ? QStringLiteral("vuoto") : id) +
-                comeEra,
-            TipoAvviso::Attenzione);
+        avviso(this, senzaId(r) + comeEra, TipoAvviso::Attenzione);
         return;
     }
     archivio::PonteSalvato p;
@@ -221,6 +215,26 @@ void frmApri::cmdApri_Click() {
         return;
     }
     accept();
+}
+
+QString frmApri::senzaId(int r) const {
+    const QString nome = nomePonte(r);
+    QString id = grdPonti->item(r, 0)->text();
+    if (id.isEmpty()) id = QStringLiteral("vuoto");
+    if (!archivio::archivioDanneggiato(modVeltrane::cnUtente))
+        return QStringLiteral(
+                   "Il ponte %1 non si può aprire: il suo ID nell'archivio (%2) non è un numero "
+                   "intero positivo, come quello di ogni ponte salvato dal programma (il file è "
+                   "stato modificato con un altro programma). Si può solo eliminarlo.")
+            .arg(nome, id);
+    // The damage may have given the row that ID, and may keep "Elimina" from it.
+    return QStringLiteral("Il ponte %1 non si può aprire: l'archivio è danneggiato e il suo ID "
+                          "(%2) non è un numero intero positivo, come quello di ogni ponte "
+                          "salvato dal programma.")
+               .arg(nome, id) +
+           (archivio::eliminabile(modVeltrane::cnUtente, *scelta)
+                ? QStringLiteral(" Si può solo eliminarlo.")
+                : QString());
 }
 
 void frmApri::cmdElimina_Click() {

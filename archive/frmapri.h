@@ -48,6 +48,9 @@ private:
     int riga(const std::optional<archivio::Voce>& voce) const; // -1 when the list does not show it
     // The bridge of a row of the list as messages name it.
     QString nomePonte(int riga) const;
+    // Why the chosen row, at riga, whose ID is no positive whole number does
+    // not open, and whether "Elimina" can delete it.
+    QString senzaId(int riga) const;
     // The failure of an operation on the archive, with the driver's words as details.
     void guasto(const QString& cosa, const QString& motivo, const QString& dettagli);
     // A message about the list: at once while the dialog is on screen, else

@@ -108,9 +108,16 @@ QSqlError dannoTrovato() {
 struct Guasti {
     QSqlError primo;
     QString dettagli;
+    // A read stopped where SQLite failed, not only at a rowid out of order:
+    // rows past it may be lost.
+    bool interrotta = false;
     void da(const QSqlError& e) {
         if (!primo.isValid()) primo = e;
         if (dettagli.isEmpty()) dettagli = e.text();
+    }
+    void fallita(const QSqlError& e) {
+        da(e);
+        interrotta = true;
     }
 };
 
@@ -145,7 +152,7 @@ private:
         ++lavoro->passate;
         q.bindValue(0, da);
         if (!pronte || !q.exec()) {
-            g->da(q.lastError());
+            g->fallita(q.lastError());
             return std::nullopt;
         }
         std::optional<qint64> prima; // the rowid before, in the order of the pass
@@ -168,7 +175,7 @@ private:
             prima = riga;
         }
         if (q.lastError().isValid()) {
-            g->da(q.lastError());
+            g->fallita(q.lastError());
             return std::nullopt;
         }
         return limite ? *limite - 1 : rigaMin;
@@ -248,6 +255,21 @@ private:
     std::map<qint64, qint64> tratti;
 };
 
+// A row that looks like a bridge: a description to name it by, stored as
+// the program stores it, with a category of the program's.
+bool comePonte(const Riga& r) {
+    return r.first.comeSalvata && !r.first.senzaNome() && senzaControlli(r.first.descr);
+}
+
+// Whether the rows of a damaged file, read with no read stopped on the way,
+// are every saved bridge: each looks like one, and there are as many as the
+// IDs of the layer rows tell. A changed byte of a key moves a bridge under
+// another ID (a row whose ID no layer row carries, or two under one): it
+// loses none.
+bool nessunoPerso(const std::vector<Riga>& righe, const std::vector<qint64>& id) {
+    return righe.size() >= id.size() && std::all_of(righe.begin(), righe.end(), comePonte);
+}
+
 // The saved bridges missing from righe (by rowid, each once), by the IDs of
 // the layer rows; -1 when these do not tell the bridges: a row read that is
 // not one of them, or one of them not read where every row was read.
@@ -321,8 +343,10 @@ void recupera(const QSqlDatabase& db, Guasti* g, RigheLette* esito) {
             letti.aggiungi(k, *fine);
         else if (lette.size() > prima)
             letti.aggiungi(k, lette.back().first.riga);
-        else
+        else {
             ++k; // no row from k on can be read
+            g->interrotta = true;
+        }
     }
     // Once each, in rowid order, whichever passes read them. Two rows of one
     // rowid that differ are two rows: a garbled one may carry the rowid of
@@ -338,6 +362,9 @@ void recupera(const QSqlDatabase& db, Guasti* g, RigheLette* esito) {
     }
     // Counted only where every rowid up to where the rows end was tried.
     esito->nonLetti = id && k >= ultimo ? mancanti(esito->righe, *id, letti) : -1;
+    if (esito->nonLetti < 0 && id && k >= ultimo && !g->interrotta &&
+        nessunoPerso(esito->righe, *id))
+        esito->nonLetti = 0;
 }
 
 // In a damaged file a garbled row may carry the rowid of another row, and
@@ -355,9 +382,6 @@ void segnaDanneggiate(const QSqlDatabase& db, RigheLette* lette) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral("SELECT %1 FROM ponti WHERE rowid = ?").arg(colonneVoce))) return;
-    const auto ponte = [](const Riga& r) {
-        return r.first.comeSalvata && !r.first.senzaNome() && senzaControlli(r.first.descr);
-    };
     std::vector<Riga>& righe = lette->righe;
     for (auto inizio = righe.begin(); inizio != righe.end();) {
         const qint64 riga = inizio->first.riga;
@@ -371,18 +395,18 @@ void segnaDanneggiate(const QSqlDatabase& db, RigheLette* lette) {
             const bool alSuoPosto =
                 r == suaChiave ||
                 std::find(lette->dubbie.begin(), lette->dubbie.end(), r) == lette->dubbie.end();
-            return std::pair(ponte(r), alSuoPosto);
+            return std::pair(comePonte(r), alSuoPosto);
         };
         if (fine - inizio > 1 || (suaChiave && *inizio != *suaChiave)) {
             const bool chiaveLetta = suaChiave && std::find(inizio, fine, *suaChiave) != fine;
-            const bool condiviso = std::count_if(inizio, fine, ponte) +
-                                       (suaChiave && !chiaveLetta && ponte(*suaChiave)) >
+            const bool condiviso = std::count_if(inizio, fine, comePonte) +
+                                       (suaChiave && !chiaveLetta && comePonte(*suaChiave)) >
                                    1;
             auto migliore = suaChiave ? peso(*suaChiave) : std::pair(false, false);
             for (auto r = inizio; r != fine; ++r)
                 migliore = std::max(migliore, peso(*r));
             for (auto r = inizio; r != fine; ++r) {
-                if (condiviso && ponte(*r)) {
+                if (condiviso && comePonte(*r)) {
                     r->first.idCondiviso = true;
                 } else if (peso(*r) < migliore) {
                     r->first.danneggiata = true;
@@ -417,7 +441,7 @@ RigheLette righeLette(const QSqlDatabase& db) {
             if (const std::optional<QString> danni = danniDelFile(db)) {
                 esito.errore = dannoTrovato();
                 esito.dettagli = *danni;
-                esito.nonLetti = -1;
+                esito.nonLetti = nessunoPerso(esito.righe, *id) ? 0 : -1;
             }
         }
         return esito;

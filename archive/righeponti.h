@@ -44,7 +44,9 @@ struct RigheLette {
     // Each row once, in rowid order, with its category (-1: unreadable, or a
     // garbled row). In a damaged file two rows may share a rowid.
     std::vector<Riga> righe;
-    int nonLetti = 0; // saved bridges not read; -1 when their number cannot be told
+    // Saved bridges not read; -1 when their number cannot be told. 0 also
+    // for a damaged file whose every bridge was read (errore then set).
+    int nonLetti = 0;
     QSqlError errore; // the first failure, if any
     QString dettagli; // SQLite's own words on the damage, where it had any
     // The rows a pass read just before a rowid out of order: they, or the

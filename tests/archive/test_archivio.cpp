@@ -51,13 +51,17 @@ protected:
         ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
     }
     // A corner's row written by hand under id, its description bound as given
-    // (a QByteArray is a BLOB).
+    // (a QByteArray is a BLOB), with a layer row, as every bridge the program
+    // saves has: in a damaged file a bridge without one does not open.
     void aggiungiAngolo(int id, const QVariant& descr) {
         QSqlQuery q(db);
         q.prepare(
             QStringLiteral("INSERT INTO ponti (ID, descr, indCat, indPon) VALUES (?, ?, 2, 1)"));
         q.addBindValue(id);
         q.addBindValue(descr);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        q.prepare(QStringLiteral("INSERT INTO mat (ID, nr, mat) VALUES (?, 1, 'Intonaco')"));
+        q.addBindValue(id);
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     }
     int righeMat(int id) {
@@ -901,6 +905,63 @@ TEST_F(Archivio, twoBridgesUnderOneIdAreNeitherOpenedNorWritten) {
         db.close();
     }
     ASSERT_TRUE(db.open());
+}
+
+// An archive of 200 bridges where one byte of bridge 130's key gives its row
+// the ID 258, which no layer row carries: every row is read, none is counted
+// as missing, and the list says that the file is damaged. The bridge does not
+// open. An overwrite of a bridge that the look-up by its ID misses (that
+// one, and 132 after it in its page) says that the archive is damaged where
+// the bridge is stored; one of a bridge that no row holds, or whose ID now
+// holds another, that it is no longer in the archive. The file as it was.
+TEST_F(Archivio, aChangedKeyLosesNoBridgeAndIsToldAsDamage) {
+    const int radice = pagine::radice(db, QStringLiteral("ponti"));
+    ASSERT_TRUE(archivioCopie::salvaPonti(db, 200));
+    db.close();
+    const QByteArray guasto = pagine::nuovaChiave(pagine::leggi(percorso()), radice, 130, 258);
+    ASSERT_FALSE(guasto.isEmpty());
+    ASSERT_TRUE(pagine::scrivi(percorso(), guasto));
+    ASSERT_TRUE(db.open());
+    QString errore, dettagli;
+    int nonLetti = -2;
+    const std::optional<std::vector<Voce>> voci = elenco(db, -1, &errore, &dettagli, &nonLetti);
+    ASSERT_TRUE(voci);
+    EXPECT_EQ(voci->size(), 200u);
+    EXPECT_EQ(nonLetti, 0);
+    EXPECT_EQ(errore, QStringLiteral("l'archivio è danneggiato"));
+    EXPECT_FALSE(dettagli.isEmpty());
+    const auto voce =
+        std::find_if(voci->begin(), voci->end(), [](const Voce& v) { return v.ID == 258; });
+    ASSERT_NE(voce, voci->end());
+    PonteSalvato letto;
+    EXPECT_EQ(leggi(db, *voce, &letto, &errore), Lettura::Errore);
+    EXPECT_EQ(errore, QStringLiteral("l'archivio è danneggiato e gli strati salvati del ponte "
+                                     "non si trovano"));
+    const QString danno = QStringLiteral("l'archivio è danneggiato proprio dove il ponte è "
+                                         "salvato, perciò non si può sovrascriverlo");
+    const QString assente = QStringLiteral("il ponte da sovrascrivere non è più nell'archivio");
+    const struct {
+        int id;
+        QString descr;
+        QString motivo;
+    } casi[] = {
+        {258, archivioCopie::descrizione(130), danno},
+        {132, archivioCopie::descrizione(132), danno},
+        {300, QStringLiteral("Eliminato nel frattempo"), assente},
+        {5, QStringLiteral("Sostituito nel frattempo"), assente},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.id);
+        PonteSalvato p = angoloProva(c.descr);
+        p.ID = c.id;
+        errore.clear();
+        EXPECT_FALSE(salvabile(db, p, &errore));
+        EXPECT_EQ(errore.toStdString(), c.motivo.toStdString());
+        errore.clear();
+        EXPECT_FALSE(salva(db, p, &errore));
+        EXPECT_EQ(errore.toStdString(), c.motivo.toStdString());
+        EXPECT_EQ(pagine::leggi(percorso()), guasto);
+    }
 }
 
 // A new bridge takes an ID that no row of either table uses: the first free

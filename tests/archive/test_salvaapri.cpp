@@ -70,6 +70,42 @@ class TestSalvaApri : public QObject {
         return guasta(guastato) && apriDatabase(cartellaProgramma(), nullptr) ? guastato
                                                                               : QString();
     }
+    // The archive of 200 copies (archivioCopie), made once for the tests
+    // that change a byte of a row's key: its bytes, sound, and the root page
+    // of its bridges' rows. Bridge 130, a copy of the intermediate floor,
+    // holds layers no form proposes.
+    QByteArray duecento;
+    int radiceDuecento = 0;
+    bool archivioDuecento() {
+        if (!duecento.isEmpty()) return true;
+        return !danneggia(
+                    [this](QSqlDatabase& db) {
+                        radiceDuecento = pagine::radice(db, "ponti");
+                        QSqlQuery q(db);
+                        return archivioCopie::salvaPonti(db, 200) &&
+                               q.exec("UPDATE mat SET lambda = 0.123, spess = 0.321 WHERE ID = "
+                                      "130 AND nr = 1") &&
+                               q.exec("UPDATE mat SET lambda = 0.456 WHERE ID = 130 AND nr = 2");
+                    },
+                    [this](const QString& f) { return !(duecento = pagine::leggi(f)).isEmpty(); })
+                    .isEmpty();
+    }
+    // The archive's file holding dati, opened again by the program; its name.
+    QString archivioDi(const QByteArray& dati) {
+        const QString file = cnUtente.databaseName();
+        chiudiDatabase();
+        guastato = file;
+        return pagine::scrivi(file, dati) && apriDatabase(cartellaProgramma(), nullptr) ? file
+                                                                                        : QString();
+    }
+    // The archive of 200 copies with one byte of the key of bridge da
+    // changed, so that its row carries the ID a; the file's name, and its
+    // bytes in *guasto.
+    QString chiaveCambiata(int da, int a, QByteArray* guasto) {
+        if (!archivioDuecento()) return {};
+        *guasto = pagine::nuovaChiave(duecento, radiceDuecento, da, a);
+        return guasto->isEmpty() ? QString() : archivioDi(*guasto);
+    }
     // A sound archive again after a damaged one.
     void ripristina() {
         if (guastato.isEmpty()) return;
@@ -1125,6 +1161,165 @@ private slots:
         QVERIFY2(apriRiga(f, riga(suo)), qPrintable(p.avvisi.join('\n')));
         QCOMPARE(descrCorrente, suo);
         QCOMPARE(pagine::leggi(file), guasto);
+    }
+
+    // The archive of 200 copies where one byte of bridge 130's key gives
+    // its row the ID 258, which no layer row carries: its own layers stay
+    // under 130. "Apri" does not open it with the layers its form proposes:
+    // it says that its layers cannot be found, the program and the file as
+    // they were. The bridges beside it open. In a sound archive a bridge
+    // saved without layer rows opens as it did.
+    void aBridgeWhoseLayersCannotBeFoundDoesNotOpen() {
+        QByteArray guasto;
+        const QString file = chiaveCambiata(130, 258, &guasto);
+        QVERIFY(!file.isEmpty());
+        const QString descr = archivioCopie::descrizione(130);
+        p.scegli(categoria::C, 2);
+        descrCorrente = "Prima";
+        const QStringList prima = stato();
+        frmApri* f = dialogo<frmApri>("mnuApri");
+        QVERIFY(f);
+        const int r = dialoghi::riga(f, "258");
+        QVERIFY(r >= 0);
+        QCOMPARE(f->grdPonti->item(r, 1)->text(), descr);
+        QCOMPARE(apriSenzaRiuscire(f, r),
+                 QStringLiteral("Impossibile aprire il ponte \"%1\": l'archivio è danneggiato e "
+                                "gli strati salvati del ponte non si trovano.\n%2")
+                     .arg(descr, comeEra(file)));
+        QCOMPARE(stato(), prima);
+        QCOMPARE(pagine::leggi(file), guasto);
+        for (const int n : {129, 132, 133, 124}) { // 131 to 137: not by their key either
+            f = scegli(n);
+            QVERIFY(f && f->cmdApri->isEnabled());
+            QVERIFY2(apriRiga(f, dialoghi::riga(f, QString::number(n))),
+                     qPrintable(p.avvisi.join('\n')));
+            QCOMPARE(descrCorrente, archivioCopie::descrizione(n));
+        }
+
+        QVERIFY(!archivioDi(duecento).isEmpty());
+        esegui("DELETE FROM mat WHERE ID = 130");
+        QVERIFY(dialoghi::apriPonte(p, 130));
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(descrCorrente, descr);
+    }
+
+    // The archive of 200 copies with one byte of a row's key changed: every
+    // row is read, and the list's message says that the archive is damaged
+    // and that some bridges may not open, not that any is missing. "Salva"
+    // over a bridge that the look-up by its ID does not reach, listed and
+    // opened where it opens, says that the archive is damaged where the
+    // bridge is stored, not that the bridge is gone; the file as it was.
+    // Which bridges beside the changed key the look-up misses depends on
+    // where the key lies in its page: in this archive "Copia 079" is missed
+    // where bridge 77's key becomes 80 (not 78's), "Copia 029" where 31's
+    // becomes 0, "Copia 021" where 19's becomes 99.
+    void aChangedKeyIsToldAsDamageNotAsLoss_data() {
+        QTest::addColumn<int>("da");           // the row whose key changes
+        QTest::addColumn<int>("a");            // the ID it takes
+        QTest::addColumn<int>("sovrascritto"); // the bridge "Salva" writes over (0: none)
+        QTest::addColumn<bool>("apre");        // whether "Apri" opens that bridge first
+        QTest::newRow("130 under 258") << 130 << 258 << 130 << false;
+        QTest::newRow("78 under 80") << 78 << 80 << 0 << false;
+        QTest::newRow("77 under 80") << 77 << 80 << 79 << true;
+        QTest::newRow("80 under 79") << 80 << 79 << 0 << false;
+        QTest::newRow("30 under 0") << 30 << 0 << 0 << false;
+        QTest::newRow("31 under 0") << 31 << 0 << 29 << false; // IW1 with 5 layers: not opened
+        QTest::newRow("20 under 100") << 20 << 100 << 0 << false;
+        QTest::newRow("19 under 99") << 19 << 99 << 21 << true;
+        QTest::newRow("150 under 151") << 150 << 151 << 0 << false;
+    }
+    void aChangedKeyIsToldAsDamageNotAsLoss() {
+        QFETCH(int, da);
+        QFETCH(int, a);
+        QFETCH(int, sovrascritto);
+        QFETCH(bool, apre);
+        QByteArray guasto;
+        const QString file = chiaveCambiata(da, a, &guasto);
+        QVERIFY(!file.isEmpty());
+        p.avvisi.clear();
+        frmApri* f = dialogo<frmApri>("mnuApri");
+        QVERIFY(f);
+        QCOMPARE(f->grdPonti->rowCount(), 200);
+        QCOMPARE(p.avvisi.size(), 1);
+        QCOMPARE(p.avvisi[0].section("\n\nDettagli: ", 0, 0),
+                 QStringLiteral("L'elenco mostra tutti i ponti salvati, ma alcuni potrebbero non "
+                                "aprirsi: l'archivio è danneggiato.\n%1")
+                     .arg(comeEra(file)));
+        if (sovrascritto == 0) return;
+        const QString descr = archivioCopie::descrizione(sovrascritto);
+        const int r = dialoghi::riga(f, QString::number(sovrascritto == da ? a : sovrascritto));
+        QVERIFY(r >= 0);
+        QCOMPARE(f->grdPonti->item(r, 1)->text(), descr);
+        if (apre) {
+            QVERIFY2(apriRiga(f, r), qPrintable(p.avvisi.join('\n')));
+            QCOMPARE(descrCorrente, descr);
+        } else {
+            f->cmdAnnulla->click();
+            p.scegli(categoria::C, 1);
+        }
+        p.avvisi.clear();
+        domande.clear();
+        frmSalva* s = salvaCome(descr);
+        QVERIFY(s);
+        QVERIFY2(domande.isEmpty(), qPrintable(domande.join('\n')));
+        QCOMPARE(avvisoSolo(),
+                 QStringLiteral("Il ponte \"%1\" non è stato salvato: l'archivio è danneggiato "
+                                "proprio dove il ponte è salvato, perciò non si può "
+                                "sovrascriverlo.\n%2")
+                     .arg(descr, comeEra(file)));
+        QCOMPARE(pagine::leggi(file), guasto);
+        s->cmdAnnulla->click();
+    }
+
+    // A row with the ID 0 in a damaged archive: "Apri" says that the archive
+    // is damaged, not that another program changed the file, and advises
+    // "Elimina" only where "Elimina" then deletes the row. Where one byte of
+    // bridge 30's key gave it the ID 0, the deletion cannot reach the row;
+    // a row saved under the ID 0 by hand, in an archive damaged elsewhere, it can.
+    void aRowWithIdZeroInADamagedArchiveSaysSo() {
+        QByteArray guasto;
+        QString file = chiaveCambiata(30, 0, &guasto);
+        QVERIFY(!file.isEmpty());
+        const QString intero =
+            QStringLiteral("Il ponte \"%1\" non si può aprire: l'archivio è danneggiato e il suo "
+                           "ID (0) non è un numero intero positivo, come quello di ogni ponte "
+                           "salvato dal programma.%2\n%3");
+        const QString trenta = archivioCopie::descrizione(30);
+        frmApri* f = dialogo<frmApri>("mnuApri");
+        QVERIFY(f);
+        int r = dialoghi::riga(f, "0");
+        QVERIFY(r >= 0);
+        QCOMPARE(f->grdPonti->item(r, 1)->text(), trenta);
+        QCOMPARE(apriSenzaRiuscire(f, r), intero.arg(trenta, QString(), comeEra(file)));
+        p.avvisi.clear();
+        f->cmdElimina->click();
+        QVERIFY2(avvisoSolo().startsWith(QStringLiteral("Il ponte \"%1\" non è stato eliminato: "
+                                                        "l'archivio è danneggiato")
+                                             .arg(trenta)),
+                 qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(pagine::leggi(file), guasto);
+        f->cmdAnnulla->click();
+
+        QVERIFY(!archivioDi(duecento).isEmpty());
+        esegui("INSERT INTO ponti (ID, descr, IDprov, prov, indCat, indPon) SELECT 0, 'Zero', "
+               "IDprov, prov, indCat, indPon FROM ponti WHERE ID = 1");
+        chiudiDatabase();
+        const QByteArray conZero = pagine::leggi(file);
+        QVERIFY(apriDatabase(cartellaProgramma(), nullptr));
+        guasto = pagine::nuovaChiave(conZero, radiceDuecento, 130, 258);
+        file = archivioDi(guasto);
+        QVERIFY(!file.isEmpty());
+        f = dialogo<frmApri>("mnuApri");
+        QVERIFY(f);
+        r = dialoghi::riga(f, "0");
+        QVERIFY(r >= 0);
+        QCOMPARE(apriSenzaRiuscire(f, r),
+                 intero.arg("Zero", QStringLiteral(" Si può solo eliminarlo."), comeEra(file)));
+        p.avvisi.clear();
+        f->cmdElimina->click();
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+        QCOMPARE(dialoghi::riga(f, "0"), -1);
+        f->cmdAnnulla->click();
     }
 
     // A row without a description, and one whose description holds control
