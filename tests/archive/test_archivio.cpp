@@ -1563,10 +1563,3 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
-TEST_F(Archivio, ScratchGU) {
-    ASSERT_TRUE(guastoUtente::salvaPonti(db));
-    db.close();
-    ASSERT_TRUE(guastoUtente::sporca(percorso()));
-    QFile::remove("/tmp/gu.db");
-    QFile::copy(percorso(), "/tmp/gu.db");
-}
