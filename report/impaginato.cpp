@@ -40,11 +40,18 @@ int dpiDocumento(Qt::Orientation verso) {
         std::lround(verso == Qt::Horizontal ? s->logicalDotsPerInchX() : s->logicalDotsPerInchY()));
 }
 
-// Where the last thing that prints before the table ends; -1 if nothing does.
-qreal fondoPrima(const Impaginato& imp, const QTextTable* t) {
+// Where an item of the document's own flow, a paragraph or a table, starts.
+int inizio(const QTextFrame::iterator& it) {
+    return it.currentFrame() ? it.currentFrame()->firstPosition() - 1
+                             : it.currentBlock().position();
+}
+
+// Where the last thing that prints before the item starting at `dove`
+// ends; -1 if nothing does.
+qreal fondoPrima(const Impaginato& imp, int dove) {
     QAbstractTextDocumentLayout* l = imp.doc.documentLayout();
     qreal fondo = -1;
-    for (auto it = imp.doc.rootFrame()->begin(); !it.atEnd() && it.currentFrame() != t; ++it)
+    for (auto it = imp.doc.rootFrame()->begin(); !it.atEnd() && inizio(it) < dove; ++it)
         if (QTextFrame* f = it.currentFrame())
             fondo = imp.rettangolo(f).bottom();
         else if (!bianco(it.currentBlock()))
@@ -52,11 +59,11 @@ qreal fondoPrima(const Impaginato& imp, const QTextTable* t) {
     return fondo;
 }
 
-// The blank paragraphs right before the table: they only space it from
-// what stands above.
-std::vector<QTextBlock> spaziPrima(const QTextDocument& doc, const QTextTable* t) {
+// The blank paragraphs right before the item starting at `dove`: they only
+// space it from what stands above.
+std::vector<QTextBlock> spaziPrima(const QTextDocument& doc, int dove) {
     std::vector<QTextBlock> spazi;
-    for (auto it = doc.rootFrame()->begin(); !it.atEnd() && it.currentFrame() != t; ++it)
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd() && inizio(it) < dove; ++it)
         if (it.currentFrame() || !bianco(it.currentBlock()))
             spazi.clear();
         else
@@ -100,6 +107,11 @@ qreal Impaginato::cima(const QTextBlock& b) const {
 qreal Impaginato::oltre(const QRectF& r) const {
     const qreal o = r.right() - destra;
     return o < pixel ? 0 : o;
+}
+
+const QTextLayout* Impaginato::righe(const QTextBlock& b) const {
+    doc.documentLayout()->blockBoundingRect(b);
+    return b.layout();
 }
 
 int Impaginato::numero(qreal y) const {
@@ -202,9 +214,9 @@ void nuovaPaginaSeServe(Impaginato& imp, QTextTable* t, qreal altezza) {
         return imp.suUnaPagina(r) && r.height() <= altezza + 1;
     };
     if (intera()) return;
-    const qreal fondo = fondoPrima(imp, t);
+    const qreal fondo = fondoPrima(imp, t->firstPosition() - 1);
     std::vector<std::pair<QTextBlock, QTextBlockFormat>> spazi;
-    for (const QTextBlock& b : spaziPrima(imp.doc, t)) {
+    for (const QTextBlock& b : spaziPrima(imp.doc, t->firstPosition() - 1)) {
         spazi.emplace_back(b, b.blockFormat());
         senzaAltezza(QTextCursor(b));
     }
@@ -220,6 +232,16 @@ void nuovaPaginaSeServe(Impaginato& imp, QTextTable* t, qreal altezza) {
     t->setFormat(f);
     for (const auto& [b, formato] : spazi)
         QTextCursor(b).setBlockFormat(formato);
+}
+
+void senzaPaginaBiancaPrima(Impaginato& imp, const QTextBlock& b) {
+    const QTextLayout* righe = imp.righe(b);
+    if (bianco(b) || !righe || righe->lineCount() == 0) return;
+    const qreal fondo = fondoPrima(imp, b.position());
+    const int libera = fondo >= 0 ? imp.numero(fondo) + 1 : 0; // the page after it
+    if (imp.numero(imp.cima(b) + righe->lineAt(0).y()) <= libera) return;
+    for (const QTextBlock& spazio : spaziPrima(imp.doc, b.position()))
+        senzaAltezza(QTextCursor(spazio));
 }
 
 void senzaRigheVuoteInFondo(QTextDocument& doc) {

@@ -16,6 +16,7 @@ class QTextCursor;
 class QTextDocument;
 class QTextFrame;
 class QTextImageFormat;
+class QTextLayout;
 class QTextTable;
 
 namespace relazione {
@@ -27,6 +28,9 @@ public:
 
     QRectF rettangolo(QTextFrame* f) const;
     qreal cima(const QTextBlock& b) const;
+    // The paragraph's lines as laid out now: the layout goes on lazily, and
+    // a paragraph past where it has got has none yet, or those it had.
+    const QTextLayout* righe(const QTextBlock& b) const;
     int numero(qreal y) const; // the page a height falls on, from 0
     // Dots by which a rectangle goes past the right of the text's room; 0
     // within a document pixel, the layout's rounding.
@@ -95,5 +99,11 @@ void paragrafiPerPagina(Impaginato& imp);
 // is taller than a page (as much of it as a page holds, together), and
 // leaves no page empty. `altezza`: its height on the endless page.
 void nuovaPaginaSeServe(Impaginato& imp, QTextTable* t, qreal altezza);
+
+// On the paged layout: the blank paragraphs right before a paragraph whose
+// first line does not fit below them (a picture as tall as the page's text)
+// would leave a page with nothing printed; they take no room, and the line
+// starts the page after what prints before it.
+void senzaPaginaBiancaPrima(Impaginato& imp, const QTextBlock& b);
 
 } // namespace relazione

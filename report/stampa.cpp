@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,7 +34,7 @@ void paroleOltreLaPagina(Impaginato& imp) {
     constexpr char16_t spazioNullo = u'\u200B';
     std::vector<int> dove; // in the document, in order
     for (QTextBlock b = imp.doc.begin(); b.isValid(); b = b.next()) {
-        const QTextLayout* righe = b.layout();
+        const QTextLayout* righe = imp.righe(b);
         for (int i = 0; righe && i < righe->lineCount(); ++i) {
             const QTextLine riga = righe->lineAt(i);
             if (riga.naturalTextWidth() <= imp.corpo.width()) continue;
@@ -206,12 +207,16 @@ EsitoStampa stampa(const QTextDocument& doc, QPagedPaintDevice& stampante,
         entroIlMargine(imp, tabella);
         stesseColonne(entroLaPagina(imp, tabella));
     }
-    std::vector<std::pair<QTextTable*, qreal>> altezze;
+    std::map<const QTextTable*, qreal> altezze;
     for (QTextTable* tabella : tabelle(*copia))
-        altezze.emplace_back(tabella, imp.rettangolo(tabella).height());
+        altezze[tabella] = imp.rettangolo(tabella).height();
     imp.senzaFine(false);
-    for (const auto& [tabella, altezza] : altezze)
-        nuovaPaginaSeServe(imp, tabella, altezza);
+    // Top to bottom: each step moves only what stands below.
+    for (auto it = copia->rootFrame()->begin(); !it.atEnd(); ++it)
+        if (auto* tabella = qobject_cast<QTextTable*>(it.currentFrame()))
+            nuovaPaginaSeServe(imp, tabella, altezze.at(tabella));
+        else if (!it.currentFrame())
+            senzaPaginaBiancaPrima(imp, it.currentBlock());
     if (auto riga = primaRigaFuori(imp)) return {copia->pageCount(), 0, std::move(riga)};
     paragrafiPerPagina(imp);
     const std::vector<int> pagine = ordinePagine(copia->pageCount(), scelte);

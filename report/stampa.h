@@ -56,7 +56,8 @@ QString nonEntraNellaCarta(const RigaFuori& riga);
 //     pictures get smaller only as far as the page cannot hold them beside
 //     the other columns at their narrowest;
 //   - a picture outside the tables wider or taller than the page's text is
-//     made smaller to fit it; a picture made smaller keeps its proportions;
+//     made smaller to fit it, with its line, whatever the line's font; a
+//     picture made smaller keeps its proportions;
 //   - a table taller than the page has its pictures made smaller, as far as
 //     they are what makes it so and still read, where that makes it fit the
 //     page; if it still does not fit, it is cut between its parts (a map
@@ -64,6 +65,9 @@ QString nonEntraNellaCarta(const RigaFuori& riga);
 //     page, their pictures at the size they had; a part still taller gets
 //     smaller legend text, down to 6 pt, if that makes it fit;
 //   - a table that would cross the foot of a page starts on the next one;
+//     blank paragraphs before a line that does not fit below them (a
+//     picture as tall as the page's text) take no room where they would
+//     leave a page with nothing printed;
 //   - blank paragraphs at the end, and rows with nothing in them, take no
 //     room;
 //   - each line is in the file once, on its page: text that runs on to

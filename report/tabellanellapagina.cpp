@@ -333,8 +333,9 @@ void immaginiEntroIlCorpo(Impaginato& imp) {
     std::vector<std::pair<int, double>> fattori; // where a picture is, and its factor
     QAbstractTextDocumentLayout* l = imp.doc.documentLayout();
     for (QTextBlock b = imp.doc.begin(); b.isValid(); b = b.next()) {
-        const QTextLayout* righe = b.layout();
-        if (!righe || QTextCursor(b).currentTable()) continue;
+        if (QTextCursor(b).currentTable()) continue;
+        const QTextLayout* righe = imp.righe(b);
+        if (!righe) continue;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
             if (!fr.charFormat().isImageFormat()) continue;

@@ -51,8 +51,8 @@ struct ImmagineNelPdf {
     }
 };
 
-// The pictures of the PDF of the given pixels, in the order printed.
-std::vector<ImmagineNelPdf> immaginiNelPdf(const QString& pdf, QSize pixel) {
+// The pictures of the PDF of the given pixels (any, if empty), in the order printed.
+std::vector<ImmagineNelPdf> immaginiNelPdf(const QString& pdf, QSize pixel = {}) {
     QProcess lettore;
     lettore.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     if (!lettore.waitForFinished() || lettore.exitCode() != 0) return {};
@@ -63,7 +63,7 @@ std::vector<ImmagineNelPdf> immaginiNelPdf(const QString& pdf, QSize pixel) {
         if (c.size() < 14 || c[2] != QStringLiteral("image")) continue;
         const ImmagineNelPdf i{c[0].toInt(), QSize(c[3].toInt(), c[4].toInt()), c[12].toDouble(),
                                c[13].toDouble()};
-        if (i.pixel == pixel) trovate.push_back(i);
+        if (pixel.isEmpty() || i.pixel == pixel) trovate.push_back(i);
     }
     return trovate;
 }
@@ -91,6 +91,19 @@ QString unaVoltaInProporzione(const QString& pdf, QSize pixel, ImmagineNelPdf& i
     i = trovate.front();
     if (!inProporzione(i)) return QStringLiteral("printed at %1 × %2 ppi").arg(i.ppiX).arg(i.ppiY);
     return {};
+}
+
+// The pages of the PDF, from 1, that hold nothing but their number.
+QList<int> pagineVuote(const QString& pdf) {
+    const QStringList pagine = pagineSuCarta(pdf);
+    std::vector<bool> conImmagine(std::size_t(pagine.size()) + 1);
+    for (const ImmagineNelPdf& i : immaginiNelPdf(pdf))
+        if (i.pagina >= 1 && i.pagina <= pagine.size()) conImmagine[std::size_t(i.pagina)] = true;
+    QList<int> vuote;
+    for (int i = 1; i <= pagine.size(); ++i)
+        if (!conImmagine[std::size_t(i)] && compatto(pagine[i - 1]) == QString::number(i))
+            vuote << i;
+    return vuote;
 }
 
 // The page drawn, a page of the PDF read back.
@@ -166,8 +179,9 @@ QStringList paroleFuori(const std::vector<Parola>& pagina, const QRectF& dentro)
 
 // Where a picture goes.
 enum class Posto {
-    fineRelazione, // a paragraph of its own at the report's end, between two words
-    strati,        // in the layers' table, after the second layer's material
+    fineRelazione,    // in the report's last paragraph, between two words
+    paragrafoProprio, // the same, after Return there: a paragraph of its own
+    strati,           // in the layers' table, after the second layer's material
 };
 
 } // namespace
@@ -264,34 +278,49 @@ private slots:
     }
 
     // A screenshot taller than any page (300 × 3000) or wider (3000 × 300),
-    // pasted between two words at the end of IF1's report or in a layer's
-    // cell of R1: printed once, in proportion, within the margins, as large
-    // as the page's text lets it: nothing is refused for it.
+    // pasted between two words at the end of a report (of every category)
+    // or in a layer's cell of R1: printed once, in proportion, within the
+    // margins, as large as the page's text lets it: nothing is refused for
+    // it. At the end of the report, with its line whole on the page after
+    // the text before it, whatever the paragraph's font: no page is left
+    // with nothing but its number.
     void pictureLargerThanThePage_data() {
         QTest::addColumn<int>("k");
         QTest::addColumn<Posto>("posto");
         QTest::addColumn<QSize>("pixel");
         QTest::addColumn<QPageLayout>("pagina");
+        QTest::addColumn<int>("punti"); // the paragraph's font size; 0: as pasted
         const QSize alta(300, 3000), larga(3000, 300);
-        QTest::newRow("IF1 tall, A4")
-            << int(categoria::IF) << Posto::fineRelazione << alta << carta(QPageSize::A4, 20);
+        for (int k = 0; k < categoria::numero; ++k)
+            QTest::addRow("%s tall, A4", qPrintable(categoria::codice(k, 1)))
+                << k << Posto::paragrafoProprio << alta << carta(QPageSize::A4, 20) << 0;
+        QTest::newRow("IF1 tall in the last paragraph, A4")
+            << int(categoria::IF) << Posto::fineRelazione << alta << carta(QPageSize::A4, 20) << 0;
         QTest::newRow("IF1 tall, A5 landscape")
             << int(categoria::IF) << Posto::fineRelazione << alta
-            << carta(QPageSize::A5, 20, QPageLayout::Landscape);
+            << carta(QPageSize::A5, 20, QPageLayout::Landscape) << 0;
         QTest::newRow("IF1 tall, A7 10 mm")
-            << int(categoria::IF) << Posto::fineRelazione << alta << carta(QPageSize::A7, 10);
+            << int(categoria::IF) << Posto::fineRelazione << alta << carta(QPageSize::A7, 10) << 0;
+        QTest::newRow("R1 tall in large text, A4") << int(categoria::R) << Posto::paragrafoProprio
+                                                   << alta << carta(QPageSize::A4, 20) << 28;
+        QTest::newRow("R1 tall in small text, A5") << int(categoria::R) << Posto::paragrafoProprio
+                                                   << alta << carta(QPageSize::A5, 20) << 6;
+        QTest::newRow("C1 tall in large text, Letter")
+            << int(categoria::C) << Posto::paragrafoProprio << alta << carta(QPageSize::Letter, 20)
+            << 20;
         QTest::newRow("IF1 wide, A4")
-            << int(categoria::IF) << Posto::fineRelazione << larga << carta(QPageSize::A4, 20);
+            << int(categoria::IF) << Posto::fineRelazione << larga << carta(QPageSize::A4, 20) << 0;
         QTest::newRow("R1 tall in a layer, A4")
-            << int(categoria::R) << Posto::strati << alta << carta(QPageSize::A4, 20);
+            << int(categoria::R) << Posto::strati << alta << carta(QPageSize::A4, 20) << 0;
         QTest::newRow("R1 wide in a layer, A5")
-            << int(categoria::R) << Posto::strati << larga << carta(QPageSize::A5, 20);
+            << int(categoria::R) << Posto::strati << larga << carta(QPageSize::A5, 20) << 0;
     }
     void pictureLargerThanThePage() {
         QFETCH(int, k);
         QFETCH(Posto, posto);
         QFETCH(QSize, pixel);
         QFETCH(QPageLayout, pagina);
+        QFETCH(int, punti);
         finestra = relazioneDellaVariante(p, k, 1);
         QVERIFY2(finestra, qPrintable(p.avvisi.join('\n')));
         QTextEdit* testo = relazione()->HTMrep;
@@ -306,10 +335,17 @@ private slots:
             dove = strati->cellAt(2, 1).lastCursorPosition();
         } else {
             dove.movePosition(QTextCursor::End);
+            if (posto == Posto::paragrafoProprio) {
+                testo->setTextCursor(dove);
+                QTest::keyClick(testo, Qt::Key_Return);
+                dove = testo->textCursor();
+            }
         }
+        const QString stile =
+            punti > 0 ? QStringLiteral(" style=\"font-size: %1pt\"").arg(punti) : QString();
         incolla(testo, dove,
-                QStringLiteral("<p>Inizio schermata <img src=\"%1\" /> fine schermata.</p>")
-                    .arg(QUrl::fromLocalFile(file).toString()),
+                QStringLiteral("<p%1>Inizio schermata <img src=\"%2\" /> fine schermata.</p>")
+                    .arg(stile, QUrl::fromLocalFile(file).toString()),
                 QStringLiteral("Inizio schermata  fine schermata."));
         const QString pdf = percorso();
         const QRectF stampabile = stampa(relazione(), pdf, pagina);
@@ -328,6 +364,20 @@ private slots:
         const QStringList parole = pagineSuCarta(pdf).join(u' ').simplified().split(u' ');
         QVERIFY(parole.contains(QStringLiteral("schermata")) &&
                 parole.contains(QStringLiteral("schermata.")));
+        const QList<int> vuote = pagineVuote(pdf);
+        QVERIFY2(vuote.isEmpty(),
+                 qPrintable(QStringLiteral("pages with nothing but their number: %1")
+                                .arg(elenco(QList<qreal>(vuote.begin(), vuote.end())))));
+        if (posto != Posto::strati && pixel.height() > pixel.width()) {
+            // On the page of the words before it in its line.
+            const std::vector<std::vector<Parola>> pagine = paroleConPosto(pdf);
+            QVERIFY(s.pagina >= 1 && std::size_t(s.pagina) <= pagine.size());
+            QStringList suaPagina;
+            for (const Parola& w : pagine[std::size_t(s.pagina - 1)])
+                suaPagina << w.testo;
+            QVERIFY2(suaPagina.contains(QStringLiteral("Inizio")),
+                     qPrintable(QStringLiteral("page %1: ").arg(s.pagina) + suaPagina.join(u' ')));
+        }
         const QSizeF m = s.punti();
         const QString misure = QStringLiteral("%1 × %2 pt on a text of %3 × %4 pt")
                                    .arg(m.width())
