@@ -49,21 +49,25 @@ QString nonEntraNellaCarta(const RigaFuori& riga);
 //     breaks wherever it must, inside its cell; a column with a picture is
 //     no narrower than its picture; a table cut into pieces keeps its
 //     columns, and every table, borders too, is within the margins;
-//   - a table wider than the page has its pictures made smaller, down to
-//     the smallest size that still reads, then its columns without pictures
-//     (a legend) narrower, then its pictures smaller still, where that
-//     keeps its words whole; where nothing would, its words break, and its
-//     pictures get smaller only as far as the page cannot hold them beside
-//     the other columns at their narrowest;
+//   - a table wider than the page has its pictures made smaller, the
+//     widest first, down to the smallest size that still reads, then its
+//     columns without pictures (a legend) narrower, then its pictures
+//     smaller still, where that keeps its words whole; where nothing
+//     would, its words break, and its pictures get smaller only as far as
+//     the page cannot hold them beside the other columns at their
+//     narrowest;
 //   - a picture outside the tables wider or taller than the page's text is
 //     made smaller to fit it, with its line, whatever the line's font; a
 //     picture made smaller keeps its proportions;
-//   - a table taller than the page has its pictures made smaller, as far as
-//     they are what makes it so and still read, where that makes it fit the
-//     page; if it still does not fit, it is cut between its parts (a map
-//     with its title and legend is one part) into tables that each fit the
-//     page, their pictures at the size they had; a part still taller gets
-//     smaller legend text, down to 6 pt, if that makes it fit;
+//   - a table taller than the page has its pictures made smaller, the
+//     tallest first, as far as they are what makes it so and still read,
+//     where that makes it fit the page; if it still does not fit, it is cut
+//     between its parts (a map with its title and legend is one part) into
+//     tables that each fit the page, their pictures at the size they had;
+//     a part still taller gets smaller legend text, down to 6 pt, if that
+//     makes it fit;
+//   - each picture of a table is made smaller only as far as it must
+//     itself: a small picture keeps its size beside a large photo;
 //   - a table that would cross the foot of a page starts on the next one;
 //     blank paragraphs before a line that does not fit below them (a
 //     picture as tall as the page's text) take no room where they would

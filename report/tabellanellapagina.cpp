@@ -27,17 +27,58 @@ constexpr double passoTesto = 1.0 / 16; // a text's size made smaller by a sixte
 // picture's size, and a step of less than that would change nothing.
 constexpr double pixelDiAgio = 2;
 
+// A picture of a table: where it is, and its format.
+struct Immagine {
+    int inizio, fine; // in the document: the picture, or a run of the same
+    QTextImageFormat formato;
+};
+
+std::vector<Immagine> immaginiDi(const QTextDocument& doc, const QTextTable* t) {
+    std::vector<Immagine> ii;
+    for (QTextBlock b = doc.findBlock(t->firstPosition());
+         b.isValid() && b.position() < t->lastPosition(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (const QTextFragment fr = it.fragment(); fr.charFormat().isImageFormat())
+                ii.push_back(
+                    {fr.position(), fr.position() + fr.length(), fr.charFormat().toImageFormat()});
+    return ii;
+}
+
+void riformatta(QTextDocument& doc, const std::vector<Immagine>& ii) {
+    QTextCursor c(&doc);
+    for (const Immagine& i : ii) {
+        c.setPosition(i.inizio);
+        c.setPosition(i.fine, QTextCursor::KeepAnchor);
+        c.setCharFormat(i.formato);
+    }
+}
+
+// A table's pictures and columns as they were before a step: what it gives
+// back where it does not help.
+struct ComeEra {
+    std::vector<Immagine> immagini;
+    QTextTableFormat tabella;
+};
+
+ComeEra comeE(const QTextDocument& doc, const QTextTable* t) {
+    return {immaginiDi(doc, t), t->format()};
+}
+
+void ripristina(QTextDocument& doc, QTextTable* t, const ComeEra& prima) {
+    riformatta(doc, prima.immagini);
+    t->setFormat(prima.tabella);
+}
+
 // The pictures of a table in the printer's dots.
 std::vector<QSizeF> immagini(Impaginato& imp, const QTextTable* t) {
     std::vector<QSizeF> m;
-    perOgniImmagine(
-        imp.doc,
-        [&](QTextImageFormat& f) {
-            m.push_back(misuraImmagine(imp.doc, f) * imp.pixel);
-            return false;
-        },
-        t->firstPosition(), t->lastPosition());
+    for (const Immagine& i : immaginiDi(imp.doc, t))
+        m.push_back(misuraImmagine(imp.doc, i.formato) * imp.pixel);
     return m;
+}
+
+qreal lato(const QSizeF& m, Qt::Orientation verso) {
+    return verso == Qt::Horizontal ? m.width() : m.height();
 }
 
 // Makes the fixed widths of the columns without pictures s times as wide.
@@ -81,19 +122,20 @@ std::vector<bool> colonneConTesto(const QTextTable* t) {
     return con;
 }
 
-// Makes the table's pictures s times their size; a fixed column of nothing
-// but pictures gives up, or gets back, what its widest one does. One that
-// holds text too keeps its width: its words would break.
-void scalaImmagini(QTextDocument& doc, QTextTable* t, double s) {
+// Makes each picture of the table the factor given for it times its size;
+// a fixed column of nothing but pictures gives up what its widest one does.
+// One that holds text too keeps its width: its words would break.
+void scalaImmagini(QTextDocument& doc, QTextTable* t,
+                   const std::function<double(const Immagine&)>& fattore) {
     const std::vector<qreal> prima = immaginiDelleColonne(doc, t);
     const std::vector<bool> conTesto = colonneConTesto(t);
-    perOgniImmagine(
-        doc,
-        [&](QTextImageFormat& f) {
-            scalaImmagine(doc, f, s);
-            return true;
-        },
-        t->firstPosition(), t->lastPosition());
+    std::vector<Immagine> scalate;
+    for (Immagine i : immaginiDi(doc, t))
+        if (const double s = fattore(i); s != 1) {
+            scalaImmagine(doc, i.formato, s);
+            scalate.push_back(i);
+        }
+    riformatta(doc, scalate);
     const std::vector<qreal> dopo = immaginiDelleColonne(doc, t);
     QTextTableFormat formato = t->format();
     QList<QTextLength> colonne = formato.columnWidthConstraints();
@@ -106,28 +148,67 @@ void scalaImmagini(QTextDocument& doc, QTextTable* t, double s) {
     t->setFormat(formato);
 }
 
-// The smallest factor that leaves each picture of the table readable (1
-// or more: none can shrink).
-double fattoreLeggibile(Impaginato& imp, const QTextTable* t) {
-    double s = 0;
+// Brings the table's pictures larger, across or down, than s times the
+// largest to that size, in proportion; the others keep theirs: each is made
+// only as small as the table's room requires of it.
+void limitaImmagini(QTextDocument& doc, QTextTable* t, Qt::Orientation verso, double s) {
+    qreal massimo = 0;
+    for (const Immagine& i : immaginiDi(doc, t))
+        massimo = std::max(massimo, lato(misuraImmagine(doc, i.formato), verso));
+    const qreal livello = s * massimo;
+    scalaImmagini(doc, t, [&](const Immagine& i) {
+        const qreal l = lato(misuraImmagine(doc, i.formato), verso);
+        return l > livello ? livello / l : 1.0;
+    });
+}
+
+// The smallest factor of limitaImmagini that leaves each picture of the
+// table at its readable size, or its own where that is smaller (1 or more:
+// none can shrink).
+double fattoreLeggibile(Impaginato& imp, const QTextTable* t, Qt::Orientation verso) {
+    qreal massimo = 0, leggibile = 0;
+    for (const QSizeF& m : immagini(imp, t)) {
+        massimo = std::max(massimo, lato(m, verso));
+        leggibile = std::max(
+            leggibile,
+            lato(m, verso) * std::min(1.0, imp.latoLeggibile / std::max(m.width(), m.height())));
+    }
+    return massimo > 0 ? leggibile / massimo : 1;
+}
+
+// The factor of limitaImmagini that takes `troppo` dots off the pictures'
+// sides across or down, one after the other; 0 where that is all of them.
+double fattorePerRidurre(Impaginato& imp, const QTextTable* t, Qt::Orientation verso,
+                         qreal troppo) {
+    std::vector<qreal> lati;
     for (const QSizeF& m : immagini(imp, t))
-        s = std::max(s, imp.latoLeggibile / std::max(m.width(), m.height()));
-    return s;
+        lati.push_back(lato(m, verso));
+    std::sort(lati.begin(), lati.end(), std::greater<>());
+    if (lati.empty() || lati.front() <= 0) return 0;
+    // The level that the sides above it give up `togli` by, found between
+    // two sides.
+    const qreal togli = troppo + pixelDiAgio * imp.pixel;
+    qreal sopra = 0; // the sides above the level, added
+    for (std::size_t n = 1; n <= lati.size(); ++n) {
+        sopra += lati[n - 1];
+        const qreal livello = (sopra - togli) / qreal(n);
+        if (n == lati.size() || livello >= lati[n])
+            return std::max<qreal>(livello, 0) / lati.front();
+    }
+    return 0;
 }
 
 // Shrinks the table by s through `passo` and keeps it if it made the table
-// narrower (or shorter); else undoes it.
+// narrower (or shorter); else gives back what it took.
 bool riduci(Impaginato& imp, QTextTable* t, Qt::Orientation verso,
             const std::function<void(double)>& passo, double s) {
     if (!(s > 0 && s < 1)) return false;
-    const auto misuraTabella = [&] {
-        const QSizeF m = imp.rettangolo(t).size();
-        return verso == Qt::Horizontal ? m.width() : m.height();
-    };
-    const qreal prima = misuraTabella();
+    const auto misuraTabella = [&] { return lato(imp.rettangolo(t).size(), verso); };
+    const ComeEra prima = comeE(imp.doc, t);
+    const qreal primaMisura = misuraTabella();
     passo(s);
-    if (misuraTabella() < prima) return true;
-    passo(1 / s);
+    if (misuraTabella() < primaMisura) return true;
+    ripristina(imp.doc, t, prima);
     return false;
 }
 
@@ -159,81 +240,74 @@ void fisseComeDisposte(Impaginato& imp, QTextTable* t) {
 // wide or too tall for.
 bool bastanoLeImmagini(Impaginato& imp, QTextTable* t, Qt::Orientation verso) {
     constexpr double quasiNulla = 1e-3;
-    scalaImmagini(imp.doc, t, quasiNulla);
+    const ComeEra prima = comeE(imp.doc, t);
+    limitaImmagini(imp.doc, t, verso, quasiNulla);
     const QRectF r = imp.rettangolo(t);
     const bool basta =
         verso == Qt::Horizontal ? imp.oltre(r) <= 0 : r.height() <= imp.corpo.height();
-    scalaImmagini(imp.doc, t, 1 / quasiNulla);
+    ripristina(imp.doc, t, prima);
     return basta;
 }
 
-// The factor that brings each picture of the table, with what stands above
-// it in the table, within a page's text; 1 if all are.
-double fattoreSulCorpo(Impaginato& imp, QTextTable* t) {
+// Each picture of the table that would not fit a page's text with what
+// stands above it in the table made smaller just so far; the others keep
+// their size.
+void immaginiSulCorpo(Impaginato& imp, QTextTable* t) {
     const qreal cima = imp.rettangolo(t).top();
-    double s = 1;
-    for (QTextBlock b = imp.doc.findBlock(t->firstPosition());
-         b.isValid() && b.position() < t->lastPosition(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            if (!f.isImageFormat()) continue;
-            const qreal alta = misuraImmagine(imp.doc, f.toImageFormat()).height() * imp.pixel;
-            const qreal posto = imp.corpo.height() - (imp.cima(b) - cima) - pixelDiAgio * imp.pixel;
-            if (alta > posto && posto > 0) s = std::min(s, posto / alta);
-        }
-    return s;
+    scalaImmagini(imp.doc, t, [&](const Immagine& i) {
+        const qreal alta = misuraImmagine(imp.doc, i.formato).height() * imp.pixel;
+        const qreal posto = imp.corpo.height() - (imp.cima(imp.doc.findBlock(i.inizio)) - cima) -
+                            pixelDiAgio * imp.pixel;
+        return alta > posto && posto > 0 ? posto / alta : 1.0;
+    });
 }
 
 // The height a table takes is not always in step with its pictures' (a
 // line before a picture too wide for it takes the picture's height too), so
 // a step may leave them smaller than the page asks: where the table fits,
-// its pictures, `fattore` times their size, grow back as far as it still
-// does. Returns the factor they end at.
-double ingrandisciFinCheEntra(Impaginato& imp, QTextTable* t, double fattore) {
-    if (fattore >= 1 || imp.rettangolo(t).height() > imp.corpo.height()) return fattore;
+// its pictures, made smaller from `prima` by limitaImmagini's `fattore`,
+// grow back as far as it still does.
+void ingrandisciFinCheEntra(Impaginato& imp, QTextTable* t, const ComeEra& prima, double fattore) {
+    if (fattore >= 1 || imp.rettangolo(t).height() > imp.corpo.height()) return;
+    const auto alFattore = [&](double f) {
+        ripristina(imp.doc, t, prima);
+        limitaImmagini(imp.doc, t, Qt::Vertical, f);
+    };
     double entra = fattore, esce = 1;
     for (int passo = 0; passo < passiMassimi; ++passo) {
         const double prova = (entra + esce) / 2;
-        scalaImmagini(imp.doc, t, prova / fattore);
-        fattore = prova;
+        alFattore(prova);
         (imp.rettangolo(t).height() <= imp.corpo.height() ? entra : esce) = prova;
     }
-    if (fattore != entra) scalaImmagini(imp.doc, t, entra / fattore);
-    return entra;
+    alFattore(entra);
 }
 
 // A table taller than a page's text: its pictures smaller, as far as they
 // are what makes it so, down to their smallest readable size (not at all
-// where that would not make it fit: it runs on anyway); below it only a
-// picture that would not fit a page's text with what stands above it in
-// the table, which print would cut. Returns the factor the pictures were
-// scaled by.
-double entroLAltezza(Impaginato& imp, QTextTable* t) {
-    const auto immaginiPer = [&](double s) { scalaImmagini(imp.doc, t, s); };
+// where that would not make it fit: it runs on anyway), the tallest first;
+// below it only a picture that would not fit a page's text with what
+// stands above it in the table, which print would cut.
+void entroLAltezza(Impaginato& imp, QTextTable* t) {
     const auto troppoAlta = [&] { return imp.rettangolo(t).height() > imp.corpo.height(); };
+    if (!troppoAlta()) return;
+    const ComeEra prima = comeE(imp.doc, t);
+    const auto immaginiPer = [&](double s) { limitaImmagini(imp.doc, t, Qt::Vertical, s); };
     double fattore = 1;
-    if (troppoAlta() && bastanoLeImmagini(imp, t, Qt::Vertical))
+    if (bastanoLeImmagini(imp, t, Qt::Vertical))
         for (int passo = 0; passo < passiMassimi && troppoAlta(); ++passo) {
             const qreal alto = imp.rettangolo(t).height() - imp.corpo.height();
-            qreal somma = 0; // the pictures one above the other
-            for (const QSizeF& m : immagini(imp, t))
-                somma += m.height();
-            const double s =
-                std::max(1 - (alto + pixelDiAgio * imp.pixel) / somma, fattoreLeggibile(imp, t));
+            const double s = std::max(fattorePerRidurre(imp, t, Qt::Vertical, alto),
+                                      fattoreLeggibile(imp, t, Qt::Vertical));
             if (!riduci(imp, t, Qt::Vertical, immaginiPer, s)) break;
             fattore *= s;
         }
-    if (fattore < 1 && troppoAlta()) {
-        // Smaller, they did not make it fit: it runs on anyway, they as they were.
-        scalaImmagini(imp.doc, t, 1 / fattore);
-        fattore = 1;
+    if (!troppoAlta()) {
+        ingrandisciFinCheEntra(imp, t, prima, fattore);
+        return;
     }
-    if (troppoAlta())
-        if (const double sulCorpo = fattoreSulCorpo(imp, t); sulCorpo < 1) {
-            scalaImmagini(imp.doc, t, sulCorpo);
-            fattore *= sulCorpo;
-        }
-    return ingrandisciFinCheEntra(imp, t, fattore);
+    // Smaller, they did not make it fit: it runs on anyway, they as they were.
+    ripristina(imp.doc, t, prima);
+    immaginiSulCorpo(imp, t);
 }
 
 // A part taller than a page's text: the text that has a size of its own (a
@@ -269,9 +343,10 @@ void testoEntroLaPagina(Impaginato& imp, QTextTable* t) {
     };
     for (double s = 1 - passoTesto; punti * (s + passoTesto) > puntiLeggibili; s -= passoTesto) {
         scala(s);
-        const double fattore = entroLAltezza(imp, t);
+        const ComeEra prima = comeE(imp.doc, t);
+        entroLAltezza(imp, t);
         if (imp.rettangolo(t).height() <= imp.corpo.height()) return;
-        scalaImmagini(imp.doc, t, 1 / fattore);
+        ripristina(imp.doc, t, prima);
     }
     scala(1);
 }
@@ -279,14 +354,15 @@ void testoEntroLaPagina(Impaginato& imp, QTextTable* t) {
 } // namespace
 
 void entroLaLarghezza(Impaginato& imp, QTextTable* t) {
-    const auto immaginiPer = [&](double s) { scalaImmagini(imp.doc, t, s); };
+    const auto immaginiPer = [&](double s) { limitaImmagini(imp.doc, t, Qt::Horizontal, s); };
     const auto altrePer = [&](double s) { scalaAltreColonne(imp.doc, t, s); };
     for (int passo = 0; passo < passiMassimi; ++passo) {
         const qreal largo = imp.oltre(imp.rettangolo(t));
         if (largo <= 0) return;
         const double s = fattorePerLargo(imp, t, largo);
         const qreal altre = larghezzaAltreColonne(imp, t);
-        if (!riduci(imp, t, Qt::Horizontal, immaginiPer, std::max(s, fattoreLeggibile(imp, t))) &&
+        if (!riduci(imp, t, Qt::Horizontal, immaginiPer,
+                    std::max(s, fattoreLeggibile(imp, t, Qt::Horizontal))) &&
             !(altre > 0 && riduci(imp, t, Qt::Horizontal, altrePer,
                                   std::max(minimaColonna, 1 - largo / altre))) &&
             !(bastanoLeImmagini(imp, t, Qt::Horizontal) &&
@@ -309,18 +385,20 @@ void entroIlMargine(Impaginato& imp, QTextTable* t) {
     if (cediSpazio(imp, t, false)) return;
     if (const qreal troppo = sporge(imp, t); !immagini(imp, t).empty())
         riduci(
-            imp, t, Qt::Horizontal, [&](double s) { scalaImmagini(imp.doc, t, s); },
+            imp, t, Qt::Horizontal,
+            [&](double s) { limitaImmagini(imp.doc, t, Qt::Horizontal, s); },
             fattorePerLargo(imp, t, troppo));
     cediSpazio(imp, t, true);
 }
 
 std::vector<QTextTable*> entroLaPagina(Impaginato& imp, QTextTable* t) {
-    const double fattore = entroLAltezza(imp, t);
+    const ComeEra prima = comeE(imp.doc, t);
+    entroLAltezza(imp, t);
     if (tagli(imp, t).empty()) {
         if (imp.rettangolo(t).height() > imp.corpo.height()) testoEntroLaPagina(imp, t);
         return {t};
     }
-    scalaImmagini(imp.doc, t, 1 / fattore);
+    ripristina(imp.doc, t, prima);
     std::vector<QTextTable*> pezzi;
     for (QTextTable* pezzo : taglia(imp.doc, t, tagli(imp, t))) {
         const std::vector<QTextTable*> suoi = entroLaPagina(imp, pezzo);

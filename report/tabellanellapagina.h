@@ -11,13 +11,14 @@ namespace relazione {
 
 class Impaginato;
 
-// A table wider than a page's text: its pictures smaller, down to their
-// smallest readable size; then the columns without pictures (a legend),
-// as far as their text lets them; then its pictures below that size, if
-// that keeps its words whole. Where no size of them would, they are left
-// as they are and its words break; they are made smaller still only as
-// far as the page cannot hold them even so, since nothing must print
-// beyond the paper's edge. Measured on the endless page.
+// A table wider than a page's text: its pictures smaller, the widest first
+// and each only as far as the table requires of it, down to their smallest
+// readable size; then the columns without pictures (a legend), as far as
+// their text lets them; then its pictures below that size, if that keeps
+// its words whole. Where no size of them would, they are left as they are
+// and its words break; they are made smaller still only as far as the page
+// cannot hold them even so, since nothing must print beyond the paper's
+// edge. Measured on the endless page.
 void entroLaLarghezza(Impaginato& imp, QTextTable* t);
 
 // A table as printed that passes the page's text by as little as the
@@ -27,7 +28,8 @@ void entroLaLarghezza(Impaginato& imp, QTextTable* t);
 // to keep.
 void entroIlMargine(Impaginato& imp, QTextTable* t);
 
-// A table taller than a page's text: its pictures smaller until it fits one
+// A table taller than a page's text: its pictures smaller, the tallest
+// first and each only as far as the table requires of it, until it fits one
 // page; failing that, at the size they had, it is cut between its parts,
 // and each piece is fitted the same way (cut alone, a piece may lay its
 // columns out otherwise). A part still taller gets smaller text where that

@@ -39,6 +39,9 @@ constexpr double quotaPaginaInTabella =
     0.75;                              // of a page's text, what a table's rows leave a picture
 const QColor coloreBordi(255, 0, 255); // the layers' table, printed: no legend has it
 const QColor coloreSchermata(0, 128, 128);
+const QColor coloreFotografia(0, 0, 160);
+constexpr QSize misuraFotografia(1600, 1200);
+constexpr double mmPerPollice = 25.4;
 
 // A picture as a PDF reader lists it: its page (from 1), its pixels, and
 // the pixels an inch it is printed at, across and down.
@@ -398,6 +401,76 @@ private slots:
         QVERIFY2(m.height() >= stampabile.height() - 3 * riga ||
                      m.width() >= stampabile.width() - agioCellaPt,
                  qPrintable(misure));
+    }
+
+    // The 120 × 80 picture after "Laterizio forato" in the first layer's
+    // material, and a 1600 × 1200 photo after Return in the second's: the
+    // photo is made smaller to fit the page, the picture keeps its own size
+    // (31,8 mm across), as its column has room for it. Each once, in
+    // proportion, within the margins.
+    void smallPictureKeepsItsSizeBesideAPhoto_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QPageLayout>("pagina");
+        for (const int k : {categoria::C, categoria::R, categoria::W, categoria::GF})
+            for (const auto& [nome, carta] :
+                 {std::pair{"A4", QPageSize::A4}, std::pair{"A5", QPageSize::A5}})
+                QTest::addRow("%s %s 20 mm", qPrintable(categoria::codice(k, 1)), nome)
+                    << k << stampata::carta(carta, 20);
+    }
+    void smallPictureKeepsItsSizeBesideAPhoto() {
+        QFETCH(int, k);
+        QFETCH(QPageLayout, pagina);
+        const QString materiale = QStringLiteral("Laterizio forato");
+        finestra = relazioneDellaVariante(p, k, 1, [&](FrmInput& dati) {
+            for (const FrmInput::Strato& s : dati.strati)
+                if (s.fraMat->isVisibleTo(&dati) && s.txtMat->isVisibleTo(&dati)) {
+                    s.txtMat->selectAll();
+                    QTest::keyClicks(s.txtMat, materiale);
+                    return;
+                }
+        });
+        QVERIFY2(finestra, qPrintable(p.avvisi.join('\n')));
+        QTextEdit* testo = relazione()->HTMrep;
+        QTextTable* strati = tabellaCon(*testo->document(), QStringLiteral("Materiale"));
+        QVERIFY(strati && strati->rows() > 2);
+        QCOMPARE(strati->cellAt(1, 1).firstCursorPosition().block().text(), materiale);
+        const QString piccola =
+            fotoSalvata(uscita.path(), misuraFoto, coloreFoto, QStringLiteral("piccola.png"));
+        const QString foto = fotoSalvata(uscita.path(), misuraFotografia, coloreFotografia,
+                                         QStringLiteral("foto.png"));
+        QVERIFY(!piccola.isEmpty() && !foto.isEmpty());
+        const auto immagine = [](const QString& file) {
+            return QStringLiteral("<img src=\"%1\" />").arg(QUrl::fromLocalFile(file).toString());
+        };
+        incolla(testo, strati->cellAt(1, 1).lastCursorPosition(), immagine(piccola), QString());
+        testo->setTextCursor(strati->cellAt(2, 1).lastCursorPosition());
+        QTest::keyClick(testo, Qt::Key_Return);
+        incolla(testo, testo->textCursor(), immagine(foto), QString());
+        const QString pdf = percorso();
+        const QRectF stampabile = stampa(relazione(), pdf, pagina);
+        QVERIFY2(p.avvisi.isEmpty(), qPrintable(p.avvisi.join('\n')));
+
+        ImmagineNelPdf sua, f;
+        QString comeStampata = unaVoltaInProporzione(pdf, misuraFoto, sua);
+        QVERIFY2(comeStampata.isEmpty(), qPrintable(comeStampata));
+        comeStampata = unaVoltaInProporzione(pdf, misuraFotografia, f);
+        QVERIFY2(comeStampata.isEmpty(), qPrintable(comeStampata));
+        const double mm = sua.punti().width() / puntiPerPollice * mmPerPollice;
+        QVERIFY2(std::abs(sua.ppiX - ppiDocumento()) <= 1,
+                 qPrintable(QStringLiteral("printed %1 mm across, its own size %2 mm")
+                                .arg(mm)
+                                .arg(misuraFoto.width() / ppiDocumento() * mmPerPollice)));
+        QVERIFY2(f.ppiX > ppiDocumento() + 1,
+                 qPrintable(QStringLiteral("the photo at %1 ppi").arg(f.ppiX)));
+        QPdfDocument letto;
+        QCOMPARE(letto.load(pdf), QPdfDocument::Error::None);
+        for (const auto& [i, colore] : {std::pair{sua, coloreFoto}, {f, coloreFotografia}}) {
+            const QRectF r = doveColore(paginaDisegnata(letto, i.pagina - 1, 1), colore);
+            // Drawn at a point a pixel: the pixel a picture's edge falls in is its.
+            QVERIFY2(!r.isEmpty() && stampabile.adjusted(-1, -1, 1, 1).contains(r),
+                     qPrintable(QStringLiteral("at %1, the margins at %2")
+                                    .arg(testoRettangolo(r), testoRettangolo(stampabile))));
+        }
     }
 
     // A paper too small for a picture at any size (JIS B9, 5 mm across
